@@ -1,0 +1,25 @@
+/*
+** Entry points of the lateral solution and the analysis modes that the run
+** driver and the load-case loop call. Failure is signalled only through
+** RunStatus.i_Error_Status.
+*/
+#ifndef TOVAK_ANALYSIS_ANALYSIS_H
+#define TOVAK_ANALYSIS_ANALYSIS_H
+
+namespace tovak {
+
+void Assign_Soil_Movement_To_Nodes(int number_of_nodes);
+void Compute_LRFD_Distributed_Loads();
+double fn_Factored_DistLoad_at_Node(int node, int combination);
+void Solve_Finite_Difference_Equations(int iteration);
+void Update_Nonlinear_EI(int thrust_index, double thrust);
+void Print_Computed_Values_For_Load_Case(int load_case, int iterations);
+void Compute_Deflection_vs_Pile_Length(int load_case);
+void Print_Summary_Of_Pile_Responses();
+void Compute_Pile_Head_Stiffness_Matrix();
+void Compute_Pushover();
+void Compute_Pile_Buckling();
+
+}  // namespace tovak
+
+#endif

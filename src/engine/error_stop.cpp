@@ -1,0 +1,25 @@
+/*
+** Stop_With_Error_Code.
+*/
+#include "engine/error_stop.h"
+
+#include "engine/model/fixed_text.h"
+#include "engine/model/run_status.h"
+#include "engine/report/format.h"
+
+namespace tovak {
+
+void Stop_With_Error_Code(std::string_view code8, int number) {
+    const FixedText<8> code(code8);
+    if (number >= 1 && number <= 199)
+        Write_Layout(Report, "(/,/,'Tovak ended prematurely due to input error number ',A)", code);
+    else
+        Write_Layout(Report, "(/,/,'Tovak ended prematurely due to runtime error number ',A)", code);
+    if (number == 125)
+        Write_Layout(Report,
+                     "(/,'**** Input Data Error No. 25 ****',/,/,'Length of input file is 0 bytes.  No analysis can be "
+                     "performed.')");
+    RunStatus.i_Error_Status = number;
+}
+
+}  // namespace tovak

@@ -1,0 +1,23 @@
+/*
+** The stop routine and the message blocks every detecting routine shares.
+**
+** Stop protocol: the routine that detects an error writes its message block,
+** calls Stop_With_Error_Code (or sets i_Error_Status itself where that is the
+** rule), and returns at once; every caller tests Error_Stop() after each call
+** that can fail and returns in turn, so the run unwinds to LGO.
+*/
+#ifndef TOVAK_ENGINE_ERROR_STOP_H
+#define TOVAK_ENGINE_ERROR_STOP_H
+
+#include <string_view>
+
+namespace tovak {
+
+// Writes the closing line of the stop to the report ("input error" for
+// numbers 1 .. 199, "runtime error" for any other), and for 125 the
+// zero-length block; then records the number. Never ends the process.
+void Stop_With_Error_Code(std::string_view code8, int number);
+
+}  // namespace tovak
+
+#endif

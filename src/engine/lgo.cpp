@@ -1,0 +1,381 @@
+/*
+** LGO, the exported entry point, and the run driver behind it.
+**
+** One call runs one analysis: run-control file, run files, names list, input,
+** units and labels, the report's opening blocks, echo, conversion, then either
+** the bending-stiffness-only mode or the lateral analysis, and the end of the
+** run, which every path after the run-control file reaches. Errors unwind by
+** the error number; nothing here throws or ends the process.
+*/
+#include <tovak/lgo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "analysis/analysis.h"
+#include "echo/echo_input_data.h"
+#include "engine/error_stop.h"
+#include "engine/load_case_loop.h"
+#include "engine/model/analysis_results.h"
+#include "engine/model/file_names.h"
+#include "engine/model/pile_head_load_cases.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
+#include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_criterion_names.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/special_analysis_controls.h"
+#include "engine/pile_properties.h"
+#include "engine/run_driver.h"
+#include "engine/warning_log.h"
+#include "engine/report/channels.h"
+#include "engine/report/date_time.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "engine/report/run_messages.h"
+#include "engine/report/unit_labels.h"
+#include "input/read_input_data.h"
+#include "input/unit_conversion.h"
+#include "section/analyze_pile_section.h"
+
+namespace tovak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNamesFile = "NAMES.DAT";
+constexpr const char* kMEINamesFile = "M_vs_EI_report_names.txt";
+
+void Initialize_Run() {
+    Set_Soil_Criterion_Names();
+    RunOptions.i_Units_USCS = 1;
+    RunOptions.i_Units_SI = 2;
+    RunOptions.i_EI_Only = 2;
+    RunOptions.i_Lateral_Analysis = 3;
+
+    RunStatus.i_Error_Status = 0;
+    Clear_Warning_Log();
+    for (int i = 1; i <= 505; ++i) PileNodes.YNode(i) = 0.0;
+    RunOptions.b_PrintSummaryOnly = false;
+    RunOptions.b_PrintFullOutput = true;
+    RunOptions.b_CyclicLoading = false;
+    PileSectionTable.i_Section_Points = 0;
+    PyDepthValues.JDefault = 0.5;
+    AnalysisResults.MMaxCaseSection.fill(0.0);
+    AnalysisResults.VMaxCaseSection.fill(0.0);
+    SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
+    for (int L = 2; L <= kMaxLayers; ++L) {
+        SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;
+        SoilLayerTable.b_Below_Rock_Layer(L) = false;
+    }
+}
+
+// Run-time errors 2 to 6: NAMES.DAT missing or a line of it unreadable.
+void Stop_Names_File_Error(int n) {
+    static constexpr const char* kTexts[5] = {
+        "Contents of file NAMES.DAT is corrupted.", "The name of the input data file is corrupted.",
+        "The name of the output report file is corrupted.", "The name of the plot output file is corrupted.",
+        "Name of runtime message file is corrupted"};
+    Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, kTexts[n - 2]);
+    Stop_With_Error_Code("RUN0000" + std::to_string(n), 200 + n);
+}
+
+// Run-time errors 46 and 47: a run file that cannot be opened. The message
+// goes to the standard error stream, and to the run-message file once open.
+void Stop_File_Error(int n, std::string_view text) {
+    Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
+    if (Channel_Is_Open(Message)) Write_Layout(Message, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
+    Stop_With_Error_Code("RUN000" + std::to_string(n), 200 + n);
+}
+
+bool Same_File(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::exists(b, ec) && fs::equivalent(a, b, ec);
+}
+
+// Step: NAMES.DAT and the four paths.
+bool Read_Names_File() {
+    std::ifstream names(kNamesFile);
+    if (!names) {
+        Stop_Names_File_Error(2);
+        return false;
+    }
+    FixedText<kPathLength>* paths[4] = {&FileNames.InputFileName, &FileNames.ReportFileName,
+                                        &FileNames.PlotFileName, &FileNames.MessageFileName};
+    for (int k = 0; k < 4; ++k) {
+        std::string line;
+        if (!std::getline(names, line)) {
+            Stop_Names_File_Error(3 + k);
+            return false;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        paths[k]->assign(line);
+    }
+    static constexpr const char* kBlank[4] = {
+        "Input data filename information corrupted. No analysis was performed.",
+        "Output filename information is corrupted. No analysis was performed.",
+        "Plot output filename information is corrupted. No analysis was performed.",
+        "Run message filename information is corrupted. No analysis performed."};
+    for (int k = 0; k < 4; ++k) {
+        if (paths[k]->is_blank()) {
+            Write_Layout(StdErr, "('**** Runtime Error No. 17 ****',/,/,A)", kBlank[k]);
+            Stop_With_Error_Code("RUN00017", 217);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Step: the four run files. The input must exist; an output that names the
+// input data file would destroy it before it is read.
+bool Open_Run_Files() {
+    const std::string input(FileNames.InputFileName.trimmed());
+    if (!Open_Input_Channel(input)) {
+        Stop_File_Error(46, "The input data file cannot be opened: " + input);
+        return false;
+    }
+    const FixedText<kPathLength>* outputs[3] = {&FileNames.ReportFileName, &FileNames.PlotFileName,
+                                                &FileNames.MessageFileName};
+    const Channel channels[3] = {Report, Plot, Message};
+    for (int k = 0; k < 3; ++k) {
+        const std::string path(outputs[k]->trimmed());
+        if (Same_File(input, path)) {
+            Stop_File_Error(46, "An output file names the input data file: " + path);
+            return false;
+        }
+        if (!Open_Output_Channel(channels[k], path)) {
+            Stop_File_Error(46, "The output file cannot be created: " + path);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Step: the list of moment-versus-EI report file names (at most 100).
+bool Read_MEI_Names() {
+    std::ifstream list(kMEINamesFile);
+    if (!list) {
+        Stop_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
+                                kMEINamesFile);
+        return false;
+    }
+    FileNames.i_Number_of_MEI_Files = 0;
+    std::string line;
+    while (std::getline(list, line)) {
+        if (FileNames.i_Number_of_MEI_Files == kMaxMEIFiles) {
+            Stop_File_Error(47, std::string("The list of moment-versus-EI report files holds more than 100 names: ") +
+                                    kMEINamesFile);
+            return false;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++FileNames.i_Number_of_MEI_Files;
+        FileNames.MEIReportFileName(FileNames.i_Number_of_MEI_Files) = line;
+    }
+    return true;
+}
+
+bool Input_File_Is_Empty() {
+    std::error_code ec;
+    const auto size = fs::file_size(std::string(FileNames.InputFileName.trimmed()), ec);
+    return !ec && size == 0;
+}
+
+void Write_Banner() {
+    Write_Layout(Report,
+                 "(80('='),/,/,15X,3X,A,' for Windows, Version ',A,/,/,"
+                 "15X,' Analysis of Individual Piles and Drilled Shafts ',/,"
+                 "15X,'Subjected to Lateral Loading Using the p-y Method',/,/,15X,A,/,15X,A,/,/,80('='),/)",
+                 "Tovak", FileNames.VersionText.trimmed(), "Tovak lateral pile analysis engine",
+                 "Free software; see the LICENSE file of the distribution.");
+}
+
+void Write_Files_Used() {
+    Write_Layout(Report, "(80('-'),/,28X,'Files Used for Analysis',/,80('-'))");
+    Write_Layout(Message, "('File Path and Names Used for Analysis:')");
+    const PathParts in = Split_Path(FileNames.InputFileName.trimmed());
+    const std::string location = in.drive + in.directory;
+    Write_Layout(Report, "(/,'Path to file locations:        ',A)", location);
+    Write_Layout(Message, "('Path to file locations:        ',A)", location);
+    static constexpr const char* kLabels[4] = {"Name of input data file:       ", "Name of output report file:    ",
+                                               "Name of plot output file:      ", "Name of runtime messeage file: "};
+    const FixedText<kPathLength>* paths[4] = {&FileNames.InputFileName, &FileNames.ReportFileName,
+                                              &FileNames.PlotFileName, &FileNames.MessageFileName};
+    for (int k = 0; k < 4; ++k) {
+        const PathParts p = Split_Path(paths[k]->trimmed());
+        const char* layout = k == 3 ? "(3A,/,/)" : "(3A)";
+        Write_Layout(Report, layout, kLabels[k], p.name, p.extension);
+        Write_Layout(Message, layout, kLabels[k], p.name, p.extension);
+    }
+}
+
+void Write_Section_Stage_Heading() {
+    Write_Layout(Report,
+                 "(/,/,80('-'),/,4X,'Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness',/,"
+                 "80('-'),/)");
+    if (RunOptions.b_ComputeInteraction)
+        Write_Layout(Report, "('Axial thrust force values were determined from input values',/)");
+    else if (RunOptions.b_UseLRFD)
+        Write_Layout(Report, "('Axial thrust force values were determined from LRFD load combinations',/)");
+    else
+        Write_Layout(Report, "('Axial thrust force values were determined from pile-head loading conditions',/)");
+    Write_Layout(Report, "('Number of Pile Sections Analyzed = ',I0,/)", PileSectionTable.i_Number_of_Sections);
+}
+
+// Computes every pile section in turn; false when a section stopped the run.
+bool Run_Section_Stage(bool ei_only) {
+    const int n = PileSectionTable.i_Number_of_Sections;
+    for (RunStatus.i_Current_Section = 1; RunStatus.i_Current_Section <= n; ++RunStatus.i_Current_Section) {
+        const int s = RunStatus.i_Current_Section;
+        if (ei_only) Message_Section_Start(s, true);
+        if (s == 1) Write_Section_Stage_Heading();
+        Write_Layout(Report, "('Pile Section No. ',I0,':',/,19('-'))", s);
+        if (!ei_only) Message_Section_Start(s, false);
+        Analyze_Pile_Section();
+        if (Error_Stop()) return false;
+        Message_Section_Completed(RunStatus.i_Current_Section, ei_only);
+    }
+    return true;
+}
+
+void Run_Pile_Head_Stiffness_Matrix() {
+    const int type = PileHeadLoadCases.i_Load_Type(1);
+    const double c1 = PileHeadLoadCases.LoadCondition1(1);
+    const double c2 = PileHeadLoadCases.LoadCondition2(1);
+    const double axial = PileHeadLoadCases.LoadAxialThrust(1);
+    SpecialAnalysisControls.KmatrixRefCondition1 = c1;
+    SpecialAnalysisControls.KmatrixRefCondition2 = c2;
+    SpecialAnalysisControls.KmatrixRefAxial = axial;
+    Message_Kmatrix_Start();
+    Compute_Pile_Head_Stiffness_Matrix();
+    PileHeadLoadCases.i_Load_Type(1) = type;
+    PileHeadLoadCases.LoadCondition1(1) = c1;
+    PileHeadLoadCases.LoadCondition2(1) = c2;
+    PileHeadLoadCases.LoadAxialThrust(1) = axial;
+    SpecialAnalysisControls.KmatrixRefCondition1 = c1;
+    SpecialAnalysisControls.KmatrixRefCondition2 = c2;
+    SpecialAnalysisControls.KmatrixRefAxial = axial;
+}
+
+void Run_Lateral_Analysis() {
+    SoilLayerTable.XLayerTop(1) = PileNodes.XGroundSurface;
+    const int layers = SoilLayerTable.i_Number_of_Layers;
+    for (int L = 1; L <= layers && L <= kMaxLayers; ++L) SoilLayerTable.XLayerTop(L + 1) = SoilLayerTable.XLayerBottom(L);
+    Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
+    Discretize_Pile();
+    if (RunOptions.i_Analysis_Type == 3) {
+        Assign_Nodes_To_Sections(PileNodes.i_Number_of_Nodes);
+        if (!Run_Section_Stage(false)) return;
+    }
+    Analyze_Load_Cases();
+    if (Error_Stop()) return;
+    Print_Summary_Of_Pile_Responses();
+    Message_All_Cases_Completed();
+    if (RunOptions.ib_ComputeKmatrix_1T0F) Run_Pile_Head_Stiffness_Matrix();
+    if (RunOptions.b_ComputePushover) Compute_Pushover();
+    else Write_Plot_Record_16_Zero();
+    if (RunOptions.b_ComputePileBuckling) Compute_Pile_Buckling();
+    else Write_Plot_Record_18_Zero();
+}
+
+// Steps from the run files to the end of the analysis; returns at the first stop.
+void Run_Stages() {
+    if (!Open_Run_Files()) return;
+    if (!Read_MEI_Names()) return;
+    if (Input_File_Is_Empty()) {
+        Write_Layout(Message,
+                     "(/,/,'**** Input Data Error No. 25 ****',/,/,'Size of input data file is 0 bytes.  No analysis "
+                     "performed.',/)");
+        Stop_With_Error_Code("INP00025", 125);
+        return;
+    }
+    std::string first_line;
+    const bool readable = Read_Input_Line(first_line);
+    if (readable && First_Item_As_Tag(first_line) == "TOVAKP7") {
+        Read_Input_Data();
+        if (Error_Stop()) return;
+    }
+    Message_Input_Completed();
+
+    if (RunOptions.IUNITS == 1) RunStatus.b_Units_Converted = false;
+    else if (RunOptions.IUNITS == 2) RunStatus.b_Units_Converted = true;
+    Set_Unit_Labels(RunOptions.IUNITS);
+    Restart_Report();
+    Write_Banner();
+    Write_Files_Used();
+    Print_Date_And_Time();
+    Write_Plot_Record_1(RunOptions.i_Analysis_Type, RunOptions.IUNITS, RunOptions.KYL,
+                        RunOptions.ib_ComputeKmatrix_1T0F);
+
+    Echo_Input_Data();
+    if (Error_Stop()) return;
+    if (RunOptions.IUNITS == 1) Convert_USCS_Input_Units();
+    else Convert_SI_Input_Units();
+    if (Error_Stop()) return;
+
+    if (RunOptions.i_Analysis_Type == 2) {
+        Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
+        Run_Section_Stage(true);
+        return;
+    }
+    Run_Lateral_Analysis();
+}
+
+int End_Of_Run(double t0) {
+    const int status = RunStatus.i_Error_Status;
+    if (status >= 100 && status <= 199) Message_Verdict_Input_Error(status - 100);
+    else if (status >= 200 && status <= 299) Message_Verdict_Runtime_Error(status - 200);
+    int w = 0;
+    if (Warning_Registered()) {
+        Message_Warnings_Ended();
+        w = Print_Warning_Summary();
+    }
+    if (status == 0) Message_Verdict_Normal();
+    Message_Runtime(Wall_Clock_Seconds() - t0);
+    Close_Channel(InputFile);
+    Close_Channel(Report);
+    Close_Channel(Plot);
+    Close_Channel(Message);
+    return status > 0 ? status : w;
+}
+
+}  // namespace
+
+PathParts Split_Path(std::string_view path) {
+    PathParts p;
+    std::string_view rest = path;
+    if (rest.size() >= 2 && rest[1] == ':') {
+        p.drive = std::string(rest.substr(0, 2));
+        rest.remove_prefix(2);
+    }
+    const std::size_t sep = rest.find_last_of("/\\");
+    std::string_view file = rest;
+    if (sep != std::string_view::npos) {
+        p.directory = std::string(rest.substr(0, sep + 1));
+        file = rest.substr(sep + 1);
+    }
+    const std::size_t dot = file.find_last_of('.');
+    if (dot == std::string_view::npos) {
+        p.name = std::string(file);
+    } else {
+        p.name = std::string(file.substr(0, dot));
+        p.extension = std::string(file.substr(dot, 5));
+    }
+    p.drive = p.drive.substr(0, 3);
+    return p;
+}
+
+int Run_LGO(int interface_number) {
+    const double t0 = Wall_Clock_Seconds();
+    FileNames.VersionText = "2013-07.005";
+    if (interface_number != kInterfaceNumber) return 99;
+    Initialize_Run();
+    if (Read_Names_File()) Run_Stages();
+    return End_Of_Run(t0);
+}
+
+}  // namespace tovak
+
+extern "C" TOVAK_API int32_t LGO(int32_t interface_number) { return tovak::Run_LGO(interface_number); }

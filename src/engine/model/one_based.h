@@ -1,0 +1,62 @@
+/*
+** One-based fixed tables.
+**
+** Every table of the engine has a fixed capacity and is indexed from 1, as the
+** input and the reports number sections, layers and nodes. All access goes
+** through at() / operator(), which assert the index lies in 1 .. N, so a wrong
+** index dies in a test instead of corrupting a neighbouring table. Code that
+** computes an index from input data proves it in range before using it.
+*/
+#ifndef TOVAK_MODEL_ONE_BASED_H
+#define TOVAK_MODEL_ONE_BASED_H
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+
+namespace tovak {
+
+template <typename T, int N>
+struct Table {
+    static constexpr int kCapacity = N;
+    std::array<T, N> slot{};
+
+    T& at(int i) {
+        assert(i >= 1 && i <= N);
+        return slot[static_cast<std::size_t>(i - 1)];
+    }
+    const T& at(int i) const {
+        assert(i >= 1 && i <= N);
+        return slot[static_cast<std::size_t>(i - 1)];
+    }
+    T& operator()(int i) { return at(i); }
+    const T& operator()(int i) const { return at(i); }
+
+    static constexpr bool in_range(int i) { return i >= 1 && i <= N; }
+    void fill(const T& v) { slot.fill(v); }
+};
+
+// Two-dimensional one-based table, both indices checked.
+template <typename T, int N, int M>
+struct Table2 {
+    static constexpr int kRows = N;
+    static constexpr int kColumns = M;
+    std::array<T, static_cast<std::size_t>(N) * M> slot{};
+
+    T& at(int i, int j) {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        return slot[static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)];
+    }
+    const T& at(int i, int j) const {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        return slot[static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)];
+    }
+    T& operator()(int i, int j) { return at(i, j); }
+    const T& operator()(int i, int j) const { return at(i, j); }
+
+    void fill(const T& v) { slot.fill(v); }
+};
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,34 @@
+/*
+** PileHeadLoadCases: the pile-head load cases of LOADING (or the axial thrusts
+** of a bending-stiffness-only run) and the distributed lateral load. The case
+** table has room for 200; the per-case result tables for 100, so the reader
+** refuses more than 100 cases.
+*/
+#ifndef TOVAK_MODEL_PILE_HEAD_LOAD_CASES_H
+#define TOVAK_MODEL_PILE_HEAD_LOAD_CASES_H
+
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxLoadCaseSlots = 200;
+inline constexpr int kMaxLoadCases = 100;
+inline constexpr int kMaxDistLoadPoints = 52;
+
+struct PileHeadLoadCasesRecord {
+    int i_Number_of_Load_Cases = 0;
+    Table<int, kMaxLoadCaseSlots> i_Load_Type;
+    Table<double, kMaxLoadCaseSlots> LoadCondition1;
+    Table<double, kMaxLoadCaseSlots> LoadCondition2;
+    Table<double, kMaxLoadCaseSlots> LoadAxialThrust;
+    Table<bool, kMaxLoadCaseSlots> b_Compute_Length_Study;
+    int i_Dist_Load_Points = 0;
+    Table<double, kMaxDistLoadPoints> XDistLoadDepth;
+    Table<double, kMaxDistLoadPoints> DistLoadIntensity;
+};
+
+inline PileHeadLoadCasesRecord PileHeadLoadCases;
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,68 @@
+/*
+** PileNodes: the finite-difference model of the pile. Node 1 is the pile head,
+** node n = i_Number_of_Nodes the tip (n <= 501); slot n + 1 holds the
+** deflection of the imaginary node below the tip. Values are in the units of
+** computation. Also holds the pile properties of the last depth looked up, the
+** node range handed to a p-y criterion routine and the pile-head condition of
+** the case being solved.
+*/
+#ifndef TOVAK_MODEL_PILE_NODES_H
+#define TOVAK_MODEL_PILE_NODES_H
+
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxNodeSlots = 508;
+inline constexpr int kMaxNodes = 501;
+
+using NodeArray = Table<double, kMaxNodeSlots>;
+
+struct PileNodesRecord {
+    int i_Number_of_Nodes = 0;
+    double HIncrement = 0.0;
+    double XPileLength = 0.0;
+    double XGroundSurface = 0.0;
+    double GroundSlopeAngle = 0.0;     // radians
+    double PileBatterAngle = 0.0;      // radians
+    double EffectiveSlopeAngle = 0.0;  // radians
+    NodeArray XNode;
+    NodeArray XVertNode;
+    NodeArray EsNode;
+    NodeArray YNode;
+    double YNode0 = 0.0;
+    double YNodeMinus1 = 0.0;
+    NodeArray EINode;
+    NodeArray QLoadNode;
+    NodeArray MNode;
+    NodeArray VNode;
+    NodeArray SlopeNode;
+    NodeArray PNode;
+    NodeArray McapNode;
+    Table<bool, kMaxNodeSlots> b_Plastic_Node;
+    NodeArray YSoilNode;
+    double PileWidthAtX = 0.0;
+    double PileInertiaAtX = 0.0;
+    double PileAreaAtX = 0.0;
+    double PileEIAtX = 0.0;
+    double PilePoleWidthAtX = 0.0;
+    int i_TopNodeInRange = 0;
+    int i_BottomNodeInRange = 0;
+    int i_Head_Load_Type = 0;  // 1 V,M  2 V,S  3 V,R  4 y,M  5 y,S
+    double HeadShear = 0.0;
+    double HeadMoment = 0.0;
+    double HeadDeflection = 0.0;
+    double HeadSlope = 0.0;
+    double HeadRotationalStiffness = 0.0;
+    double QAxial = 0.0;
+    double TipShearForce = 0.0;
+    double dYmax = 0.0;
+    int i_dYmax_Node = 0;
+    double DeltadYmax = 0.0;
+};
+
+inline PileNodesRecord PileNodes;
+
+}  // namespace tovak
+
+#endif

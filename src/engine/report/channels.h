@@ -1,0 +1,50 @@
+/*
+** Channels: the run's files, by the numbers the program gives them.
+**
+**   5 the input data file (read), 6 the report, 7 the plot file,
+**   8 the run-message file; StdErr is the standard error stream.
+**
+** Output channels keep the line being assembled: a write may leave its line
+** open so that the next write continues it, and the line reaches the file
+** only when it is ended. Nothing is ever written to a channel that is not
+** open: such writes are dropped (messages meant for a channel that is not yet
+** open are sent to StdErr by their writers instead).
+*/
+#ifndef TOVAK_REPORT_CHANNELS_H
+#define TOVAK_REPORT_CHANNELS_H
+
+#include <string>
+#include <string_view>
+
+namespace tovak {
+
+enum Channel : int { StdErr = 0, InputFile = 5, Report = 6, Plot = 7, Message = 8 };
+
+// Creates or replaces the file and connects it to an output channel.
+bool Open_Output_Channel(Channel ch, const std::string& path);
+// Opens an existing file for reading on the input channel.
+bool Open_Input_Channel(const std::string& path);
+// Ends an open line, then closes the file. Closing a closed channel does nothing.
+void Close_Channel(Channel ch);
+bool Channel_Is_Open(Channel ch);
+// Discards everything written to the report so far (the file is truncated).
+bool Restart_Report();
+
+// Reads the next line of the input channel without its line end. False at the
+// end of the file or when the channel is not open.
+bool Read_Input_Line(std::string& line);
+
+// The line being assembled on an output channel (empty when none is open),
+// and whether one is open. Used by the layout writer.
+std::string& Open_Line_Buffer(Channel ch);
+bool Line_Is_Open(Channel ch);
+void Mark_Line_Open(Channel ch);
+// Ends the line being assembled; when none is open, writes an empty line.
+void End_Line(Channel ch);
+
+// Writes a whole line (continuing an open one).
+void Write_Line(Channel ch, std::string_view text);
+
+}  // namespace tovak
+
+#endif

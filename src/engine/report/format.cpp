@@ -1,0 +1,350 @@
+/*
+** Formatted output: field primitives and the layout interpreter.
+*/
+#include "engine/report/format.h"
+
+#include <cassert>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+namespace tovak {
+namespace {
+
+std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
+
+std::string Pad_Left(std::string s, int w) {
+    if (w <= 0) return s;
+    if (static_cast<int>(s.size()) > w) return Stars(w);
+    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+}
+
+// Not-a-number and infinities: the texts a Fortran run shows for them, or
+// asterisks where even those do not fit.
+std::string Format_Non_Finite(double x, int w) {
+    if (std::isnan(x)) return w >= 3 ? Pad_Left("NaN", w) : Stars(w);
+    std::string sign = x < 0 ? "-" : "";
+    if (w >= static_cast<int>(sign.size()) + 8) return Pad_Left(sign + "Infinity", w);
+    if (w >= static_cast<int>(sign.size()) + 3) return Pad_Left(sign + "Inf", w);
+    return Stars(w);
+}
+
+std::string Printf_Double(const char* conversion, int d, double x) {
+    int n = std::snprintf(nullptr, 0, conversion, d, x);
+    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(s.data(), s.size() + 1, conversion, d, x);
+    return s;
+}
+
+}  // namespace
+
+std::string Format_Integer(long long value, int w, int m) {
+    bool negative = value < 0;
+    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                            : static_cast<unsigned long long>(value);
+    std::string digits = std::to_string(magnitude);
+    if (m > 0 && static_cast<int>(digits.size()) < m)
+        digits = std::string(static_cast<std::size_t>(m) - digits.size(), '0') + digits;
+    std::string s = negative ? "-" + digits : digits;
+    return w == 0 ? s : Pad_Left(s, w);
+}
+
+std::string Format_Fixed(double x, int w, int d) {
+    if (!std::isfinite(x)) return Format_Non_Finite(x, w);
+    if (x == 0.0) x = 0.0;  // no sign on a zero
+    std::string s = Printf_Double("%.*f", d < 0 ? 0 : d, x);
+    if (d <= 0) s += ".";
+    if (w > 0 && static_cast<int>(s.size()) > w) {
+        // The zero before the point is optional when the field is tight.
+        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+        else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    }
+    return Pad_Left(s, w);
+}
+
+std::string Format_Scientific(double x, int w, int d) {
+    if (!std::isfinite(x)) return Format_Non_Finite(x, w);
+    if (x == 0.0) x = 0.0;
+    std::string s = Printf_Double("%.*E", d < 0 ? 0 : d, x);
+    std::size_t e = s.find('E');
+    // The exponent has a sign and two digits; a larger one does not fit the form.
+    if (e == std::string::npos || s.size() - e != 4) return Stars(w);
+    return Pad_Left(s, w);
+}
+
+std::string Format_Text(std::string_view text, int w) {
+    if (w <= 0) return std::string(text);
+    if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<std::size_t>(w)));
+    return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + std::string(text);
+}
+
+std::string Format_Logical(bool b, int w) {
+    if (w <= 0) w = 1;
+    return std::string(static_cast<std::size_t>(w - 1), ' ') + (b ? "T" : "F");
+}
+
+namespace {
+
+enum class Kind { Text, Int, Fixed, Sci, Alpha, Logical, X, T, TR, TL, Slash, Colon, Dollar };
+
+struct Item {
+    Kind kind;
+    int w = 0;
+    int d = -1;  // decimals, or minimum digits for Iw.m
+    std::string text;
+};
+
+bool Is_Data(Kind k) { return k == Kind::Int || k == Kind::Fixed || k == Kind::Sci || k == Kind::Alpha || k == Kind::Logical; }
+
+struct Parser {
+    std::string_view s;
+    std::size_t p = 0;
+
+    void Skip_Blanks() {
+        while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+    }
+    bool Digit() const { return p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])); }
+    int Number() {
+        int n = 0;
+        while (Digit()) n = n * 10 + (s[p++] - '0');
+        return n;
+    }
+    char Upper() const { return p < s.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s[p]))) : '\0'; }
+
+    std::string Quoted() {
+        char q = s[p++];
+        std::string t;
+        while (p < s.size()) {
+            if (s[p] == q) {
+                if (p + 1 < s.size() && s[p + 1] == q) {
+                    t.push_back(q);
+                    p += 2;
+                    continue;
+                }
+                ++p;
+                return t;
+            }
+            t.push_back(s[p++]);
+        }
+        assert(!"unterminated text in a layout");
+        return t;
+    }
+
+    // w[.d]: the width and the optional second number.
+    void Width(Item& it) {
+        it.w = Number();
+        if (p < s.size() && s[p] == '.') {
+            ++p;
+            it.d = Number();
+        }
+    }
+
+    // Parses items up to the closing parenthesis (or the end) into out,
+    // expanding repeat counts and groups.
+    void List(std::vector<Item>& out) {
+        while (true) {
+            Skip_Blanks();
+            if (p >= s.size()) return;
+            char c = s[p];
+            if (c == ')') {
+                ++p;
+                return;
+            }
+            if (c == ',') {
+                ++p;
+                continue;
+            }
+            int repeat = 1;
+            bool counted = false;
+            if (Digit()) {
+                repeat = Number();
+                counted = true;
+                Skip_Blanks();
+                c = p < s.size() ? s[p] : '\0';
+            }
+            std::vector<Item> unit;
+            if (c == '(') {
+                ++p;
+                List(unit);
+            } else if (c == '\'' || c == '"') {
+                unit.push_back({Kind::Text, 0, -1, Quoted()});
+            } else if (c == '/') {
+                ++p;
+                unit.push_back(Item{Kind::Slash, 0, -1, {}});
+            } else if (c == ':') {
+                ++p;
+                unit.push_back(Item{Kind::Colon, 0, -1, {}});
+            } else if (c == '$') {
+                ++p;
+                unit.push_back(Item{Kind::Dollar, 0, -1, {}});
+            } else {
+                char u = Upper();
+                ++p;
+                Item it{Kind::Text, 0, -1, {}};
+                if (u == 'X') {
+                    it.kind = Kind::X;
+                    it.w = counted ? repeat : 1;
+                    repeat = 1;
+                } else if (u == 'T') {
+                    char v = Upper();
+                    if (v == 'R' || v == 'L') ++p;
+                    it.kind = v == 'R' ? Kind::TR : v == 'L' ? Kind::TL : Kind::T;
+                    it.w = Number();
+                } else if (u == 'E' && Upper() == 'S') {
+                    ++p;
+                    it.kind = Kind::Sci;
+                    Width(it);
+                } else if (u == 'F') {
+                    it.kind = Kind::Fixed;
+                    Width(it);
+                } else if (u == 'I') {
+                    it.kind = Kind::Int;
+                    Width(it);
+                } else if (u == 'A') {
+                    it.kind = Kind::Alpha;
+                    it.w = Digit() ? Number() : -1;
+                } else if (u == 'L') {
+                    it.kind = Kind::Logical;
+                    it.w = Number();
+                } else {
+                    assert(!"unknown item in a layout");
+                    continue;
+                }
+                unit.push_back(it);
+            }
+            for (int r = 0; r < repeat; ++r) out.insert(out.end(), unit.begin(), unit.end());
+        }
+    }
+};
+
+std::vector<Item> Parse_Layout(std::string_view layout) {
+    Parser parser{layout};
+    parser.Skip_Blanks();
+    std::vector<Item> items;
+    if (parser.p < layout.size() && layout[parser.p] == '(') ++parser.p;
+    parser.List(items);
+    return items;
+}
+
+std::string Format_Value(const Item& it, const LayoutValue& v) {
+    const long long* i = std::get_if<long long>(&v);
+    const double* x = std::get_if<double>(&v);
+    const std::string_view* t = std::get_if<std::string_view>(&v);
+    const bool* b = std::get_if<bool>(&v);
+    switch (it.kind) {
+        case Kind::Int:
+            if (i) return Format_Integer(*i, it.w, it.d);
+            break;
+        case Kind::Fixed:
+            if (x) return Format_Fixed(*x, it.w, it.d);
+            if (i) return Format_Fixed(static_cast<double>(*i), it.w, it.d);
+            break;
+        case Kind::Sci:
+            if (x) return Format_Scientific(*x, it.w, it.d);
+            if (i) return Format_Scientific(static_cast<double>(*i), it.w, it.d);
+            break;
+        case Kind::Alpha:
+            if (t) return Format_Text(*t, it.w);
+            break;
+        case Kind::Logical:
+            if (b) return Format_Logical(*b, it.w);
+            break;
+        default:
+            break;
+    }
+    // A value of the wrong kind for its field: a coding error, shown plainly.
+    return Stars(it.w > 0 ? it.w : 1);
+}
+
+void Place(std::string& line, std::size_t pos, const std::string& s) {
+    if (line.size() < pos) line.resize(pos, ' ');
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if (pos + k < line.size()) line[pos + k] = s[k];
+        else line.push_back(s[k]);
+    }
+}
+
+}  // namespace
+
+LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
+    const std::vector<Item> items = Parse_Layout(layout);
+    bool has_data = false;
+    for (const Item& it : items) has_data = has_data || Is_Data(it.kind);
+    const bool ends_open = !items.empty() && items.back().kind == Kind::Dollar;
+
+    LayoutResult result;
+    std::string cur(open_line);
+    std::size_t base = cur.size();
+    std::size_t pos = base;
+    std::size_t vi = 0;
+    bool out_of_values = false;
+
+    while (true) {
+        for (const Item& it : items) {
+            if (Is_Data(it.kind) && vi >= values.size()) {
+                out_of_values = true;
+                break;
+            }
+            switch (it.kind) {
+                case Kind::Text:
+                    Place(cur, pos, it.text);
+                    pos += it.text.size();
+                    break;
+                case Kind::X:
+                case Kind::TR:
+                    pos += static_cast<std::size_t>(it.w);
+                    break;
+                case Kind::TL:
+                    pos = pos >= base + static_cast<std::size_t>(it.w) ? pos - static_cast<std::size_t>(it.w) : base;
+                    break;
+                case Kind::T:
+                    pos = base + static_cast<std::size_t>(it.w > 0 ? it.w - 1 : 0);
+                    break;
+                case Kind::Slash:
+                    result.lines.push_back(cur);
+                    cur.clear();
+                    base = pos = 0;
+                    break;
+                case Kind::Colon:
+                    if (vi >= values.size()) out_of_values = true;
+                    break;
+                case Kind::Dollar:
+                    break;
+                default: {
+                    std::string f = Format_Value(it, values[vi++]);
+                    Place(cur, pos, f);
+                    pos += f.size();
+                    break;
+                }
+            }
+            if (out_of_values) break;
+        }
+        if (out_of_values) break;
+        if (has_data && vi < values.size()) {
+            // More values than items: the layout starts again on a new line.
+            result.lines.push_back(cur);
+            cur.clear();
+            base = pos = 0;
+            continue;
+        }
+        break;
+    }
+    result.lines.push_back(cur);
+    result.keep_open = ends_open && !out_of_values;
+    return result;
+}
+
+void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values) {
+    std::string& open = Open_Line_Buffer(ch);
+    LayoutResult r = Format_Layout(layout, values, Line_Is_Open(ch) ? std::string_view(open) : std::string_view());
+    open.clear();
+    for (std::size_t k = 0; k + 1 < r.lines.size(); ++k) Write_Line(ch, r.lines[k]);
+    if (r.keep_open) {
+        Open_Line_Buffer(ch) = r.lines.back();
+        Mark_Line_Open(ch);
+    } else {
+        Write_Line(ch, r.lines.back());
+    }
+}
+
+}  // namespace tovak

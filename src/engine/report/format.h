@@ -1,0 +1,92 @@
+/*
+** Formatted output: the one place where the program's edit notation lives.
+**
+** Field primitives (each returns exactly w characters, or w asterisks when the
+** value does not fit):
+**   Format_Integer     Iw, Iw.m, I0 (w = 0: as few characters as needed)
+**   Format_Fixed       Fw.d  (d = 0 keeps the point: "12346.")
+**   Format_Scientific  ESw.d (one non-zero digit before the point, E+nn)
+**   Format_Text        Aw    (right-justified when shorter, cut when longer)
+**   Format_Logical     Lw
+**
+** Write_Layout writes values through a layout string quoted as the program
+** gives it, for example
+**     Write_Layout(Report, "(//,'**** Input Data Error No. 17 ****',/,/,'n = ',I10,/)", n);
+** Items: 'text' (two apostrophes stand for one) or "text", Iw[.m], Fw.d,
+** ESw.d, Ew.d, A[w], Lw, nX, Tn, TRn, TLn, /, :, $ at the end, repeat counts
+** before descriptors, texts and parenthesised groups. Each / ends the line; the
+** end of the layout ends it unless the layout ends in $. Tn counts from where
+** this write began on a line left open. A layout with more data items than
+** values stops at the first item without a value; more values than items
+** reuse the layout from its start, one line per repetition.
+*/
+#ifndef TOVAK_REPORT_FORMAT_H
+#define TOVAK_REPORT_FORMAT_H
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/model/fixed_text.h"
+#include "engine/report/channels.h"
+
+namespace tovak {
+
+std::string Format_Integer(long long value, int w, int m = -1);
+std::string Format_Fixed(double x, int w, int d);
+std::string Format_Scientific(double x, int w, int d);
+std::string Format_Text(std::string_view text, int w);
+std::string Format_Logical(bool b, int w);
+
+// A value handed to a layout.
+using LayoutValue = std::variant<long long, double, std::string_view, bool>;
+
+// Formats a whole layout into a sequence of lines, for tests and for writers
+// that need the text first. `open_line` is the text of a line left open before
+// this write; the result's last element is the line left open when `keep_open`
+// reports true.
+struct LayoutResult {
+    std::vector<std::string> lines;  // completed lines, then possibly the open one
+    bool keep_open = false;          // the last line stays open ($)
+};
+LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values,
+                           std::string_view open_line = {});
+
+// Writes the values through the layout on a channel (see above).
+void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values);
+
+namespace detail {
+inline LayoutValue To_Layout_Value(bool v) { return LayoutValue(v); }
+inline LayoutValue To_Layout_Value(double v) { return LayoutValue(v); }
+inline LayoutValue To_Layout_Value(float v) { return LayoutValue(static_cast<double>(v)); }
+inline LayoutValue To_Layout_Value(std::string_view v) { return LayoutValue(v); }
+inline LayoutValue To_Layout_Value(const std::string& v) { return LayoutValue(std::string_view(v)); }
+inline LayoutValue To_Layout_Value(const char* v) { return LayoutValue(std::string_view(v)); }
+template <std::size_t N>
+LayoutValue To_Layout_Value(const FixedText<N>& v) { return LayoutValue(v.view()); }
+template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+LayoutValue To_Layout_Value(T v) { return LayoutValue(static_cast<long long>(v)); }
+}  // namespace detail
+
+template <typename... Args>
+void Write_Layout(Channel ch, std::string_view layout, const Args&... args) {
+    const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
+    Write_Layout_Values(ch, layout, std::span<const LayoutValue>(values, sizeof...(Args)));
+}
+
+// The same layout formatted to lines without writing (for tests).
+template <typename... Args>
+LayoutResult Format_Layout_Of(std::string_view layout, const Args&... args) {
+    const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
+    return Format_Layout(layout, std::span<const LayoutValue>(values, sizeof...(Args)));
+}
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,67 @@
+/*
+** Report writers.
+*/
+#include "engine/report/report_writers.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/model/fixed_text.h"
+#include "engine/report/channels.h"
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+void Append(std::string_view s) {
+    if (!Channel_Is_Open(Report)) return;
+    Open_Line_Buffer(Report).append(s);
+    Mark_Line_Open(Report);
+}
+
+// A power of ten rounded to single precision, widened back: the thresholds of
+// the form selection are single-precision values.
+double Single_Power_Of_Ten(int e) { return static_cast<double>(static_cast<float>(std::pow(10.0, e))); }
+
+}  // namespace
+
+std::string Real_Number_Field(double x, int w) {
+    assert(w >= 8);
+    double y = std::fabs(x) < 1e-12 ? 0.0 : x;
+    if (!std::isfinite(y)) return Format_Text("  Not-a-Number", w);
+    const int f = w - 1;
+    // T1: 10**(w-3) - 1 in single precision, so for w >= 11 the 1 is lost.
+    const double t1 = static_cast<double>(static_cast<float>(Single_Power_Of_Ten(w - 3)) - 1.0f);
+    const double t2 = Single_Power_Of_Ten(9 - w);
+    const double t3 = Single_Power_Of_Ten(7 - w);
+    const double a = std::fabs(y);
+    std::string field;
+    if (a == 0.0 || a < 1e-25) field = Format_Fixed(0.0, f, w - 8);
+    else if (a > t1) field = Format_Scientific(y, f, w - 8);
+    else if (a > 10000.0) field = Format_Fixed(y, f, 0);
+    else if (a > t2) field = Format_Fixed(y, f, w - 7);
+    else if (a >= t3) field = Format_Fixed(y, f, w - 5);
+    else field = Format_Scientific(y, f, w - 8);
+    return " " + field;
+}
+
+void Print_Real_Number(double x, int w) { Append(Real_Number_Field(x, w)); }
+
+void Print_Integer_Number(int i, int& w) {
+    if (w < 1 || w > 16) w = 10;
+    Append(Format_Integer(i, w));
+}
+
+void Print_Blanks(int n) {
+    if (n > 0) Append(std::string(static_cast<std::size_t>(n), ' '));
+}
+
+void Print_Text_Cell(std::string_view text10) { Append(FixedText<10>(text10).view()); }
+
+void End_Output_Line() { End_Line(Report); }
+
+void Print_Text_Line(std::string_view text) { Write_Line(Report, text); }
+
+void Print_Trimmed_Text_Line(std::string_view text) { Write_Line(Report, " " + std::string(Trim_Trailing_Blanks(text))); }
+
+}  // namespace tovak

@@ -1,0 +1,35 @@
+/*
+** Run-message file lines (channel 8) written by the run driver and the
+** load-case loop: progress lines for the host's display and the closing
+** verdict. Other subsystems write their own progress and error lines.
+*/
+#ifndef TOVAK_REPORT_RUN_MESSAGES_H
+#define TOVAK_REPORT_RUN_MESSAGES_H
+
+namespace tovak {
+
+void Message_Input_Completed();
+void Message_Section_Start(int section, bool ei_only);
+void Message_Section_Completed(int section, bool ei_only);
+
+void Message_Load_Case_Start(int load_case);
+// One line per iteration; in the last five iterations before the limit the
+// report gets its twin too.
+void Message_Iteration_Progress(int load_case, int iteration, double ytop, double dymax, int node, double delta,
+                                bool also_report);
+void Message_Case_Converged(int load_case);
+void Message_Length_Study(int load_case);
+void Message_Case_Completed(int load_case);
+void Message_All_Cases_Completed();
+void Message_Kmatrix_Start();
+
+// Closing lines of the run (verdict to the run-message file, then the report).
+void Message_Verdict_Input_Error(int n);
+void Message_Verdict_Runtime_Error(int n);
+void Message_Warnings_Ended();
+void Message_Verdict_Normal();
+void Message_Runtime(double seconds);
+
+}  // namespace tovak
+
+#endif

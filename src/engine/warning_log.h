@@ -1,0 +1,36 @@
+/*
+** The warning log: Register_Warning counts an occurrence of a warning kind;
+** Print_Warning_Summary writes the kinds counted since the log was last
+** cleared, with their texts, at the end of the run.
+*/
+#ifndef TOVAK_ENGINE_WARNING_LOG_H
+#define TOVAK_ENGINE_WARNING_LOG_H
+
+#include <span>
+#include <string_view>
+
+namespace tovak {
+
+// Counts one occurrence of the warning whose identifier is -negated_id. The
+// count of an identifier stops at 4000; an identifier outside 1 .. 4000 is
+// outside the log and is ignored.
+void Register_Warning(int negated_id);
+
+// Clears the counts and the last registration (at every call of LGO).
+void Clear_Warning_Log();
+// Clears the counts only (at the start of every load case).
+void Clear_Warning_Counts();
+// True when a warning was registered during this call.
+bool Warning_Registered();
+
+// Writes the summary to the report; returns the warning result W: the one
+// listed kind's identifier negated, -300 for several kinds, 0 for none.
+int Print_Warning_Summary();
+
+// The text of a warning kind, line by line ("" an empty line); empty when the
+// identifier has none.
+std::span<const std::string_view> Warning_Text(int id);
+
+}  // namespace tovak
+
+#endif

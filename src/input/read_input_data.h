@@ -1,0 +1,22 @@
+/*
+** The reader of the input data file: the keyword sections up to END.
+*/
+#ifndef TOVAK_INPUT_READ_INPUT_DATA_H
+#define TOVAK_INPUT_READ_INPUT_DATA_H
+
+#include <string>
+#include <string_view>
+
+namespace tovak {
+
+// Reads the sections of the input data file (positioned after its first line)
+// into the shared records; stops the run at the first input error.
+void Read_Input_Data();
+
+// The edition tag of a first line: its first item (delimited by blanks, a
+// comma or a slash), cut or padded to seven characters.
+std::string First_Item_As_Tag(std::string_view line);
+
+}  // namespace tovak
+
+#endif

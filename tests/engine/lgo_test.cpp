@@ -1,0 +1,259 @@
+// Black-box runs of LGO: run control, run files, the report's opening blocks
+// and the closing verdict.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/report/date_time.h"
+#include "engine/warning_log.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+using test::RunDirectory;
+using test::RunResult;
+namespace fs = std::filesystem;
+
+bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+// Lines from the first one equal to `first`, `count` of them.
+std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first, int count) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == first) {
+            std::size_t end = std::min(lines.size(), i + static_cast<std::size_t>(count));
+            return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(end));
+        }
+    return {};
+}
+
+TEST(RunControl, OtherInterfaceNumberTouchesNothing) {
+    RunDirectory d;
+    d.Write_Standard_Names();
+    d.Write_Input("TOVAKP7\n");
+    test::Write_File(d.path() / "messages.out", "previous run\n");
+    RunResult r = d.Run(7004);
+    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.messages, "previous run\n");
+    EXPECT_FALSE(fs::exists(d.path() / "report.out"));
+    EXPECT_FALSE(fs::exists(d.path() / "plot.out"));
+    EXPECT_EQ(r.stderr_text, "");
+}
+
+TEST(RunControl, NamesFileErrors) {
+    struct Case {
+        const char* what;
+        bool write_names;
+        std::string names;
+        int status;
+        std::string stderr_text;
+    };
+    const Case cases[] = {
+        {"NAMES.DAT missing", false, "", 202, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"},
+        {"one line only", true, "input.dat\n", 204,
+         "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
+        {"empty file", true, "", 203, "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"},
+        {"three lines", true, "a\nb\nc\n", 206, "\n\n**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted\n"},
+        {"blank line read before a missing one", true, "\nb\n", 205,
+         "\n\n**** Runtime Error No. 5 ****\n\nThe name of the plot output file is corrupted.\n"},
+        {"input path blank", true, "   \nr\np\nm\n", 217,
+         "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. No analysis was performed.\n"},
+        {"report path blank", true, "i\n\np\nm\n", 217,
+         "**** Runtime Error No. 17 ****\n\nOutput filename information is corrupted. No analysis was performed.\n"},
+        {"plot path blank", true, "i\nr\n  \nm\n", 217,
+         "**** Runtime Error No. 17 ****\n\nPlot output filename information is corrupted. No analysis was performed.\n"},
+        {"message path blank", true, "i\nr\np\n\n", 217,
+         "**** Runtime Error No. 17 ****\n\nRun message filename information is corrupted. No analysis performed.\n"},
+    };
+    for (const Case& c : cases) {
+        RunDirectory d;
+        if (c.write_names) d.Write_Names(c.names);
+        d.Write_MEI_Names("");
+        RunResult r = d.Run();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.stderr_text, c.stderr_text) << c.what;
+        // No run file is opened, so none is created.
+        EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()),
+                  c.write_names ? 2 : 1)
+            << c.what;
+    }
+}
+
+TEST(RunControl, EmptyInputFileStopsWithInputError25) {
+    RunResult r = test::Run_Input("");
+    EXPECT_EQ(r.status, 125);
+    const std::vector<std::string> messages = r.message_lines();
+    ASSERT_GE(messages.size(), 10u);
+    const std::vector<std::string> expected_messages = {
+        "", "", "**** Input Data Error No. 25 ****", "", "Size of input data file is 0 bytes.  No analysis performed.",
+        "", "", "The analysis ended due to input error No. 25.", ""};
+    EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 9), expected_messages);
+    EXPECT_EQ(messages[9].substr(0, 10), "Runtime = ");
+    const std::vector<std::string> expected_report = {
+        "", "", "Tovak ended prematurely due to input error number INP00025", "",
+        "**** Input Data Error No. 25 ****", "", "Length of input file is 0 bytes.  No analysis can be performed.", "",
+        "The analysis ended due to input error No. 25.", ""};
+    EXPECT_EQ(r.report_lines(), expected_report);
+    EXPECT_EQ(r.plot, "");
+}
+
+TEST(RunControl, MissingRunFilesStopOrderly) {
+    {
+        RunDirectory d;
+        d.Write_Standard_Names();
+        RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246) << "input data file missing";
+        EXPECT_NE(r.stderr_text.find("**** Runtime Error No. 46 ****"), std::string::npos);
+        EXPECT_NE(r.stderr_text.find("input.dat"), std::string::npos);
+    }
+    {
+        RunDirectory d;
+        d.Write_Names("input.dat\nreport.out\nplot.out\nmessages.out\n");
+        d.Write_Input("TOVAKP7\n");
+        RunResult r = d.Run();
+        EXPECT_EQ(r.status, 247) << "names list missing";
+        EXPECT_TRUE(Has_Line(r.message_lines(), "**** Runtime Error No. 47 ****"));
+        EXPECT_TRUE(Has_Line(r.message_lines(), "The analysis ended due to runtime error No. 47."));
+    }
+    {
+        RunDirectory d;
+        d.Write_Standard_Names();
+        std::string names;
+        for (int i = 1; i <= 101; ++i) names += "mei" + std::to_string(i) + ".txt\n";
+        d.Write_MEI_Names(names);
+        d.Write_Input("TOVAKP7\n");
+        EXPECT_EQ(d.Run().status, 247) << "more than 100 names";
+    }
+    {
+        RunDirectory d;
+        d.Write_Names("input.dat\nreport.out\ninput.dat\nmessages.out\n");
+        d.Write_MEI_Names("");
+        d.Write_Input("TOVAKP7\nTITLE\n");
+        RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246) << "an output naming the input";
+        EXPECT_EQ(test::Read_File(d.path() / "input.dat"), "TOVAKP7\nTITLE\n");
+    }
+    {
+        RunDirectory d;
+        d.Write_Names("input.dat\nno/such/dir/report.out\nplot.out\nmessages.out\n");
+        d.Write_MEI_Names("");
+        d.Write_Input("TOVAKP7\n");
+        EXPECT_EQ(d.Run().status, 246) << "an output that cannot be created";
+    }
+}
+
+TEST(RunDriver, OtherEditionTagReadsNothingAndEndsWithError17) {
+    RunResult r = test::Run_Input("TOVAKP6\nTITLE\nsomething\nEND\n");
+    EXPECT_EQ(r.status, 117);
+    const std::vector<std::string> m = r.message_lines();
+    EXPECT_FALSE(Has_Line(m, "Input of data begun"));
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0], "Input of data completed");
+    EXPECT_EQ(m[1], "");
+    const std::vector<std::string> block = {
+        "", "", "**** Input Data Error No. 17 ****", "",
+        "The number of points to define the pile properties is 2 to 40, not the input value of          0", ""};
+    const std::vector<std::string> rep = r.report_lines();
+    EXPECT_EQ(Lines_From(rep, "**** Input Data Error No. 17 ****", 4),
+              std::vector<std::string>(block.begin() + 2, block.end()));
+    EXPECT_TRUE(Has_Line(rep, "Tovak ended prematurely due to input error number INP00017"));
+    EXPECT_EQ(rep.back(), "");
+    EXPECT_EQ(rep[rep.size() - 2], "The analysis ended due to input error No. 17.");
+    EXPECT_FALSE(Has_Line(rep, "The analysis ended normally. "));
+}
+
+TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
+    RunDirectory d;
+    fs::create_directories(d.path() / "job" / "in");
+    d.Write_Names("job/in/pile_case.inputdata\nreport.out\nplot.out\nmessages.out\n");
+    d.Write_MEI_Names("");
+    test::Write_File(d.path() / "job" / "in" / "pile_case.inputdata", "TOVAKP7\n");
+    Set_Fixed_Date_Time({2025, 7, 4, 9, 5, 7});
+    RunResult r = d.Run();
+    Clear_Fixed_Date_Time();
+    EXPECT_EQ(r.status, 117);
+    const std::vector<std::string> expected = {
+        std::string(80, '='),
+        "",
+        "                  Tovak for Windows, Version 2013-07.005",
+        "",
+        "                Analysis of Individual Piles and Drilled Shafts ",
+        "               Subjected to Lateral Loading Using the p-y Method",
+        "",
+        "               Tovak lateral pile analysis engine",
+        "               Free software; see the LICENSE file of the distribution.",
+        "",
+        std::string(80, '='),
+        "",
+        std::string(80, '-'),
+        "                            Files Used for Analysis",
+        std::string(80, '-'),
+        "",
+        "Path to file locations:        job/in/",
+        "Name of input data file:       pile_case.inpu",
+        "Name of output report file:    report.out",
+        "Name of plot output file:      plot.out",
+        "Name of runtime messeage file: messages.out",
+        "",
+        "",
+        std::string(80, '-'),
+        "                           Date and Time of Analysis",
+        std::string(80, '-'),
+        "",
+        "               Date:  July 4, 2025     Time:   9:05:07",
+    };
+    const std::vector<std::string> rep = r.report_lines();
+    ASSERT_GE(rep.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(rep.begin(), rep.begin() + static_cast<long>(expected.size())), expected);
+
+    const std::vector<std::string> m = r.message_lines();
+    const std::vector<std::string> files = {"File Path and Names Used for Analysis:",
+                                            "Path to file locations:        job/in/",
+                                            "Name of input data file:       pile_case.inpu",
+                                            "Name of output report file:    report.out",
+                                            "Name of plot output file:      plot.out",
+                                            "Name of runtime messeage file: messages.out",
+                                            "",
+                                            ""};
+    EXPECT_EQ(Lines_From(m, "File Path and Names Used for Analysis:", 8), files);
+
+    const std::vector<std::string> plot = r.plot_lines();
+    ASSERT_EQ(plot.size(), 1u);
+    EXPECT_EQ(plot[0], "    0    0    0    0" + std::string(84, ' ') +
+                           "Line 1 : i_Analysis_Type, IUNITS, KYL, ib_ComputeKmatrix_1T0F");
+
+    const std::string runtime = m.back();
+    ASSERT_EQ(runtime.size(), std::string("Runtime = ").size() + 10 + std::string(" seconds").size());
+    EXPECT_EQ(runtime.substr(0, 10), "Runtime = ");
+    EXPECT_EQ(runtime.substr(20), " seconds");
+    EXPECT_EQ(runtime[16], '.');
+}
+
+TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
+    Register_Warning(-316);
+    RunResult r = test::Run_Input("TOVAKP6\n");
+    EXPECT_EQ(r.status, 117);
+    EXPECT_EQ(r.messages.find("warning"), std::string::npos);
+    EXPECT_EQ(r.report.find("Summary of Warning Messages"), std::string::npos);
+}
+
+TEST(RunDriver, RepeatedCallsInOneProcessReplaceTheRunFiles) {
+    RunDirectory d;
+    d.Write_Standard_Names();
+    d.Write_Input("TOVAKP6\n");
+    RunResult first = d.Run();
+    RunResult second = d.Run();
+    EXPECT_EQ(first.status, 117);
+    EXPECT_EQ(second.status, 117);
+    EXPECT_EQ(first.report_lines().size(), second.report_lines().size());
+    EXPECT_EQ(first.plot, second.plot);
+}
+
+}  // namespace
+}  // namespace tovak

@@ -1,0 +1,132 @@
+// Number fields and the layout interpreter.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/report/format.h"
+#include "engine/report/report_writers.h"
+
+namespace tovak {
+namespace {
+
+struct RealCase {
+    const char* what;
+    double x;
+    int w;
+    const char* expected;
+};
+
+TEST(PrintRealNumber, FormChosenByMagnitude) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const RealCase cases[] = {
+        {"tiny value printed as zero", -1e-13, 12, "      0.0000"},
+        {"exact zero", 0.0, 12, "      0.0000"},
+        {"half", 0.5, 12, "     0.50000"},
+        {"above 10000 keeps its point", 12345.678, 12, "      12346."},
+        {"above 1e9 exponent form", 1.5e10, 12, "  1.5000E+10"},
+        {"below 1e-5 exponent form", 2.0e-6, 12, "  2.0000E-06"},
+        {"between 1e-5 and 1e-3", 0.0005, 12, "   0.0005000"},
+        {"-10000 overflows F11.5", -10000.0, 12, " ***********"},
+        {"10000 itself fits F11.5", 10000.0, 12, " 10000.00000"},
+        {"just above 10000", 10000.6, 12, "      10001."},
+        {"ties round to even as Fortran does", 10000.5, 12, "      10000."},
+        {"1e9 itself stays fixed", 1.0e9, 12, " 1000000000."},
+        {"negative exponent form", -1.5e10, 12, " -1.5000E+10"},
+        // Single-precision thresholds: 0.001 in single precision is
+        // 0.0010000000474974513, so 0.001 itself is not above it.
+        {"0.001 is on the lower side of T2", 0.001, 12, "   0.0010000"},
+        {"just above single T2", 0.0010000001, 12, "     0.00100"},
+        {"1e-5 at single T3 is fixed", 1.0e-5, 12, "   0.0000100"},
+        {"just below single T3", 9.99e-06, 12, "  9.9900E-06"},
+        {"width 10 fixed", 3.14159, 10, "     3.142"},
+        {"width 10 large", 1234567.0, 10, "  1234567."},
+        {"width 10 above T1", 12345678.0, 10, "  1.23E+07"},
+        {"width 10 small", 0.05, 10, "   0.05000"},
+        {"width 10 tiny", 0.0005, 10, "  5.00E-04"},
+        {"width 14: T1 is 99999997952", 99999997952.0, 14, "  99999997952."},
+        {"width 14: above T1", 99999997953.0, 14, "  1.000000E+11"},
+        {"width 15 moderate", 123.456, 15, "   123.45600000"},
+        {"not a number w 12", nan, 12, "  Not-a-Numb"},
+        {"not a number w 15", nan, 15, "   Not-a-Number"},
+        {"not a number w 20", nan, 20, "        Not-a-Number"},
+        {"infinity is not a number", inf, 12, "  Not-a-Numb"},
+    };
+    for (const RealCase& c : cases) {
+        EXPECT_EQ(Real_Number_Field(c.x, c.w), c.expected) << c.what;
+        EXPECT_EQ(Real_Number_Field(c.x, c.w).size(), static_cast<std::size_t>(c.w)) << c.what;
+    }
+}
+
+TEST(FieldPrimitives, IntegerFixedScientificText) {
+    EXPECT_EQ(Format_Integer(42, 5), "   42");
+    EXPECT_EQ(Format_Integer(-42, 0), "-42");
+    EXPECT_EQ(Format_Integer(7, 2, 2), "07");
+    EXPECT_EQ(Format_Integer(123456, 5), "*****");
+    EXPECT_EQ(Format_Fixed(0.25, 6, 3), " 0.250");
+    EXPECT_EQ(Format_Fixed(0.25, 4, 3), ".250");  // the zero gives way in a tight field
+    EXPECT_EQ(Format_Fixed(-0.0, 6, 2), "  0.00");
+    EXPECT_EQ(Format_Fixed(12345.678, 7, 0), " 12346.");
+    EXPECT_EQ(Format_Fixed(1e20, 8, 2), "********");
+    EXPECT_EQ(Format_Scientific(1.5e10, 15, 7), "  1.5000000E+10");
+    EXPECT_EQ(Format_Scientific(-2.5e-3, 15, 7), " -2.5000000E-03");
+    EXPECT_EQ(Format_Scientific(0.0, 15, 7), "  0.0000000E+00");
+    EXPECT_EQ(Format_Scientific(1.0e100, 15, 7), "***************");  // three-digit exponent does not fit
+    EXPECT_EQ(Format_Scientific(std::numeric_limits<double>::infinity(), 12, 4), "    Infinity");
+    EXPECT_EQ(Format_Text("abc", 5), "  abc");
+    EXPECT_EQ(Format_Text("abcdef", 3), "abc");
+    EXPECT_EQ(Format_Logical(true, 3), "  T");
+}
+
+struct LayoutCase {
+    const char* what;
+    LayoutResult result;
+    std::vector<std::string> lines;
+    bool open;
+};
+
+TEST(Layout, Items) {
+    const LayoutCase cases[] = {
+        {"text and integer", Format_Layout_Of("('Layer ',I0,' is soft clay')", 3), {"Layer 3 is soft clay"}, false},
+        {"doubled apostrophe", Format_Layout_Of("('layer''s top')"), {"layer's top"}, false},
+        {"slashes leave empty lines",
+         Format_Layout_Of("(//,'**** Input Data Error No. 17 ****',/,/,'n = ',I10,/)", 5),
+         {"", "", "**** Input Data Error No. 17 ****", "", "n =          5", ""},
+         false},
+        {"repeated text group", Format_Layout_Of("(3('ab'),2X,'c')"), {"ababab  c"}, false},
+        {"tab to a column", Format_Layout_Of("('abc',T10,'x')"), {"abc      x"}, false},
+        {"tab right and left", Format_Layout_Of("('abcdef',TL3,'X',TR2,'Y')"), {"abcXefY"}, false},
+        {"T overwrites", Format_Layout_Of("('abcdef',T2,'Z')"), {"aZcdef"}, false},
+        {"trailing X writes nothing", Format_Layout_Of("('ab',5X)"), {"ab"}, false},
+        {"repeated descriptors", Format_Layout_Of("(3I5)", 1, 22, 333), {"    1   22  333"}, false},
+        {"ES15.7 packed", Format_Layout_Of("(2ES15.7)", 1.0, -2.0), {"  1.0000000E+00 -2.0000000E+00"}, false},
+        {"Fw.d and Aw", Format_Layout_Of("(F8.3,A4)", 2.5, "ab"), {"   2.500  ab"}, false},
+        {"L field", Format_Layout_Of("(L3)", false), {"  F"}, false},
+        {"dollar leaves the line open", Format_Layout_Of("('x',I2,$)", 1), {"x 1"}, true},
+        {"fewer values stop at the first item without one", Format_Layout_Of("('a',I3,' b',I3,' c')", 7),
+         {"a  7 b"}, false},
+        {"more values reuse the layout from its start", Format_Layout_Of("('v',2I3)", 1, 2, 3, 4, 5),
+         {"v  1  2", "v  3  4", "v  5"}, false},
+        {"colon stops when values run out", Format_Layout_Of("(I3,:,' more')", 1), {"  1"}, false},
+        {"groups with repeat and values", Format_Layout_Of("(2(I2,'|'))", 1, 2), {" 1| 2|"}, false},
+        {"lower-case descriptors", Format_Layout_Of("(i3,f6.2)", 4, 1.5), {"  4  1.50"}, false},
+        {"label at column 105", Format_Layout_Of("(I5,T105,'Line 2')", 3),
+         {"    3" + std::string(99, ' ') + "Line 2"}, false},
+    };
+    for (const LayoutCase& c : cases) {
+        EXPECT_EQ(c.result.lines, c.lines) << c.what;
+        EXPECT_EQ(c.result.keep_open, c.open) << c.what;
+    }
+}
+
+TEST(Layout, TabCountsFromWhereAContinuedWriteBegan) {
+    const LayoutValue none[1] = {LayoutValue(0LL)};
+    LayoutResult r = Format_Layout("('x',T3,'y')", std::span<const LayoutValue>(none, 0), "abcd");
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0], "abcdx y");
+}
+
+}  // namespace
+}  // namespace tovak

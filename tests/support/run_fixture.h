@@ -1,0 +1,56 @@
+/*
+** End-to-end run fixture: a temporary working directory with NAMES.DAT,
+** M_vs_EI_report_names.txt and an input text; LGO is called there and the
+** texts of the run's files (and of the standard error stream) come back.
+*/
+#ifndef TOVAK_TESTS_RUN_FIXTURE_H
+#define TOVAK_TESTS_RUN_FIXTURE_H
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovak::test {
+
+struct RunResult {
+    int status = 0;
+    std::string report, plot, messages, stderr_text;
+    std::vector<std::string> report_lines() const;
+    std::vector<std::string> message_lines() const;
+    std::vector<std::string> plot_lines() const;
+};
+
+std::vector<std::string> Split_Lines(const std::string& text);
+std::string Read_File(const std::filesystem::path& p);
+void Write_File(const std::filesystem::path& p, const std::string& text);
+// Text of a fixture file under tests/data.
+std::string Test_Data(const std::string& name);
+
+class RunDirectory {
+public:
+    RunDirectory();
+    ~RunDirectory();
+    RunDirectory(const RunDirectory&) = delete;
+    RunDirectory& operator=(const RunDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return dir_; }
+    // NAMES.DAT with the usual four names (input.dat, report.out, plot.out, messages.out).
+    void Write_Standard_Names();
+    void Write_Names(const std::string& text);
+    void Write_MEI_Names(const std::string& text);
+    void Write_Input(const std::string& text);
+    // Calls LGO in the directory and collects the run's files.
+    RunResult Run(int interface_number = 7005);
+
+private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+// A whole run of the given input text with the standard names.
+RunResult Run_Input(const std::string& input);
+
+}  // namespace tovak::test
+
+#endif
