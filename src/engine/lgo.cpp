@@ -37,6 +37,7 @@
 #include "engine/report/plot_records.h"
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"
+#include "input/input_lines.h"
 #include "input/read_input_data.h"
 #include "input/unit_conversion.h"
 #include "section/analyze_pile_section.h"
@@ -291,8 +292,9 @@ void Run_Stages() {
         Stop_With_Error_Code("INP00025", 125);
         return;
     }
+    Start_Input_Lines();
     std::string first_line;
-    const bool readable = Read_Input_Line(first_line);
+    const bool readable = Read_Next_Line(first_line);
     if (readable && First_Item_As_Tag(first_line) == "TOVAKP7") {
         Read_Input_Data();
         if (Error_Stop()) return;

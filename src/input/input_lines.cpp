@@ -1,0 +1,158 @@
+/*
+** Line primitives of the input data file reader.
+*/
+#include "input/input_lines.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "engine/model/fixed_text.h"
+#include "engine/report/channels.h"
+#include "input/input_errors.h"
+
+namespace tovak {
+namespace {
+
+int g_line_number = 0;
+std::string g_last_line;
+
+bool Is_Separator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+
+// Splits a line into its items; a quoted item keeps its blanks.
+std::vector<std::string> Items_Of(std::string_view line) {
+    std::vector<std::string> items;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        while (p < line.size() && Is_Separator(line[p])) ++p;
+        if (p >= line.size()) break;
+        if (line[p] == '\'' || line[p] == '"') {
+            const char q = line[p++];
+            std::string item;
+            while (p < line.size() && line[p] != q) item.push_back(line[p++]);
+            if (p < line.size()) ++p;
+            items.push_back(item);
+            continue;
+        }
+        std::size_t b = p;
+        while (p < line.size() && !Is_Separator(line[p])) ++p;
+        items.emplace_back(line.substr(b, p - b));
+    }
+    return items;
+}
+
+}  // namespace
+
+void Start_Input_Lines() {
+    g_line_number = 0;
+    g_last_line.clear();
+}
+
+int Input_Line_Number() { return g_line_number; }
+
+const std::string& Last_Input_Line() { return g_last_line; }
+
+bool Read_Next_Line(std::string& line) {
+    std::string raw;
+    if (!Read_Input_Line(raw)) return false;
+    ++g_line_number;
+    if (raw.size() > kInputLineLength) raw.resize(kInputLineLength);
+    g_last_line = raw;
+    line = std::string(Trim_Trailing_Blanks(raw));
+    return true;
+}
+
+bool Read_Whole_Line(std::string& line) {
+    if (Read_Next_Line(line)) return true;
+    Stop_Input_Ended();
+    return false;
+}
+
+bool Parse_Real(std::string_view item, double& x) {
+    if (item.empty() || item.size() > 64) return false;
+    std::string s(item);
+    for (char& c : s) {
+        if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'E';
+        // Only the characters of a decimal number: no hexadecimal, no "inf" or "nan".
+        const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+        if (!ok) return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0)) return false;
+    x = v;
+    return true;
+}
+
+bool Parse_Integer(std::string_view item, int& i) {
+    if (item.empty() || item.size() > 12) return false;
+    std::size_t p = 0;
+    if (item[0] == '+' || item[0] == '-') p = 1;
+    if (p == item.size()) return false;
+    long long v = 0;
+    for (std::size_t k = p; k < item.size(); ++k) {
+        if (item[k] < '0' || item[k] > '9') return false;
+        v = v * 10 + (item[k] - '0');
+    }
+    if (item[0] == '-') v = -v;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    i = static_cast<int>(v);
+    return true;
+}
+
+bool Read_Free_Format(std::initializer_list<FreeValue> values) {
+    std::vector<std::string> items;
+    std::size_t next = 0;
+    for (const FreeValue& v : values) {
+        while (next >= items.size()) {
+            std::string line;
+            if (!Read_Whole_Line(line)) return false;
+            items = Items_Of(line);
+            next = 0;
+        }
+        const std::string& item = items[next++];
+        switch (v.kind()) {
+            case FreeValue::Kind::Real:
+                if (!Parse_Real(item, *v.real())) {
+                    Stop_Unreadable_Value("a number");
+                    return false;
+                }
+                break;
+            case FreeValue::Kind::Integer:
+                if (!Parse_Integer(item, *v.integer())) {
+                    Stop_Unreadable_Value("a whole number");
+                    return false;
+                }
+                break;
+            case FreeValue::Kind::Word:
+                *v.word() = item;
+                break;
+            case FreeValue::Kind::Skip:
+                break;
+        }
+    }
+    return true;
+}
+
+bool Read_Free_Format_Reals(std::span<double> out) {
+    std::vector<std::string> items;
+    std::size_t next = 0;
+    for (double& x : out) {
+        while (next >= items.size()) {
+            std::string line;
+            if (!Read_Whole_Line(line)) return false;
+            items = Items_Of(line);
+            next = 0;
+        }
+        if (!Parse_Real(items[next++], x)) {
+            Stop_Unreadable_Value("a number");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tovak

@@ -1,0 +1,74 @@
+/*
+** Line primitives of the input data file reader.
+**
+** Whole lines: 256 characters at most (a longer line is cut), trailing blanks
+** removed; keyword and word lines are compared exactly in this form.
+**
+** Free-format reads: one read starts on a new line and takes its values from
+** it, separated by blanks, commas or tabs; a read that needs more values goes
+** on to the next lines, and the rest of the last line it touched is ignored.
+** A value that cannot be read as what the read needs (a malformed number such
+** as "1OO", a word where a number belongs, a value that is not finite) stops
+** the run with input-data error 80; a file that ends inside a read stops it
+** with error 81. Every primitive returns false once it has stopped the run.
+*/
+#ifndef TOVAK_INPUT_INPUT_LINES_H
+#define TOVAK_INPUT_INPUT_LINES_H
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tovak {
+
+inline constexpr std::size_t kInputLineLength = 256;
+
+// Restarts the line count (the run driver, before it reads the first line).
+void Start_Input_Lines();
+// Number of the last line read from the input data file, 1 for the first.
+int Input_Line_Number();
+// Text of the last line read, as it stands (for messages).
+const std::string& Last_Input_Line();
+
+// Reads the next line in whole-line form. At the end of the file: false,
+// without any message (the caller decides).
+bool Read_Next_Line(std::string& line);
+// As Read_Next_Line, but the end of the file stops the run with error 81.
+bool Read_Whole_Line(std::string& line);
+
+// One value of a free-format read.
+class FreeValue {
+public:
+    enum class Kind { Real, Integer, Word, Skip };
+    FreeValue(double& x) : kind_(Kind::Real), real_(&x) {}        // NOLINT: implicit by design
+    FreeValue(int& i) : kind_(Kind::Integer), integer_(&i) {}     // NOLINT
+    FreeValue(std::string& w) : kind_(Kind::Word), word_(&w) {}   // NOLINT
+    static FreeValue Skip() { return FreeValue(); }               // a value read and ignored
+
+    Kind kind() const { return kind_; }
+    double* real() const { return real_; }
+    int* integer() const { return integer_; }
+    std::string* word() const { return word_; }
+
+private:
+    FreeValue() : kind_(Kind::Skip) {}
+    Kind kind_;
+    double* real_ = nullptr;
+    int* integer_ = nullptr;
+    std::string* word_ = nullptr;
+};
+
+// One free-format read of the given values (see above).
+bool Read_Free_Format(std::initializer_list<FreeValue> values);
+// One free-format read of n reals into out[0 .. n-1].
+bool Read_Free_Format_Reals(std::span<double> out);
+
+// Parses one item as the reads do; false when it is not a finite number or
+// not a whole number that fits 32 bits.
+bool Parse_Real(std::string_view item, double& x);
+bool Parse_Integer(std::string_view item, int& i);
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,112 @@
+// Free-format reading of the input data file.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/run_status.h"
+#include "engine/report/channels.h"
+#include "input/input_lines.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+TEST(ParseItems, RealsAndIntegers) {
+    struct Case {
+        const char* item;
+        bool real_ok;
+        double real;
+        bool int_ok;
+        int integer;
+    };
+    const Case cases[] = {
+        {"12", true, 12.0, true, 12},       {"-3.5", true, -3.5, false, 0},  {"1.5E+02", true, 150.0, false, 0},
+        {"2.5d-1", true, 0.25, false, 0},   {"+7", true, 7.0, true, 7},      {".5", true, 0.5, false, 0},
+        {"1OO", false, 0, false, 0},        {"1.0.0", false, 0, false, 0},   {"abc", false, 0, false, 0},
+        {"1e999", false, 0, false, 0},      {"nan", false, 0, false, 0},     {"inf", false, 0, false, 0},
+        {"0x10", false, 0, false, 0},       {"-", false, 0, false, 0},       {"99999999999", true, 99999999999.0, false, 0},
+        {"1.5E", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        double x = -1;
+        int i = -1;
+        EXPECT_EQ(Parse_Real(c.item, x), c.real_ok) << c.item;
+        if (c.real_ok) {
+            EXPECT_DOUBLE_EQ(x, c.real) << c.item;
+        }
+        EXPECT_EQ(Parse_Integer(c.item, i), c.int_ok) << c.item;
+        if (c.int_ok) {
+            EXPECT_EQ(i, c.integer) << c.item;
+        }
+    }
+}
+
+class FreeFormat : public ::testing::Test {
+protected:
+    void Open(const std::string& text) {
+        test::Write_File(dir_.path() / "in.dat", text);
+        Open_Input_Channel((dir_.path() / "in.dat").string());
+        Open_Output_Channel(Report, (dir_.path() / "r.out").string());
+        Open_Output_Channel(Message, (dir_.path() / "m.out").string());
+        Start_Input_Lines();
+        RunStatus.i_Error_Status = 0;
+    }
+    std::string Messages() {
+        Close_Channel(Message);
+        return test::Read_File(dir_.path() / "m.out");
+    }
+    void TearDown() override {
+        Close_Channel(InputFile);
+        Close_Channel(Report);
+        Close_Channel(Message);
+    }
+    test::RunDirectory dir_;
+};
+
+TEST_F(FreeFormat, ReadContinuesOnNextLinesAndDropsTheRest) {
+    Open("1, 2.5\t3 \n4 5 6\nskipped 7 ignored words\n");
+    double a, b, c;
+    int d;
+    std::string w;
+    ASSERT_TRUE(Read_Free_Format({a, b}));  // the rest of line 1 is ignored
+    ASSERT_TRUE(Read_Free_Format({c, d, w, FreeValue::Skip(), a}));
+    EXPECT_DOUBLE_EQ(b, 2.5);
+    EXPECT_DOUBLE_EQ(c, 4.0);
+    EXPECT_EQ(d, 5);
+    EXPECT_EQ(w, "6");
+    EXPECT_DOUBLE_EQ(a, 7.0);
+    EXPECT_EQ(Input_Line_Number(), 3);
+}
+
+TEST_F(FreeFormat, MalformedNumberIsError80) {
+    Open("1OO 2\n");
+    double a, b;
+    EXPECT_FALSE(Read_Free_Format({a, b}));
+    EXPECT_EQ(RunStatus.i_Error_Status, 180);
+    const std::string m = Messages();
+    EXPECT_NE(m.find("**** Input Data Error No. 80 ****"), std::string::npos);
+    EXPECT_NE(m.find("line 1 of the input data file"), std::string::npos);
+    EXPECT_NE(m.find("          1OO 2"), std::string::npos);
+}
+
+TEST_F(FreeFormat, EndOfFileInsideAReadIsError81) {
+    Open("1\n");
+    double a, b;
+    EXPECT_FALSE(Read_Free_Format({a, b}));
+    EXPECT_EQ(RunStatus.i_Error_Status, 181);
+    EXPECT_NE(Messages().find("**** Input Data Error No. 81 ****"), std::string::npos);
+}
+
+TEST_F(FreeFormat, WholeLinesAreCutAndTrimmed) {
+    Open("END   \n" + std::string(300, 'x') + "\n");
+    std::string line;
+    ASSERT_TRUE(Read_Whole_Line(line));
+    EXPECT_EQ(line, "END");
+    ASSERT_TRUE(Read_Whole_Line(line));
+    EXPECT_EQ(line.size(), 256u);
+    EXPECT_FALSE(Read_Next_Line(line));
+    EXPECT_EQ(RunStatus.i_Error_Status, 0);
+}
+
+}  // namespace
+}  // namespace tovak
