@@ -6,15 +6,30 @@
 #define TOVAK_MODEL_PILE_SECTION_TABLE_H
 
 #include "engine/model/one_based.h"
+#include "engine/model/pile_nodes.h"
 
 namespace tovak {
 
 inline constexpr int kMaxSections = 20;
 inline constexpr int kMaxSectionPoints = 40;
+inline constexpr int kSectionNodeSlots = 24;  // first and last node per section
+
+using SectionPointArray = Table<double, kMaxSectionPoints>;
 
 struct PileSectionTableRecord {
     int i_Number_of_Sections = 0;
-    int i_Section_Points = 0;  // points of the pile-property depth table
+    // Pile-property depth table: point 2n-1 is the top of section n, point 2n its bottom.
+    int i_Section_Points = 0;
+    SectionPointArray XSectionPointDepth;
+    SectionPointArray SectionPointWidth;
+    SectionPointArray SectionPointPoleWidth;
+    SectionPointArray SectionPointInertia;
+    SectionPointArray SectionPointModulus;
+    SectionPointArray SectionPointArea;
+    Table<int, kMaxNodeSlots> i_SectionOfNode;
+    Table<int, kSectionNodeSlots> i_FirstNodeOfSection;
+    Table<int, kSectionNodeSlots> i_LastNodeOfSection;
+    // The stored section records follow here.
 };
 
 inline PileSectionTableRecord PileSectionTable;

@@ -1,0 +1,24 @@
+/*
+** AxialThrustList: the distinct axial thrusts, ascending, for which the
+** section stage computes moment-curvature tables (kips in US customary runs,
+** kN in SI). Entries above the count are 0.
+*/
+#ifndef TOVAK_MODEL_AXIAL_THRUST_LIST_H
+#define TOVAK_MODEL_AXIAL_THRUST_LIST_H
+
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxThrusts = 100;
+
+struct AxialThrustListRecord {
+    int i_Number_of_Thrusts = 0;
+    Table<double, kMaxThrusts> AxialThrust;
+};
+
+inline AxialThrustListRecord AxialThrustList;
+
+}  // namespace tovak
+
+#endif
