@@ -196,7 +196,7 @@ double Multiplier(const Table<double, kMaxModifierPoints>& m, double x) {
 }  // namespace
 
 double Interpolate_Between_Points(double x, double xa, double xb, double va, double vb) {
-    return va + (vb - va) / (xb - xa) * (x - xa);
+    return va + (x - xa) * (vb - va) / (xb - xa);
 }
 
 double fn_phi_at_DepthX(double x) {
