@@ -1,7 +1,8 @@
 // Pile properties along the pile, the distributed load a node carries, and
 // node-to-section assignment, with the depth table set up directly.
 #include <cmath>
-#include <string>
+#include <initializer_list>
+#include <utility>
 
 #include <gtest/gtest.h>
 

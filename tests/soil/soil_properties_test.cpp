@@ -18,17 +18,17 @@ namespace {
 
 using PointField = LayerPointArray SoilLayerTableRecord::*;
 
-struct LayerSpec {
+struct LayerValues {
     double top, bottom, v_top, v_bottom;
 };
 
 // Puts the layers into a fresh SoilLayerTable as the reader leaves them, with
 // the given parameter at each layer's two points.
-void Set_Profile(PointField field, std::initializer_list<LayerSpec> layers) {
+void Set_Profile(PointField field, std::initializer_list<LayerValues> layers) {
     SoilLayerTable = SoilLayerTableRecord{};
     auto& s = SoilLayerTable;
     int L = 0;
-    for (const LayerSpec& l : layers) {
+    for (const LayerValues& l : layers) {
         ++L;
         s.XLayerTop(L) = l.top;
         s.XLayerBottom(L) = l.bottom;
