@@ -30,6 +30,19 @@ struct PileSectionTableRecord {
     Table<int, kSectionNodeSlots> i_FirstNodeOfSection;
     Table<int, kSectionNodeSlots> i_LastNodeOfSection;
     // The stored section records follow here.
+    // Per section, the fields the pile properties along the pile read (their
+    // reader is SECTIONS; they join the full section record there).
+    Table<int, kMaxSections> i_Section_Type_Input;  // 11 elastic, 12 elastic with moment capacity
+    Table<int, kMaxSections> i_Elastic_Shape;       // 1 rect, 2 circle, 3 pipe, 4/5 H strong/weak, 6 pole
+    Table<double, kMaxSections> SectionDiameter;    // embedded pole: diameter of the drilled hole
+    Table<double, kMaxSections> ElasticDepthTop;    // pipe: wall thickness; H-pile: section depth
+    Table<double, kMaxSections> ElasticDepthBottom;
+    Table<double, kMaxSections> ElasticModulus;
+    Table<double, kMaxSections> ElasticWidthTop;    // H-pile: flange width
+    Table<double, kMaxSections> ElasticWidthBottom;
+    Table<double, kMaxSections> ElasticAreaTop;
+    Table<double, kMaxSections> ElasticInertiaTop;
+    Table<double, kMaxSections> ElasticInertiaBottom;
 };
 
 inline PileSectionTableRecord PileSectionTable;
