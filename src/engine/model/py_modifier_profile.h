@@ -1,0 +1,27 @@
+/*
+** PyModifierProfile: p- and y-multipliers versus depth below the pile head
+** (feet or metres as read, inches after the US conversion). The OPTIONS line
+** "UsePYModifiers" presets the count to 1 or 0; a GROUPEFF section replaces
+** it. The lookups use 1.0 outside the profile and for fewer than two points.
+*/
+#ifndef TOVAK_MODEL_PY_MODIFIER_PROFILE_H
+#define TOVAK_MODEL_PY_MODIFIER_PROFILE_H
+
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxModifierPoints = 80;
+
+struct PyModifierProfileRecord {
+    int i_Modifier_Points = 0;
+    Table<double, kMaxModifierPoints> XModifierDepth;
+    Table<double, kMaxModifierPoints> PMultiplier;
+    Table<double, kMaxModifierPoints> YMultiplier;
+};
+
+inline PyModifierProfileRecord PyModifierProfile;
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,22 @@
+/*
+** Stand-ins for the SECTIONS and SOIL LAYERS readers until they land: the
+** keyword is recognised, and the run stops with an input error that says the
+** section cannot be read yet.
+*/
+#include "input/input_errors.h"
+#include "input/read_sections.h"
+#include "input/read_soil_layers.h"
+
+namespace tovak {
+
+void Read_Sections() {
+    Stop_Input_Error(83, {"Problem:  The SECTIONS section of the input data file is not supported yet.",
+                          "Solution: Run this input data file with an engine that reads pile sections."});
+}
+
+void Read_Soil_Layers() {
+    Stop_Input_Error(83, {"Problem:  The SOIL LAYERS section of the input data file is not supported yet.",
+                          "Solution: Run this input data file with an engine that reads soil layers."});
+}
+
+}  // namespace tovak
