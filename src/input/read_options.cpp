@@ -95,19 +95,18 @@ bool Read_Loading_Type_Line() {
     std::string field;
     for (char c : padded.substr(14, 6))
         if (c != ' ') field.push_back(c);
+    // The word is tested first: a word out of its columns pushes letters into
+    // the number field, and the message about the word is the one that helps.
+    if (word != "CYCLIC" && word != "STATIC") {
+        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')");
+        return false;
+    }
     double cycles = 0.0;
     if (!field.empty() && !Parse_Real(field, cycles)) {
         Stop_Unreadable_Value("a number of cycles in columns 15 to 20");
         return false;
     }
-    if (word == "CYCLIC") {
-        RunOptions.b_CyclicLoading = true;
-    } else if (word == "STATIC") {
-        RunOptions.b_CyclicLoading = false;
-    } else {
-        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')");
-        return false;
-    }
+    RunOptions.b_CyclicLoading = word == "CYCLIC";
     RunOptions.NumberOfCycles = cycles;
     return true;
 }
