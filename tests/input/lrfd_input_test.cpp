@@ -102,8 +102,11 @@ TEST(LrfdInput, LoadErrors) {
         EXPECT_TRUE(Has_Block(r.report_lines(), c.block)) << c.what << "\n" << r.report;
         if (c.status == 182) continue;
         // These blocks go to the report only.
-        for (const std::string& line : c.block)
-            if (!line.empty()) EXPECT_FALSE(Has_Line(r.message_lines(), line)) << c.what;
+        for (const std::string& line : c.block) {
+            if (!line.empty()) {
+                EXPECT_FALSE(Has_Line(r.message_lines(), line)) << c.what;
+            }
+        }
     }
 }
 
