@@ -27,7 +27,7 @@ namespace {
 // messages state, so that a tolerance is refused exactly when its message is
 // true. The US upper bound is the single-precision 0.1, so 0.1 itself passes.
 constexpr double kMinToleranceUS = 1.0e-10;   // inches
-const double kMaxToleranceUS = double(0.1f);  // 0.10000000149011612 inches
+constexpr double kMaxToleranceUS = double(0.1f);  // 0.10000000149011612 inches
 constexpr double kMinToleranceSI = 2.5e-12;   // metres
 constexpr double kMaxToleranceSI = 0.00254;   // metres
 

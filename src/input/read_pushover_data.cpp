@@ -1,8 +1,8 @@
 /*
 ** PILE PUSHOVER ANALYSIS DATA: the control data of the pushover analysis,
 ** one value a line, read only when the pushover analysis runs (otherwise only
-** the keyword line is consumed). No value is tested here, but a list of
-** deflections longer than its table is refused before it is stored.
+** the keyword line is consumed). No value is tested here, but more
+** deflections than the list holds are refused before anything is stored.
 */
 #include "engine/model/run_options.h"
 #include "engine/model/special_analysis_controls.h"
@@ -24,7 +24,11 @@ void Read_Pushover_Data() {
     if (!Read_Free_Format({s.i_Pushover_Distribution})) return;
     int points = 0;
     if (!Read_Free_Format({points})) return;
-    if (s.i_Pushover_Distribution == kListedDeflections && points > kMaxPushoverDeflections) {
+    // The count is the number of pushover deflections whatever the
+    // distribution (the echo lists the table for every code from 2 on, and
+    // the generated steps go through the per-step tables), so it is held to
+    // the 100 of the list in every case.
+    if (points > kMaxPushoverDeflections) {
         Stop_Table_Full("the pushover deflections", kMaxPushoverDeflections);
         return;
     }

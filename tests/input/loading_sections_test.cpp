@@ -173,6 +173,8 @@ TEST(LoadingSections, CountsBeyondTheirTablesStopWithError82) {
          {{15, "PrintPYCurves YES"}}, "the printed p-y depths than the 100"},
         {"101 listed pushover deflections", "PILE PUSHOVER ANALYSIS DATA\n0\n2\n101\n",
          {{17, "ComputePushover YES"}}, "the pushover deflections than the 100"},
+        {"101 generated pushover deflections", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n101\n",
+         {{17, "ComputePushover YES"}}, "the pushover deflections than the 100"},
     };
     SpecialAnalysisControls.i_Pushover_Points = 7;
     for (const Case& c : cases) {
