@@ -37,6 +37,11 @@ struct LrfdTablesRecord {
     Table<double, kMaxLrfdCombinations> PhiMoment;  // 0.75 for an entered value <= 0
     Table<double, kMaxLrfdCombinations> PhiShear;   // 0.75 for an entered value <= 0
     Table<FixedText<kLrfdNameLength>, kMaxLrfdCombinations> LrfdCombinationName;
+
+    // Factored pile-head values of every combination, computed by the echo.
+    Table<double, kMaxLrfdCombinations> HFactored;  // shear
+    Table<double, kMaxLrfdCombinations> MFactored;  // moment
+    Table<double, kMaxLrfdCombinations> VFactored;  // axial thrust
 };
 
 inline LrfdTablesRecord LrfdTables;
