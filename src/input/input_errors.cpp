@@ -4,6 +4,7 @@
 #include "input/input_errors.h"
 
 #include "engine/error_stop.h"
+#include "engine/model/fixed_text.h"
 #include "engine/report/format.h"
 #include "input/input_lines.h"
 
@@ -38,6 +39,16 @@ void Stop_Table_Full(std::string_view table, int capacity) {
     const std::string solution =
         "Solution: Reduce the number of entries to at most " + std::to_string(capacity) + ".";
     Stop_Input_Error(82, {problem, solution});
+}
+
+void Stop_Unrecognized_Line(std::string_view line) {
+    const FixedText<kInputLineLength> buffer(line);
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'***** INPUT ERROR *****',/,/,'The following line is unrecognized or is out-of-order',/,/,"
+                     "A,/,/)",
+                     buffer);
+    Stop_With_Error_Code("INP00099", 199);
 }
 
 }  // namespace tovak

@@ -27,6 +27,11 @@ void Stop_Input_Ended();
 // storing anything of the list.
 void Stop_Table_Full(std::string_view table, int capacity);
 
+// Error 99: a line where a keyword (or the units line of OPTIONS) is expected
+// that is none of them. The block goes to the report and to the run-message
+// file, the line written in its 256 characters; then the stop.
+void Stop_Unrecognized_Line(std::string_view line);
+
 // "INP" followed by n in five digits.
 std::string Input_Error_Code(int n);
 

@@ -173,7 +173,7 @@ TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
     fs::create_directories(d.path() / "job" / "in");
     d.Write_Names("job/in/pile_case.inputdata\nreport.out\nplot.out\nmessages.out\n");
     d.Write_MEI_Names("");
-    test::Write_File(d.path() / "job" / "in" / "pile_case.inputdata", "TOVAKP7\n");
+    test::Write_File(d.path() / "job" / "in" / "pile_case.inputdata", "TOVAKP7\nEND\n");
     Set_Fixed_Date_Time({2025, 7, 4, 9, 5, 7});
     RunResult r = d.Run();
     Clear_Fixed_Date_Time();

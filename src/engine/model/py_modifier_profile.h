@@ -1,7 +1,8 @@
 /*
-** PyModifierProfile: p- and y-multipliers of the p-y curves versus depth
-** (GROUPEFF or GROUP EFFECT FACTORS). The multipliers are 1.0 outside the
-** profile and for a profile of fewer than two points.
+** PyModifierProfile: p- and y-multipliers versus depth below the pile head
+** (feet or metres as read, inches after the US conversion). The OPTIONS line
+** "UsePYModifiers" presets the count to 1 or 0; a GROUPEFF section replaces
+** it. The lookups use 1.0 outside the profile and for fewer than two points.
 */
 #ifndef TOVAK_MODEL_PY_MODIFIER_PROFILE_H
 #define TOVAK_MODEL_PY_MODIFIER_PROFILE_H
@@ -13,8 +14,8 @@ namespace tovak {
 inline constexpr int kMaxModifierPoints = 80;
 
 struct PyModifierProfileRecord {
-    int i_Modifier_Points = 0;  // 0: no profile; preset to 1 or 0 by the UsePYModifiers option
-    Table<double, kMaxModifierPoints> XModifierDepth;  // below the pile head
+    int i_Modifier_Points = 0;
+    Table<double, kMaxModifierPoints> XModifierDepth;
     Table<double, kMaxModifierPoints> PMultiplier;
     Table<double, kMaxModifierPoints> YMultiplier;
 };

@@ -1,13 +1,44 @@
 /*
 ** SpecialAnalysisControls: control data of the pile-head stiffness matrix,
-** the pushover analysis and the buckling analysis.
+** the pushover analysis and the buckling analysis, in the units of
+** computation (never converted). A block the input does not read leaves its
+** fields as they were.
 */
 #ifndef TOVAK_MODEL_SPECIAL_ANALYSIS_CONTROLS_H
 #define TOVAK_MODEL_SPECIAL_ANALYSIS_CONTROLS_H
 
+#include "engine/model/one_based.h"
+
 namespace tovak {
 
+inline constexpr int kMaxPushoverDeflections = 100;
+
 struct SpecialAnalysisControlsRecord {
+    // Pile-head stiffness matrix.
+    int i_Kmatrix_Method = 0;        // 0 loads of case 1, 1 displacements of case 1, 2 user maxima
+    int i_Kmatrix_Points = 0;
+    int i_Kmatrix_Distribution = 0;  // 0 logarithmic, 1 arithmetic
+    double KmatrixMaxDisplacement = 0.0;  // method 2
+    double KmatrixMaxRotation = 0.0;      // method 2, radians
+
+    // Pushover analysis.
+    int i_Pushover_Fixity = 0;        // 0 free head, 1 fixed head, 2 both
+    int i_Pushover_Distribution = 0;  // 0 logarithmic, 1 arithmetic, 2 listed deflections
+    int i_Pushover_Points = 0;
+    double PushoverMaxDeflection = 0.0;  // distributions 0 and 1
+    double PushoverMinDeflection = 0.0;
+    Table<double, kMaxPushoverDeflections> PushoverDeflection;  // distribution 2
+    double PushoverAxialThrust = 0.0;
+
+    // Buckling analysis; it solves with pile-head condition type i_Buckling_Fixity + 1.
+    int i_Buckling_Fixity = 0;  // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
+    int i_Buckling_Loads = 0;
+    double BucklingHeadShear = 0.0;
+    double BucklingHeadMoment = 0.0;
+    double BucklingHeadSlope = 0.0;  // radians
+    double BucklingRotationalStiffness = 0.0;
+    double BucklingMaxCompression = 0.0;  // the buckling analysis may lower it to the axial capacity
+
     // Load case 1's two condition values and axial load, copied by the driver
     // around the stiffness-matrix analysis; not read from the input file.
     double KmatrixRefCondition1 = 0.0;

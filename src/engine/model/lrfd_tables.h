@@ -1,0 +1,51 @@
+/*
+** LrfdTables, input part: the unfactored pile-head loads of LRFD LOADS (each
+** of one of 13 load types, with up to 50 points of distributed lateral load)
+** and the load combinations of LRFD FACTORS AND CASES (13 load factors, the
+** resistance factors for moment and shear, a name). Values in the units of
+** computation, never converted. The factored part is added by the echo.
+**
+** Load types, in the order of the factors: 1 DL, 2 LL, 3 EQ, 4 IM, 5 W, 6 HW,
+** 7 Ice, 8 Hs, 9 Lr, 10 Rn, 11 Sn, 12 Tm, 13 Sp.
+*/
+#ifndef TOVAK_MODEL_LRFD_TABLES_H
+#define TOVAK_MODEL_LRFD_TABLES_H
+
+#include "engine/model/fixed_text.h"
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxLrfdLoads = 100;
+inline constexpr int kMaxLrfdDistPoints = 50;
+inline constexpr int kMaxLrfdCombinations = 100;
+inline constexpr int kLrfdLoadTypes = 13;
+inline constexpr int kLrfdNameLength = 256;
+
+struct LrfdTablesRecord {
+    int i_Number_of_LRFD_Loads = 0;
+    Table<int, kMaxLrfdLoads> LrfdLoadType;  // 1 .. 13, not tested by the reader
+    Table<double, kMaxLrfdLoads> LrfdHorizForce;
+    Table<double, kMaxLrfdLoads> LrfdMoment;
+    Table<double, kMaxLrfdLoads> LrfdAxialForce;
+    Table<int, kMaxLrfdLoads> i_Lrfd_Dist_Points;  // 0, or 2 .. 50
+    Table2<double, kMaxLrfdDistPoints, kMaxLrfdLoads> LrfdDistDepth;  // (point, load)
+    Table2<double, kMaxLrfdDistPoints, kMaxLrfdLoads> LrfdDistLoad;   // (point, load)
+
+    int i_Number_of_LRFD_Combinations = 0;
+    Table2<double, kLrfdLoadTypes, kMaxLrfdCombinations> LoadFactor;  // (type, combination)
+    Table<double, kMaxLrfdCombinations> PhiMoment;  // 0.75 for an entered value <= 0
+    Table<double, kMaxLrfdCombinations> PhiShear;   // 0.75 for an entered value <= 0
+    Table<FixedText<kLrfdNameLength>, kMaxLrfdCombinations> LrfdCombinationName;
+
+    // Factored pile-head values of every combination, computed by the echo.
+    Table<double, kMaxLrfdCombinations> HFactored;  // shear
+    Table<double, kMaxLrfdCombinations> MFactored;  // moment
+    Table<double, kMaxLrfdCombinations> VFactored;  // axial thrust
+};
+
+inline LrfdTablesRecord LrfdTables;
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,30 @@
+/*
+** PyOutputDepths: the depths at which p-y curves are printed (feet or metres
+** as read, inches after the US conversion). After the reader, entries
+** 1 .. i_Number_of_PY_Depths are ascending and no two lie within 1e-6 of each
+** other; the echo may rebuild the list. The user deflection values of every
+** entry are cleared by the reader and filled by no input line.
+*/
+#ifndef TOVAK_MODEL_PY_OUTPUT_DEPTHS_H
+#define TOVAK_MODEL_PY_OUTPUT_DEPTHS_H
+
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxPyDepths = 100;
+inline constexpr int kMaxUserYPerDepth = 50;
+
+struct PyOutputDepthsRecord {
+    int i_Number_of_PY_Depths = 0;
+    Table<double, kMaxPyDepths> XPYOutputDepth;
+    Table2<double, kMaxUserYPerDepth, kMaxPyDepths> UserYAtPYDepth;  // (value j, entry k)
+    Table<int, kMaxPyDepths> i_User_Y_Points;
+    Table<int, kMaxPyDepths> i_PY_Depth_Reserved;  // read by nothing
+};
+
+inline PyOutputDepthsRecord PyOutputDepths;
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,31 @@
+/*
+** GROUPEFF and GROUP EFFECT FACTORS: p- and y-multipliers versus depth. The
+** section is read whatever the OPTIONS line on p-y modifiers said; its count
+** replaces the one that line preset.
+*/
+#include "engine/model/py_modifier_profile.h"
+#include "engine/report/format.h"
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+#include "input/section_readers.h"
+
+namespace tovak {
+
+void Read_Group_Effect_Factors() {
+    PyModifierProfileRecord& m = PyModifierProfile;
+    int count = 0;
+    if (!Read_Free_Format({count})) return;
+    if (count > kMaxModifierPoints) {
+        Stop_Table_Full("the p-y modifier profile of GROUPEFF", kMaxModifierPoints);
+        return;
+    }
+    m.i_Modifier_Points = count;
+    if (count < 1) return;
+    Write_Layout(Message, "('Reading p-y multiplier data')");
+    for (int i = 1; i <= count; ++i) {
+        double number = 0.0;
+        if (!Read_Free_Format({number, m.XModifierDepth(i), m.PMultiplier(i), m.YMultiplier(i)})) return;
+    }
+}
+
+}  // namespace tovak

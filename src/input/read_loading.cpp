@@ -1,0 +1,58 @@
+/*
+** LOADING: the pile-head load cases and the distributed lateral load along
+** the pile. Values are in the units of computation and never converted;
+** types and depths are stored as read (the echo tests them).
+*/
+#include "engine/model/pile_head_load_cases.h"
+#include "engine/report/format.h"
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+#include "input/section_readers.h"
+
+namespace tovak {
+
+void Read_Loading() {
+    Write_Layout(Message, "('Reading pile head loading data')");
+    PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+
+    int cases = 0;
+    if (!Read_Free_Format({cases})) return;
+    // The case table has 200 slots, but the results are kept for 100 cases.
+    if (cases > kMaxLoadCases) {
+        Stop_Table_Full("the load cases of LOADING", kMaxLoadCases);
+        return;
+    }
+    c.i_Number_of_Load_Cases = cases;
+    for (int k = 1; k <= cases; ++k) {
+        double number = 0.0;
+        int type = 0;
+        int no_study = 0;
+        if (!Read_Free_Format({number, type, c.LoadCondition1(k), c.LoadCondition2(k), c.LoadAxialThrust(k),
+                               no_study}))
+            return;
+        c.i_Load_Type(k) = type;
+        // 1 means no deflection-versus-length study; any other value asks for one.
+        c.b_Compute_Length_Study(k) = no_study != 1;
+    }
+
+    int points = 0;
+    if (!Read_Free_Format({points})) return;
+    if (points > kMaxDistLoadPoints) {
+        Stop_Table_Full("the distributed lateral load of LOADING", kMaxDistLoadPoints);
+        return;
+    }
+    c.i_Dist_Load_Points = points;
+    if (points <= 0) {
+        for (int i = 1; i <= 2; ++i) {
+            c.XDistLoadDepth(i) = 0.0;
+            c.DistLoadIntensity(i) = 0.0;
+        }
+        return;
+    }
+    for (int i = 1; i <= points; ++i) {
+        double number = 0.0;
+        if (!Read_Free_Format({number, c.XDistLoadDepth(i), c.DistLoadIntensity(i)})) return;
+    }
+}
+
+}  // namespace tovak

@@ -1,0 +1,47 @@
+/*
+** PILE PUSHOVER ANALYSIS DATA: the control data of the pushover analysis,
+** one value a line, read only when the pushover analysis runs (otherwise only
+** the keyword line is consumed). No value is tested here, but more
+** deflections than the list holds are refused before anything is stored.
+*/
+#include "engine/model/run_options.h"
+#include "engine/model/special_analysis_controls.h"
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+#include "input/section_readers.h"
+
+namespace tovak {
+namespace {
+
+constexpr int kListedDeflections = 2;
+
+}  // namespace
+
+void Read_Pushover_Data() {
+    if (!RunOptions.b_ComputePushover) return;
+    SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
+    if (!Read_Free_Format({s.i_Pushover_Fixity})) return;
+    if (!Read_Free_Format({s.i_Pushover_Distribution})) return;
+    int points = 0;
+    if (!Read_Free_Format({points})) return;
+    // The count is the number of pushover deflections whatever the
+    // distribution (the echo lists the table for every code from 2 on, and
+    // the generated steps go through the per-step tables), so it is held to
+    // the 100 of the list in every case.
+    if (points > kMaxPushoverDeflections) {
+        Stop_Table_Full("the pushover deflections", kMaxPushoverDeflections);
+        return;
+    }
+    s.i_Pushover_Points = points;
+    if (s.i_Pushover_Distribution == 0 || s.i_Pushover_Distribution == 1) {
+        // The larger deflection comes first.
+        if (!Read_Free_Format({s.PushoverMaxDeflection})) return;
+        if (!Read_Free_Format({s.PushoverMinDeflection})) return;
+    } else if (s.i_Pushover_Distribution == kListedDeflections) {
+        for (int k = 1; k <= points; ++k)
+            if (!Read_Free_Format({s.PushoverDeflection(k)})) return;
+    }
+    Read_Free_Format({s.PushoverAxialThrust});
+}
+
+}  // namespace tovak
