@@ -3,6 +3,8 @@
 */
 #include "input/read_rebar.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/model/run_status.h"
@@ -25,15 +27,18 @@ void Read_Bar_Circle(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = true;
     if (!Read_Free_Format({s.RebarYieldStress})) return;
     if (!Read_Free_Format({s.RebarModulus})) return;
-    if (!Read_Free_Format({s.i_Number_of_Bundles})) return;
+    int bundles = 0;
     int per_bundle = 0;
+    if (!Read_Free_Format({bundles})) return;
     if (!Read_Free_Format({per_bundle})) return;
-    // The bar count is proved to fit before any bar is stored; the bar circle
-    // judges the bundle and per-bundle counts themselves.
-    const long long bars = static_cast<long long>(s.i_Number_of_Bundles) * per_bundle;
+    // The bar count is proved to fit before anything of the bars is stored;
+    // the bar circle judges the bundle and per-bundle counts themselves. A
+    // product of two negative counts is kept out of the int range's wrap.
+    const long long bars = static_cast<long long>(bundles) * per_bundle;
     if (!Bars_Fit(bars)) return;
+    s.i_Number_of_Bundles = bundles;
     s.i_Bars_Per_Bundle = per_bundle;
-    s.NumBars = static_cast<int>(bars);
+    s.NumBars = static_cast<int>(std::max(bars, static_cast<long long>(std::numeric_limits<int>::min())));
     if (!Read_Free_Format({s.BarDiameter})) return;
     if (!Read_Free_Format({s.BarArea})) return;
     if (!Read_Free_Format({s.RebarCover})) return;

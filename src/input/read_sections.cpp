@@ -5,7 +5,9 @@
 */
 #include "input/read_sections.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
@@ -258,7 +260,9 @@ void Read_Sections() {
     t.i_Number_of_Sections = sections;
     PileNodes.XPileLength = 0.0;
     t.XSectionPointDepth(1) = 0.0;
-    t.i_Section_Points = 2 * sections;
+    // A count below 1 is kept as it stands for the echo's check of the points.
+    t.i_Section_Points =
+        static_cast<int>(std::max(2LL * sections, static_cast<long long>(std::numeric_limits<int>::min())));
     RunStatus.i_Current_Section = 1;
     for (int n = 1; n <= sections; ++n) {
         RunStatus.i_Current_Section = n;

@@ -2,6 +2,7 @@
 // units, the depth table, and the read-time errors and capacities.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -381,6 +382,25 @@ TEST_F(SectionsReader, NoSectionsReadsOnlyTheCount) {
     EXPECT_EQ(Table().i_Section_Points, 0);
     EXPECT_EQ(PileNodes.XPileLength, 0.0);
     EXPECT_EQ(Next_Input_Line(), "SOIL LAYERS");
+
+    // A count far below 0 is kept without overflowing its doubled point count.
+    Read("-2000000000\n", test::kUS);
+    EXPECT_EQ(RunStatus.i_Error_Status, 0);
+    EXPECT_EQ(Table().i_Section_Points, std::numeric_limits<int>::min());
+}
+
+TEST_F(SectionsReader, HugeNegativeBundleCounts) {
+    // Two negative counts give a positive product: far beyond the table, error 82.
+    Read("1\n1\n1\n40\n36\n" + kDefaultConcrete +
+             "Rebar Arrangement Same As Section Above\nRebar in circle\n60\n29000\n-2000000000\n-3\n1\n1\n3\n0\n",
+         test::kUS);
+    EXPECT_EQ(RunStatus.i_Error_Status, 182);
+    // A negative product stores no bar, and the circle refuses the bundle count.
+    Read("1\n1\n1\n40\n36\n" + kDefaultConcrete +
+             "Rebar Arrangement Same As Section Above\nRebar in circle\n60\n29000\n-2000000000\n3\n1\n1\n3\n0\n",
+         test::kUS);
+    EXPECT_EQ(RunStatus.i_Error_Status, 242);
+    EXPECT_EQ(Section(1).NumBars, std::numeric_limits<int>::min());
 }
 
 // ---- errors
