@@ -314,6 +314,42 @@ TEST_F(PrestressedSections, StrandErrors) {
     }
 }
 
+// The dimension lines of every prestressed type; SI millimetres become metres,
+// general units stay as entered.
+TEST_F(PrestressedSections, DimensionLinesOfEachType) {
+    struct Case {
+        int type;
+        std::string dimensions;
+        int iunits;
+        double width, void_diameter, chamfer;
+    };
+    const Case cases[] = {
+        {5, "610\n", test::kSI, 0.61, 0, 0},
+        {6, "610\n380\n", test::kSI, 0.61, 0.38, 0},
+        {7, "356\n19\n", test::kSI, 0.356, 0, 0.019},
+        {8, "457\n250\n19\n", test::kSI, 0.457, 0.25, 0.019},
+        {9, "508\n", test::kSI, 0.508, 0, 0},
+        {10, "610\n300\n", test::kSI, 0.61, 0.3, 0},
+        {10, "610\n300\n", test::kGeneral, 610, 300, 0},
+    };
+    for (const Case& c : cases) {
+        Section(1).VoidDiameter = 0.0;
+        Section(1).CornerChamfer = 0.0;
+        Read("1\n1\n" + std::to_string(c.type) + "\n10\n" + c.dimensions + kConcrete +
+                 "Autoposition strands\n1\n6\n12\n1000\n0.2\n75\n0\n",
+             c.iunits);
+        ASSERT_EQ(RunStatus.i_Error_Status, 0) << c.type;
+        EXPECT_EQ(Next_Input_Line(), "<end of file>") << c.type;
+        const PileSectionRecord& s = Section(1);
+        EXPECT_EQ(s.i_Section_Type_Input, c.type);
+        EXPECT_EQ(s.SectionDiameter, c.width) << c.type;
+        EXPECT_EQ(s.VoidDiameter, c.void_diameter) << c.type;
+        EXPECT_EQ(s.CornerChamfer, c.chamfer) << c.type;
+        EXPECT_EQ(PileSectionTable.SectionPointWidth(1), c.width) << c.type;
+        EXPECT_EQ(s.i_Number_of_Strands, 12) << c.type;
+    }
+}
+
 // Over capacity: the count is refused before any strand is stored.
 TEST_F(PrestressedSections, TooManyStrandsStoreNothing) {
     Read("1\n1\n5\n40\n24\n" + kConcrete + "Autoposition strands\n1\n6\n301\n100\n0.1\n2\n0\n", test::kUS);
