@@ -1,12 +1,33 @@
 /*
-** Pile properties along the pile and node-to-section assignment.
+** Pile properties along the pile, the distributed lateral load a node
+** carries, and node-to-section assignment. Depths are along the pile axis,
+** in the units of computation.
 */
 #ifndef TOVAK_ENGINE_PILE_PROPERTIES_H
 #define TOVAK_ENGINE_PILE_PROPERTIES_H
 
 namespace tovak {
 
-// Sets the section of every node and each section's first and last node.
+// Sets PileNodes.PileWidthAtX, PileInertiaAtX, PileAreaAtX and PileEIAtX
+// (and, between depth-table points, PilePoleWidthAtX) for depth x, from the
+// pile-property depth table of PileSectionTable and, for elastic sections,
+// from the section's shape. Callers read the fields right after the call.
+// Never fails; with no depth table it changes nothing.
+void Compute_Pile_Properties_At_Depth(double x);
+
+// The straight line through (x1, y1) and (x2, y2); a line with y1 == y2 has
+// slope 0 and intercept y1 whatever x1 and x2 are.
+void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
+                                     double& intercept);
+
+// The distributed lateral load per unit length of the node at depth x: the
+// load table of PileHeadLoadCases integrated over the node's share of the
+// pile, divided by the share's nominal length (h, or h/2 at the head and the
+// tip). Never fails; 0 without a table.
+double fn_DistLoad_at_DepthX(double x);
+
+// Sets PileSectionTable.i_SectionOfNode for the nodes and the first and last
+// node of every section that has a change of section.
 void Assign_Nodes_To_Sections(int number_of_nodes);
 
 }  // namespace tovak

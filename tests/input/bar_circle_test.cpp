@@ -9,14 +9,14 @@
 
 #include "engine/model/run_status.h"
 #include "input/bar_circle.h"
-#include "input_channel_fixture.h"
+#include "section_input_fixture.h"
 
 namespace tovak {
 namespace {
 
 constexpr double kTol = 1e-12;
 
-class BarCircle : public test::InputChannelTest {
+class BarCircle : public test::SectionInputTest {
 protected:
     void SetUp() override { Open_Input("", test::kUS); }
     // Calls the routine on arrays pre-filled with a marker, to see what it writes.

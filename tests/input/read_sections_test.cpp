@@ -13,7 +13,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "input/read_sections.h"
-#include "input_channel_fixture.h"
+#include "section_input_fixture.h"
 
 namespace tovak {
 namespace {
@@ -33,7 +33,7 @@ std::string Repeat(const std::string& line, int n) {
     return s;
 }
 
-class SectionsReader : public test::InputChannelTest {
+class SectionsReader : public test::SectionInputTest {
 protected:
     void Read(const std::string& text, int iunits) {
         Open_Input(text, iunits);

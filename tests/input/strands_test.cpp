@@ -15,7 +15,7 @@
 #include "input/read_sections.h"
 #include "input/strand_layouts.h"
 #include "input/tendon_catalogue.h"
-#include "input_channel_fixture.h"
+#include "section_input_fixture.h"
 
 namespace tovak {
 namespace {
@@ -175,7 +175,7 @@ TEST(SquareLayouts, TwoOrThreeStrandsAreRefused) {
 
 // ---- strand lines of the prestressed sections
 
-class PrestressedSections : public test::InputChannelTest {
+class PrestressedSections : public test::SectionInputTest {
 protected:
     void Read(const std::string& text, int iunits) {
         Open_Input(text, iunits);
