@@ -95,8 +95,12 @@ void Read_Rebar() {
         s.NumBars = 0;
         return;
     }
-    if (option != "Rebar Arrangement Same As Section Above" && option != "Rebar Arrangement Not Same As Section Above") {
-        Write_Layout(Report, "(/,'INPUT ERROR - Unrecognized command for rebar continuation from section above option')");
+    // Either arrangement line lets the bar lines follow; nothing is copied
+    // from the section above.
+    if (option != "Rebar Arrangement Same As Section Above" &&
+        option != "Rebar Arrangement Not Same As Section Above") {
+        Write_Layout(Report,
+                     "(/,'INPUT ERROR - Unrecognized command for rebar continuation from section above option')");
         Stop_Section_Data_Error();
         return;
     }
