@@ -30,6 +30,8 @@ struct PileSectionTableRecord {
     Table<int, kSectionNodeSlots> i_FirstNodeOfSection;
     Table<int, kSectionNodeSlots> i_LastNodeOfSection;
     // The stored section records follow here.
+    Table<int, kMaxSections> i_Section_Type_Input;  // input type 0 .. 14 of section n (11 elastic, 12 elastic-plastic)
+    Table<int, kMaxSections> i_Elastic_Shape;       // shape 1 .. 6 of an elastic or elastic-plastic section
 };
 
 inline PileSectionTableRecord PileSectionTable;
