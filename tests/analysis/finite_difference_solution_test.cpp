@@ -368,6 +368,12 @@ TEST(FiniteDifferenceSolution, LargestChangeOfDeflection) {
     EXPECT_EQ(pn.dYmax, largest);
     EXPECT_EQ(pn.i_dYmax_Node, node);
     EXPECT_EQ(pn.DeltadYmax, std::fabs(largest - previous));
+
+    // The same solution again: every change is 0, a tie that keeps node 2.
+    Solve_Finite_Difference_Equations(3);
+    EXPECT_EQ(pn.dYmax, 0.0);
+    EXPECT_EQ(pn.i_dYmax_Node, 2);
+    EXPECT_EQ(pn.DeltadYmax, largest);
 }
 
 // ---------------------------------------------------------------------------
