@@ -9,8 +9,6 @@ namespace tovak {
 void Assign_Soil_Movement_To_Nodes(int /*number_of_nodes*/) {}
 void Compute_LRFD_Distributed_Loads() {}
 double fn_Factored_DistLoad_at_Node(int /*node*/, int /*combination*/) { return 0.0; }
-void Solve_Finite_Difference_Equations(int /*iteration*/) {}
-void Update_Nonlinear_EI(int /*thrust_index*/, double /*thrust*/) {}
 void Print_Computed_Values_For_Load_Case(int /*load_case*/, int /*iterations*/) {}
 void Compute_Deflection_vs_Pile_Length(int /*load_case*/) {}
 void Print_Summary_Of_Pile_Responses() {}

@@ -40,17 +40,18 @@ double Fourth_Power(double a) { return (a * a) * (a * a); }
 // replacing the interpolated values where the shape defines them.
 void Apply_Elastic_Shape(int n, int i, double x) {
     const auto& t = PileSectionTable;
+    const PileSectionRecord& sec = t.Section(n);
     auto& p = PileNodes;
     const double x1 = t.XSectionPointDepth(i - 1);
     const double x2 = t.XSectionPointDepth(i);
-    const double E = t.ElasticModulus(n);
+    const double E = sec.ElasticModulus;
     double ei_slope = 0.0, ei_intercept = 0.0;
     double w_slope = 0.0, w_intercept = 0.0;
     double d_slope = 0.0, d_intercept = 0.0;
-    Compute_Line_Through_Two_Points(x1, x2, E * t.ElasticInertiaTop(n), E * t.ElasticInertiaBottom(n), ei_slope,
+    Compute_Line_Through_Two_Points(x1, x2, E * sec.ElasticInertiaTop, E * sec.ElasticInertiaBottom, ei_slope,
                                     ei_intercept);
-    Compute_Line_Through_Two_Points(x1, x2, t.ElasticWidthTop(n), t.ElasticWidthBottom(n), w_slope, w_intercept);
-    Compute_Line_Through_Two_Points(x1, x2, t.ElasticDepthTop(n), t.ElasticDepthBottom(n), d_slope, d_intercept);
+    Compute_Line_Through_Two_Points(x1, x2, sec.ElasticWidthTop, sec.ElasticWidthBottom, w_slope, w_intercept);
+    Compute_Line_Through_Two_Points(x1, x2, sec.ElasticDepthTop, sec.ElasticDepthBottom, d_slope, d_intercept);
     const double w = w_slope * x + w_intercept;
     const double d = d_slope * x + d_intercept;
     const bool ei_and_width_constant = ei_slope == 0.0 && w_slope == 0.0;
@@ -64,12 +65,12 @@ void Apply_Elastic_Shape(int n, int i, double x) {
     };
     auto take_h_pile = [&](double width) {
         p.PileWidthAtX = width;
-        p.PileAreaAtX = t.ElasticAreaTop(n);
-        p.PileInertiaAtX = t.ElasticInertiaTop(n);
+        p.PileAreaAtX = sec.ElasticAreaTop;
+        p.PileInertiaAtX = sec.ElasticInertiaTop;
         p.PileEIAtX = E * p.PileInertiaAtX;
     };
 
-    switch (t.i_Elastic_Shape(n)) {
+    switch (sec.i_Elastic_Shape) {
         case 1:  // rectangular
             if (ei_and_width_constant && d_slope == 0.0) {
                 take_top_point(t.SectionPointWidth(i - 1));
@@ -82,7 +83,7 @@ void Apply_Elastic_Shape(int n, int i, double x) {
             break;
         case 2:  // circular
             if (ei_and_width_constant) {
-                take_top_point(t.ElasticWidthTop(n));
+                take_top_point(sec.ElasticWidthTop);
             } else {
                 p.PileWidthAtX = w;
                 p.PileAreaAtX = kQuarterPi * w * w;
@@ -92,7 +93,7 @@ void Apply_Elastic_Shape(int n, int i, double x) {
             break;
         case 3:  // circular pipe; d is the wall thickness
             if (ei_and_width_constant && d_slope == 0.0) {
-                take_top_point(t.ElasticWidthTop(n));
+                take_top_point(sec.ElasticWidthTop);
             } else {
                 const double inner = w - 2.0 * d;
                 p.PileWidthAtX = w;
@@ -102,19 +103,19 @@ void Apply_Elastic_Shape(int n, int i, double x) {
             }
             break;
         case 4:  // strong-axis H-pile: the flange faces the soil
-            take_h_pile(t.ElasticWidthTop(n));
+            take_h_pile(sec.ElasticWidthTop);
             break;
         case 5:  // weak-axis H-pile: the section depth faces the soil
-            take_h_pile(t.ElasticDepthTop(n));
+            take_h_pile(sec.ElasticDepthTop);
             break;
         case 6:  // embedded circular pole: the soil sees the drilled hole
             if (ei_and_width_constant) {
-                take_top_point(t.SectionDiameter(n));
+                take_top_point(sec.SectionDiameter);
             } else {
-                p.PileWidthAtX = t.SectionDiameter(n);
+                p.PileWidthAtX = sec.SectionDiameter;
                 p.PileEIAtX = E * p.PileInertiaAtX;  // inertia and area as interpolated
             }
-            p.PilePoleWidthAtX = t.ElasticWidthTop(n);
+            p.PilePoleWidthAtX = sec.ElasticWidthTop;
             break;
         default:
             break;  // the interpolated values stand
@@ -185,7 +186,7 @@ void Compute_Pile_Properties_At_Depth(double x) {
     p.PileEIAtX = ei_top + (ei_bottom - ei_top) / dX * s;
 
     const int n = i / 2;  // the section whose bottom point is i
-    const int type = t.i_Section_Type_Input(n);
+    const int type = t.Section(n).i_Section_Type_Input;
     if (type == kElasticSection || type == kElasticPlasticSection) Apply_Elastic_Shape(n, i, x);
 }
 

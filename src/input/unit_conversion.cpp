@@ -1,12 +1,82 @@
 /*
-** Unit conversion of the input. The records the conversion touches are not
-** read yet, so there is nothing to convert.
+** One-time conversion of US customary input to the units of computation.
+**
+** US customary input gives the depths and lengths of the pile, the sections
+** and the soil profile in feet, soil strengths in psf and unit weights in pcf;
+** the engine computes in inches, psi and pci. The conversion runs once, after
+** the echo has printed the input as entered; the flag b_Units_Converted keeps
+** a second call in the same run from converting again. SI millimetres were
+** converted as they were read; general units are never converted.
 */
 #include "input/unit_conversion.h"
 
-namespace tovak {
+#include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
+#include "engine/model/py_modifier_profile.h"
+#include "engine/model/py_output_depths.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_criterion_names.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/soil_movement_profile.h"
+#include "engine/model/user_py_curves.h"
 
-void Convert_USCS_Input_Units() {}
-void Convert_SI_Input_Units() {}
+#include <algorithm>
+
+namespace tovak {
+namespace {
+
+constexpr double kFeetToInches = 12.0;
+constexpr double kPsfToPsi = 144.0;     // divide
+constexpr double kPcfToPci = 1728.0;    // divide
+
+template <typename T, int N>
+void Scale(Table<T, N>& table, double factor) {
+    for (T& v : table.slot) v *= factor;
+}
+
+}  // namespace
+
+void Convert_USCS_Input_Units() {
+    if (!RunStatus.b_Units_Converted && RunOptions.IUNITS == 1) {
+        PileNodes.XPileLength *= kFeetToInches;
+        PileNodes.XGroundSurface *= kFeetToInches;
+
+        SoilLayerTableRecord& s = SoilLayerTable;
+        Scale(s.XUnitWeightDepth, kFeetToInches);
+        Scale(s.XPointDepth, kFeetToInches);
+        Scale(s.XLayerTop, kFeetToInches);
+        Scale(s.XLayerBottom, kFeetToInches);
+        Scale(s.CohesionOrQu, 1.0 / kPsfToPsi);
+        Scale(s.EffUnitWeight, 1.0 / kPcfToPci);
+        // Weak rock and vuggy limestone give their compressive strength in psi:
+        // it comes back from the division above.
+        const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+        for (int L = 1; L <= layers; ++L) {
+            const int code = s.i_SoilLayer_py_Type(L);
+            if (code == 8 || code == 9) {
+                s.CohesionOrQu(2 * L - 1) *= kPsfToPsi;
+                s.CohesionOrQu(2 * L) *= kPsfToPsi;
+            }
+        }
+
+        Scale(SoilMovementProfile.XSoilMovementDepth, kFeetToInches);
+        Scale(PileSectionTable.XSectionPointDepth, kFeetToInches);
+        const int depths = std::min(PyOutputDepths.i_Number_of_PY_Depths, kMaxPyDepths);
+        for (int k = 1; k <= depths; ++k) PyOutputDepths.XPYOutputDepth(k) *= kFeetToInches;
+        PileSectionTable.i_Section_Points = 2 * PileSectionTable.i_Number_of_Sections;
+
+        Scale(PyModifierProfile.XModifierDepth, kFeetToInches);
+        for (int P = 1; P <= kMaxLayerPoints; ++P) UserPyCurves.UserCurveP(P, 0) *= kFeetToInches;
+        for (PileSectionRecord& r : PileSectionTable.Section.slot) {
+            r.SectionLength *= kFeetToInches;
+            r.XSectionTop *= kFeetToInches;
+            r.XSectionBottom *= kFeetToInches;
+        }
+    }
+    RunStatus.b_Units_Converted = true;
+}
+
+void Convert_SI_Input_Units() { RunStatus.b_Units_Converted = true; }
 
 }  // namespace tovak

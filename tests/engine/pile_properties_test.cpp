@@ -17,6 +17,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kE2 = 29e6;  // modulus of the elastic section 2
 
+// The table holds megabytes of section records: it is reset from a static
+// empty copy, never through a temporary on the stack.
+void Reset_Section_Table() {
+    static const PileSectionTableRecord kEmpty{};
+    PileSectionTable = kEmpty;
+}
+
 struct PointValues {
     double depth, width, inertia, modulus, area;
 };
@@ -34,7 +41,7 @@ void Set_Point(int i, const PointValues& v) {
 // all change along it; section 2 (120 .. 240) an elastic rectangle 12 deep
 // that widens from 12 to 24.
 void Set_Two_Section_Pile() {
-    PileSectionTable = PileSectionTableRecord{};
+    Reset_Section_Table();
     auto& t = PileSectionTable;
     t.i_Number_of_Sections = 2;
     t.i_Section_Points = 4;
@@ -42,17 +49,17 @@ void Set_Two_Section_Pile() {
     Set_Point(2, {120, 36, 2000, 4e6, 900});
     Set_Point(3, {120, 12, 1728, kE2, 144});
     Set_Point(4, {240, 24, 3456, kE2, 288});
-    t.i_Section_Type_Input(1) = 0;
-    t.i_Section_Type_Input(2) = 11;
-    t.i_Elastic_Shape(2) = 1;
-    t.ElasticModulus(2) = kE2;
-    t.ElasticWidthTop(2) = 12;
-    t.ElasticWidthBottom(2) = 24;
-    t.ElasticDepthTop(2) = 12;
-    t.ElasticDepthBottom(2) = 12;
-    t.ElasticInertiaTop(2) = 1728;
-    t.ElasticInertiaBottom(2) = 3456;
-    t.ElasticAreaTop(2) = 144;
+    t.Section(1).i_Section_Type_Input = 0;
+    t.Section(2).i_Section_Type_Input = 11;
+    t.Section(2).i_Elastic_Shape = 1;
+    t.Section(2).ElasticModulus = kE2;
+    t.Section(2).ElasticWidthTop = 12;
+    t.Section(2).ElasticWidthBottom = 24;
+    t.Section(2).ElasticDepthTop = 12;
+    t.Section(2).ElasticDepthBottom = 12;
+    t.Section(2).ElasticInertiaTop = 1728;
+    t.Section(2).ElasticInertiaBottom = 3456;
+    t.Section(2).ElasticAreaTop = 144;
 }
 
 void Expect_Properties(double width, double inertia, double area, double ei) {
@@ -111,13 +118,13 @@ TEST(PileProperties, ElasticShapesBetweenTablePoints) {
         SCOPED_TRACE(c.name);
         Set_Two_Section_Pile();
         auto& t = PileSectionTable;
-        t.i_Elastic_Shape(2) = c.shape;
-        t.ElasticWidthTop(2) = c.width_top;
-        t.ElasticWidthBottom(2) = c.width_bottom;
-        t.ElasticDepthTop(2) = c.depth_top;
-        t.ElasticDepthBottom(2) = c.depth_bottom;
-        t.ElasticInertiaBottom(2) = c.inertia_bottom;
-        t.SectionDiameter(2) = 36;
+        t.Section(2).i_Elastic_Shape = c.shape;
+        t.Section(2).ElasticWidthTop = c.width_top;
+        t.Section(2).ElasticWidthBottom = c.width_bottom;
+        t.Section(2).ElasticDepthTop = c.depth_top;
+        t.Section(2).ElasticDepthBottom = c.depth_bottom;
+        t.Section(2).ElasticInertiaBottom = c.inertia_bottom;
+        t.Section(2).SectionDiameter = 36;
         PileNodes.PilePoleWidthAtX = -1;
         t.SectionPointPoleWidth.fill(-1);
         Compute_Pile_Properties_At_Depth(180);
@@ -188,7 +195,7 @@ TEST_F(DistributedLoad, NodeSharesOfTheLoadTable) {
 
 // Three sections 0-10, 10-20, 20-30 and 13 nodes at 2.5 increments.
 void Set_Three_Sections(double second_bottom) {
-    PileSectionTable = PileSectionTableRecord{};
+    Reset_Section_Table();
     auto& t = PileSectionTable;
     t.i_Number_of_Sections = 3;
     t.i_Section_Points = 6;
@@ -214,7 +221,7 @@ TEST(NodesToSections, NodeOnABoundaryBelongsToTheSectionAbove) {
 }
 
 TEST(NodesToSections, OneSection) {
-    PileSectionTable = PileSectionTableRecord{};
+    Reset_Section_Table();
     PileSectionTable.i_Number_of_Sections = 1;
     Assign_Nodes_To_Sections(101);
     EXPECT_EQ(PileSectionTable.i_SectionOfNode(101), 1);

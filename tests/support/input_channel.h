@@ -7,6 +7,7 @@
 #define TOVAK_TESTS_INPUT_CHANNEL_H
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,13 @@ protected:
     std::string Report_Text() {
         Close_Channel(Report);
         return Read_File(dir_.path() / "r.out");
+    }
+    std::vector<std::string> Message_Lines() { return Split_Lines(Messages()); }
+    std::vector<std::string> Report_Lines() { return Split_Lines(Report_Text()); }
+    // The next line of the input after the reader returned, to show where it stopped.
+    std::string Next_Input_Line() {
+        std::string line;
+        return Read_Next_Line(line) ? line : "<end of file>";
     }
     void TearDown() override {
         Close_Channel(InputFile);

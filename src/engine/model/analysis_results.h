@@ -1,7 +1,14 @@
 /*
 ** AnalysisResults: what the lateral analysis computes beyond the node arrays:
 ** the node last computed, the maxima of the current solution, the results per
-** load case and the maxima per load case and pile section.
+** load case and the maxima per load case and pile section. Zero when the
+** engine is loaded; never cleared as a whole: each field keeps its value until
+** its writer overwrites it, also from one run to the next in one process.
+**
+** Writers: the node results (MNodeCur, VNodeCur, SNodeCur, SHeadComputed,
+** StressNodeCur, StressMax), the load-case report (the rest; it and the run
+** driver also clear StressMax). The analysis modes add their own result
+** tables to this record.
 */
 #ifndef TOVAK_MODEL_ANALYSIS_RESULTS_H
 #define TOVAK_MODEL_ANALYSIS_RESULTS_H
@@ -17,28 +24,38 @@ using CaseArray = Table<double, kMaxLoadCaseSlots>;
 using CaseSectionTable = Table2<double, kMaxResultSections, kMaxLoadCases>;
 
 struct AnalysisResultsRecord {
+    // The node last computed by the node results.
     double MNodeCur = 0.0;
     double VNodeCur = 0.0;
     double SNodeCur = 0.0;
-    double SHeadComputed = 0.0;
-    double StressNodeCur = 0.0;
-    double StressMax = 0.0;
-    double PNodeCur = 0.0;
+    double SHeadComputed = 0.0;  // computed pile-head slope of the current solution
+    double StressNodeCur = 0.0;  // combined axial and bending stress
+    double StressMax = 0.0;      // stress of largest magnitude, sign kept
+    double PNodeCur = 0.0;       // soil reaction of the node last reported
+    // Maxima of the current case by magnitude, sign kept, with their node depths.
     double MMax = 0.0;
     double XMMax = 0.0;
     double VMax = 0.0;
     double XVMax = 0.0;
-    CaseArray YTopCase;
-    CaseArray SHeadCase;
+    // Per load case (or step) k.
+    CaseArray YTopCase;   // pile-head deflection
+    CaseArray SHeadCase;  // computed pile-head slope
     CaseArray MMaxCase;
     CaseArray VMaxCase;
     CaseArray XMMaxCase;
     CaseArray XVMaxCase;
-    CaseArray VTopCase;
+    CaseArray VTopCase;   // computed shear at node 1
+    // Largest magnitude among the nodes of section s in case k, sign kept; only ever grows.
     CaseSectionTable MMaxCaseSection;  // (section, case)
     CaseSectionTable VMaxCaseSection;
     Table2<int, kMaxResultSections, kMaxLoadCases> i_NodeMMax;
     Table2<int, kMaxResultSections, kMaxLoadCases> i_NodeVMax;
+    // Captured at node 1 by the load-case report for every case or step k; the
+    // stiffness-matrix tables read them.
+    CaseArray HeadSlopeOfCase;       // theta(k), the computed head slope
+    CaseArray HeadShearOfCase;       // V(k)
+    CaseArray HeadMomentOfCase;      // M(k)
+    CaseArray HeadDeflectionOfCase;  // y(k)
 };
 
 inline AnalysisResultsRecord AnalysisResults;

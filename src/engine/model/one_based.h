@@ -57,6 +57,31 @@ struct Table2 {
     void fill(const T& v) { slot.fill(v); }
 };
 
+// Three-dimensional one-based table, all indices checked; the last index
+// varies fastest.
+template <typename T, int N, int M, int K>
+struct Table3 {
+    static constexpr int kFirst = N;
+    static constexpr int kSecond = M;
+    static constexpr int kThird = K;
+    std::array<T, static_cast<std::size_t>(N) * M * K> slot{};
+
+    T& at(int i, int j, int k) {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M && k >= 1 && k <= K);
+        return slot[(static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
+                    static_cast<std::size_t>(k - 1)];
+    }
+    const T& at(int i, int j, int k) const {
+        assert(i >= 1 && i <= N && j >= 1 && j <= M && k >= 1 && k <= K);
+        return slot[(static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
+                    static_cast<std::size_t>(k - 1)];
+    }
+    T& operator()(int i, int j, int k) { return at(i, j, k); }
+    const T& operator()(int i, int j, int k) const { return at(i, j, k); }
+
+    void fill(const T& v) { slot.fill(v); }
+};
+
 }  // namespace tovak
 
 #endif

@@ -59,6 +59,7 @@ struct PileNodesRecord {
     double dYmax = 0.0;
     int i_dYmax_Node = 0;
     double DeltadYmax = 0.0;
+    double dYmaxPrevious = 0.0;  // dYmax of the previous solution; reset by the solution at iteration 1
 };
 
 inline PileNodesRecord PileNodes;

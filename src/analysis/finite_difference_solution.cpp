@@ -1,0 +1,269 @@
+/*
+** One solution of the pile as a beam-column on linear springs by finite
+** differences:
+**
+**     (EI y'')'' + P y'' + Es y = q
+**
+** for the current bending stiffness EINode, secant soil modulus EsNode
+** (force per length per unit deflection) and lateral load QLoadNode of every
+** node, with the pile-head condition of the case (types 1 to 5) and the tip
+** conditions of zero moment and the shear of the tip-shear curve.
+**
+** The banded system is eliminated row by row from the tip upward, so that
+** every deflection is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); the
+** head unknowns y(1), y(2), y(0), y(-1) then come from a small system (or in
+** closed form for type 5) and the deflections follow from the head down.
+** The coefficients are formed in exactly the order given below: it decides
+** the last digits of every result.
+**
+** This file owns the working arrays of the elimination and the head system;
+** they persist between calls, so a failure report shows what the previous
+** solution left in the parts a head type does not use.
+*/
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "analysis/node_section.h"
+#include "engine/error_stop.h"
+#include "engine/model/one_based.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/tip_shear_curve.h"
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+// The elimination needs rows v, v-1 and at least one general row, and the
+// head system reads rows 1 to 3.
+constexpr int kFewestNodes = 4;
+constexpr double kSmallestPivot = 1e-50;
+
+using RowArray = Table<double, kMaxNodeSlots>;
+RowArray D, a, b, c, d;
+
+// The pile-head system: coefficients column-major with leading dimension 5,
+// right side and solution.
+constexpr int kHeadOrder = 5;
+double HeadMatrix[kHeadOrder * kHeadOrder];
+double HeadRight[kHeadOrder];
+double HeadSolution[kHeadOrder];
+
+double& A(double* m, int row, int column) { return m[(column - 1) * kHeadOrder + (row - 1)]; }
+
+// Run-time error 11 at elimination step j: the block to the report and the
+// run-message file, the head system to the report, then the stop.
+void Stop_Small_Pivot(int step, double pivot) {
+    constexpr const char* kBlock =
+        "(/,/,'**** Runtime Error No. 11 ****',/,/,'Problem:  Solution failed due to small pivot value.',/,"
+        "'          Node number = ',I0,/,'          Pivot value = ',ES12.5,/,/,"
+        "'Solution: This error usually occurs when a lateral bearing capacity failure occurs.  ',/,"
+        "'          Reduce the load on the pile and repeat the analysis.',/,"
+        "'          You may also consider increasing pile diameter or pile length.')";
+    Write_Layout(Report, kBlock, step, pivot);
+    Write_Layout(Message, kBlock, step, pivot);
+
+    LayoutValue values[kHeadOrder * kHeadOrder];
+    for (int k = 0; k < kHeadOrder * kHeadOrder; ++k) values[k] = HeadMatrix[k];
+    Write_Layout_Values(Report, "(/,/,'A matrix ',/,/,5(5ES12.4,/))", values);
+    for (int k = 0; k < kHeadOrder; ++k) values[k] = HeadRight[k];
+    Write_Layout_Values(Report, "(/,/,'b vector ',/,/,5(ES12.4,/))", std::span<const LayoutValue>(values, kHeadOrder));
+    for (int k = 0; k < kHeadOrder; ++k) values[k] = HeadSolution[k];
+    Write_Layout_Values(Report, "(/,/,'x vector ',/,/,5(ES12.4,/))", std::span<const LayoutValue>(values, kHeadOrder));
+    Stop_With_Error_Code("RUN00011", 211);
+}
+
+// Gaussian elimination without pivoting of the leading n by n block (n is 4
+// or 5). Overwrites matrix and right side. Returns 0, or the elimination step
+// whose pivot is below 1e-50 in magnitude (the last pivot is not tested);
+// on failure the solution is left as it was.
+int Solve_Pile_Head_Equations(double* m, double* rhs, double* x, int n) {
+    for (int j = 1; j <= n - 1; ++j) {
+        if (std::fabs(A(m, j, j)) < kSmallestPivot) return j;
+        for (int i = j + 1; i <= n; ++i) {
+            if (A(m, i, j) == 0.0) continue;
+            const double f = A(m, i, j) / A(m, j, j);
+            for (int l = j + 1; l <= n; ++l) A(m, i, l) -= f * A(m, j, l);
+            rhs[i - 1] -= f * rhs[j - 1];
+        }
+    }
+    x[n - 1] = rhs[n - 1] / A(m, n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        double sum = rhs[i - 1];
+        for (int l = i + 1; l <= n; ++l) sum -= A(m, i, l) * x[l - 1];
+        x[i - 1] = sum / A(m, i, i);
+    }
+    return 0;
+}
+
+// Tip shear from the tip-shear curve at the previous tip deflection.
+double Tip_Shear(double tip_deflection, double previous) {
+    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
+    if (n <= 0) return 0.0;
+    const double w = std::fabs(tip_deflection);
+    const Table<double, kMaxTipShearPoints>& Y = TipShearCurve.YTipShear;
+    const Table<double, kMaxTipShearPoints>& V = TipShearCurve.VTipShear;
+    double vt = previous;
+    if (w > Y(n)) {
+        vt = V(n);
+    } else if (n >= 2) {
+        for (int i = 2; i <= n; ++i) {
+            if (Y(i) >= w) {
+                vt = V(i - 1) + (w - Y(i - 1)) * (V(i) - V(i - 1)) / (Y(i) - Y(i - 1));
+                break;
+            }
+        }
+    }
+    if (tip_deflection < 0.0) vt = -vt;
+    return vt;
+}
+
+}  // namespace
+
+void Solve_Finite_Difference_Equations(int iteration) {
+    PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    // y(v + 1) is written below, so v + 1 must be a slot of the node arrays.
+    if (v < kFewestNodes || v > kMaxNodes) return;
+
+    NodeArray& R = pn.EINode;
+    const NodeArray& E = pn.EsNode;
+    const NodeArray& q = pn.QLoadNode;
+    NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double h4 = h3 * h;
+    const double Ph2 = pn.QAxial * h2;
+
+    // 1. The head's stiffness also at node 2, unless node 2 is in an elastic section.
+    if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
+    // 2.
+    if (iteration == 1) pn.dYmaxPrevious = 0.0;
+    // 3.
+    const double Vt = Tip_Shear(y(v), pn.TipShearForce);
+    pn.TipShearForce = Vt;
+
+    // 4. Elimination from the tip upward.
+    D(v) = E(v) * h4 + R(v - 1) + R(v) - 2.0 * Ph2;
+    a(v) = 2.0 * (R(v) + R(v - 1) - Ph2) / D(v);
+    b(v) = (R(v) + R(v - 1)) / D(v);
+    c(v) = q(v) * h4 / D(v);
+    d(v) = -2.0 * Vt * h3 / D(v);
+
+    const int w = v - 1;
+    D(w) = 4.0 * R(w) + R(w - 1) + E(w) * h4 - 2.0 * Ph2 - a(v) * (2.0 * R(w) - Ph2);
+    a(w) = (2.0 * R(w) * (1.0 - b(v)) + 2.0 * R(w - 1) - (1.0 - b(v)) * Ph2) / D(w);
+    b(w) = R(w - 1) / D(w);
+    c(w) = (q(w) * h4 + c(v) * (2.0 * R(w) - Ph2)) / D(w);
+    d(w) = d(v) * (2.0 * R(w) - Ph2) / D(w);
+
+    for (int k = v - 2; k >= 1; --k) {
+        const double Rkm1 = (k == 1) ? R(1) : R(k - 1);  // R(0) is taken as R(1)
+        const double T = 2.0 * R(k) + (2.0 - a(k + 2)) * R(k + 1) - Ph2;
+        D(k) = (2.0 * R(k) - Ph2) * (2.0 - a(k + 1)) + E(k) * h4 + Rkm1 +
+               ((1.0 - b(k + 2)) - a(k + 1) * (2.0 - a(k + 2))) * R(k + 1);
+        a(k) = (2.0 * (R(k) + Rkm1) - (1.0 - b(k + 1)) * Ph2 - (2.0 * R(k) + (2.0 - a(k + 2)) * R(k + 1)) * b(k + 1)) /
+               D(k);
+        b(k) = Rkm1 / D(k);
+        c(k) = (q(k) * h4 + c(k + 1) * T - c(k + 2) * R(k + 1)) / D(k);
+        d(k) = (d(k + 1) * T - d(k + 2) * R(k + 1)) / D(k);
+    }
+
+    // 5. Pile-head unknowns.
+    const double R1 = R(1);
+    const double e1 = c(1) + d(1);
+    const double e2 = c(2) + d(2);
+    const double e3 = c(3) + d(3);
+    double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
+    double* m = HeadMatrix;
+    const int type = pn.i_Head_Load_Type;
+    if (type >= 1 && type <= 3) {
+        // Unknowns y(3), y(2), y(1), y(0), y(-1); rows shear, recursion 3,
+        // recursion 2, the second condition, recursion 1.
+        const double g = 2.0 - Ph2 / R1;
+        A(m, 1, 1) = 1.0; A(m, 1, 2) = -g;     A(m, 1, 3) = 0.0;     A(m, 1, 4) = g;     A(m, 1, 5) = -1.0;
+        A(m, 2, 1) = 1.0; A(m, 2, 2) = -a(3);  A(m, 2, 3) = b(3);    A(m, 2, 4) = 0.0;   A(m, 2, 5) = 0.0;
+        A(m, 3, 1) = 0.0; A(m, 3, 2) = 1.0;    A(m, 3, 3) = -a(2);   A(m, 3, 4) = b(2);  A(m, 3, 5) = 0.0;
+        A(m, 5, 1) = 0.0; A(m, 5, 2) = 0.0;    A(m, 5, 3) = 1.0;     A(m, 5, 4) = -a(1); A(m, 5, 5) = b(1);
+        HeadRight[0] = 2.0 * pn.HeadShear * h3 / R1;
+        HeadRight[1] = e3;
+        HeadRight[2] = e2;
+        HeadRight[4] = e1;
+        if (type == 1) {  // moment
+            A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0; A(m, 4, 3) = -2.0; A(m, 4, 4) = 1.0; A(m, 4, 5) = 0.0;
+            HeadRight[3] = pn.HeadMoment * h2 / R1;
+        } else if (type == 2) {  // slope
+            A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0; A(m, 4, 3) = 0.0; A(m, 4, 4) = -1.0; A(m, 4, 5) = 0.0;
+            HeadRight[3] = 2.0 * h * pn.HeadSlope;
+        } else {  // rotational stiffness: moment = K * slope
+            const double cr = h * pn.HeadRotationalStiffness / (2.0 * R1);
+            A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0 - cr; A(m, 4, 3) = -2.0; A(m, 4, 4) = 1.0 + cr; A(m, 4, 5) = 0.0;
+            HeadRight[3] = 0.0;
+        }
+        const int failed = Solve_Pile_Head_Equations(m, HeadRight, HeadSolution, 5);
+        if (failed != 0) {
+            Stop_Small_Pivot(failed, A(m, failed, failed));
+            return;
+        }
+        y2 = HeadSolution[1];
+        y1 = HeadSolution[2];
+        y0 = HeadSolution[3];
+        ym1 = HeadSolution[4];
+    } else if (type == 4) {
+        // Unknowns y(2), y(1), y(0), y(-1); rows moment, y(1) = Y,
+        // recursion 2, recursion 1. The given deflection is used unchanged.
+        A(m, 1, 1) = 1.0; A(m, 1, 2) = -2.0;  A(m, 1, 3) = 1.0;   A(m, 1, 4) = 0.0;
+        A(m, 2, 1) = 0.0; A(m, 2, 2) = 1.0;   A(m, 2, 3) = 0.0;   A(m, 2, 4) = 0.0;
+        A(m, 3, 1) = 1.0; A(m, 3, 2) = -a(2); A(m, 3, 3) = b(2);  A(m, 3, 4) = 0.0;
+        A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0;   A(m, 4, 3) = -a(1); A(m, 4, 4) = b(1);
+        HeadRight[0] = pn.HeadMoment * h2 / R1;
+        HeadRight[1] = pn.HeadDeflection;
+        HeadRight[2] = e2;
+        HeadRight[3] = e1;
+        const int failed = Solve_Pile_Head_Equations(m, HeadRight, HeadSolution, 4);
+        if (failed != 0) {
+            Stop_Small_Pivot(failed, A(m, failed, failed));
+            return;
+        }
+        y2 = HeadSolution[0];
+        y1 = HeadSolution[1];
+        y0 = HeadSolution[2];
+        ym1 = HeadSolution[3];
+    } else if (type == 5) {
+        // Closed form; the soil movement at the head is added to the given deflection.
+        const double t = 2.0 * h * pn.HeadSlope;
+        y1 = pn.HeadDeflection + pn.YSoilNode(1);
+        y2 = (a(2) * y1 + b(2) * t + e2) / (1.0 + b(2));
+        y0 = y2 - t;
+        ym1 = (a(1) * y0 - y1 + e1) / b(1);
+    } else {
+        return;  // no pile-head condition to solve for
+    }
+
+    // 6. Back substitution and the largest change of deflection.
+    double dymax = std::fabs(y(1) - y1);
+    if (std::fabs(y(2) - y2) > dymax) dymax = std::fabs(y(2) - y2);
+    int node = 2;
+    y(1) = y1;
+    y(2) = y2;
+    pn.YNode0 = y0;
+    pn.YNodeMinus1 = ym1;
+    for (int k = 3; k <= v; ++k) {
+        const double yk = a(k) * y(k - 1) - b(k) * y(k - 2) + c(k) + d(k);
+        if (std::fabs(y(k) - yk) > dymax) {
+            dymax = std::fabs(y(k) - yk);
+            node = k;
+        }
+        y(k) = yk;
+    }
+    pn.dYmax = dymax;
+    pn.i_dYmax_Node = node;
+    // 7.
+    pn.DeltadYmax = std::fabs(pn.dYmax - pn.dYmaxPrevious);
+    pn.dYmaxPrevious = pn.dYmax;
+    // 8. The imaginary node below the tip (zero tip moment).
+    y(v + 1) = 2.0 * y(v) - y(v - 1);
+}
+
+}  // namespace tovak

@@ -1,0 +1,103 @@
+/*
+** Node results: moment M = EI y'', slope y', shear V = P y' + (EI y'')' and
+** the combined axial and bending stress of one node, by central differences
+** of the current deflections (one-sided at the head of a type-5 case).
+*/
+#include "analysis/node_results.h"
+
+#include <cmath>
+
+#include "analysis/node_section.h"
+#include "engine/model/analysis_results.h"
+#include "engine/model/pile_head_load_cases.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_status.h"
+#include "engine/pile_properties.h"
+
+namespace tovak {
+namespace {
+
+// The slope prescribed at the head of a type-5 case: the second condition
+// value of the current load case. Outside a load-case slot (no case set) the
+// head slope of the solution stands for it.
+double Given_Head_Slope() {
+    const int k = RunStatus.i_Current_Load_Case;
+    if (k >= 1 && k <= kMaxLoadCaseSlots) return PileHeadLoadCases.LoadCondition2(k);
+    return PileNodes.HeadSlope;
+}
+
+}  // namespace
+
+void Compute_Node_Results(int i) {
+    PileNodesRecord& pn = PileNodes;
+    AnalysisResultsRecord& ar = AnalysisResults;
+    const int v = pn.i_Number_of_Nodes;
+    // The head formulas read y(4), the interior ones y(v + 1).
+    if (v < 4 || v > kMaxNodes || i < 1 || i > v) return;
+
+    NodeArray& R = pn.EINode;
+    const NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double h2 = h * h;
+    const double P = pn.QAxial;
+
+    // 1. The same stiffness rule at node 2 as the solution's.
+    if ((i == 1 || i == 2) && !Node_Is_Elastic_Section(i)) R(2) = R(1);
+
+    double M = 0.0, V = 0.0, S = 0.0;
+    if (i == 1) {
+        // 2. Pile head, with the imaginary nodes y(0) and y(-1).
+        const double y0 = pn.YNode0;
+        const double ym1 = pn.YNodeMinus1;
+        M = (y(2) - 2.0 * y(1) + y0) * R(1) / h2;
+        S = (y(2) - y0) / (2.0 * h);
+        V = P * S + R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h);
+        const int type = pn.i_Head_Load_Type;
+        if (type == 5) {
+            const double M2 = (y(3) - 2.0 * y(2) + y(1)) * R(2) / h2;
+            const double M3 = (y(4) - 2.0 * y(3) + y(2)) * R(3) / h2;
+            S = (4.0 * y(2) - 3.0 * y(1) - y(3)) / (2.0 * h);
+            V = (4.0 * M2 - 3.0 * M - M3) / (2.0 * h) + P * S;
+        }
+        if (type == 4 || type == 5) pn.HeadShear = V;
+        if (type == 2 || type == 3 || type == 5) pn.HeadMoment = M;
+        ar.SHeadComputed = S;
+        if (type == 5) S = Given_Head_Slope();
+    } else if (i == v) {
+        // 3. Pile tip: zero moment, the tip shear of the solution.
+        M = 0.0;
+        V = pn.TipShearForce;
+        S = (y(v) - y(v - 1)) / h;
+    } else {
+        // 4. Interior node; the moment of node i - 1 is the stored one.
+        S = (y(i + 1) - y(i - 1)) / (2.0 * h);
+        M = (y(i - 1) - 2.0 * y(i) + y(i + 1)) * R(i) / h2;
+        const double Mnext = (y(i + 2) - 2.0 * y(i + 1) + y(i)) * R(i + 1) / h2;
+        V = P * S + (Mnext - pn.MNode(i - 1)) / (2.0 * h);
+    }
+
+    // 5.
+    pn.MNode(i) = M;
+    pn.VNode(i) = V;
+    pn.SlopeNode(i) = S;
+    ar.MNodeCur = M;
+    ar.VNodeCur = V;
+    ar.SNodeCur = S;
+
+    // 6. Combined stress at the extreme fibre; an embedded pole uses its own width.
+    Compute_Pile_Properties_At_Depth(pn.XNode(i));
+    const double width = pn.PileWidthAtX;
+    const double inertia = pn.PileInertiaAtX;
+    const double area = pn.PileAreaAtX;
+    ar.StressNodeCur = 0.0;
+    if (inertia != 0.0 && area != 0.0) {
+        double fibre = width / 2.0;
+        if (Node_Is_Elastic_Section(i) && Elastic_Shape_Of_Node(i) == kElasticShapeEmbeddedPole)
+            fibre = pn.PilePoleWidthAtX / 2.0;
+        ar.StressNodeCur = std::fabs(P) / area + std::fabs(M) * fibre / inertia;
+    }
+    // 7.
+    if (std::fabs(ar.StressNodeCur) > std::fabs(ar.StressMax)) ar.StressMax = ar.StressNodeCur;
+}
+
+}  // namespace tovak

@@ -1,0 +1,21 @@
+/*
+** Node results: bending moment, shear, slope and combined stress of one node
+** from the deflections of the current solution.
+*/
+#ifndef TOVAK_ANALYSIS_NODE_RESULTS_H
+#define TOVAK_ANALYSIS_NODE_RESULTS_H
+
+namespace tovak {
+
+// Node i (1 .. i_Number_of_Nodes) of the current solution: writes MNode(i),
+// VNode(i), SlopeNode(i) of PileNodes and MNodeCur, VNodeCur, SNodeCur,
+// StressNodeCur and StressMax of AnalysisResults; at node 1 also
+// SHeadComputed and the head value the loading type does not prescribe
+// (HeadShear for types 4 and 5, HeadMoment for types 2, 3 and 5). Reads the
+// stored MNode(i - 1), so a pass calls it for nodes 1, 2, ... in order after
+// a solution. A node number out of range is ignored. Never fails.
+void Compute_Node_Results(int i);
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,48 @@
+/*
+** The pile section that holds a node, as the lateral solution sees it: its
+** input type and elastic shape. A node whose section number is not a valid
+** section (0 before the nodes are assigned) has no type: the lookups below
+** never index the section table with it.
+*/
+#ifndef TOVAK_ANALYSIS_NODE_SECTION_H
+#define TOVAK_ANALYSIS_NODE_SECTION_H
+
+#include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
+
+namespace tovak {
+
+inline constexpr int kSectionTypeElastic = 11;         // elastic pile, constant bending stiffness
+inline constexpr int kSectionTypeElasticPlastic = 12;  // elastic pile with specified moment capacity
+inline constexpr int kElasticShapeEmbeddedPole = 6;
+inline constexpr int kNoSectionType = -1;
+
+// Section number of node i, or 0 when the node or its section number is out of range.
+inline int Section_Of_Node(int i) {
+    if (!Table<int, kMaxNodeSlots>::in_range(i)) return 0;
+    const int s = PileSectionTable.i_SectionOfNode(i);
+    return (s >= 1 && s <= kMaxSections) ? s : 0;
+}
+
+// Input type of the section of node i; kNoSectionType for a node without a valid section.
+inline int Section_Type_Of_Node(int i) {
+    const int s = Section_Of_Node(i);
+    return s == 0 ? kNoSectionType : PileSectionTable.Section(s).i_Section_Type_Input;
+}
+
+// Elastic shape of the section of node i; 0 for a node without a valid section.
+inline int Elastic_Shape_Of_Node(int i) {
+    const int s = Section_Of_Node(i);
+    return s == 0 ? 0 : PileSectionTable.Section(s).i_Elastic_Shape;
+}
+
+// Elastic sections (types 11 and 12) keep their own stiffness at node 2; every
+// other section takes the head's.
+inline bool Node_Is_Elastic_Section(int i) {
+    const int type = Section_Type_Of_Node(i);
+    return type == kSectionTypeElastic || type == kSectionTypeElasticPlastic;
+}
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,41 @@
+/*
+** MomentCurvatureTables: the bending behaviour of every pile section, handed
+** from the section stage to the lateral analysis. For each section s and
+** axial thrust t a curve of up to 150 points of moment, bending stiffness and
+** curvature, and the nominal moment capacity.
+**
+** Units: moments in inch-kips (US customary) or kN-m (SI), stiffness in
+** kip-in^2 or kN-m^2, curvature in rad/in or rad/m; NominalMomentCapacity in
+** inch-pounds (US customary, 1000 times the reported value) or kN-m.
+**
+** Thrust index t is the position in the section's thrust list (the same as
+** AxialThrust(t) of AxialThrustList once a section's results are stored).
+** Points beyond i_Curve_Points(s, t) and thrusts beyond the section's count
+** hold stale values and must not be read.
+*/
+#ifndef TOVAK_MODEL_MOMENT_CURVATURE_TABLES_H
+#define TOVAK_MODEL_MOMENT_CURVATURE_TABLES_H
+
+#include "engine/model/one_based.h"
+
+namespace tovak {
+
+inline constexpr int kMaxCurveSections = 20;
+inline constexpr int kMaxCurveThrusts = 100;
+inline constexpr int kMaxCurvePoints = 150;
+
+using CurveTable = Table3<double, kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints>;
+
+struct MomentCurvatureTablesRecord {
+    CurveTable CurveMoment;     // (section, thrust, point)
+    CurveTable CurveEI;         // (section, thrust, point)
+    CurveTable CurveCurvature;  // (section, thrust, point)
+    Table2<int, kMaxCurveSections, kMaxCurveThrusts> i_Curve_Points;  // valid points, 0 .. 150
+    Table2<double, kMaxCurveSections, kMaxCurveThrusts> NominalMomentCapacity;
+};
+
+inline MomentCurvatureTablesRecord MomentCurvatureTables;
+
+}  // namespace tovak
+
+#endif

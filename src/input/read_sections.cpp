@@ -1,0 +1,273 @@
+/*
+** The SECTIONS section: section count, section and type lines, the dimension
+** lines of every input type, the pile-property depth table and the
+** user-entered bending-stiffness curves.
+*/
+#include "input/read_sections.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_status.h"
+#include "engine/report/format.h"
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+#include "input/read_rebar.h"
+#include "input/read_section_materials.h"
+#include "input/read_strands.h"
+#include "input/section_input.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kPiOver4 = 0.7853981633974483;
+
+enum SectionType { kRectangularConcrete = 0, kDrilledShaft = 1, kShaftWithCasing = 2, kShaftWithCasingAndCore = 3,
+                   kSteelPipe = 4, kCircularSolidPrestressed = 5, kCircularHollowPrestressed = 6,
+                   kSquareSolidPrestressed = 7, kSquareHollowPrestressed = 8, kOctagonalSolidPrestressed = 9,
+                   kOctagonalHollowPrestressed = 10, kElastic = 11, kElasticPlastic = 12, kUserCurves = 13,
+                   kMicropile = 14 };
+
+// One value per line, in the order given.
+bool Read_Values(std::initializer_list<double*> values) {
+    for (double* x : values) {
+        if (!Read_Free_Format({*x})) return false;
+    }
+    return true;
+}
+
+void Convert_All_Millimetres(std::initializer_list<double*> values) {
+    for (double* x : values) Convert_Millimetres(*x);
+}
+
+// The dimension lines of the type, converted from millimetres.
+bool Read_Dimension_Lines(PileSectionRecord& s, int type) {
+    if (!Read_Free_Format({s.SectionLength})) return false;
+    switch (type) {
+        case kRectangularConcrete:
+            if (!Read_Values({&s.RectDepth, &s.RectWidth})) return false;
+            Convert_All_Millimetres({&s.RectDepth, &s.RectWidth});
+            s.SectionDiameter = s.RectDepth;
+            return true;
+        case kDrilledShaft:
+        case kCircularSolidPrestressed:
+        case kOctagonalSolidPrestressed:
+        case kUserCurves:
+            if (!Read_Values({&s.SectionDiameter})) return false;
+            Convert_Millimetres(s.SectionDiameter);
+            return true;
+        case kShaftWithCasing:
+            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness, &s.CasingYieldStress, &s.CasingModulus}))
+                return false;
+            Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness});
+            return true;
+        case kShaftWithCasingAndCore:
+            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness, &s.CasingYieldStress, &s.CasingModulus,
+                              &s.CoreDiameter, &s.CoreThickness, &s.CoreYieldStress, &s.CoreModulus}))
+                return false;
+            Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness, &s.CoreDiameter, &s.CoreThickness});
+            return true;
+        case kSteelPipe:
+            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness, &s.CasingYieldStress, &s.CasingModulus}))
+                return false;
+            Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness});
+            return true;
+        case kCircularHollowPrestressed:
+        case kOctagonalHollowPrestressed:
+            if (!Read_Values({&s.SectionDiameter, &s.VoidDiameter})) return false;
+            Convert_All_Millimetres({&s.SectionDiameter, &s.VoidDiameter});
+            return true;
+        case kSquareSolidPrestressed:
+            if (!Read_Values({&s.SectionDiameter, &s.CornerChamfer})) return false;
+            Convert_All_Millimetres({&s.SectionDiameter, &s.CornerChamfer});
+            return true;
+        case kSquareHollowPrestressed:
+            if (!Read_Values({&s.SectionDiameter, &s.VoidDiameter, &s.CornerChamfer})) return false;
+            Convert_All_Millimetres({&s.SectionDiameter, &s.VoidDiameter, &s.CornerChamfer});
+            return true;
+        default:  // 11, 12 and 14: the length only
+            return true;
+    }
+}
+
+// The material and layout readers of the type; false once one has stopped.
+bool Read_Material_Lines(int type) {
+    if (type >= kRectangularConcrete && type <= kShaftWithCasingAndCore) {
+        Read_Concrete_Properties();
+        if (Error_Stop()) return false;
+        Read_Rebar();
+    } else if (type >= kCircularSolidPrestressed && type <= kOctagonalHollowPrestressed) {
+        Read_Concrete_Properties();
+        if (Error_Stop()) return false;
+        Read_Prestressing_Strands();
+    } else if (type == kElastic) {
+        Read_Elastic_Section();
+    } else if (type == kElasticPlastic) {
+        Read_Elastic_Plastic_Section();
+    }
+    return !Error_Stop();
+}
+
+// Depths of points 2n-1 and 2n, the pile length and the other columns of the
+// two points (types 0 to 13).
+void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
+    PileSectionTableRecord& t = PileSectionTable;
+    PileNodesRecord& pile = PileNodes;
+    const double top = pile.XPileLength;
+    pile.XPileLength = top + s.SectionLength;
+    t.XSectionPointDepth(2 * n - 1) = top;
+    t.XSectionPointDepth(2 * n) = pile.XPileLength;
+    if (type == kRectangularConcrete || type == kElastic || type == kElasticPlastic) {
+        s.XSectionTop = top;
+        s.XSectionBottom = pile.XPileLength;
+    }
+
+    auto both = [&](SectionPointArray& column, double value) {
+        column(2 * n - 1) = value;
+        column(2 * n) = value;
+    };
+    switch (type) {
+        case kRectangularConcrete:
+            both(t.SectionPointWidth, s.RectWidth);
+            break;
+        case kSteelPipe: {
+            const double D = s.SectionDiameter;
+            const double inner = D - 2.0 * s.CasingThickness;
+            both(t.SectionPointWidth, D);
+            both(t.SectionPointInertia, (D * D * D * D - inner * inner * inner * inner) * kPiOver64);
+            both(t.SectionPointArea, (D * D - inner * inner) * kPiOver4);
+            both(t.SectionPointModulus, s.CasingModulus);
+            break;
+        }
+        case kElastic:
+        case kElasticPlastic:
+            t.SectionPointArea(2 * n - 1) = s.ElasticAreaTop;
+            t.SectionPointArea(2 * n) = s.ElasticAreaBottom;
+            switch (s.i_Elastic_Shape) {
+                case 1:
+                case 2:
+                case 3:
+                    t.SectionPointWidth(2 * n - 1) = s.ElasticWidthTop;
+                    t.SectionPointWidth(2 * n) = s.ElasticWidthBottom;
+                    break;
+                case 4:  // strong-axis H-pile: the flange faces the soil
+                    both(t.SectionPointWidth, s.ElasticWidthTop);
+                    break;
+                case 5:  // weak-axis H-pile: the section depth faces the soil
+                    both(t.SectionPointWidth, s.ElasticDepthTop);
+                    break;
+                case 6:  // embedded pole: the drilled hole
+                    both(t.SectionPointWidth, s.SectionDiameter);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:  // 1, 2, 3, 5 to 10, 13
+            both(t.SectionPointWidth, s.SectionDiameter);
+            break;
+    }
+}
+
+// Derived column of a user curve point; 0 where the divisor is 0 (the echo
+// completes the column again once the whole input is read).
+double Quotient_Or_Zero(double numerator, double divisor) { return divisor != 0.0 ? numerator / divisor : 0.0; }
+
+bool Read_User_Curves(PileSectionRecord& s) {
+    int curves = 0;
+    if (!Read_Free_Format({curves})) return false;
+    if (curves > kMaxUserCurveThrusts) {
+        Stop_Table_Full("the user-entered bending-stiffness curves of a section", kMaxUserCurveThrusts);
+        return false;
+    }
+    s.i_User_Curve_Thrusts = curves;
+    for (int t = 1; t <= curves; ++t) {
+        if (!Read_Free_Format({s.UserCurveThrust(t)})) return false;
+        int points = 0;
+        if (!Read_Free_Format({points})) return false;
+        if (points > kMaxUserCurvePoints) {
+            Stop_Table_Full("the points of a user-entered bending-stiffness curve", kMaxUserCurvePoints);
+            return false;
+        }
+        s.i_User_EI_Points(t) = points;
+        for (int p = 1; p <= points; ++p) {
+            double& moment = s.UserCurveMoment(p, t);
+            if (!Read_Free_Format({moment})) return false;
+            if (s.b_User_Curve_Moment_EI) {
+                if (!Read_Free_Format({s.UserCurveEI(p, t)})) return false;
+                s.UserCurveCurvature(p, t) = Quotient_Or_Zero(moment, s.UserCurveEI(p, t));
+            } else {
+                if (!Read_Free_Format({s.UserCurveCurvature(p, t)})) return false;
+                s.UserCurveEI(p, t) = Quotient_Or_Zero(moment, s.UserCurveCurvature(p, t));
+            }
+        }
+    }
+    return true;
+}
+
+// Reads section n; false once the run is stopped.
+bool Read_Section(int n) {
+    Write_Layout(Message, "('Reading section properties for Section ',I0)", n);
+    int number = 0;
+    if (!Read_Free_Format({number})) return false;
+    if (number != n) {
+        Write_Layout(Report,
+                     "('SECTION DATA OUT-OF-ORDER',//,'Expecting section number ',I0,', but section number ',I0,"
+                     "' was found')",
+                     n, number);
+        Stop_Section_Data_Error();
+        return false;
+    }
+    int type = 0;
+    if (!Read_Free_Format({type})) return false;
+    if ((type < kRectangularConcrete || type > kMicropile) && type != -kShaftWithCasingAndCore &&
+        type != -kUserCurves) {
+        // Read on, the type's lines would be taken as the next sections.
+        Stop_Unreadable_Value("a section type from 0 to 14, -3 or -13");
+        return false;
+    }
+    PileSectionRecord& s = PileSectionTable.Section(n);
+    if (type == kShaftWithCasingAndCore || type == -kShaftWithCasingAndCore) {
+        s.b_Core_Filled = type > 0;
+    } else if (type == kUserCurves || type == -kUserCurves) {
+        s.b_User_Curve_Moment_EI = type > 0;
+        s.b_User_Curve_Moment_Curvature = type < 0;
+    }
+    if (type < 0) type = -type;
+    s.i_Section_Type_Input = type;
+
+    if (!Read_Dimension_Lines(s, type)) return false;
+    if (!Read_Material_Lines(type)) return false;
+    if (type == kMicropile) return true;
+    Store_Depth_Table_Points(s, n, type);
+    if (type == kUserCurves) return Read_User_Curves(s);
+    return true;
+}
+
+}  // namespace
+
+void Read_Sections() {
+    int sections = 0;
+    if (!Read_Free_Format({sections})) return;
+    if (sections > kMaxSections) {
+        Stop_Table_Full("the pile sections", kMaxSections);
+        return;
+    }
+    PileSectionTableRecord& t = PileSectionTable;
+    t.i_Number_of_Sections = sections;
+    PileNodes.XPileLength = 0.0;
+    t.XSectionPointDepth(1) = 0.0;
+    // A count below 1 is kept as it stands for the echo's check of the points.
+    t.i_Section_Points =
+        static_cast<int>(std::max(2LL * sections, static_cast<long long>(std::numeric_limits<int>::min())));
+    RunStatus.i_Current_Section = 1;
+    for (int n = 1; n <= sections; ++n) {
+        RunStatus.i_Current_Section = n;
+        if (!Read_Section(n)) return;
+    }
+}
+
+}  // namespace tovak

@@ -1,0 +1,43 @@
+/*
+** Shared pieces of the SECTIONS readers.
+*/
+#include "input/section_input.h"
+
+#include "engine/error_stop.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "input/input_errors.h"
+#include "input/input_lines.h"
+
+namespace tovak {
+
+PileSectionRecord& Section_Being_Read() { return PileSectionTable.Section(RunStatus.i_Current_Section); }
+
+bool Section_Input_In_Millimetres() { return RunOptions.IUNITS == 2; }
+
+void Convert_Millimetres(double& x) {
+    if (Section_Input_In_Millimetres()) x /= kMillimetresPerMetre;
+}
+
+void Convert_Square_Millimetres(double& x) {
+    if (Section_Input_In_Millimetres()) x /= kSquareMillimetresPerSquareMetre;
+}
+
+void Convert_Millimetres4(double& x) {
+    if (Section_Input_In_Millimetres()) x /= kMillimetres4PerMetre4;
+}
+
+bool Read_Code_Line(int& code, int lo, int hi, std::string_view what) {
+    int value = 0;
+    if (!Read_Free_Format({value})) return false;
+    if (value < lo || value > hi) {
+        Stop_Unreadable_Value(what);
+        return false;
+    }
+    code = value;
+    return true;
+}
+
+void Stop_Section_Data_Error() { Stop_With_Error_Code("INP00095", 195); }
+
+}  // namespace tovak

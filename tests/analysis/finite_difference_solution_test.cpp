@@ -1,0 +1,477 @@
+// The finite-difference solution and the node results against the exact
+// solution of an elastic pile on an elastic foundation, discrete equilibrium,
+// the tip-shear curve, the change of deflection and run-time error 11.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "analysis/node_results.h"
+#include "analysis/beam_on_foundation.h"
+#include "engine/model/analysis_results.h"
+#include "engine/model/pile_head_load_cases.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_status.h"
+#include "engine/model/tip_shear_curve.h"
+#include "engine/report/channels.h"
+#include "engine/report/format.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+using test::BeamOnFoundation;
+using test::UniformPile;
+
+double Relative_Error(double computed, double exact) { return std::fabs(computed - exact) / std::fabs(exact); }
+
+// One solution and a pass of node results over all nodes.
+void Solve_And_Compute_Nodes() {
+    Solve_Finite_Difference_Equations(1);
+    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) Compute_Node_Results(i);
+}
+
+double Largest_Node_Moment() {
+    double m = 0;
+    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i)
+        if (std::fabs(PileNodes.MNode(i)) > std::fabs(m)) m = PileNodes.MNode(i);
+    return m;
+}
+
+// ---------------------------------------------------------------------------
+// The exact solution itself.
+
+TEST(BeamOnFoundationExact, MatchesHetenyiFiniteBeamWithoutAxialLoad) {
+    // Hetenyi, free-free beam of length L loaded at end x = 0, with
+    // lambda = (k / 4EI)^(1/4), s = sinh lambda L, c = cosh, sn = sin, cs = cos,
+    // den = s^2 - sn^2. End force H (deflection positive along H):
+    //     y(0) = 2 H lambda / k (s c - sn cs) / den,  y'(0) = -2 H lambda^2 / k (s^2 + sn^2) / den.
+    // End moment M0 (here M = EI y'', so M0 > 0 bends the head toward +y):
+    //     y(0) = 2 M0 lambda^2 / k (s^2 + sn^2) / den,  y'(0) = -4 M0 lambda^3 / k (s c + sn cs) / den.
+    const UniformPile p;
+    const double lam = std::pow(p.Es / (4 * p.EI), 0.25);
+    const double s = std::sinh(lam * p.L), c = std::cosh(lam * p.L);
+    const double sn = std::sin(lam * p.L), cs = std::cos(lam * p.L);
+    const double den = s * s - sn * sn;
+    const double H = 100, M0 = 200;
+
+    BeamOnFoundation shear(p.EI, p.Es, 0, p.L);
+    shear.Solve(test::Shear_Is(H), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(0));
+    EXPECT_NEAR(shear.Y(0) / (2 * H * lam / p.Es * (s * c - sn * cs) / den), 1.0, 1e-12);
+    EXPECT_NEAR(shear.Slope(0) / (-2 * H * lam * lam / p.Es * (s * s + sn * sn) / den), 1.0, 1e-12);
+
+    BeamOnFoundation moment(p.EI, p.Es, 0, p.L);
+    moment.Solve(test::Shear_Is(0), test::Moment_Is(M0), test::Moment_Is(0), test::Shear_Is(0));
+    EXPECT_NEAR(moment.Y(0) / (2 * M0 * lam * lam / p.Es * (s * s + sn * sn) / den), 1.0, 1e-12);
+    EXPECT_NEAR(moment.Slope(0) / (-4 * M0 * lam * lam * lam / p.Es * (s * c + sn * cs) / den), 1.0, 1e-12);
+}
+
+TEST(BeamOnFoundationExact, AxialLoadMatchesSemiInfiniteFormula) {
+    // Semi-infinite beam-column, free head under shear H, derived by hand:
+    // y = e^{-ax}(C1 cos bx + C2 sin bx); M(0) = 0 gives C2 = (a^2 - b^2) C1 / (2ab);
+    // V(0) = EI y''' + P y' = H with P = -2 EI (a^2 - b^2) reduces to
+    // EI (a^2 + b^2)(a C1 + b C2) = H, so y(0) = C1 = 2 a H / (EI (a^2 + b^2)(3a^2 - b^2)).
+    // A pile of 10 characteristic lengths and more is semi-infinite to 1e-9.
+    const UniformPile p;
+    const double H = 100;
+    for (double P : {0.0, 15000.0, -15000.0}) {
+        BeamOnFoundation beam(p.EI, p.Es, P, 100.0);
+        beam.Solve(test::Shear_Is(H), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(0));
+        const double a = beam.a(), b = beam.b();
+        const double y0 = 2 * a * H / (p.EI * (a * a + b * b) * (3 * a * a - b * b));
+        EXPECT_NEAR(beam.Y(0) / y0, 1.0, 1e-9) << "P = " << P;
+        // The differential equation holds away from the ends.
+        const double x = 3.7;
+        const double residual = p.EI * beam.Derivative(4, x) + P * beam.Derivative(2, x) + p.Es * beam.Y(x);
+        EXPECT_LT(std::fabs(residual), 1e-9 * p.Es * std::fabs(beam.Y(x))) << "P = " << P;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Convergence to the exact solution.
+//
+// Pile: EI = 2e5, Es = 5000, L = 12 (beta L = 3.4, a finite-length pile whose
+// tip still moves). The free-head pile buckles at P = 27090, where the exact
+// head deflection under a head shear passes through infinity and changes
+// sign (found by bisection on the exact solution; well below the long-pile
+// value 2 sqrt(k EI) = 63246, since a short pile can tilt). Axial load 15000
+// is 55% of it and raises the free-head deflection by 68%. Every quantity
+// converges as h^2: the tolerances below are about 1.5 times the errors
+// observed.
+
+struct ConvergenceCase {
+    const char* name;
+    int type;
+    double condition1, condition2;  // as the load case gives them
+    double axial;
+    test::EndCondition head1, head2;
+    // Quantities compared: head deflection, head slope, largest moment, head shear, head moment.
+    bool y, slope, mmax, shear, moment;
+    double tolerance[4];  // relative, at 50, 100, 200, 400 increments
+};
+
+const int kIncrements[4] = {50, 100, 200, 400};
+
+std::vector<ConvergenceCase> Convergence_Cases() {
+    using namespace test;
+    return {
+        {"free head under shear", 1, 100, 0, 0, Shear_Is(100), Moment_Is(0),
+         true, true, true, false, false, {3.8e-3, 8.6e-4, 2.2e-4, 5.4e-5}},
+        {"fixed head under shear", 2, 100, 0, 0, Shear_Is(100), Slope_Is(0),
+         true, false, true, false, true, {1.7e-3, 4.3e-4, 1.1e-4, 2.7e-5}},
+        {"head moment", 1, 0, 200, 0, Shear_Is(0), Moment_Is(200),
+         true, true, true, false, false, {3.5e-3, 8.6e-4, 2.2e-4, 5.4e-5}},
+        {"free head under shear with axial load", 1, 100, 0, 15000, Shear_Is(100), Moment_Is(0),
+         true, true, true, false, false, {5.3e-3, 1.5e-3, 3.4e-4, 8.4e-5}},
+        {"fixed head under shear with axial load", 2, 100, 0, 15000, Shear_Is(100), Slope_Is(0),
+         true, false, true, false, true, {1.7e-3, 4.1e-4, 1.1e-4, 2.6e-5}},
+        {"shear and rotational stiffness", 3, 100, 1.0e5, 0, Shear_Is(100), Moment_Is_Stiffness_Times_Slope(1.0e5),
+         true, true, true, false, true, {2.4e-3, 5.8e-4, 1.5e-4, 3.7e-5}},
+        {"deflection and moment", 4, 0.01, 50, 0, Deflection_Is(0.01), Moment_Is(50),
+         false, true, true, true, false, {2.4e-3, 5.9e-4, 1.5e-4, 3.7e-5}},
+        {"deflection and slope", 5, 0.01, -0.001, 5000, Deflection_Is(0.01), Slope_Is(-0.001),
+         false, false, true, true, true, {4.0e-3, 1.0e-3, 2.5e-4, 6.2e-5}},
+    };
+}
+
+void Set_Head(int type, double c1, double c2, double axial) {
+    PileNodes.i_Head_Load_Type = type;
+    PileNodes.QAxial = axial;
+    switch (type) {
+        case 1: PileNodes.HeadShear = c1; PileNodes.HeadMoment = c2; break;
+        case 2: PileNodes.HeadShear = c1; PileNodes.HeadSlope = c2; break;
+        case 3: PileNodes.HeadShear = c1; PileNodes.HeadRotationalStiffness = c2; break;
+        case 4: PileNodes.HeadDeflection = c1; PileNodes.HeadMoment = c2; break;
+        case 5: PileNodes.HeadDeflection = c1; PileNodes.HeadSlope = c2; break;
+    }
+    RunStatus.i_Current_Load_Case = 1;
+    PileHeadLoadCases.i_Load_Type(1) = type;
+    PileHeadLoadCases.LoadCondition1(1) = c1;
+    PileHeadLoadCases.LoadCondition2(1) = c2;
+}
+
+// Relative errors of head deflection, head slope, largest moment, head shear
+// and head moment at one increment count (0 for a quantity not compared).
+struct Errors {
+    double q[5] = {0, 0, 0, 0, 0};
+    double largest() const { return *std::max_element(q, q + 5); }
+};
+
+Errors Case_Errors(const ConvergenceCase& c, int increments, const BeamOnFoundation& exact) {
+    const UniformPile p;
+    test::Set_Up_Uniform_Pile(increments, p);
+    Set_Head(c.type, c.condition1, c.condition2, c.axial);
+    Solve_And_Compute_Nodes();
+    EXPECT_EQ(RunStatus.i_Error_Status, 0);
+    Errors e;
+    if (c.y) e.q[0] = Relative_Error(PileNodes.YNode(1), exact.Y(0));
+    if (c.slope) e.q[1] = Relative_Error(AnalysisResults.SHeadComputed, exact.Slope(0));
+    if (c.mmax) e.q[2] = Relative_Error(Largest_Node_Moment(), exact.Largest_Moment());
+    if (c.shear) e.q[3] = Relative_Error(PileNodes.HeadShear, exact.Shear(0));
+    if (c.moment) e.q[4] = Relative_Error(PileNodes.HeadMoment, exact.Moment(0));
+    return e;
+}
+
+TEST(FiniteDifferenceSolution, ConvergesToExactSolutionAsHSquared) {
+    for (const ConvergenceCase& c : Convergence_Cases()) {
+        const UniformPile p;
+        BeamOnFoundation exact(p.EI, p.Es, c.axial, p.L);
+        exact.Solve(c.head1, c.head2, test::Moment_Is(0), test::Shear_Is(0));
+        Errors errors[4];
+        for (int n = 0; n < 4; ++n) {
+            errors[n] = Case_Errors(c, kIncrements[n], exact);
+            std::printf("%-40s %3d increments: y %.2e  slope %.2e  Mmax %.2e  V %.2e  M %.2e\n", c.name,
+                        kIncrements[n], errors[n].q[0], errors[n].q[1], errors[n].q[2], errors[n].q[3],
+                        errors[n].q[4]);
+            EXPECT_LT(errors[n].largest(), c.tolerance[n]) << c.name << ", " << kIncrements[n] << " increments";
+        }
+        // Second order: each doubling of the increments divides the error of
+        // every head quantity by 4. (The largest node moment is sampled at the
+        // nodes, so its error shrinks as h^2 without a steady ratio.)
+        for (int k : {0, 1, 3, 4})
+            for (int n = 1; n < 4; ++n) {
+                if (errors[n].q[k] == 0) continue;
+                EXPECT_NEAR(errors[n - 1].q[k] / errors[n].q[k], 4.0, 0.25)
+                    << c.name << ", quantity " << k << ", " << kIncrements[n] << " increments";
+            }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Discrete equilibrium. Whatever the stiffness, soil moduli, loads, axial load
+// and tip shear, the difference equations balance exactly (to round-off) with
+// trapezoid weights (h/2 at head and tip, h elsewhere), f = q + p, p = -Es y:
+//     V_head + sum f h - Vt = 0
+//     M_head + V_head L + sum f (L - x) h - P (y_tip - y_head) = 0
+// with the central head shear and moment of the node results. (Summing the
+// rows from the head telescopes the half-node shears (M(k+1) - M(k))/h +
+// P (y(k+1) - y(k))/h; the head and tip rows contribute half a row each.)
+
+double Central_Head_Shear() {
+    const PileNodesRecord& pn = PileNodes;
+    const double h = pn.HIncrement;
+    const double S = (pn.YNode(2) - pn.YNode0) / (2 * h);
+    return pn.QAxial * S +
+           pn.EINode(1) * (pn.YNode(3) - 2 * pn.YNode(2) + 2 * pn.YNode0 - pn.YNodeMinus1) / (2 * h * h * h);
+}
+
+TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
+    struct Case {
+        int type;
+        double c1, c2;
+    };
+    const Case cases[] = {{1, 100, 50}, {2, 100, -0.002}, {3, 100, 1.0e5}, {4, 0.01, 20}, {5, 0.01, -0.001}};
+    for (const Case& c : cases) {
+        const UniformPile p;
+        test::Set_Up_Uniform_Pile(100, p);
+        PileNodesRecord& pn = PileNodes;
+        const int v = pn.i_Number_of_Nodes;
+        const double h = pn.HIncrement, L = pn.XPileLength;
+        // Stiffness halves at mid-pile; soil starts below node 5 and stiffens
+        // with depth; a distributed load on nodes 20 to 40; a tip-shear curve
+        // read at a tip deflection left from a previous solution.
+        for (int i = 1; i <= v; ++i) {
+            pn.EINode(i) = i <= 50 ? 2.0e5 : 1.0e5;
+            pn.EsNode(i) = i <= 5 ? 0.0 : 3000 + 800 * pn.XNode(i);
+            pn.QLoadNode(i) = (i >= 20 && i <= 40) ? 10.0 : 0.0;
+        }
+        TipShearCurve.i_Tip_Shear_Points = 3;
+        TipShearCurve.YTipShear(1) = 0.0, TipShearCurve.VTipShear(1) = 0.0;
+        TipShearCurve.YTipShear(2) = 0.01, TipShearCurve.VTipShear(2) = 50.0;
+        TipShearCurve.YTipShear(3) = 0.05, TipShearCurve.VTipShear(3) = 100.0;
+        pn.YNode(v) = 0.004;
+        Set_Head(c.type, c.c1, c.c2, 3000.0);
+        Solve_And_Compute_Nodes();
+        ASSERT_EQ(RunStatus.i_Error_Status, 0);
+        EXPECT_DOUBLE_EQ(pn.TipShearForce, 20.0);
+
+        const double V = c.type == 5 ? Central_Head_Shear() : pn.HeadShear;
+        if (c.type <= 3) {
+            EXPECT_EQ(V, c.c1);
+        } else if (c.type == 4) {
+            EXPECT_NEAR(V, Central_Head_Shear(), 1e-12 * std::fabs(V));
+        }
+        const double M = pn.MNode(1);
+        double force = V - pn.TipShearForce, force_scale = std::fabs(V) + std::fabs(pn.TipShearForce);
+        double moment = M + V * L - pn.QAxial * (pn.YNode(v) - pn.YNode(1));
+        double moment_scale = std::fabs(M) + std::fabs(V * L) + std::fabs(pn.QAxial * (pn.YNode(v) - pn.YNode(1)));
+        for (int i = 1; i <= v; ++i) {
+            const double w = (i == 1 || i == v) ? h / 2 : h;
+            const double f = pn.QLoadNode(i) - pn.EsNode(i) * pn.YNode(i);
+            force += f * w;
+            force_scale += std::fabs(f * w);
+            moment += f * (L - pn.XNode(i)) * w;
+            moment_scale += std::fabs(f * (L - pn.XNode(i)) * w);
+        }
+        // Round-off: the head moment is a second difference of deflections,
+        // which at 100 increments cancels about five of the sixteen digits.
+        EXPECT_LT(std::fabs(force), 1e-10 * force_scale) << "type " << c.type;
+        EXPECT_LT(std::fabs(moment), 1e-9 * moment_scale) << "type " << c.type;
+        // The tip node carries no moment and the tip shear of the solution.
+        EXPECT_EQ(pn.MNode(v), 0.0);
+        EXPECT_EQ(pn.VNode(v), pn.TipShearForce);
+        EXPECT_DOUBLE_EQ(pn.YNode(v + 1), 2 * pn.YNode(v) - pn.YNode(v - 1));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tip shear, read from the curve at the tip deflection of the previous solution.
+
+TEST(FiniteDifferenceSolution, TipShearFromCurve) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> curve;
+        double previous_tip_y, previous_shear, expected;
+    };
+    const Case cases[] = {
+        {"no points", {}, 0.02, 7.0, 0.0},
+        {"inside the second segment", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.03, 0.0, 75.0},
+        {"on a curve point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.01, 0.0, 50.0},
+        {"beyond the last point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.08, 0.0, 100.0},
+        {"negative tip deflection", {{0, 0}, {0.01, 50}, {0.05, 100}}, -0.03, 0.0, -75.0},
+        {"first solution, curve starting off zero", {{0.01, 40}, {0.03, 80}}, 0.0, 0.0, 20.0},
+        {"one point not exceeded keeps the previous shear", {{0.0, 30}}, 0.0, 12.5, 12.5},
+        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, -30.0},
+    };
+    for (const Case& c : cases) {
+        const UniformPile p;
+        test::Set_Up_Uniform_Pile(40, p);
+        Set_Head(1, 100, 0, 0);
+        TipShearCurve.i_Tip_Shear_Points = static_cast<int>(c.curve.size());
+        for (int k = 1; k <= TipShearCurve.i_Tip_Shear_Points; ++k) {
+            TipShearCurve.YTipShear(k) = c.curve[k - 1].first;
+            TipShearCurve.VTipShear(k) = c.curve[k - 1].second;
+        }
+        PileNodes.YNode(PileNodes.i_Number_of_Nodes) = c.previous_tip_y;
+        PileNodes.TipShearForce = c.previous_shear;
+        Solve_And_Compute_Nodes();
+        EXPECT_DOUBLE_EQ(PileNodes.TipShearForce, c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(PileNodes.VNode(PileNodes.i_Number_of_Nodes), c.expected) << c.name;
+    }
+}
+
+TEST(FiniteDifferenceSolution, TipShearEntersTheSolutionAsTipShearForce) {
+    // A constant tip shear read from a flat curve: the exact solution with
+    // V(L) = Vt agrees to the h^2 error of the other cases.
+    const UniformPile p;
+    test::Set_Up_Uniform_Pile(400, p);
+    Set_Head(1, 100, 0, 0);
+    TipShearCurve.i_Tip_Shear_Points = 2;
+    TipShearCurve.YTipShear(1) = 0.0, TipShearCurve.VTipShear(1) = -40.0;
+    TipShearCurve.YTipShear(2) = 1.0, TipShearCurve.VTipShear(2) = -40.0;
+    Solve_And_Compute_Nodes();
+    BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
+    exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(-40));
+    EXPECT_LT(Relative_Error(PileNodes.YNode(1), exact.Y(0)), 1e-4);
+    EXPECT_LT(Relative_Error(PileNodes.YNode(PileNodes.i_Number_of_Nodes), exact.Y(p.L)), 1e-4);
+}
+
+// ---------------------------------------------------------------------------
+// Largest change of deflection against the previous solution.
+
+TEST(FiniteDifferenceSolution, LargestChangeOfDeflection) {
+    const UniformPile p;
+    test::Set_Up_Uniform_Pile(40, p);
+    PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+
+    // From rest the head moves most; a change at node 1 is reported with node 2.
+    Set_Head(1, 100, 0, 0);
+    pn.dYmaxPrevious = 123.0;
+    Solve_Finite_Difference_Equations(1);
+    const double first = pn.YNode(1);
+    EXPECT_GT(std::fabs(first), std::fabs(pn.YNode(2)));
+    EXPECT_EQ(pn.dYmax, std::fabs(first));
+    EXPECT_EQ(pn.i_dYmax_Node, 2);
+    EXPECT_EQ(pn.DeltadYmax, pn.dYmax);  // iteration 1 resets the previous value
+    EXPECT_EQ(pn.dYmaxPrevious, pn.dYmax);
+
+    // A later iteration compares with the previous solution and its dYmax.
+    const double previous = pn.dYmax;
+    std::vector<double> before(pn.YNode.slot.begin(), pn.YNode.slot.begin() + v);
+    for (int i = 30; i <= v; ++i) pn.QLoadNode(i) = 20.0;  // a load near the tip moves the tip most
+    Solve_Finite_Difference_Equations(2);
+    double largest = 0;
+    int node = 0;
+    for (int k = 1; k <= v; ++k) {
+        if (std::fabs(before[k - 1] - pn.YNode(k)) > largest) {
+            largest = std::fabs(before[k - 1] - pn.YNode(k));
+            node = k;
+        }
+    }
+    ASSERT_GE(node, 3);
+    EXPECT_EQ(pn.dYmax, largest);
+    EXPECT_EQ(pn.i_dYmax_Node, node);
+    EXPECT_EQ(pn.DeltadYmax, std::fabs(largest - previous));
+
+    // The same solution again: every change is 0, a tie that keeps node 2.
+    Solve_Finite_Difference_Equations(3);
+    EXPECT_EQ(pn.dYmax, 0.0);
+    EXPECT_EQ(pn.i_dYmax_Node, 2);
+    EXPECT_EQ(pn.DeltadYmax, largest);
+}
+
+// ---------------------------------------------------------------------------
+// The head conditions and their bookkeeping.
+
+TEST(FiniteDifferenceSolution, HeadDeflectionAndSoilMovement) {
+    // Type 5 adds the soil movement at the head to the given deflection; type 4 does not.
+    for (int type : {4, 5}) {
+        const UniformPile p;
+        test::Set_Up_Uniform_Pile(40, p);
+        PileNodes.YSoilNode(1) = 0.002;
+        Set_Head(type, 0.01, 0.0, 0.0);
+        Solve_Finite_Difference_Equations(1);
+        EXPECT_DOUBLE_EQ(PileNodes.YNode(1), type == 4 ? 0.01 : 0.012) << "type " << type;
+        if (type == 5) {  // zero slope
+            EXPECT_NEAR(PileNodes.YNode(2) - PileNodes.YNode0, 0.0, 1e-15);
+        }
+    }
+}
+
+TEST(FiniteDifferenceSolution, NodeTwoTakesHeadStiffnessUnlessElastic) {
+    for (int section_type : {0, 11, 12}) {
+        const UniformPile p;
+        test::Set_Up_Uniform_Pile(40, p);
+        PileSectionTable.Section(1).i_Section_Type_Input = section_type;
+        PileNodes.EINode(2) = 1.5e5;
+        Set_Head(1, 100, 0, 0);
+        Solve_Finite_Difference_Equations(1);
+        EXPECT_EQ(PileNodes.EINode(2), section_type == 0 ? p.EI : 1.5e5) << "section type " << section_type;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Run-time error 11: a pile without soil under head shear and moment has no
+// stiffness against rigid motion; the second pivot of the head system is 0.
+
+TEST(FiniteDifferenceSolution, SmallPivotIsRuntimeError11) {
+    test::RunDirectory dir;
+    const std::string report = (dir.path() / "report.out").string();
+    const std::string messages = (dir.path() / "messages.out").string();
+    ASSERT_TRUE(Open_Output_Channel(Report, report));
+    ASSERT_TRUE(Open_Output_Channel(Message, messages));
+
+    UniformPile p;
+    p.EI = 1000.0;
+    p.L = 40.0;
+    test::Set_Up_Uniform_Pile(40, p);  // h = 1
+    Set_Head(1, 500.0, 0.0, 0.0);
+    // A solution with soil succeeds and leaves its head unknowns in the solution vector.
+    Solve_Finite_Difference_Equations(1);
+    ASSERT_EQ(RunStatus.i_Error_Status, 0);
+    const std::vector<double> previous(PileNodes.YNode.slot.begin(), PileNodes.YNode.slot.end());
+    std::vector<std::string> x_lines;
+    for (double x : {PileNodes.YNode(3), PileNodes.YNode(2), PileNodes.YNode(1), PileNodes.YNode0, PileNodes.YNodeMinus1})
+        x_lines.push_back(Format_Scientific(x, 12, 4));
+
+    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.EsNode(i) = 0.0;
+    Solve_Finite_Difference_Equations(2);
+    Close_Channel(Report);
+    Close_Channel(Message);
+
+    EXPECT_EQ(RunStatus.i_Error_Status, 211);
+    EXPECT_TRUE(std::equal(previous.begin(), previous.end(), PileNodes.YNode.slot.begin()));
+
+    const std::vector<std::string> block = {
+        "",
+        "",
+        "**** Runtime Error No. 11 ****",
+        "",
+        "Problem:  Solution failed due to small pivot value.",
+        "          Node number = 2",
+        "          Pivot value =  0.00000E+00",
+        "",
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs.  ",
+        "          Reduce the load on the pile and repeat the analysis.",
+        "          You may also consider increasing pile diameter or pile length.",
+    };
+    EXPECT_EQ(test::Split_Lines(test::Read_File(messages)), block);
+
+    // The head system after the first elimination step, column by column
+    // (unknowns y3, y2, y1, y0, y-1; rows shear, recursions 3 and 2, moment,
+    // recursion 1; without soil every recursion is y(k) = 2 y(k-1) - y(k-2)).
+    std::vector<std::string> expected = block;
+    for (const char* line : {"", "", "A matrix ", "",
+                             "  1.0000E+00  1.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00",
+                             " -2.0000E+00  0.0000E+00  1.0000E+00  1.0000E+00  0.0000E+00",
+                             "  0.0000E+00  1.0000E+00 -2.0000E+00 -2.0000E+00  1.0000E+00",
+                             "  2.0000E+00 -2.0000E+00  1.0000E+00  1.0000E+00 -2.0000E+00",
+                             " -1.0000E+00  1.0000E+00  0.0000E+00  0.0000E+00  1.0000E+00",
+                             "", "", "", "b vector ", "",
+                             "  1.0000E+00", " -1.0000E+00", "  0.0000E+00", "  0.0000E+00", "  0.0000E+00",
+                             "", "", "", "x vector ", ""})
+        expected.push_back(line);
+    for (const std::string& line : x_lines) expected.push_back(line);
+    for (const char* line : {"", "", "", "Tovak ended prematurely due to runtime error number RUN00011"})
+        expected.push_back(line);
+    EXPECT_EQ(test::Split_Lines(test::Read_File(report)), expected);
+}
+
+}  // namespace
+}  // namespace tovak

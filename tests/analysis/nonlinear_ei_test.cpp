@@ -1,0 +1,228 @@
+// Nonlinear bending-stiffness update: the secant stiffness from the
+// moment-curvature tables, interpolated between thrusts; elastic and
+// elastic-plastic sections; plastic nodes; US customary scaling; tables that
+// cannot be read.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis.h"
+#include "analysis/beam_on_foundation.h"
+#include "analysis/nonlinear_ei.h"
+#include "engine/model/axial_thrust_list.h"
+#include "engine/model/moment_curvature_tables.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
+#include "engine/model/run_options.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kEI = 2.0e5;
+
+// Curves of section s: thrust 1 (100) and thrust 2 (300), three points each,
+// stiffness = moment / curvature, scaled by `unit` (1 in SI).
+void Set_Tables(int s, double unit = 1.0) {
+    const double C[3] = {0.001, 0.002, 0.004};
+    const double M1[3] = {200, 300, 360};
+    const double M2[3] = {180, 250, 300};
+    for (int k = 1; k <= 3; ++k) {
+        MomentCurvatureTables.CurveCurvature(s, 1, k) = C[k - 1];
+        MomentCurvatureTables.CurveMoment(s, 1, k) = M1[k - 1] * unit;
+        MomentCurvatureTables.CurveEI(s, 1, k) = M1[k - 1] * unit / C[k - 1];
+        MomentCurvatureTables.CurveCurvature(s, 2, k) = C[k - 1];
+        MomentCurvatureTables.CurveMoment(s, 2, k) = M2[k - 1] * unit;
+        MomentCurvatureTables.CurveEI(s, 2, k) = M2[k - 1] * unit / C[k - 1];
+    }
+    MomentCurvatureTables.i_Curve_Points(s, 1) = 3;
+    MomentCurvatureTables.i_Curve_Points(s, 2) = 3;
+    AxialThrustList.i_Number_of_Thrusts = 2;
+    AxialThrustList.AxialThrust(1) = 100.0;
+    AxialThrustList.AxialThrust(2) = 300.0;
+}
+
+// A pile bent to the constant curvature phi: y = phi x^2 / 2, the imaginary
+// nodes included. Every node (the tip excepted) then carries M = EI phi.
+void Set_Up_Bent_Pile(double phi, double EI = kEI) {
+    test::UniformPile p;
+    p.EI = EI;
+    test::Set_Up_Uniform_Pile(40, p);
+    PileNodesRecord& pn = PileNodes;
+    const double h = pn.HIncrement;
+    for (int i = 1; i <= pn.i_Number_of_Nodes + 1; ++i) pn.YNode(i) = phi * std::pow((i - 1) * h, 2) / 2;
+    pn.YNode0 = phi * h * h / 2;
+    pn.YNodeMinus1 = phi * 4 * h * h / 2;
+    pn.i_Head_Load_Type = 1;
+    Set_Tables(1);
+}
+
+// The elastic stiffness the pile-property lookup gives (depth table and current value).
+void Set_Property_EI(double EI) {
+    PileNodes.PileEIAtX = EI;
+    for (int k = 1; k <= PileSectionTable.i_Section_Points; ++k)
+        PileSectionTable.SectionPointModulus(k) = EI / PileSectionTable.SectionPointInertia(k);
+}
+
+// Secant stiffness of a table at curvature 0.003 (between points 2 and 3).
+constexpr double kEIThrust1 = 330.0 / 0.003;  // M = 300 + (360 - 300) / 2
+constexpr double kEIThrust2 = 275.0 / 0.003;  // M = 250 + (300 - 250) / 2
+
+TEST(UpdateNonlinearEI, InterpolatesBetweenTwoThrusts) {
+    struct Case {
+        const char* name;
+        int t;
+        double P, expected;
+    };
+    const Case cases[] = {
+        {"between the thrusts: a quarter of the way from thrust 1", 1, 150.0, kEIThrust2 + (kEIThrust1 - kEIThrust2) * 0.75},
+        {"at the first thrust: its table alone", 1, 100.0, kEIThrust1},
+        {"below the first thrust: no extrapolation", 1, 50.0, kEIThrust1},
+        {"at the last thrust: its table alone", 2, 300.0, kEIThrust2},
+        {"above the last thrust: no extrapolation", 2, 400.0, kEIThrust2},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Bent_Pile(0.003);
+        Update_Nonlinear_EI(c.t, c.P);
+        const int v = PileNodes.i_Number_of_Nodes;
+        for (int i = 1; i < v; ++i) EXPECT_NEAR(PileNodes.EINode(i), c.expected, 1e-9 * c.expected) << c.name << ", node " << i;
+        // The tip carries no moment: the initial stiffness of the curves.
+        const double tip = c.P > 100.0 && c.t == 1 ? 1.8e5 + (2.0e5 - 1.8e5) * 0.75 : (c.t == 1 ? 2.0e5 : 1.8e5);
+        EXPECT_NEAR(PileNodes.EINode(v), tip, 1e-9 * tip) << c.name;
+        EXPECT_FALSE(PileNodes.b_Plastic_Node(v / 2)) << c.name;
+    }
+}
+
+TEST(UpdateNonlinearEI, TableLookupByMomentAndCurvature) {
+    struct Case {
+        const char* name;
+        double phi, EI;  // curvature of the pile, stiffness before the update (moment = EI phi)
+        double expected;
+        bool plastic;
+    };
+    const Case cases[] = {
+        {"no deflection: the initial stiffness", 0.0, kEI, 2.0e5, false},
+        {"moment at the first point: the initial stiffness", 0.001, 2.0e5, 2.0e5, false},
+        {"curvature below the first point: the initial stiffness", 0.0005, 5.0e5, 2.0e5, false},
+        {"on a curve point", 0.002, kEI, 300.0 / 0.002, false},
+        {"between points", 0.003, kEI, kEIThrust1, false},
+        {"beyond the last point: last moment over curvature, plastic", 0.005, kEI, 360.0 / 0.005, true},
+        {"far beyond: the stiffness keeps falling", 0.05, kEI, 360.0 / 0.05, true},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Bent_Pile(c.phi, c.EI);
+        Update_Nonlinear_EI(1, 50.0);
+        const int mid = PileNodes.i_Number_of_Nodes / 2;
+        EXPECT_NEAR(PileNodes.EINode(mid), c.expected, 1e-9 * c.expected) << c.name;
+        EXPECT_EQ(PileNodes.b_Plastic_Node(mid), c.plastic) << c.name;
+        EXPECT_NEAR(fn_EI_at_Node(mid, 1, 1), c.expected, 1e-9 * c.expected) << c.name;
+    }
+}
+
+TEST(UpdateNonlinearEI, ElasticSectionKeepsItsStiffness) {
+    Set_Up_Bent_Pile(0.003, 1.234e5);
+    PileSectionTable.Section(1).i_Section_Type_Input = 11;
+    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.MNode(i) = -1.0;
+    Update_Nonlinear_EI(1, 150.0);
+    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) {
+        EXPECT_EQ(PileNodes.EINode(i), 1.234e5) << "node " << i;
+        EXPECT_EQ(PileNodes.MNode(i), -1.0) << "node " << i;  // skipped altogether
+    }
+}
+
+TEST(UpdateNonlinearEI, ElasticPlasticSectionYieldsAtItsCapacity) {
+    struct Case {
+        const char* name;
+        double capacity, expected;
+        bool plastic;
+    };
+    // Moment EI phi = 1.7e5 x 0.003 = 510 at every node but the tip.
+    const Case cases[] = {
+        {"below the capacity: the elastic stiffness of the pile properties", 1000.0, kEI, false},
+        {"moment just above the capacity: capacity over curvature", 505.0, 505.0 / 0.003, true},
+        {"moment well above the capacity", 400.0, 400.0 / 0.003, true},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Bent_Pile(0.003, 1.7e5);
+        Set_Property_EI(kEI);
+        PileSectionTable.Section(1).i_Section_Type_Input = 12;
+        for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = c.capacity;
+        Update_Nonlinear_EI(1, 150.0);
+        const int v = PileNodes.i_Number_of_Nodes;
+        for (int i = 1; i < v; ++i) {
+            EXPECT_NEAR(PileNodes.EINode(i), c.expected, 1e-9 * c.expected) << c.name << ", node " << i;
+            EXPECT_EQ(PileNodes.b_Plastic_Node(i), c.plastic) << c.name << ", node " << i;
+        }
+        // The tip keeps the elastic stiffness whatever its moment.
+        EXPECT_EQ(PileNodes.EINode(v), kEI) << c.name;
+        EXPECT_FALSE(PileNodes.b_Plastic_Node(v)) << c.name;
+    }
+}
+
+TEST(UpdateNonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
+    Set_Up_Bent_Pile(0.0, 1.7e5);
+    Set_Property_EI(kEI);
+    PileSectionTable.Section(1).i_Section_Type_Input = 12;
+    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = 0.0;
+    Update_Nonlinear_EI(1, 150.0);
+    EXPECT_EQ(PileNodes.EINode(10), kEI);
+    EXPECT_FALSE(PileNodes.b_Plastic_Node(10));
+}
+
+TEST(UpdateNonlinearEI, USCustomaryUnitsMeetTablesInKips) {
+    // Node moments in lb-in meet tables in kip-in; table stiffness kip-in^2 comes back in lb-in^2.
+    Set_Up_Bent_Pile(0.003, kEI * 1000);
+    RunOptions.IUNITS = 1;
+    Update_Nonlinear_EI(1, 50.0);
+    const int mid = PileNodes.i_Number_of_Nodes / 2;
+    EXPECT_NEAR(PileNodes.EINode(mid), kEIThrust1 * 1000, 1e-9 * kEIThrust1 * 1000);
+    EXPECT_NEAR(PileNodes.MNode(mid), kEI * 0.003, 1e-6);  // left in kip-in
+}
+
+TEST(UpdateNonlinearEI, TableSectionFollowsDepth) {
+    // Two sections in the depth table, every node numbered section 1: the
+    // nodes below 6 read section 2's tables (stiffness 2.5 times section 1's).
+    Set_Up_Bent_Pile(0.003);
+    PileSectionTableRecord& st = PileSectionTable;
+    st.i_Number_of_Sections = 2;
+    st.i_Section_Points = 4;
+    st.XSectionPointDepth(2) = 6.0;
+    st.XSectionPointDepth(3) = 6.0;
+    st.XSectionPointDepth(4) = 12.0;
+    for (int k = 3; k <= 4; ++k) {
+        st.SectionPointWidth(k) = st.SectionPointWidth(1);
+        st.SectionPointInertia(k) = st.SectionPointInertia(1);
+        st.SectionPointModulus(k) = st.SectionPointModulus(1);
+        st.SectionPointArea(k) = st.SectionPointArea(1);
+    }
+    st.Section(2).i_Section_Type_Input = 0;
+    Set_Tables(2, 2.5);
+    Update_Nonlinear_EI(1, 50.0);
+    for (int i = 1; i < PileNodes.i_Number_of_Nodes; ++i) {
+        const double expected = PileNodes.XNode(i) > 6.0 ? 2.5 * kEIThrust1 : kEIThrust1;
+        EXPECT_NEAR(PileNodes.EINode(i), expected, 1e-9 * expected) << "node " << i;
+    }
+}
+
+TEST(UpdateNonlinearEI, NothingToLookUpLeavesTheStiffness) {
+    struct Case {
+        const char* name;
+        int thrusts, t, points;
+    };
+    const Case cases[] = {
+        {"empty thrust list", 0, 0, 3},
+        {"thrust index beyond the list", 2, 3, 3},
+        {"table without points", 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Set_Up_Bent_Pile(0.003, 1.3e5);
+        AxialThrustList.i_Number_of_Thrusts = c.thrusts;
+        MomentCurvatureTables.i_Curve_Points(1, 1) = c.points;
+        MomentCurvatureTables.i_Curve_Points(1, 2) = c.points;
+        Update_Nonlinear_EI(c.t, 150.0);
+        for (int i = 3; i <= PileNodes.i_Number_of_Nodes; ++i)
+            ASSERT_EQ(PileNodes.EINode(i), 1.3e5) << c.name << ", node " << i;
+    }
+}
+
+}  // namespace
+}  // namespace tovak

@@ -1,0 +1,30 @@
+/*
+** Unit-test fixture for the SECTIONS readers: the shared input-channel
+** fixture with the units code of the run set, since every section reader
+** converts by it.
+*/
+#ifndef TOVAK_TESTS_SECTION_INPUT_FIXTURE_H
+#define TOVAK_TESTS_SECTION_INPUT_FIXTURE_H
+
+#include <string>
+
+#include "engine/model/run_options.h"
+#include "support/input_channel.h"
+
+namespace tovak::test {
+
+inline constexpr int kUS = 1;
+inline constexpr int kSI = 2;
+inline constexpr int kGeneral = 3;
+
+class SectionInputTest : public InputChannelTest {
+protected:
+    void Open_Input(const std::string& text, int iunits) {
+        InputChannelTest::Open_Input(text);
+        RunOptions.IUNITS = iunits;
+    }
+};
+
+}  // namespace tovak::test
+
+#endif
