@@ -21,7 +21,7 @@
 namespace tovak {
 
 void Print_PY_Curves_At_Specified_Depths() {
-    const int K = std::clamp(PyOutputDepths.i_Number_of_PY_Depths, 0, kMaxPyOutputDepths);
+    const int K = std::clamp(PyOutputDepths.i_Number_of_PY_Depths, 0, kMaxPyDepths);
     Write_Plot_Record_6(K);
     Write_Layout(Message, "('Computing p-y curves for output at user-specified depths.')");
     Write_Layout(Report, "(80('-'),/,20X,'p-y Curves Reported for Specified Depths',/,80('-'))");
