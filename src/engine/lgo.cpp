@@ -270,8 +270,9 @@ void Run_Lateral_Analysis() {
         Assign_Nodes_To_Sections(PileNodes.i_Number_of_Nodes);
         if (!Run_Section_Stage(false)) return;
     }
-    Analyze_Load_Cases();
-    if (Error_Stop()) return;
+    if (!Analyze_Load_Cases()) return;
+    // From here on no test of the error number: a deflection-and-moment case
+    // that did not converge still gets the summary and the closing analyses.
     Print_Summary_Of_Pile_Responses();
     Message_All_Cases_Completed();
     if (RunOptions.ib_ComputeKmatrix_1T0F) Run_Pile_Head_Stiffness_Matrix();

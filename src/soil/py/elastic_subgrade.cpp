@@ -1,0 +1,78 @@
+/*
+** Elastic subgrade: a linear soil spring p = k b y, with the subgrade modulus
+** k interpolated along the straight line through the layer's two points.
+** Counts as a rock-type layer; keeps no resistance integral.
+*/
+#include <cmath>
+
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_labels.h"
+#include "engine/pile_properties.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "soil/py/py_criteria.h"
+#include "soil/py/py_frame.h"
+#include "soil/soil_properties.h"
+
+namespace tovak {
+namespace {
+
+// The subgrade modulus of layer L at soil depth xv. A layer whose two points
+// lie at the same depth has no slope to follow: it keeps its top value.
+double Subgrade_Modulus(int L, double xv) {
+    const SoilLayerTableRecord& s = SoilLayerTable;
+    const double d_top = s.XPointDepth(2 * L - 1), d_bot = s.XPointDepth(2 * L);
+    const double k_top = s.ElasticSubgradeK(2 * L - 1), k_bot = s.ElasticSubgradeK(2 * L);
+    if (d_bot == d_top) return k_top;
+    return k_top + (xv - d_top) * (k_bot - k_top) / (d_bot - d_top);
+}
+
+void Print_Elastic_Subgrade_Curve(int L, int k, const PyNodeDepths& d, double b, double ks, double pm, double ym) {
+    const double K = pm * ks * b;
+    Write_Layout(Report, "(/,/,'p-y Curve for Elastic Subgrade',/)");
+    PY_Print_Labelled_Integer("Soil Layer Number", L);
+    PY_Print_Labelled_Real("Depth below pile head", "F12.3", PY_Depth_For_Print(d.xv), PY_Depth_Unit());
+    PY_Print_Labelled_Real("Depth below ground surface", "F12.3", PY_Depth_For_Print(d.z0), PY_Depth_Unit());
+    PY_Print_Labelled_Real("Shaft Diameter", "F12.3", b, PY_Length_Unit());
+    const std::string k_unit = std::string(UnitLabels.ForceLabel.trimmed()) + "/" + PY_Length_Unit() +
+                               std::string(UnitLabels.PowerLabel.trimmed()) +
+                               std::string(UnitLabels.CubedLabel.trimmed());
+    PY_Print_Labelled_Real("Elastic Subgrade Modulus", "F12.3", ks, k_unit);
+    PY_Print_Labelled_Real("p-multiplier", "F12.5", pm, "");
+    PY_Print_Labelled_Real("y-multiplier", "F12.5", ym, "");
+    Write_Layout(Report, "(/,8X,'y, ',A,T22,'p, ',A,/,'---------------   ---------------')", PY_Length_Unit(),
+                 PY_Force_Per_Length_Unit());
+    constexpr int kPoints = 17;
+    Write_Plot_Record_7(d.xv, kPoints, "elastic subgrade soil", k);
+    for (int i = 0; i < kPoints; ++i) {
+        const double y = i * 2.0 * b * 0.0625;
+        PY_Print_Curve_Point(ym * y, K * y);
+        Write_Plot_Record_8(i + 1, ym * y, K * y, "elastic subgrade");
+    }
+}
+
+}  // namespace
+
+void Compute_PY_Elastic_Subgrade(int L) {
+    for (int k = PileNodes.i_TopNodeInRange; k <= PileNodes.i_BottomNodeInRange; ++k) {
+        const PyNodeDepths d = PY_Node_Depths(k);
+        const double ks = Subgrade_Modulus(L, d.xv);
+        const double pm = fn_pMult_at_DepthX(d.x);
+        const double ym = fn_yMult_at_DepthX(d.x);
+        if (Error_Stop()) return;
+        Compute_Pile_Properties_At_Depth(d.x);
+        if (Error_Stop()) return;
+        const double b = PileNodes.PileWidthAtX;
+        if (PY_Print_Mode()) {
+            Print_Elastic_Subgrade_Curve(L, k, d, b, ks, pm, ym);
+            continue;
+        }
+        PileNodes.EsNode(k) = pm * ks * b / ym;
+        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
+    }
+}
+
+}  // namespace tovak

@@ -1,0 +1,29 @@
+/*
+** Massive rock has no p-y curve: a massive-rock layer that holds a node makes
+** its lookups at the first node (so their own errors take precedence) and
+** then ends the run with status 99, without a message.
+*/
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_status.h"
+#include "engine/pile_properties.h"
+#include "soil/py/py_criteria.h"
+#include "soil/py/py_frame.h"
+#include "soil/soil_properties.h"
+
+namespace tovak {
+
+void Compute_PY_Massive_Rock(int /*layer*/) {
+    const int k = PileNodes.i_TopNodeInRange;
+    if (k < 1 || k > PileNodes.i_BottomNodeInRange) return;
+    const PyNodeDepths d = PY_Node_Depths(k);
+    Compute_Pile_Properties_At_Depth(d.x);
+    if (Error_Stop()) return;
+    fn_AvgGamma_at_DepthX(d.xv);
+    if (Error_Stop()) return;
+    fn_pMult_at_DepthX(d.x);
+    fn_yMult_at_DepthX(d.x);
+    if (Error_Stop()) return;
+    RunStatus.i_Error_Status = 99;
+}
+
+}  // namespace tovak
