@@ -29,15 +29,17 @@ namespace {
 
 constexpr double F(float v) { return static_cast<double>(v); }
 
-// Strength bounds of the warnings: 1250 psf in psi, 59.85 kPa.
-const double kWarnStrengthUS = F(8.680555f);
-const double kWarnStrengthSI = F(59.85032f);
+// Strength bounds of the warnings, single-precision values widened: 1250 psf
+// in psi, and 59.85 kPa.
+constexpr double kWarnStrengthUS = 8.68055534362793;
+constexpr double kWarnStrengthSI = 59.85032272338867;
 // Below this, c counts as zero at a node after the first of the range.
 constexpr double kZeroCohesion = 1e-10;
 // The single-precision 1/3 of the power law.
 const double kExponent = F(1.0f / 3.0f);
-// Cyclic plateau: 0.5 x 3^(1/3), the power law at 3 y50.
-const double kCyclicPlateau = F(0.7211248f);
+// Cyclic plateau: 0.5 x 3^(1/3), the power law at 3 y50, as the
+// single-precision value widened.
+constexpr double kCyclicPlateau = 0.7211247682571411;
 // Very small deflections, as a fraction of y50, take the tangent there.
 const double kSmallDeflection = F(1e-5f);
 // The tangent 0.5 pu (y / y50)^(1/3) at y = 1e-5 y50: kTangent pu / (kTangentY y50).
@@ -147,7 +149,10 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         }
         n.b = b;
         n.c = c;
-        if (!first && c < kZeroCohesion) {
+        // A zero strength is accepted at the first node (a clay whose strength
+        // grows from nothing at its top); a negative one nowhere, since it
+        // would make a negative spring.
+        if (first ? c < 0.0 : c < kZeroCohesion) {
             var.stop_zero_cohesion(n);
             return;
         }

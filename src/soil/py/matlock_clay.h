@@ -43,7 +43,8 @@ struct MatlockClayVariant {
     int no_default_e50_status;       // set directly in general units when e50 <= 0
     int nan_initial_status;          // modulus for small deflections not a number
     int nan_secant_status;           // secant modulus not a number
-    // c below 1e-10 at a node after the first: the criterion's input error.
+    // c below 1e-10 at a node after the first, or below 0 at the first: the
+    // criterion's input error.
     void (*stop_zero_cohesion)(const MatlockClayNode& n);
     // The report block up to the multipliers, and plot Line 7.
     void (*print_description)(const MatlockClayNode& n);

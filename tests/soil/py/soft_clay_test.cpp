@@ -18,6 +18,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/warning_log.h"
 #include "soil/py/clay_run.h"
 #include "soil/py/matlock_clay.h"
 #include "soil/py/py_criteria.h"
@@ -143,6 +144,11 @@ TEST(SoftClayCurves, PrintedAndStoredCurvesFollowTheFormulas) {
                 const double expected = m == 0.0 ? ref.pu / (6.0 * ref.y50) * std::pow(1e-5, -2.0 / 3.0)
                                                  : ref.P(m * ref.y50) / (m * ref.y50);
                 EXPECT_NEAR(PileNodes.EsNode(k), expected, 1e-6 * expected) << "node " << k << ", y/y50 " << m;
+                // Below the transition depth the cyclic plateau is the
+                // single-precision 0.5 x 3^(1/3) times pu.
+                if (c.cyclic && k == 41 && m > 3.0) {
+                    EXPECT_NEAR(PileNodes.EsNode(k) * m * ref.y50 / ref.pu, 0.7211247682571411, 1e-12);
+                }
             }
         }
     }
@@ -396,6 +402,43 @@ TEST(SoftClayErrors, StrengthWarning) {
     EXPECT_NE(r.report.find("defined using the soft clay criteria.  The input value is greater than 8.68\n"
                             "psi (1,250 psf).  You should check your input data for correctness."),
               std::string::npos);
+}
+
+// The strength bounds of warnings 3041 (US) and 3042 (SI) are the
+// single-precision values; general units have none.
+TEST(SoftClayErrors, StrengthWarningBounds) {
+    ClayRun run;
+    run.layers = {One_Layer(1, 0.5)};
+    ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+    struct Case {
+        int units;
+        double c;
+        int warning;
+    };
+    const Case cases[] = {
+        {1, 1250.0 / 144.0, 3041}, {1, 8.68055534362793, 0}, {2, 59.85, 0},
+        {2, 59.85032, 0},          {2, 59.85033, 3042},     {3, 100.0, 0},
+    };
+    for (const Case& c : cases) {
+        RunOptions.IUNITS = c.units;
+        SoilLayerTable.CohesionOrQu(1) = SoilLayerTable.CohesionOrQu(2) = c.c;
+        WarningLog.i_Warning_Count_By_Id(3041) = WarningLog.i_Warning_Count_By_Id(3042) = 0;
+        Store_Layer_1(1);
+        const int nodes = PileNodes.i_BottomNodeInRange - PileNodes.i_TopNodeInRange + 1;
+        EXPECT_EQ(WarningLog.i_Warning_Count_By_Id(3041), c.warning == 3041 ? nodes : 0) << c.c;
+        EXPECT_EQ(WarningLog.i_Warning_Count_By_Id(3042), c.warning == 3042 ? nodes : 0) << c.c;
+    }
+}
+
+// A negative strength at a layer's first node would make a negative spring:
+// the input error of the criterion, as for zero strength further down.
+TEST(SoftClayErrors, NegativeCohesionAtTheFirstNode) {
+    ClayRun run;
+    run.layers = {{1, 0.0, 70.0, "50.0 -100.0 0.02", "50.0 1200.0 0.01"}};
+    const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+    EXPECT_EQ(r.status, 112);
+    EXPECT_TRUE(Has_Line(r.message_lines(), "Layer no. = 1, Node no. = 1, Top node in layer = 1, Elevation =      "
+                                            "0.000, c(x) =     -0.694"));
 }
 
 // ---- whole runs
