@@ -119,6 +119,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     n.layer = L;
     n.first = nodes.i_TopNodeInRange;
     n.last = nodes.i_BottomNodeInRange;
+    if (n.first < 1 || n.last > kMaxNodes) return;  // no range to work on
     for (int k = n.first; k <= n.last; ++k) {
         const bool first = k == n.first;
         n.k = k;

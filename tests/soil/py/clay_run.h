@@ -13,8 +13,9 @@
 
 namespace tovak::test {
 
-// One layer: criterion code, top and bottom in ft, and the two value lines
-// as the SOIL LAYERS section takes them (unit weight pcf, c psf, e50[, J]).
+// One layer: criterion code, top and bottom in ft (m in SI), and the two
+// value lines as the SOIL LAYERS section takes them (unit weight pcf, c psf,
+// e50[, J]; kN/m3 and kPa in SI).
 struct ClayLayer {
     int code;
     double top_ft, bottom_ft;
@@ -24,7 +25,7 @@ struct ClayLayer {
 struct ClayRun {
     std::vector<ClayLayer> layers;
     std::string loading = "STATIC     1";  // columns 9-20 of the Loading line
-    std::vector<double> shears = {10000.0};  // lb, one load case each
+    std::vector<double> shears = {10000.0};  // lb (kN in SI), one load case each
     std::vector<double> printed_depths_ft;
     std::string units = "USCS";
     double slope_deg = 0.0;
@@ -39,8 +40,13 @@ inline std::string Clay_Input(const ClayRun& r) {
                      "PrintSummaryOnly NO\nPrintIncrement 2\nPrintPYCurves " +
          (r.printed_depths_ft.empty() ? "NO" : "YES") +
          "\nComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n";
-    // Elastic pipe: 24 in by 0.5 in, E = 29e6 psi.
-    s += "SECTIONS\n1\n1\n11\n60.0\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.4\n2549.4\n";
+    // Elastic pipe: 24 in by 0.5 in, E = 29e6 psi, 60 ft; in SI 610 mm by
+    // 12.7 mm, E = 200 GPa, 18 m.
+    if (r.units == "SI")
+        s += "SECTIONS\n1\n1\n11\n18.0\n3\n200000000\n610\n610\n12.7\n12.7\n23831\n23831\n1063000000\n"
+             "1063000000\n";
+    else
+        s += "SECTIONS\n1\n1\n11\n60.0\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.4\n2549.4\n";
     s += "SOIL LAYERS\n" + std::to_string(r.layers.size()) + "\n";
     for (const ClayLayer& l : r.layers)
         s += std::to_string(l.code) + " " + std::to_string(l.top_ft) + " " + std::to_string(l.bottom_ft) + "\n" +

@@ -332,6 +332,27 @@ TEST(SoftClayReport, CyclicHeadingAndSoftClayWithJBlock) {
     EXPECT_NE(r.plot.find("Line 8(17): y(in), p(lb/in), for API soft clay\n"), std::string::npos);
 }
 
+// SI: depths in metres, the equivalent depth of the layer top and the
+// integral of the layer, the SI plot texts.
+TEST(SoftClayReport, BlockInSIUnits) {
+    ClayRun run;
+    run.units = "SI";
+    run.layers = {{1, 0.0, 21.0, "8.0 20.0 0.02", "8.0 60.0 0.01"}};
+    run.shears = {100.0};
+    run.printed_depths_ft = {1.5};
+    const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+    ASSERT_EQ(r.status, 0) << r.report;
+    const std::vector<std::string> lines = r.report_lines();
+    EXPECT_TRUE(Has_Line(lines, "Depth below pile head                                  =        1.500 m"));
+    EXPECT_TRUE(Has_Line(lines, "Equivalent Depth of Top of Layer 1                     =        0.000 m"));
+    bool integral = false;
+    for (const std::string& l : lines) integral = integral || l.rfind("Integral F0 for Layer 1      ", 0) == 0;
+    EXPECT_TRUE(integral);
+    EXPECT_TRUE(Has_Line(lines, "Cohesion, c                                            =       22.857 kPa"));
+    EXPECT_TRUE(Has_Line(lines, "     y, m               p, kN/m"));
+    EXPECT_NE(r.plot.find("Line 8(1): y(m), p(kN/m), for soft clay\n"), std::string::npos);
+}
+
 // ---- errors, warnings and degenerate strengths
 
 TEST(SoftClayErrors, ZeroCohesionAfterTheFirstNode) {
