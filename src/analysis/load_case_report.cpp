@@ -312,7 +312,7 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
 
         double p = o.b_UseSoilMovement ? -pn.EsNode(i) * (y - pn.YSoilNode(i)) - fn_DistLoad_at_DepthX(pn.XNode(i))
                                        : -pn.EsNode(i) * y;
-        if (std::isnan(p) && y == 0.0) p = 0.0;
+        if (!std::isfinite(p) && y == 0.0) p = 0.0;
         ar.PNodeCur = p;
         pn.PNode(i) = p;
 

@@ -189,5 +189,17 @@ TEST_F(LoadCaseReportModes, BucklingHeadingAfterTheLastCase) {
     EXPECT_EQ(*(at + 6), "  Computations Used Shear and Pile-head Slope Condition");
 }
 
+// Soil reaction p = -Es y; a spring that is not a number at a node that does
+// not move gives no reaction rather than a reaction that is not a number.
+TEST_F(LoadCaseReportModes, SoilReactionOfANodeAtRest) {
+    Set_Cases(1);
+    PileNodes.YNode(5) = 0.0;
+    PileNodes.EsNode(5) = INFINITY;
+    Print_Computed_Values_For_Load_Case(1, 6);
+    EXPECT_EQ(PileNodes.PNode(5), 0.0);
+    EXPECT_EQ(PileNodes.PNode(6), -PileNodes.EsNode(6) * PileNodes.YNode(6));
+    EXPECT_NE(PileNodes.PNode(6), 0.0);
+}
+
 }  // namespace
 }  // namespace tovak
