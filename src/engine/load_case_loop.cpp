@@ -33,7 +33,6 @@
 #include "soil/node_layers.h"
 #include "soil/py/printed_curves.h"
 #include "soil/py/py_criteria.h"
-#include "soil/py/py_dispatch.h"
 
 namespace tovak {
 namespace {
