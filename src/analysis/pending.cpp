@@ -1,14 +1,28 @@
 /*
 ** Entry points of the analysis whose computations have not landed yet. Each
-** moves to its own source when it is built.
+** moves to its own source when it is built. Until then a run that asks for
+** one says so in the report and the run-message file, so that nobody takes
+** a missing table for a computed one.
 */
 #include "analysis/analysis.h"
 
-namespace tovak {
+#include <string_view>
 
-void Compute_Deflection_vs_Pile_Length(int /*load_case*/) {}
-void Compute_Pile_Head_Stiffness_Matrix() {}
-void Compute_Pushover() {}
-void Compute_Pile_Buckling() {}
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+void Say_Not_Available(std::string_view what) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch, "(/,'The ',A,' is not available in this version of Tovak and was not computed.',/)", what);
+}
+
+}  // namespace
+
+void Compute_Deflection_vs_Pile_Length(int /*load_case*/) { Say_Not_Available("pile-head deflection versus pile length study"); }
+void Compute_Pile_Head_Stiffness_Matrix() { Say_Not_Available("pile-head stiffness matrix"); }
+void Compute_Pushover() { Say_Not_Available("pushover analysis"); }
+void Compute_Pile_Buckling() { Say_Not_Available("pile buckling analysis"); }
 
 }  // namespace tovak
