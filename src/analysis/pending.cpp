@@ -1,19 +1,28 @@
 /*
 ** Entry points of the analysis whose computations have not landed yet. Each
-** moves to its own source when it is built.
+** moves to its own source when it is built. Until then a run that asks for
+** one says so in the report and the run-message file, so that nobody takes
+** a missing table for a computed one.
 */
 #include "analysis/analysis.h"
 
-namespace tovak {
+#include <string_view>
 
-void Assign_Soil_Movement_To_Nodes(int /*number_of_nodes*/) {}
-void Compute_LRFD_Distributed_Loads() {}
-double fn_Factored_DistLoad_at_Node(int /*node*/, int /*combination*/) { return 0.0; }
-void Print_Computed_Values_For_Load_Case(int /*load_case*/, int /*iterations*/) {}
-void Compute_Deflection_vs_Pile_Length(int /*load_case*/) {}
-void Print_Summary_Of_Pile_Responses() {}
-void Compute_Pile_Head_Stiffness_Matrix() {}
-void Compute_Pushover() {}
-void Compute_Pile_Buckling() {}
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+void Say_Not_Available(std::string_view what) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch, "(/,'The ',A,' is not available in this version of Tovak and was not computed.',/)", what);
+}
+
+}  // namespace
+
+void Compute_Deflection_vs_Pile_Length(int /*load_case*/) { Say_Not_Available("pile-head deflection versus pile length study"); }
+void Compute_Pile_Head_Stiffness_Matrix() { Say_Not_Available("pile-head stiffness matrix"); }
+void Compute_Pushover() { Say_Not_Available("pushover analysis"); }
+void Compute_Pile_Buckling() { Say_Not_Available("pile buckling analysis"); }
 
 }  // namespace tovak

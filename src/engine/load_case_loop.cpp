@@ -33,7 +33,6 @@
 #include "soil/node_layers.h"
 #include "soil/py/printed_curves.h"
 #include "soil/py/py_criteria.h"
-#include "soil/py/py_dispatch.h"
 
 namespace tovak {
 namespace {
@@ -245,31 +244,6 @@ void Stop_No_Convergence() {
     Stop_With_Error_Code("RUN00010", 210);
 }
 
-// The p-y update of one iteration. False when it stopped the run.
-bool Update_Soil_Springs(int it) {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    s.i_Rock_Layers_Above = 0;
-    const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
-    for (int L = 1; L <= layers; ++L) {
-        if (s.i_TopNodeInLayer(L) != 0) {
-            PileNodes.i_TopNodeInRange = s.i_TopNodeInLayer(L);
-            PileNodes.i_BottomNodeInRange = s.i_BottomNodeInLayer(L);
-            if (const PyCriterion* c = Find_PY_Criterion(L)) {
-                c->routine(L);
-                if (c->tested_in_iterations) {
-                    if (Error_Stop()) return false;
-                    Update_Rock_Count(*c, L);
-                }
-            }
-        }
-        if (it == 1 && Layer_Lacks_Node(L)) {
-            Stop_Thin_Layer(L, ThinLayerWording::Iteration);
-            return false;
-        }
-    }
-    return true;
-}
-
 // Steps 12.2 to 12.6 of a case whose iterations ended. False when the run stops.
 bool Report_Case(int k, int iterations, int& kept_print_switch) {
     if (k == 1) {
@@ -345,7 +319,7 @@ bool Analyze_Load_Case(int k, double pile_length, int& kept_print_switch) {
             Stop_Excess_Deflection();
             return false;
         }
-        if (!Update_Soil_Springs(it)) return false;
+        if (!Run_PY_Pass(it, PyPass::Iteration)) return false;
         if (!Update_Stiffness_For_Thrust()) return false;
     }
     if (converged_at == 0) {

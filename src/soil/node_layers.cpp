@@ -130,7 +130,7 @@ void Stop_Thin_Layer(int L, ThinLayerWording wording) {
     RunStatus.i_Error_Status = 229;
 }
 
-void Compute_PY_All_Layers(int iteration) {
+bool Run_PY_Pass(int iteration, PyPass pass) {
     SoilLayerTableRecord& s = SoilLayerTable;
     s.i_Rock_Layers_Above = 0;
     const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
@@ -138,18 +138,26 @@ void Compute_PY_All_Layers(int iteration) {
         if (s.i_TopNodeInLayer(L) != 0) {
             PileNodes.i_TopNodeInRange = s.i_TopNodeInLayer(L);
             PileNodes.i_BottomNodeInRange = s.i_BottomNodeInLayer(L);
-            const PyCriterion* c = Find_PY_Criterion(L);
-            if (c != nullptr) {
+            if (const PyCriterion* c = Find_PY_Criterion(L)) {
                 c->routine(L);
-                if (Error_Stop()) return;
-                Update_Rock_Count(*c, L);
+                // The iterations pass over the user-curve routine without a test:
+                // an error it raised is caught by the next test.
+                if (pass == PyPass::Initial || c->tested_in_iterations) {
+                    if (Error_Stop()) return false;
+                    Update_Rock_Count(*c, L);
+                }
             }
         }
         if (iteration == 1 && Layer_Lacks_Node(L)) {
-            Stop_Thin_Layer(L, ThinLayerWording::InitialPass);
-            return;
+            Stop_Thin_Layer(L, pass == PyPass::Initial ? ThinLayerWording::InitialPass : ThinLayerWording::Iteration);
+            return false;
         }
     }
+    return true;
+}
+
+void Compute_PY_All_Layers(int iteration) {
+    if (!Run_PY_Pass(iteration, PyPass::Initial)) return;
     if (iteration == 1)
         for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k)
             if (!std::isfinite(PileNodes.EsNode(k))) PileNodes.EsNode(k) = 0.0;

@@ -18,6 +18,14 @@ void Assign_PY_Output_Depths_To_Layers(int number_of_depths);
 // the run with run-time error 29, and moduli that are not numbers become 0.
 void Compute_PY_All_Layers(int iteration);
 
+// One pass of every layer's criterion routine over its nodes, top layer
+// first, keeping the rock-type count and marks. The initial pass tests the
+// error number after every routine; the iterations after those their table
+// says. In iteration 1 a layer without a node stops the run (error 29).
+// False when the pass stopped the run.
+enum class PyPass { Initial, Iteration };
+bool Run_PY_Pass(int iteration, PyPass pass);
+
 // True when layer L fails the check for a layer without a node (a layer below
 // the first, above the pile tip, never given an equivalent depth and not
 // below a rock-type layer).

@@ -6,7 +6,7 @@
 #include "engine/model/run_status.h"
 #include "engine/report/channels.h"
 #include "input/input_lines.h"
-#include "support/run_fixture.h"
+#include "support/input_channel.h"
 
 namespace tovak {
 namespace {
@@ -41,26 +41,9 @@ TEST(ParseItems, RealsAndIntegers) {
     }
 }
 
-class FreeFormat : public ::testing::Test {
+class FreeFormat : public test::InputChannelTest {
 protected:
-    void Open(const std::string& text) {
-        test::Write_File(dir_.path() / "in.dat", text);
-        Open_Input_Channel((dir_.path() / "in.dat").string());
-        Open_Output_Channel(Report, (dir_.path() / "r.out").string());
-        Open_Output_Channel(Message, (dir_.path() / "m.out").string());
-        Start_Input_Lines();
-        RunStatus.i_Error_Status = 0;
-    }
-    std::string Messages() {
-        Close_Channel(Message);
-        return test::Read_File(dir_.path() / "m.out");
-    }
-    void TearDown() override {
-        Close_Channel(InputFile);
-        Close_Channel(Report);
-        Close_Channel(Message);
-    }
-    test::RunDirectory dir_;
+    void Open(const std::string& text) { Open_Input(text); }
 };
 
 TEST_F(FreeFormat, ReadContinuesOnNextLinesAndDropsTheRest) {

@@ -21,6 +21,7 @@ inline constexpr int kMaxLrfdDistPoints = 50;
 inline constexpr int kMaxLrfdCombinations = 100;
 inline constexpr int kLrfdLoadTypes = 13;
 inline constexpr int kLrfdNameLength = 256;
+inline constexpr int kLrfdNodeSlots = 505;
 
 struct LrfdTablesRecord {
     int i_Number_of_LRFD_Loads = 0;
@@ -42,6 +43,11 @@ struct LrfdTablesRecord {
     Table<double, kMaxLrfdCombinations> HFactored;  // shear
     Table<double, kMaxLrfdCombinations> MFactored;  // moment
     Table<double, kMaxLrfdCombinations> VFactored;  // axial thrust
+    // Position of each combination's axial force in the factored thrust list (0: none).
+    Table<int, kMaxLrfdCombinations> i_Thrust_Of_Combination;
+
+    // Unfactored distributed lateral load per unit length at node i of load type m.
+    Table2<double, kLrfdNodeSlots, kLrfdLoadTypes> QLoadTypeNode;  // (node, type)
 };
 
 inline LrfdTablesRecord LrfdTables;

@@ -1,0 +1,185 @@
+/*
+** Output force-balance check. For the segment between nodes i-2 and i-1 the
+** check compares the change of moment with what the shear, the lateral load
+** and the axial load carry across it (moment imbalance Rm), and the change of
+** shear with the lateral load (force imbalance Rf). The verdict rests on the
+** largest moment imbalance alone; the force imbalance is only reported.
+**
+** The check carries the moments of the two previous nodes, the shear from
+** moments and the slope of node i-2 from call to call.
+*/
+#include "analysis/force_balance.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/model/analysis_results.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_options.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+#include "engine/report/report_writers.h"
+
+namespace tovak {
+namespace {
+
+// Largest moment imbalance that passes: one inch-pound, or the same moment in
+// kilonewton-metres. General units have no limit.
+constexpr double kMomentLimitUS = 1.0;
+constexpr double kMomentLimitSI = 0.00011298;
+
+struct Carried {
+    double Ma = 0.0;  // moment of node i-2
+    double Mb = 0.0;  // moment of node i-1
+    double Vp = 0.0;  // shear of node i-2 from the moments, without the axial term
+    double Sp = 0.0;  // slope of node i-2
+    ForceImbalance max;
+};
+
+Carried carried;
+
+void Write_Warning_US_Report(const ForceImbalance& m) {
+    Write_Layout(Report,
+                 "(/,/,'**** Warning - POSSIBLE SOLUTION ERROR 5501 ****',/,/,"
+                 "'Force and moment imbalances may be too large for a good solution.',/,/,"
+                 "'The cause of the imbalance may be due to extreme changes in magnitude',/,"
+                 "'of nonlinear bending stiffness within three nodal points of the top of the pile',/,"
+                 "'which may affect the finite difference computation of shear force.',/,/,"
+                 "'Please examine curves and printed output for deflection, moment, shear force,',/,"
+                 "'and number of iterations to determine if computed values are reasonable.',/,"
+                 "'If the shear force shows large changes, increase the number of nodal points',/,"
+                 "'(pile increments) and repeat the analysis.',/,/,"
+                 "'Maximum internal moment imbalance for pile        = ',$)");
+    Print_Real_Number(m.moment, 12);
+    Write_Layout(Report, "(TR1,3A,/,'Maximum internal lateral force imbalance for pile = ',$)",
+                 UnitLabels.LengthLabel.trimmed(), UnitLabels.DashLabel.trimmed(), UnitLabels.ForceLabel.trimmed());
+    Print_Real_Number(m.force, 12);
+    Write_Layout(Report, "(TR1,A)", UnitLabels.ForceLabel.trimmed());
+}
+
+void Write_Warning_SI_Report(const ForceImbalance& m) {
+    Write_Layout(Report,
+                 "(/,/,'**** Warning - Possible Solution Error 5501 ****',/,/,"
+                 "'Force and moment imbalances may be too large for a good solution.',/,/,"
+                 "'The cause of the imbalance may be due to extreme changes in magnitude',/,"
+                 "'of nonlinear bending stiffness within the top three nodal points of the pile',/,"
+                 "'which may affect the finite difference computation of shear force.',/,/,"
+                 "'Please examine curves and printed output for deflection, moment, shear force,',/,"
+                 "'and number of iterations to determine if computed values are reasonable.',/,"
+                 "'If the shear force shows large changes, increase the number of nodal points',/,"
+                 "'(pile increments) and repeat the analysis.',/)");
+    Write_Layout(Report, "('Maximum internal moment imbalance for pile        = ',$)");
+    Print_Real_Number(m.moment, 12);
+    Write_Layout(Report, "(TR1,3A,/)", UnitLabels.LengthLabel.trimmed(), UnitLabels.DashLabel.trimmed(),
+                 UnitLabels.ForceLabel.trimmed());
+    Write_Layout(Report, "('Maximum internal lateral force imbalance for pile = ',$)");
+    Print_Real_Number(m.force, 12);
+    Write_Layout(Report, "(TR1,A,/)", UnitLabels.ForceLabel.trimmed());
+}
+
+// The run-message form names the nodes; only its heading differs between US
+// customary and SI units, so the heading is written apart from the lines
+// that follow it in the one layout.
+void Write_Warning_Message(const ForceImbalance& m, bool us) {
+    const std::string_view force_unit = UnitLabels.ForceLabel.trimmed();
+    if (us)
+        Write_Layout(Message, "(/,/,'**** Warning - POSSIBLE SOLUTION ERROR 550 ****',/)");
+    else
+        Write_Layout(Message, "(/,/,'**** Warning - Possible Solution Error 550 ****',/)");
+    Write_Layout(Message,
+                 "('Force and moment imbalances may be too large for a good solution.',/,/,"
+                 "'The cause of the imbalance may be due to extreme changes in magnitude',/,"
+                 "'of nonlinear bending stiffness within three nodal points of the top of the pile',/,"
+                 "'which may affect the finite difference computation of shear force.',/,/,"
+                 "'Please examine curves and printed output for deflection, moment, shear force,',/,"
+                 "'and number of iterations to determine if computed values are reasonable.',/,"
+                 "'If the shear force shows large changes, increase the number of nodal points',/,"
+                 "'(pile increments) and repeat the analysis.',/,/,"
+                 "'Maximum internal moment imbalance for pile solution         = ',ES12.5,TR1,3A,' at node ',I0,/,"
+                 "'Maximum internal lateral force imbalance for pile  solution = ',ES12.5,TR1,A,' at node ',I0)",
+                 m.moment, UnitLabels.LengthLabel.trimmed(), UnitLabels.DashLabel.trimmed(),
+                 UnitLabels.ForceLabel.trimmed(), m.moment_node, m.force, force_unit, m.force_node);
+}
+
+void Write_Verdict(int mode) {
+    const RunOptionsRecord& o = RunOptions;
+    const bool us = o.IUNITS == 1, si = o.IUNITS == 2;
+    if (!us && !si) return;
+    const double limit = us ? kMomentLimitUS : kMomentLimitSI;
+    const ForceImbalance& m = carried.max;
+    const bool within = std::fabs(m.moment) <= limit;
+    if (within) {
+        if (!o.b_PrintSummaryOnly && !o.ib_ComputeKmatrix_1T0F)
+            Write_Layout(Report,
+                         "(/,'Output Verification: Computed forces and moments are within specified convergence "
+                         "limits.',/)");
+        return;
+    }
+    if (mode != 1) return;
+    if (us) Write_Warning_US_Report(m);
+    else Write_Warning_SI_Report(m);
+    Write_Warning_Message(m, us);
+}
+
+}  // namespace
+
+void Start_Output_Force_Balance() { carried.max = ForceImbalance{}; }
+
+void Set_Force_Balance_Previous_Moment(double moment) { carried.Mb = moment; }
+
+ForceImbalance Output_Force_Imbalance() { return carried.max; }
+
+void Verify_Output_Force_Balance(int i, int mode) {
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    if (v < 3 || v > kMaxNodes || i < 3 || i > v + 1) return;
+    const NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double P = pn.QAxial;
+    const double M = AnalysisResults.MNodeCur;
+    Carried& c = carried;
+
+    // 1. The head: shear of node 1 from the imaginary nodes, and its slope.
+    if (i == 3) {
+        c.Ma = pn.HeadMoment;
+        c.Vp = pn.EINode(1) * (y(3) - 2.0 * y(2) + 2.0 * pn.YNode0 - pn.YNodeMinus1) / (2.0 * h * h * h);
+        c.Sp = (y(2) - pn.YNode0) / (2.0 * h);
+    }
+    // 2. Node i-1: slope and shear from the moments; at the tip (zero moment)
+    //    the shear from moments cancels the axial term.
+    double S = 0.0, Vm = 0.0;
+    if (i <= v) {
+        S = (y(i) - y(i - 2)) / (2.0 * h);
+        Vm = (M - c.Ma) / (2.0 * h);
+    } else {
+        S = (y(v) - y(v - 1)) / h;
+        Vm = -P * S;
+        c.Mb = 0.0;
+    }
+    // 3. Net lateral load per unit length of nodes i-2 and i-1.
+    const double w2 = pn.QLoadNode(i - 2) - pn.EsNode(i - 2) * y(i - 2);
+    const double w1 = pn.QLoadNode(i - 1) - pn.EsNode(i - 1) * y(i - 1);
+    // 4.-6.
+    const double Vt = c.Vp + P * c.Sp;
+    const double Rm = (h * w2 / 2.0 + Vt) * h + P * (y(i - 2) - y(i - 1)) + (c.Ma - c.Mb);
+    double Rf = Vt - (P * S + Vm) + (w2 + w1) * h / 2.0;
+    if (i == v + 1) Rf -= pn.TipShearForce;
+    // 7.
+    if (std::fabs(Rm) > std::fabs(c.max.moment)) {
+        c.max.moment = Rm;
+        c.max.moment_node = i;
+    }
+    if (std::fabs(Rf) > std::fabs(c.max.force)) {
+        c.max.force = Rf;
+        c.max.force_node = i;
+    }
+    // 8.
+    c.Ma = c.Mb;
+    c.Mb = M;
+    c.Vp = Vm;
+    c.Sp = S;
+    // 9.
+    if (i == v + 1) Write_Verdict(mode);
+}
+
+}  // namespace tovak

@@ -1,0 +1,36 @@
+/*
+** Output force-balance check of a reported solution: the equilibrium of every
+** pile segment between two neighbouring nodes (moment carried by shear,
+** lateral load and axial load; change of shear by the lateral load). The case
+** report drives it node by node; the call after the tip writes the verdict.
+*/
+#ifndef TOVAK_ANALYSIS_FORCE_BALANCE_H
+#define TOVAK_ANALYSIS_FORCE_BALANCE_H
+
+namespace tovak {
+
+// Largest moment and force imbalances of the case (sign kept) and the call
+// index (node) where each was found.
+struct ForceImbalance {
+    double moment = 0.0;
+    int moment_node = 0;
+    double force = 0.0;
+    int force_node = 0;
+};
+
+// Clears the imbalance maxima before a case report walks its nodes.
+void Start_Output_Force_Balance();
+// Hands the moment of node 1, then of node 2, to the check as its previous moment.
+void Set_Force_Balance_Previous_Moment(double moment);
+// Node i = 3 .. v after the node results of node i are computed (MNodeCur),
+// then i = v + 1 once after the tip, which writes the verdict: the
+// verification line, or with mode 1 the imbalance warning to the report and
+// the run-message file. Reads PileNodes and RunOptions; never fails. An index
+// outside 3 .. v + 1 is ignored.
+void Verify_Output_Force_Balance(int i, int mode);
+// The maxima found so far in the current case.
+ForceImbalance Output_Force_Imbalance();
+
+}  // namespace tovak
+
+#endif
