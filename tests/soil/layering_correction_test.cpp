@@ -158,7 +158,7 @@ TEST(LayeringCorrection, SoftClayUnderStifferClayInAWholeRun) {
         test::ClayRun run;
         run.layers = {{code, 0.0, 10.5, "50.0 1000.0 0.01" + j, "50.0 1000.0 0.01" + j},
                       {code, 10.5, 70.0, "50.0 300.0 0.01" + j, "50.0 300.0 0.01" + j}};
-        run.printed_depths_ft = {12.0};
+        run.printed_depths = {12.0};
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         ASSERT_EQ(r.status, 0) << r.report;
         EXPECT_NEAR(SoilLayerTable.XEquivDepthLayerTop(2), ze, 1e-6) << code;

@@ -115,7 +115,7 @@ TEST(SoftClayCurves, PrintedAndStoredCurvesFollowTheFormulas) {
         ClayRun run;
         run.layers = {One_Layer(c.code, c.J)};
         if (c.cyclic) run.loading = "CYCLIC   100";
-        run.printed_depths_ft = {depths_ft[0], depths_ft[1]};
+        run.printed_depths = {depths_ft[0], depths_ft[1]};
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         ASSERT_EQ(r.status, 0) << r.report;
         const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
@@ -244,7 +244,7 @@ std::vector<std::string> Block_After(const std::vector<std::string>& lines, cons
 TEST(SoftClayReport, BlockOfSoftClayInUSUnits) {
     ClayRun run;
     run.layers = {One_Layer(1, 0.5)};
-    run.printed_depths_ft = {5.0};
+    run.printed_depths = {5.0};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
     const std::vector<std::string> block = Block_After(
@@ -302,7 +302,7 @@ TEST(SoftClayReport, CyclicHeadingAndSoftClayWithJBlock) {
     ClayRun run;
     run.layers = {One_Layer(15, 0.25)};
     run.loading = "STATIC     2";
-    run.printed_depths_ft = {5.0};
+    run.printed_depths = {5.0};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
     const std::vector<std::string> lines = r.report_lines();
@@ -336,10 +336,13 @@ TEST(SoftClayReport, CyclicHeadingAndSoftClayWithJBlock) {
 // integral of the layer, the SI plot texts.
 TEST(SoftClayReport, BlockInSIUnits) {
     ClayRun run;
-    run.units = "SI";
+    run.si = true;
     run.layers = {{1, 0.0, 21.0, "8.0 20.0 0.02", "8.0 60.0 0.01"}};
     run.shears = {100.0};
-    run.printed_depths_ft = {1.5};
+    // Near zero deflection the modulus steps from the tangent to the secant
+    // at 1e-5 y50, about the size of the default tolerance here.
+    run.tolerance_in = 1.0e-4;
+    run.printed_depths = {1.5};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
     const std::vector<std::string> lines = r.report_lines();
@@ -390,7 +393,7 @@ TEST(SoftClayErrors, ZeroCohesionAfterTheFirstNode) {
 TEST(SoftClayErrors, ZeroCohesionAtTheFirstNodeGivesNoResistance) {
     ClayRun run;
     run.layers = {{1, 0.0, 70.0, "50.0 0.0 0.02", "50.0 1200.0 0.01"}};
-    run.printed_depths_ft = {0.0};
+    run.printed_depths = {0.0};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(PileNodes.EsNode(1), 0.0);
@@ -398,16 +401,20 @@ TEST(SoftClayErrors, ZeroCohesionAtTheFirstNodeGivesNoResistance) {
     EXPECT_TRUE(std::isfinite(PileNodes.EsNode(2)) && PileNodes.EsNode(2) > 0.0);
 }
 
+// General units have no default epsilon-50: the run ends with status 237
+// (soft clay) or 238 (with J), without a message.
 TEST(SoftClayErrors, GeneralUnitsNeedEpsilon50) {
     for (auto [code, status] : {std::pair{1, 237}, std::pair{15, 238}}) {
         ClayRun run;
-        const std::string j = code == 15 ? " 0.5" : "";
-        run.units = "GENERAL";
-        run.layers = {{code, 0.0, 70.0, "0.03 3.0 0.0" + j, "0.03 8.0 0.0" + j}};
-        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-        EXPECT_EQ(r.status, status) << r.report;
-        EXPECT_TRUE(Has_Line(r.message_lines(), "The analysis ended due to runtime error No. " + std::to_string(status - 200) + "."))
-            << r.messages;
+        run.layers = {One_Layer(code, 0.5)};
+        ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+        RunOptions.IUNITS = 3;
+        SoilLayerTable.Epsilon50OrKrm(1) = SoilLayerTable.Epsilon50OrKrm(2) = 0.0;
+        Store_Layer_1(code);
+        EXPECT_EQ(RunStatus.i_Error_Status, status);
+        RunOptions.IUNITS = 1;
+        Store_Layer_1(code);
+        EXPECT_EQ(RunStatus.i_Error_Status, 0);  // US customary: the default by strength class
     }
 }
 
@@ -483,7 +490,7 @@ TEST(SoftClayRuns, HeadDeflectionGrowsFasterThanTheLoad) {
         EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
         head[cyclic] = test::Head_Deflections(r);
         ASSERT_EQ(head[cyclic].size(), 3u);
-        EXPECT_NEAR(PileNodes.YNode(1), head[cyclic][2], 1e-4 * head[cyclic][2]);
+        EXPECT_NEAR(PileNodes.YNode(1), head[cyclic][2], 1e-6 * head[cyclic][2]);
         EXPECT_GT(head[cyclic][0], 0.0);
         EXPECT_GT(head[cyclic][1], 2.0 * head[cyclic][0] * 1.05);
         EXPECT_GT(head[cyclic][2], 1.5 * head[cyclic][1] * 1.05);
