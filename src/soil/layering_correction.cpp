@@ -20,15 +20,13 @@
 namespace tovak {
 namespace {
 
-constexpr double F(float v) { return static_cast<double>(v); }
-
 // An integral below this counts as none; the liquefied-sand copy stands in.
-const double kSmallIntegral = F(0.01f);
+const double kSmallIntegral = double(0.01f);
 // A running sum beyond this is taken as 100.
 constexpr double kHugeIntegral = 1e20;
 constexpr double kCappedIntegral = 100.0;
 // Cyclic reduction of the soft-clay resistance up to the transition depth.
-const double kCyclicSoftClay = F(0.72f);
+const double kCyclicSoftClay = double(0.72f);
 // Cyclic rate of soft clay beyond the transition depth, per c b.
 constexpr double kCyclicSoftClayRate = 6.4901227951049805;
 constexpr int kStiffClaySteps = 50;
@@ -71,15 +69,15 @@ double Stiff_Clay_With_Water_Depth(double F0) {
     const PyDepthValuesRecord& v = PyDepthValues;
     const double b = v.DiameterAtX, c = v.CohesionAtX, ca = v.AvgCohesionAtX, g = v.AvgGammaAtX;
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const double Xr = (11.0 * c - 2.0 * ca) * b / (g * b + F(2.83f) * ca);
+    const double Xr = (11.0 * c - 2.0 * ca) * b / (g * b + double(2.83f) * ca);
     const double dz = Xr / kStiffClaySteps;
     double sum = 0.0, f = 0.0;
     for (int i = 1; i <= kStiffClaySteps; ++i) {
         const double zi = i * dz;
         const double As = fn_As_Stiff_Clay(zi / b);
         const double Ac = fn_Ac_Stiff_Clay(zi / b);
-        f = cyclic ? F(0.936f) * Ac - F(0.4182f) * As : 0.5 * std::sqrt(6.0 * As) - F(0.411f) - 0.75 * As;
-        const double pct = (2.0 * ca + g * zi) * b + F(2.83f) * ca * zi;
+        f = cyclic ? double(0.936f) * Ac - double(0.4182f) * As : 0.5 * std::sqrt(6.0 * As) - double(0.411f) - 0.75 * As;
+        const double pct = (2.0 * ca + g * zi) * b + double(2.83f) * ca * zi;
         const double before = sum;
         sum += dz * f * pct;
         if (sum > F0) return zi - dz * (sum - F0) / (sum - before);
@@ -119,7 +117,7 @@ double Sand_Depth(double F0, bool cemented_silt) {
         p_prev = p;
         if (sum > F0) return zi - dz * (sum - F0) / (sum - before);
     }
-    const double deep = F(0.88f) * z0 * D * g * b;
+    const double deep = double(0.88f) * z0 * D * g * b;
     return Xt + (F0 - sum) / (cemented_silt ? deep + 9.0 * b * c : deep);
 }
 

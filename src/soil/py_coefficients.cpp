@@ -12,22 +12,17 @@
 #include "engine/report/format.h"
 
 namespace tovak {
-namespace {
 
-constexpr double F(float v) { return static_cast<double>(v); }
-
-}  // namespace
-
-const SandCoefficientTable SandTableXoverB = {F(0.0f), F(0.5f), F(1.0f), F(1.5f), F(2.0f),
-                                              F(2.5f), F(3.0f), F(4.0f), F(5.0f), F(6.0f)};
-const SandCoefficientTable SandTableAs = {F(2.83f), F(2.48f), F(2.11f), F(1.76f), F(1.48f),
-                                          F(1.23f), F(1.06f), F(0.90f), F(0.88f), F(0.88f)};
-const SandCoefficientTable SandTableBs = {F(2.14f), F(1.83f), F(1.54f), F(1.27f), F(1.05f),
-                                          F(0.86f), F(0.71f), F(0.53f), F(0.50f), F(0.50f)};
-const SandCoefficientTable SandTableAc = {F(0.75f), F(0.93f), F(1.07f), F(1.11f), F(1.03f),
-                                          F(0.98f), F(0.94f), F(0.90f), F(0.88f), F(0.88f)};
-const SandCoefficientTable SandTableBc = {F(0.53f), F(0.72f), F(0.83f), F(0.86f), F(0.82f),
-                                          F(0.77f), F(0.70f), F(0.55f), F(0.55f), F(0.55f)};
+const SandCoefficientTable SandTableXoverB = {double(0.0f), double(0.5f), double(1.0f), double(1.5f), double(2.0f),
+                                              double(2.5f), double(3.0f), double(4.0f), double(5.0f), double(6.0f)};
+const SandCoefficientTable SandTableAs = {double(2.83f), double(2.48f), double(2.11f), double(1.76f), double(1.48f),
+                                          double(1.23f), double(1.06f), double(0.90f), double(0.88f), double(0.88f)};
+const SandCoefficientTable SandTableBs = {double(2.14f), double(1.83f), double(1.54f), double(1.27f), double(1.05f),
+                                          double(0.86f), double(0.71f), double(0.53f), double(0.50f), double(0.50f)};
+const SandCoefficientTable SandTableAc = {double(0.75f), double(0.93f), double(1.07f), double(1.11f), double(1.03f),
+                                          double(0.98f), double(0.94f), double(0.90f), double(0.88f), double(0.88f)};
+const SandCoefficientTable SandTableBc = {double(0.53f), double(0.72f), double(0.83f), double(0.86f), double(0.82f),
+                                          double(0.77f), double(0.70f), double(0.55f), double(0.55f), double(0.55f)};
 
 double fn_Coef_at_XoverB(double depth, double width, const SandCoefficientTable& ordinates,
                          const SandCoefficientTable& abscissas) {
@@ -45,15 +40,15 @@ double fn_Coef_at_XoverB(double depth, double width, const SandCoefficientTable&
 }
 
 double fn_As_Stiff_Clay(double r) {
-    if (r > F(3.3f)) return F(0.6f);
-    const double v = (F(0.0068981f) * r * r + F(0.2958796f)) * r + (F(0.2345f) - F(0.0786111f) * r * r);
-    return std::min(F(0.6f), v);
+    if (r > double(3.3f)) return double(0.6f);
+    const double v = (double(0.0068981f) * r * r + double(0.2958796f)) * r + (double(0.2345f) - double(0.0786111f) * r * r);
+    return std::min(double(0.6f), v);
 }
 
 double fn_Ac_Stiff_Clay(double r) {
-    if (r > F(1.5f)) return F(0.3f);
-    const double v = (F(0.011667f) * r * r + F(0.153333f)) * r + (F(0.2f) - F(0.075f) * r * r);
-    return std::min(F(0.3f), v);
+    if (r > double(1.5f)) return double(0.3f);
+    const double v = (double(0.011667f) * r * r + double(0.153333f)) * r + (double(0.2f) - double(0.075f) * r * r);
+    return std::min(double(0.3f), v);
 }
 
 double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
@@ -75,20 +70,20 @@ double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
     if (iunits != 1 && iunits != 2) return 0.0;
     const bool si = iunits == 2;
     const double deg = phi * 180.0 / std::numbers::pi;
-    const bool above_water = si ? gamma > F(12.225f) : gamma > F(0.045f);
-    const double lower = F(27.6423f);
+    const bool above_water = si ? gamma > double(12.225f) : gamma > double(0.045f);
+    const double lower = double(27.6423f);
     if (deg > 45.0) {
-        if (above_water) return si ? F(107143.71f) : F(394.71298f);
-        return si ? F(62097.758f) : F(228.76556f);
+        if (above_water) return si ? double(107143.71f) : double(394.71298f);
+        return si ? double(62097.758f) : double(228.76556f);
     }
     double k;
     if (deg < lower)
-        k = (above_water ? F(10.206787f) : F(10.206726f)) * deg / lower;
+        k = (above_water ? double(10.206787f) : double(10.206726f)) * deg / lower;
     else if (above_water)
-        k = (F(0.4168f) * deg - F(8.1254f)) * deg - F(83.664f);
+        k = (double(0.4168f) * deg - double(8.1254f)) * deg - double(83.664f);
     else
-        k = ((F(0.0166f) * deg - F(1.55262f)) * deg + F(58.42955f)) * deg - F(769.18353f);
-    return si ? k * F(271.44714f) : k;
+        k = ((double(0.0166f) * deg - double(1.55262f)) * deg + double(58.42955f)) * deg - double(769.18353f);
+    return si ? k * double(271.44714f) : k;
 }
 
 }  // namespace tovak

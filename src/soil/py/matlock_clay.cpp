@@ -27,8 +27,6 @@
 namespace tovak {
 namespace {
 
-constexpr double F(float v) { return static_cast<double>(v); }
-
 // Strength bounds of the warnings, single-precision values widened: 1250 psf
 // in psi, and 59.85 kPa.
 constexpr double kWarnStrengthUS = 8.68055534362793;
@@ -36,22 +34,22 @@ constexpr double kWarnStrengthSI = 59.85032272338867;
 // Below this, c counts as zero at a node after the first of the range.
 constexpr double kZeroCohesion = 1e-10;
 // The single-precision 1/3 of the power law.
-const double kExponent = F(1.0f / 3.0f);
+const double kExponent = double(1.0f / 3.0f);
 // Cyclic plateau: 0.5 x 3^(1/3), the power law at 3 y50, as the
 // single-precision value widened.
 constexpr double kCyclicPlateau = 0.7211247682571411;
 // Very small deflections, as a fraction of y50, take the tangent there.
-const double kSmallDeflection = F(1e-5f);
+const double kSmallDeflection = double(1e-5f);
 // The tangent 0.5 pu (y / y50)^(1/3) at y = 1e-5 y50: kTangent pu / (kTangentY y50).
-const double kTangent = F(0.0107721724f);
-const double kTangentY = F(3e-5f);
+const double kTangent = double(0.0107721724f);
+const double kTangentY = double(3e-5f);
 // The factor of the small-deflection modulus in SI (and general) units.
-const double kTangentSIFactor = F(0.1751268f);
+const double kTangentSIFactor = double(0.1751268f);
 // The single-precision sine of 45 degrees in the sloping-ground factor F2.
-const double kSin45 = F(0.70710677f);
+const double kSin45 = double(0.70710677f);
 // Thresholds of the sign tests and of the first-layer integral rule.
 constexpr double kSignTolerance = 1e-20;
-const double kHeadBelowGround = F(-1e-5f);
+const double kHeadBelowGround = double(-1e-5f);
 
 double Sloping_Factor(double Y, double theta, double F1, double F2) {
     const bool up = theta > kSignTolerance, down = theta < -kSignTolerance;
@@ -64,31 +62,31 @@ double Sloping_Factor(double Y, double theta, double F1, double F2) {
 double Printed_Point(int i, bool cyclic) {
     static const float kCyclicPoints[kMatlockCurvePoints] = {0.0f, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f,
                                                              1.0f, 1.5f,  2.0f, 2.5f, 3.0f, 9.0f, 15.0f, 16.0f};
-    if (cyclic) return F(kCyclicPoints[i - 1]);
+    if (cyclic) return double(kCyclicPoints[i - 1]);
     if (i == 1) return 0.0;
     if (i == kMatlockCurvePoints) return 8.5;
     // 8 ((i - 1) / 15)^3 as the cube of 2 (i - 1) / 15, in single precision:
     // the sixteenth point is exactly 8.
     const float r = static_cast<float>(2 * (i - 1)) / 15.0f;
     const float cube = r * r * r;
-    return F(cube);
+    return double(cube);
 }
 
 }  // namespace
 
 double Matlock_Default_E50(double c, int iunits) {
     if (iunits == 1) {
-        if (c < F(3.4722223f)) return F(0.02f);
-        if (c < F(6.9444447f)) return F(0.01f);
-        if (c < F(13.888889f)) return F(0.005f);
-        if (c < F(27.777779f)) return F(0.005f);
-        return F(0.004f);
+        if (c < double(3.4722223f)) return double(0.02f);
+        if (c < double(6.9444447f)) return double(0.01f);
+        if (c < double(13.888889f)) return double(0.005f);
+        if (c < double(27.777779f)) return double(0.005f);
+        return double(0.004f);
     }
-    if (c < F(23.940128f)) return F(0.02f);
-    if (c < F(47.880257f)) return F(0.01f);
-    if (c < F(95.760513f)) return F(0.005f);
-    if (c < F(191.52103f)) return F(0.005f);
-    return F(0.004f);
+    if (c < double(23.940128f)) return double(0.02f);
+    if (c < double(47.880257f)) return double(0.01f);
+    if (c < double(95.760513f)) return double(0.005f);
+    if (c < double(191.52103f)) return double(0.005f);
+    return double(0.004f);
 }
 
 double Matlock_Curve(double y, double pu, double pc, double pz, double y50, double z, double Xr, double Ei,
