@@ -1,14 +1,30 @@
 /*
 ** Strength of the soil profile at a depth across layer interfaces.
+**
+** fn_c gives the undrained shear strength c of a clay (or qu of weak rock and
+** vuggy limestone) from CohesionOrQu, fn_HB_qu_at_DepthX the uniaxial
+** compressive strength of massive rock from MassRockQu. Both work with a
+** tolerance of 1e-6 in length units; on a boundary between two layers they
+** choose between, or combine, the two layers' values by the soil class of
+** each layer's criterion.
 */
 #ifndef TOVAK_SOIL_STRENGTH_AT_DEPTH_H
 #define TOVAK_SOIL_STRENGTH_AT_DEPTH_H
 
 namespace tovak {
 
-// Undrained shear strength c (or qu of weak rock and vuggy limestone) at depth
-// x below the pile head; 0 after an error (the caller tests Error_Stop()).
+// Set by fn_c and fn_HB_qu_at_DepthX: the depth of the last call lay within
+// the tolerance of an interior layer point. The clay and rock criteria skip
+// their strength warnings there.
+inline bool b_AtNode = false;
+
+// Strength at depth x below the pile head. After an error (input error 5
+// below the data, 60 on a zero depth increment, run-time error 30 for two
+// layers whose classes cannot be combined, 999 when the interface of an
+// interior point cannot be found) the result is 0 and the run is stopped;
+// the caller tests Error_Stop().
 double fn_c(double x);
+double fn_HB_qu_at_DepthX(double x);
 
 }  // namespace tovak
 

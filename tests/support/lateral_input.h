@@ -39,13 +39,15 @@ struct LateralRun {
     std::string py_depths;  // lines of DEPTHS OF PRINTED P-Y CURVES (without the count)
     int py_depth_count = 0;
     double pile_length_ft = 60.0;
+    std::string loading = "STATIC     1";  // columns 9-20 of the Loading line
+    bool elastic = false;                   // the pipe as an elastic section of the same geometry
 
     std::string Text() const {
         const double L = si ? pile_length_ft * kFootToMetre : pile_length_ft;
         std::string t = "TOVAKP7\nTITLE\nLateral run of a steel pipe pile\n\n\n\n\nOPTIONS\n";
         t += si ? "Units SI\n" : "Units USCS\n";
         t += "UseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
-             "ComputeEIOnly NO\nLoading STATIC     1\n";
+             "ComputeEIOnly NO\nLoading " + loading + "\n";
         t += "Iterations " + std::to_string(iterations) + "\n";
         t += "MaxDeflection " + Num(si ? max_deflection_in * kInchToMetre : max_deflection_in) + "\n";
         t += "Tolerance " + Num(si ? tolerance_in * kInchToMetre : tolerance_in) + "\n";
@@ -53,9 +55,22 @@ struct LateralRun {
         t += "PrintSummaryOnly NO\nPrintIncrement 2\n";
         t += print_py ? "PrintPYCurves YES\n" : "PrintPYCurves NO\n";
         t += "ComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n";
-        t += "SECTIONS\n1\n1\n4\n" + Num(L) + "\n";
-        t += si ? "609.6\n12.7\n" + Num(36000.0 * kPsiToKpa) + "\n" + Num(29.0e6 * kPsiToKpa) + "\n"
-                : "24.0\n0.5\n36000.0\n29000000.0\n";
+        if (elastic) {
+            // Pipe shape: modulus, outside diameters, walls, areas and moments
+            // of inertia at the top and bottom (mm, mm2 and mm4 in SI).
+            const double pi = 3.14159265358979323846;
+            const double area = pi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
+            const double inertia = pi / 64.0 * (24.0 * 24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0 * 23.0);
+            const double mm = si ? 25.4 : 1.0;
+            const std::string d = Num(24.0 * mm), w = Num(0.5 * mm), a = Num(area * mm * mm),
+                              i = Num(inertia * mm * mm * mm * mm);
+            t += "SECTIONS\n1\n1\n11\n" + Num(L) + "\n3\n" + Num(si ? 29.0e6 * kPsiToKpa : 29.0e6) + "\n" + d +
+                 "\n" + d + "\n" + w + "\n" + w + "\n" + a + "\n" + a + "\n" + i + "\n" + i + "\n";
+        } else {
+            t += "SECTIONS\n1\n1\n4\n" + Num(L) + "\n";
+            t += si ? "609.6\n12.7\n" + Num(36000.0 * kPsiToKpa) + "\n" + Num(29.0e6 * kPsiToKpa) + "\n"
+                    : "24.0\n0.5\n36000.0\n29000000.0\n";
+        }
         t += soil;
         t += "LOADING\n" + std::to_string(load_cases) + "\n" + loads + "0\n";
         if (print_py) t += "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(py_depth_count) + "\n" + py_depths;

@@ -1,6 +1,7 @@
 /*
 ** PyDepthValues: working soil values at the node a p-y criterion routine is
-** processing; rewritten at every node.
+** processing; rewritten at every node. The layering correction reads the
+** values the criterion left here at the layer's first node.
 */
 #ifndef TOVAK_MODEL_PY_DEPTH_VALUES_H
 #define TOVAK_MODEL_PY_DEPTH_VALUES_H
@@ -8,8 +9,20 @@
 namespace tovak {
 
 struct PyDepthValuesRecord {
-    double JAtX = 0.0;
-    double JDefault = 0.0;  // Matlock's J of soft clay, 0.5, set by LGO at every call
+    double DiameterAtX = 0.0;      // pile width b at the node
+    double CohesionAtX = 0.0;      // undrained shear strength c at the depth
+    double AvgCohesionAtX = 0.0;   // average strength of the stiff-clay criteria
+    double AvgGammaAtX = 0.0;      // average effective unit weight from the ground surface
+    double JAtX = 0.0;             // Matlock's J of the current curve
+    double JDefault = 0.0;         // Matlock's J of soft clay, 0.5, set by LGO at every call
+    // Sand and cemented silt.
+    double PhiAtX = 0.0;           // friction angle, radians
+    double AlphaAtX = 0.0;
+    double BetaAtX = 0.0;
+    double K0AtX = 0.0;
+    double KaAtX = 0.0;
+    double KpAtX = 0.0;            // tan^2 beta
+    double ZBelowGroundAtX = 0.0;  // depth of the node below the ground surface
 };
 
 inline PyDepthValuesRecord PyDepthValues;

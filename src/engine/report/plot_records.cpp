@@ -157,6 +157,12 @@ void Write_Plot_Record_7(double depth, int points, std::string_view soil, int cu
                  points, soil, curve);
 }
 
+void Write_Plot_Record_7_Soft_Clay_With_J(double depth, int points, int curve) {
+    Write_Layout(Plot,
+                 "(ES15.7,I5,T105,'Line 7:  p-y curve depth in API soft clay with J, no. points on p-y curve no. ',I0)",
+                 depth, points, curve);
+}
+
 void Write_Plot_Record_8(int point, double y, double p, std::string_view soil) {
     if (US())
         Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(in), p(lb/in), for ',A)", y, p, point, soil);

@@ -41,6 +41,8 @@ void Write_Plot_Record_6_Zero();
 // 7 and 8: a printed p-y curve and its points; `soil` is the criterion's text.
 void Write_Plot_Record_7(double depth, int points, std::string_view soil, int curve);
 void Write_Plot_Record_8(int point, double y, double p, std::string_view soil);
+// 7 of soft clay with J, whose label is worded differently.
+void Write_Plot_Record_7_Soft_Clay_With_J(double depth, int points, int curve);
 // 8 of liquefied sand: no unit words, the point in I2.
 void Write_Plot_Record_8_Liquefied_Sand(int point, double y, double p);
 

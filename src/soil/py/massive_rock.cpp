@@ -9,6 +9,7 @@
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
 #include "soil/soil_properties.h"
+#include "soil/strength_at_depth.h"
 
 namespace tovak {
 
@@ -22,6 +23,7 @@ void Compute_PY_Massive_Rock(int /*layer*/) {
     if (Error_Stop()) return;
     fn_pMult_at_DepthX(d.x);
     fn_yMult_at_DepthX(d.x);
+    fn_HB_qu_at_DepthX(d.xv);
     if (Error_Stop()) return;
     RunStatus.i_Error_Status = 99;
 }

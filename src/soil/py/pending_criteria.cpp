@@ -22,8 +22,6 @@ void Stop_Criterion_Not_Available(int L) {
 
 }  // namespace
 
-void Compute_PY_Soft_Clay(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Soft_Clay_With_J(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Stiff_Clay_With_Free_Water(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Stiff_Clay_Without_Free_Water(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(int L) { Stop_Criterion_Not_Available(L); }

@@ -3,6 +3,7 @@
 */
 #include "soil/py/py_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/model/pile_nodes.h"
@@ -24,6 +25,21 @@ PyNodeDepths PY_Node_Depths(int k) {
     d.xv = PY_Print_Mode() ? PileNodes.XNode(k) : PileNodes.XVertNode(k);
     d.z0 = d.xv - PileNodes.XGroundSurface;
     return d;
+}
+
+double PY_Deflection_At_Printed_Depth(int k) {
+    const PileNodesRecord& p = PileNodes;
+    const int n = std::min(p.i_Number_of_Nodes, kMaxNodes);
+    if (n < 1) return 0.0;
+    const double d = p.XNode(k);
+    if (d <= p.XVertNode(1)) return p.YNode(1);
+    for (int j = 2; j <= n; ++j) {
+        if (p.XVertNode(j) < d) continue;
+        const double dx = p.XVertNode(j) - p.XVertNode(j - 1);
+        if (dx <= 0.0) return p.YNode(j);
+        return p.YNode(j - 1) + (p.YNode(j) - p.YNode(j - 1)) * (d - p.XVertNode(j - 1)) / dx;
+    }
+    return p.YNode(n);
 }
 
 double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }

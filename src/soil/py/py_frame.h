@@ -24,6 +24,12 @@ struct PyNodeDepths {
 };
 PyNodeDepths PY_Node_Depths(int k);
 
+// Print mode: the deflection of the last solution at printed depth k
+// (XNode(k)), interpolated linearly in the node grid's vertical depths;
+// YNode(1) at or above the first node, the last node's below the last. The
+// sloping-ground factors of the printed curves take their sign from it.
+double PY_Deflection_At_Printed_Depth(int k);
+
 // |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
 double PY_Relative_Deflection(int k, double ym);
 

@@ -1,0 +1,255 @@
+/*
+** Matlock's soft-clay p-y curves (1970), static and cyclic: an ultimate
+** resistance growing from 3 c b at the ground surface to 9 c b below the
+** transition depth, p = 0.5 pu (y / y50)^(1/3) up to 8 y50 (static) or 3 y50
+** (cyclic), the tangent at 1e-5 y50 for smaller deflections. Both soft-clay
+** criteria run through Compute_PY_Matlock_Clay with their own variant.
+*/
+#include "soil/py/matlock_clay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/model/pile_nodes.h"
+#include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_labels.h"
+#include "engine/pile_properties.h"
+#include "engine/report/format.h"
+#include "engine/warning_log.h"
+#include "soil/layering_correction.h"
+#include "soil/soil_properties.h"
+#include "soil/strength_at_depth.h"
+
+namespace tovak {
+namespace {
+
+// Strength bounds of the warnings, single-precision values widened: 1250 psf
+// in psi, and 59.85 kPa.
+constexpr double kWarnStrengthUS = 8.68055534362793;
+constexpr double kWarnStrengthSI = 59.85032272338867;
+// Below this, c counts as zero at a node after the first of the range.
+constexpr double kZeroCohesion = 1e-10;
+// The single-precision 1/3 of the power law.
+const double kExponent = double(1.0f / 3.0f);
+// Cyclic plateau: 0.5 x 3^(1/3), the power law at 3 y50, as the
+// single-precision value widened.
+constexpr double kCyclicPlateau = 0.7211247682571411;
+// Very small deflections, as a fraction of y50, take the tangent there.
+const double kSmallDeflection = double(1e-5f);
+// The tangent 0.5 pu (y / y50)^(1/3) at y = 1e-5 y50: kTangent pu / (kTangentY y50).
+const double kTangent = double(0.0107721724f);
+const double kTangentY = double(3e-5f);
+// The factor of the small-deflection modulus in SI (and general) units.
+const double kTangentSIFactor = double(0.1751268f);
+// The single-precision sine of 45 degrees in the sloping-ground factor F2.
+const double kSin45 = double(0.70710677f);
+// Thresholds of the sign tests and of the first-layer integral rule.
+constexpr double kSignTolerance = 1e-20;
+const double kHeadBelowGround = double(-1e-5f);
+
+double Sloping_Factor(double Y, double theta, double F1, double F2) {
+    const bool up = theta > kSignTolerance, down = theta < -kSignTolerance;
+    if (Y > kSignTolerance) return up ? F1 : down ? F2 : 1.0;
+    if (Y < -kSignTolerance) return up ? F2 : down ? F1 : 1.0;
+    return 1.0;
+}
+
+// The y of printed point i (1 .. 17) in units of y50.
+double Printed_Point(int i, bool cyclic) {
+    static const float kCyclicPoints[kMatlockCurvePoints] = {0.0f, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f,
+                                                             1.0f, 1.5f,  2.0f, 2.5f, 3.0f, 9.0f, 15.0f, 16.0f};
+    if (cyclic) return double(kCyclicPoints[i - 1]);
+    if (i == 1) return 0.0;
+    if (i == kMatlockCurvePoints) return 8.5;
+    // 8 ((i - 1) / 15)^3 as the cube of 2 (i - 1) / 15, in single precision:
+    // the sixteenth point is exactly 8.
+    const float r = static_cast<float>(2 * (i - 1)) / 15.0f;
+    const float cube = r * r * r;
+    return double(cube);
+}
+
+}  // namespace
+
+double Matlock_Default_E50(double c, int iunits) {
+    if (iunits == 1) {
+        if (c < double(3.4722223f)) return double(0.02f);
+        if (c < double(6.9444447f)) return double(0.01f);
+        if (c < double(13.888889f)) return double(0.005f);
+        if (c < double(27.777779f)) return double(0.005f);
+        return double(0.004f);
+    }
+    if (c < double(23.940128f)) return double(0.02f);
+    if (c < double(47.880257f)) return double(0.01f);
+    if (c < double(95.760513f)) return double(0.005f);
+    if (c < double(191.52103f)) return double(0.005f);
+    return double(0.004f);
+}
+
+double Matlock_Curve(double y, double pu, double pc, double pz, double y50, double z, double Xr, double Ei,
+                     bool cyclic) {
+    if (y < kSmallDeflection * y50) return Ei * y;
+    if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, kExponent) : pu;
+    if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, kExponent);
+    if (z >= Xr) return pc;
+    if (y > 15.0 * y50) return pz;
+    return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
+}
+
+void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
+    PileNodesRecord& nodes = PileNodes;
+    SoilLayerTableRecord& s = SoilLayerTable;
+    PyDepthValuesRecord& v = PyDepthValues;
+    const bool print = PY_Print_Mode();
+    const bool cyclic = RunOptions.b_CyclicLoading;
+    const int units = RunOptions.IUNITS;
+    const double tol = units == 1 ? 1e-8 : 2.54e-10;
+    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
+    const bool si_factor = units == 2 || (units == 3 && var.si_factor_in_general_units);
+    v.JAtX = v.JDefault;
+    double J = v.JDefault;
+    double pu_previous = 0.0;
+
+    MatlockClayNode n;
+    n.layer = L;
+    n.first = nodes.i_TopNodeInRange;
+    n.last = nodes.i_BottomNodeInRange;
+    if (n.first < 1 || n.last > kMaxNodes) return;  // no range to work on
+    for (int k = n.first; k <= n.last; ++k) {
+        const bool first = k == n.first;
+        n.k = k;
+        if (!print && first) s.FIntegralLayer(L) = 0.0;
+        n.d = PY_Node_Depths(k);
+        const PyNodeDepths& d = n.d;
+
+        Compute_Pile_Properties_At_Depth(d.x);
+        if (Error_Stop()) return;
+        double b = v.DiameterAtX = nodes.PileWidthAtX;
+        double c = v.CohesionAtX = fn_c(d.xv);
+        if (Error_Stop()) return;
+        const bool at_layer_point = b_AtNode;
+        double g = v.AvgGammaAtX = fn_AvgGamma_at_DepthX(d.xv);
+        if (Error_Stop()) return;
+        if (var.looks_up_J) {
+            J = v.JAtX = fn_J_at_DepthX(d.xv);
+            if (Error_Stop()) return;
+        }
+        n.pm = fn_pMult_at_DepthX(d.x);
+        if (Error_Stop()) return;
+        n.ym = fn_yMult_at_DepthX(d.x);
+        if (Error_Stop()) return;
+
+        if (!at_layer_point) {
+            if (units == 1 && c > kWarnStrengthUS) Register_Warning(-3041);
+            if (units == 2 && c > kWarnStrengthSI) Register_Warning(-3042);
+        }
+        n.b = b;
+        n.c = c;
+        // A zero strength is accepted at the first node (a clay whose strength
+        // grows from nothing at its top); a negative one nowhere, since it
+        // would make a negative spring.
+        if (first ? c < 0.0 : c < kZeroCohesion) {
+            var.stop_zero_cohesion(n);
+            return;
+        }
+        double e50 = fn_e50_at_DepthX(d.xv);
+        if (Error_Stop()) return;
+        if (e50 <= 0.0) {
+            if (units == 3) {
+                RunStatus.i_Error_Status = var.no_default_e50_status;
+                return;
+            }
+            e50 = Matlock_Default_E50(c, units);
+        }
+        const double Xr = std::max(2.5 * b, 6.0 * c * b / (g * b + J * c));
+
+        double z = d.z0;
+        if (L > 1) {
+            if (s.i_Rock_Layers_Above == 0) {
+                if (!print && first) {
+                    Compute_Equivalent_Depth_Of_Layer_Top(L);
+                    b = v.DiameterAtX;
+                    c = v.CohesionAtX;
+                    g = v.AvgGammaAtX;
+                    J = v.JAtX;
+                }
+                z = d.xv - s.XLayerTop(L) + s.XEquivDepthLayerTop(L);
+            }
+            if (s.XLayerBottom(1) < -tol || s.XLayerBottom(2) < -tol) z = d.xv - s.XLayerTop(1);
+            if (var.z0_below_transition && d.xv > Xr) z = d.z0;
+        }
+        double Np = 3.0 + g * z / c + J * z / b;
+
+        n.Xr = Xr;
+        n.z = z;
+        n.b = b;
+        n.c = c;
+        n.gamma = g;
+        n.e50 = e50;
+        n.J = J;
+        n.Np = Np;
+        n.y50 = 2.5 * e50 * b;
+        if (print) var.print_description(n);
+
+        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const double y = print ? 0.0 : PY_Relative_Deflection(k, n.ym);
+        const double theta = nodes.EffectiveSlopeAngle;
+        const double a = std::fabs(theta);
+        const double F1 = 1.0 / (1.0 + std::tan(a));
+        const double F2 = std::cos(a) * kSin45 / std::cos(std::numbers::pi / 4.0 + a);
+        n.S = Sloping_Factor(Y, theta, F1, F2);
+        n.positive_factor = theta > kSignTolerance ? F1 : F2;
+        n.negative_factor = theta > kSignTolerance ? F2 : F1;
+        if (a > kSignTolerance) Np *= n.S;
+
+        const double pu = Np < 9.0 ? c * b * Np : 9.0 * c * b;
+        const double pc = kCyclicPlateau * pu;
+        const double pz = std::min(pc, pc * z / Xr);
+        const double y50 = n.y50;
+        double Ei = kTangent * pu / (kTangentY * y50);
+        if (si_factor) Ei *= kTangentSIFactor;
+        n.pu = pu;
+        n.pc = pc;
+        if (print) var.print_resistances(n);
+
+        if (!first) s.FIntegralLayer(L) += (pu_previous + pu) * h / 2.0;
+        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
+            s.FIntegralLayer(1) = (3.0 * c * b + pu) * 0.5 * (s.XLayerBottom(1) - s.XLayerTop(1));
+        pu_previous = pu;
+
+        if (print) {
+            Write_Layout(Report, "(/,T6,'y, ',A,T25,'p, ',A)", PY_Length_Unit(),
+                         UnitLabels.ForcePerLengthLabel.trimmed());
+            Write_Layout(Report, "('----------------    -----------------')");
+            for (int i = 1; i <= kMatlockCurvePoints; ++i) {
+                const double yi = Printed_Point(i, cyclic) * y50;
+                const double p = Matlock_Curve(yi, pu, pc, pz, y50, z, Xr, Ei, cyclic);
+                var.print_point(i, yi * n.ym, p * n.pm);
+            }
+            continue;
+        }
+
+        if (y < kSmallDeflection * y50) {
+            nodes.EsNode(k) = Ei;
+            if (!std::isfinite(nodes.EsNode(k))) {
+                var.report_not_a_number(true, k);
+                RunStatus.i_Error_Status = var.nan_initial_status;
+                return;
+            }
+        } else {
+            const double p = Matlock_Curve(y, pu, pc, pz, y50, z, Xr, Ei, cyclic);
+            nodes.EsNode(k) = n.pm * p / (n.ym * y);
+            if (!std::isfinite(nodes.EsNode(k))) {
+                var.report_not_a_number(false, k);
+                RunStatus.i_Error_Status = var.nan_secant_status;
+                return;
+            }
+        }
+        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
+    }
+}
+
+}  // namespace tovak

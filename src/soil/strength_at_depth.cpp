@@ -1,0 +1,244 @@
+/*
+** Strength at depth across layer interfaces.
+**
+** Inside a layer the strength is interpolated between the layer's points. At
+** a depth on an interior point (within the tolerance) the interface of two
+** consecutive layers is found and the value follows the soil classes of the
+** two layers: from the side that is cohesive or rock, the mean when both are
+** of the same one of these classes, the mean of the rock's qu and twice the
+** clay's c when a clay meets a rock; at the pile tip the upper layer's value.
+*/
+#include "soil/strength_at_depth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/error_stop.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_criterion_names.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/channels.h"
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kStrengthTolerance = 1e-6;
+
+// Soil classes of a layer's criterion at an interface.
+enum SoilClass : int { Unclassified = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, UserCurves = 4, Elastic = 5 };
+
+// The two lookups differ only in the array they read and in the wording of
+// their messages.
+enum class StrengthKind { Cohesion, MassiveRockQu };
+
+// The class of layer L's criterion; a cemented silt is cohesive when its
+// strength at the boundary point P is above 0.
+int Soil_Class(int L, int P) {
+    const SoilLayerTableRecord& s = SoilLayerTable;
+    if (!s.i_SoilLayer_py_Type.in_range(L)) return Unclassified;
+    const FixedText<10> name = Soil_Criterion_Name(s.i_SoilLayer_py_Type(L));
+    for (std::string_view n : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
+        if (name == n) return Cohesive;
+    if (name == "Cem Silt") return s.CohesionOrQu.in_range(P) && s.CohesionOrQu(P) > 0.0 ? Cohesive : Cohesionless;
+    for (std::string_view n : {"Sand", "API Sand", "Liq Sand", "KS Loess"})
+        if (name == n) return Cohesionless;
+    for (std::string_view n : {"WeakRock", "Vuggy LS", "MassRock"})
+        if (name == n) return Rock;
+    if (name == "User p-y") return UserCurves;
+    if (name == "Elast SG") return Elastic;
+    return Unclassified;
+}
+
+std::string_view Length_Label() { return UnitLabels.LengthLabel.trimmed(); }
+
+void Stop_Below_Data(StrengthKind kind, double x, double deepest) {
+    const bool rock = kind == StrengthKind::MassiveRockQu;
+    for (Channel ch : {Report, Message}) {
+        Write_Layout(ch, "('**** Input Data Error No. 5 ****',/)");
+        if (rock && ch == Message)
+            Write_Layout(ch,
+                         "('An error was detected that is related to an incompatibility ',/,"
+                         "'between the input data defining pile embedment depth and rock ',/,"
+                         "'uniaxial compressive strength values versus depth.',/)");
+        else if (rock)
+            Write_Layout(ch,
+                         "('An error was detected that is related to an incompatibility between ',/,"
+                         "'the input data defining pile embedment depth and values of uniaxial ',/,"
+                         "'compressive strength of rock versus depth.',/)");
+        else
+            Write_Layout(ch,
+                         "('An error was detected that is related to an incompatibility between ',/,"
+                         "'the input data defining pile embedment depth and values of shear ',/,"
+                         "'strength of soil versus depth.',/)");
+        Write_Layout(ch, "('Problem:  The value for a pile station depth is ',ES12.4,' ',A)", x, Length_Label());
+        Write_Layout(ch, "('This depth is below the deepest extent of the input curve for ')");
+        if (rock)
+            Write_Layout(ch, "('uniaxial compressive strength versus depth at ',F10.3,' ',A,/)", deepest,
+                         Length_Label());
+        else
+            Write_Layout(ch, "('shear strength of soil versus depth at ',F10.3,' ',A,/)", deepest, Length_Label());
+        if (rock && ch == Message)
+            Write_Layout(ch,
+                         "('Solution:  Please revise the input data by either extending ',/,"
+                         "'the maximum depth for uniaxial compressive strength or shorten the ',/,"
+                         "'pile to be entirely within the defined soil layers.',/)");
+        else if (rock)
+            Write_Layout(ch,
+                         "('Solution:  Please revise the input data by either extending the ',/,"
+                         "'maximum depth for uniaxial compressive strength or shorten the ',/,"
+                         "'pile to be entirely within the defined soil layers.',/)");
+        else
+            Write_Layout(ch,
+                         "('Solution:  Please revise the input data by either extending the ',/,"
+                         "'maximum depth for shear strength of soil or shorten the ',/,"
+                         "'pile to be entirely within the defined soil layers.',/)");
+    }
+    Stop_With_Error_Code("INP00005", 105);
+}
+
+void Stop_Zero_Depth_Increment(double x) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "('**** Input Data Error No. 60 ****',/,/,"
+                     "'An error was found in the strength of soil input data when interpolating ',/,"
+                     "'to obtain values of cohesion or uniaxial compressive strength.',/,/,"
+                     "'Problem:  The depth increment between the upper and lower soil depths in a ',/,"
+                     "'layer is zero.  The depth of computation is ',F10.3,/,/,"
+                     "'Solution:  Examine the program output file to find the depth in question',/,"
+                     "'and correct the soil layer depth values. ',/)",
+                     x);
+    Stop_With_Error_Code("INP00060", 160);
+}
+
+// Lines of the two diagnostic dumps, written as a list-directed write lays
+// them out: a blank opens the record, texts follow as they stand, integers
+// take 12 columns, reals 25, and a logical is T or F after a blank.
+void List_Line(std::string_view text) { Write_Layout(Report, "(1X,A)", text); }
+void List_Line(std::string_view text, double v) { Write_Layout(Report, "(1X,A,ES25.16)", text, v); }
+void List_Line(std::string_view text, int v) { Write_Layout(Report, "(1X,A,I12)", text, v); }
+void List_Line(std::string_view text, bool v) { Write_Layout(Report, "(1X,A,L2)", text, v); }
+
+int Criterion_Code(int L) {
+    return SoilLayerTable.i_SoilLayer_py_Type.in_range(L) ? SoilLayerTable.i_SoilLayer_py_Type(L) : 0;
+}
+
+void Stop_Unmatched_Classes(StrengthKind kind, double x, int upper, int lower, int i, bool at_tip) {
+    const bool rock = kind == StrengthKind::MassiveRockQu;
+    Write_Layout(Report, "(/)");
+    List_Line(" ***** Runtime Error No. 30 *****");
+    Write_Layout(Report, "()");
+    List_Line(rock ? " Please report this error and send the input data file to Tovak support by e-mail."
+                   : " Please report this error to Tovak support by e-mail.");
+    Write_Layout(Report, "()");
+    List_Line(rock ? " X value for f(qu) = " : " X value for f(c) = ", x);
+    List_Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+    List_Line(" Soil type above        = ", upper);
+    List_Line(" Soil type below        = ", lower);
+    List_Line(" cohesionless           = ", 2);
+    List_Line(" cohesive               = ", 1);
+    Write_Layout(Report, "(1X,A,I12,A)", " JBOT index             = ", i,
+                 " = index number of strength value below depth in question");
+    Write_Layout(Report, "(1X,A,L2,A)", " At tip condition       = ", at_tip, ", T = true, F = false");
+    List_Line(" i_SoilLayer_py_Type(JBOT/2)          = ", Criterion_Code(i / 2));
+    List_Line(" i_SoilLayer_py_Type(JBOT/2+1)        = ", Criterion_Code(i / 2 + 1));
+    Stop_With_Error_Code("RUN00024", 230);
+}
+
+void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int layers) {
+    const bool rock = kind == StrengthKind::MassiveRockQu;
+    const SoilLayerTableRecord& s = SoilLayerTable;
+    Write_Layout(Report, "(/)");
+    List_Line("Internal error in function C (undrained shear strength)");
+    List_Line("The layer interface cannot be located");
+    List_Line("Please contact Halvex for support");
+    Write_Layout(Report, "()");
+    List_Line("Elevation             = ", x);
+    List_Line(rock ? "b_XElevAtLayerInterface         = " : "b_AtInterface         = ", true);
+    List_Line(rock ? "b_XElevInPileMiddle            = " : "b_InMiddle            = ", false);
+    List_Line(rock ? "b_XElevAtPileTip               = " : "b_AtTip               = ", at_tip);
+    List_Line("b_AtNode              = ", true);
+    // The last pair the search tried: the deepest layer and the slot below it.
+    List_Line("Layer index above     = ", layers);
+    List_Line("Layer index below     = ", layers + 1);
+    const double bottom = s.XLayerBottom.in_range(layers) ? s.XLayerBottom(layers) : 0.0;
+    const double top = s.XLayerTop.in_range(layers + 1) ? s.XLayerTop(layers + 1) : 0.0;
+    List_Line("DABS(X-XLayerBottom(KTOP))    = ", std::fabs(x - bottom));
+    List_Line("DABS(X-XLayerTop(KBOT))    = ", std::fabs(x - top));
+    Stop_With_Error_Code("RUN00999", 999);
+}
+
+double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) {
+    const SoilLayerTableRecord& s = SoilLayerTable;
+    const LayerPointArray& D = s.XPointDepth;
+    const int N = std::clamp(s.i_Number_of_Layer_Points, 0, kMaxLayerPoints);
+    const double tol = kStrengthTolerance;
+
+    b_AtNode = false;
+    for (int i = 2; i <= N - 1; ++i)
+        if (std::fabs(x - D(i)) <= tol) {
+            b_AtNode = true;
+            break;
+        }
+    const bool at_tip = x == PileNodes.XPileLength;
+
+    int i = 0;
+    for (int k = 2; k <= N; ++k)
+        if (D(k) + tol >= x) {
+            i = k;
+            break;
+        }
+    if (i == 0) {
+        Stop_Below_Data(kind, x, N >= 1 ? D(N) : 0.0);
+        return 0.0;
+    }
+    if (std::fabs(x - D(N)) <= tol) return v(N);
+    if (!b_AtNode) {
+        if (D(i) - D(i - 1) <= 0.0) {
+            Stop_Zero_Depth_Increment(x);
+            return 0.0;
+        }
+        return v(i - 1) + (x - D(i - 1)) * (v(i) - v(i - 1)) / (D(i) - D(i - 1));
+    }
+
+    // On an interior point: the boundary of two consecutive layers.
+    const int layers = std::clamp(s.i_Number_of_Layers, 0, kMaxLayers);
+    int j = 0;
+    for (int m = 1; m <= layers - 1; ++m)
+        if (std::fabs(x - s.XLayerBottom(m)) < tol && std::fabs(x - s.XLayerTop(m + 1)) < tol) {
+            j = m;
+            break;
+        }
+    // The point found lies at or above the interior point within the
+    // tolerance, so i < N and point i + 1 exists.
+    if (j == 0 || i >= N) {
+        Stop_Interface_Not_Found(kind, x, at_tip, layers);
+        return 0.0;
+    }
+    const double vu = v(i), vl = v(i + 1);
+    const int upper = Soil_Class(j, i), lower = Soil_Class(j + 1, i + 1);
+    if (at_tip) return vu;
+    const auto side = [](int c) { return c == Cohesive || c == Rock; };
+    const auto other = [](int c) { return c == Cohesionless || c == UserCurves || c == Elastic; };
+    if (upper == Cohesive && lower == Cohesive) return (vu + vl) / 2.0;
+    if (upper == Rock && lower == Rock) return (vu + vl) / 2.0;
+    if (upper == Cohesive && lower == Rock) return (2.0 * vu + vl) / 2.0;
+    if (upper == Rock && lower == Cohesive) return (vu + 2.0 * vl) / 2.0;
+    if (side(upper) && other(lower)) return vu;
+    if (other(upper) && side(lower)) return vl;
+    Stop_Unmatched_Classes(kind, x, upper, lower, i, at_tip);
+    return 0.0;
+}
+
+}  // namespace
+
+double fn_c(double x) { return Strength_At_Depth(x, SoilLayerTable.CohesionOrQu, StrengthKind::Cohesion); }
+
+double fn_HB_qu_at_DepthX(double x) {
+    return Strength_At_Depth(x, SoilLayerTable.MassRockQu, StrengthKind::MassiveRockQu);
+}
+
+}  // namespace tovak

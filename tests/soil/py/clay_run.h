@@ -1,0 +1,88 @@
+/*
+** Whole runs of the elastic steel pipe pile of the lateral-run fixture (24 in,
+** 60 ft, nodes every foot) in clay layers, and the readings of their plot file
+** and report, for the tests of the soft-clay criteria and the layering
+** correction.
+*/
+#ifndef TOVAK_TESTS_SOIL_PY_CLAY_RUN_H
+#define TOVAK_TESTS_SOIL_PY_CLAY_RUN_H
+
+#include <string>
+#include <vector>
+
+#include "support/lateral_input.h"
+#include "support/run_fixture.h"
+
+namespace tovak::test {
+
+// One layer: criterion code, top and bottom in ft (m in SI), and the two
+// value lines as the SOIL LAYERS section takes them (unit weight pcf, c psf,
+// e50[, J]; kN/m3 and kPa in SI).
+struct ClayLayer {
+    int code;
+    double top, bottom;
+    std::string top_values, bottom_values;
+};
+
+struct ClayRun {
+    std::vector<ClayLayer> layers;
+    std::string loading = "STATIC     1";     // columns 9-20 of the Loading line
+    std::vector<double> shears = {10000.0};    // lb (kN in SI), one load case each
+    std::vector<double> printed_depths;        // ft (m in SI)
+    bool si = false;
+    double tolerance_in = 1.0e-5;
+};
+
+inline std::string Clay_Input(const ClayRun& r) {
+    LateralRun run;
+    run.si = r.si;
+    run.elastic = true;
+    run.increments = 60;
+    run.tolerance_in = r.tolerance_in;
+    run.loading = r.loading;
+    run.soil = "SOIL LAYERS\n" + std::to_string(r.layers.size()) + "\n";
+    for (const ClayLayer& l : r.layers)
+        run.soil += std::to_string(l.code) + " " + Num(l.top) + " " + Num(l.bottom) + "\n" + l.top_values + "\n" +
+                    l.bottom_values + "\n";
+    run.load_cases = static_cast<int>(r.shears.size());
+    for (std::size_t i = 0; i < r.shears.size(); ++i)
+        run.loads += std::to_string(i + 1) + " 1 " + Num(r.shears[i]) + " 0.0 0.0 0\n";
+    run.print_py = !r.printed_depths.empty();
+    run.py_depth_count = static_cast<int>(r.printed_depths.size());
+    for (std::size_t i = 0; i < r.printed_depths.size(); ++i)
+        run.py_depths += std::to_string(i + 1) + " " + Num(r.printed_depths[i]) + "\n";
+    return run.Text();
+}
+
+// One printed curve as the plot file holds it.
+struct PlottedCurve {
+    std::string line7;
+    double depth = 0.0;
+    std::vector<double> y, p;
+};
+
+inline std::vector<PlottedCurve> Plotted_Curves(const RunResult& r) {
+    std::vector<PlottedCurve> curves;
+    for (const std::string& line : r.plot_lines()) {
+        if (line.find("Line 7:") != std::string::npos) {
+            curves.push_back({line, std::stod(line.substr(0, 15)), {}, {}});
+        } else if (line.find("Line 8(") != std::string::npos && !curves.empty()) {
+            curves.back().y.push_back(std::stod(line.substr(0, 15)));
+            curves.back().p.push_back(std::stod(line.substr(15, 15)));
+        }
+    }
+    return curves;
+}
+
+// The pile-head deflection of each load case, as the case's output summary
+// in the report gives it.
+inline std::vector<double> Head_Deflections(const RunResult& r) {
+    std::vector<double> y;
+    for (const std::string& line : r.report_lines())
+        if (line.rfind("Pile-head deflection ", 0) == 0) y.push_back(std::stod(line.substr(line.find('=') + 1)));
+    return y;
+}
+
+}  // namespace tovak::test
+
+#endif
