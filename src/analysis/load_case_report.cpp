@@ -22,7 +22,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"

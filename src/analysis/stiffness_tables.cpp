@@ -12,7 +12,7 @@
 #include "analysis/load_case_report.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/run_options.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "engine/report/report_writers.h"

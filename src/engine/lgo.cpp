@@ -27,7 +27,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
 #include "engine/run_driver.h"
 #include "engine/warning_log.h"

@@ -4,7 +4,7 @@
 ** (otherwise only the keyword line is consumed). No value is tested here.
 */
 #include "engine/model/run_options.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"
 

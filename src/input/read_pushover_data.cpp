@@ -5,7 +5,7 @@
 ** deflections than the list holds are refused before anything is stored.
 */
 #include "engine/model/run_options.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"

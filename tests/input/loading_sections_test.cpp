@@ -13,7 +13,7 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/soil_movement_profile.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "engine/model/tip_shear_curve.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/py_output_depths.h"
-#include "engine/model/special_analysis_controls.h"
+#include "engine/model/analysis_mode_controls.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
