@@ -13,17 +13,15 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "analysis/solve_load_step.h"
 #include "engine/error_stop.h"
 #include "engine/model/analysis_results.h"
-#include "engine/model/axial_thrust_list.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
-#include "engine/model/soil_layer_table.h"
-#include "engine/model/soil_movement_profile.h"
 #include "engine/model/unit_labels.h"
 #include "engine/pile_properties.h"
 #include "engine/report/format.h"
@@ -32,94 +30,33 @@
 #include "engine/warning_log.h"
 #include "soil/node_layers.h"
 #include "soil/py/printed_curves.h"
-#include "soil/py/py_criteria.h"
 
 namespace tovak {
 namespace {
 
-// Modulus every node at or below the ground surface starts a case with, in
-// every system of units.
-constexpr double kPresetSoilModulus = 50000.0;
-// Slots of the node arrays cleared per case.
-constexpr int kClearedNodeSlots = 505;
 // Advice limits of run-time error 10, single-precision values widened.
 const double kAdviceLimitUS = static_cast<double>(0.0001f);
 const double kAdviceLimitSI = static_cast<double>(0.00000254f);
 
-bool Is_Number(double v) { return std::isfinite(v); }
-
-void Set_Case_Nodes(double pile_length) {
-    PileNodesRecord& p = PileNodes;
-    const int n = p.i_Number_of_Nodes;
-    p.XPileLength = pile_length;
-    p.HIncrement = pile_length / RunOptions.i_Pile_Increments;
-    const double cos_batter = std::cos(p.PileBatterAngle);
-    for (int i = 1; i <= n; ++i) {
-        p.XNode(i) = (i - 1) * p.HIncrement;
-        p.XVertNode(i) = cos_batter * p.XNode(i);
-        if (!RunOptions.b_UseLRFD) p.QLoadNode(i) = fn_DistLoad_at_DepthX(p.XNode(i));
-        Compute_Pile_Properties_At_Depth(p.XNode(i));
-        p.EINode(i) = p.PileEIAtX;
-    }
-    if (n >= 1 && p.XNode(n) != p.XPileLength) p.XNode(n) = p.XPileLength;
-}
-
-// Preset moduli, then the vuggy-limestone pre-pass, node by node. The
-// rock-layer count is not reset here: the initial pass resets it.
-bool Preset_Soil_Moduli() {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
-    for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) {
-        PileNodes.EsNode(i) = PileNodes.XGroundSurface > PileNodes.XVertNode(i) ? 0.0 : kPresetSoilModulus;
-        for (int L = 1; L <= layers; ++L) {
-            if (s.i_TopNodeInLayer(L) == 0) continue;
-            PileNodes.i_TopNodeInRange = s.i_TopNodeInLayer(L);
-            PileNodes.i_BottomNodeInRange = s.i_BottomNodeInLayer(L);
-            if (Soil_Criterion_Name(s.i_SoilLayer_py_Type(L)) == "Vuggy LS") {
-                Compute_PY_Vuggy_Limestone(L);
-                if (s.i_Rock_Layers_Above > 0) s.b_Below_Rock_Layer(L) = true;
-                if (Error_Stop()) return false;
-                ++s.i_Rock_Layers_Above;
-            }
-        }
-    }
-    return true;
-}
-
-void Set_Pile_Head_Condition(int k) {
-    PileNodesRecord& p = PileNodes;
-    p.TipShearForce = 0.0;
-    if (RunOptions.b_UseLRFD) {
-        p.i_Head_Load_Type = 1;
-        p.QAxial = LrfdTables.VFactored(k);
-        p.HeadShear = LrfdTables.HFactored(k);
-        p.HeadMoment = LrfdTables.MFactored(k);
-        return;
-    }
+// The pile-head condition of case k: for an LRFD combination always shear
+// and moment, with the combination's factored values.
+LoadStep Case_Step(int k) {
+    if (RunOptions.b_UseLRFD)
+        return {.head_type = kHeadShearMoment,
+                .condition1 = LrfdTables.HFactored(k),
+                .condition2 = LrfdTables.MFactored(k),
+                .axial = LrfdTables.VFactored(k),
+                .number = k};
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    p.i_Head_Load_Type = c.i_Load_Type(k);
-    p.QAxial = c.LoadAxialThrust(k);
-    const double v1 = c.LoadCondition1(k), v2 = c.LoadCondition2(k);
-    switch (p.i_Head_Load_Type) {
-        case 1: p.HeadShear = v1; p.HeadMoment = v2; break;
-        case 2: p.HeadShear = v1; p.HeadSlope = v2; break;
-        case 3: p.HeadShear = v1; p.HeadRotationalStiffness = v2; break;
-        case 4: p.HeadDeflection = v1; p.HeadMoment = v2; break;
-        case 5: p.HeadDeflection = v1; p.HeadSlope = v2; break;
-        default: break;
-    }
-}
-
-// Bending stiffness of every node for the case's thrust.
-bool Update_Stiffness_For_Thrust() {
-    if (RunOptions.i_Analysis_Type < 3) return true;
-    const double P = RunOptions.IUNITS == 1 ? PileNodes.QAxial / 1000.0 : PileNodes.QAxial;
-    Update_Nonlinear_EI(Thrust_Index(P), P);
-    return !Error_Stop();
+    return {.head_type = c.i_Load_Type(k),
+            .condition1 = c.LoadCondition1(k),
+            .condition2 = c.LoadCondition2(k),
+            .axial = c.LoadAxialThrust(k),
+            .number = k};
 }
 
 void Stop_Not_A_Number(int it) {
-    if (!Is_Number(PileNodes.YNode(1)))
+    if (!std::isfinite(PileNodes.YNode(1)))
         Write_Layout(Report, "('**** Runtime Error No. 28 ****',/,/,'Top deflection is Not-A-Number after iteration ',I0)",
                      it);
     else
@@ -244,7 +181,8 @@ void Stop_No_Convergence() {
     Stop_With_Error_Code("RUN00010", 210);
 }
 
-// Steps 12.2 to 12.6 of a case whose iterations ended. False when the run stops.
+// What follows the iterations of a case: the printed p-y curves after the
+// first case, the case report and the length study. False when the run stops.
 bool Report_Case(int k, int iterations, int& kept_print_switch) {
     if (k == 1) {
         RunOptions.i_PrintPYCurves = kept_print_switch;
@@ -280,77 +218,49 @@ bool Analyze_Load_Case(int k, double pile_length, int& kept_print_switch) {
     PileNodesRecord& p = PileNodes;
     const int n = p.i_Number_of_Nodes;
     RunStatus.i_Current_Load_Case = k;
-    Set_Case_Nodes(pile_length);
-    Assign_Nodes_To_Sections(n);
-    Assign_Nodes_To_Layers(n);
-    if (RunOptions.b_UseLRFD) Compute_LRFD_Distributed_Loads();
-    if (SoilMovementProfile.i_Soil_Movement_Points > 1) Assign_Soil_Movement_To_Nodes(n);
+    p.XPileLength = pile_length;
+    p.HIncrement = pile_length / RunOptions.i_Pile_Increments;
+    Set_Step_Nodes(NodeLoads::Distributed);
+    Assign_Step_Nodes();
     Message_Load_Case_Start(k);
     Clear_Warning_Counts();
-    for (int i = 1; i <= kClearedNodeSlots; ++i) p.YNode(i) = 0.0;
+    Clear_Step_Deflections();
     if (RunOptions.b_UseLRFD) {
-        for (int i = 1; i <= kClearedNodeSlots; ++i) p.QLoadNode(i) = 0.0;
+        for (int i = 1; i <= kNodeSlots; ++i) p.QLoadNode(i) = 0.0;
         for (int i = 1; i <= n; ++i) p.QLoadNode(i) = fn_Factored_DistLoad_at_Node(i, k);
     }
     if (!Preset_Soil_Moduli()) return false;
+    // An error of the initial pass (a layer without a node) stops the run at
+    // the test after the stiffness update.
     Compute_PY_All_Layers(1);
-    Set_Pile_Head_Condition(k);
+    const LoadStep step = Case_Step(k);
+    Set_Step_Head_Condition(step);
     if (!Update_Stiffness_For_Thrust()) return false;
 
-    const int limit = RunOptions.i_Max_Iterations;
-    int converged_at = 0;
-    for (int it = 1; it <= limit; ++it) {
-        AnalysisResults.MMax = 0.0;
-        AnalysisResults.StressMax = 0.0;
-        AnalysisResults.VMax = 0.0;
-        Solve_Finite_Difference_Equations(it);
-        if (Error_Stop()) return false;
-        if (!Is_Number(p.YNode(1)) || !Is_Number(p.dYmax)) {
-            Stop_Not_A_Number(it);
+    const StepResult r = Iterate_Load_Step(
+        step, {.not_a_number_test = true, .check_layers_without_nodes = true, .progress_line = true});
+    switch (r.outcome) {
+        case StepOutcome::Converged:
+            Message_Case_Converged(k);
+            return Report_Case(k, r.iterations, kept_print_switch);
+        case StepOutcome::NotANumber:
+            Stop_Not_A_Number(r.iterations);
             return false;
-        }
-        Message_Iteration_Progress(k, it, p.YNode(1), p.dYmax, p.i_dYmax_Node, p.DeltadYmax, it > limit - 5);
-        const bool within = std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance;
-        if (within && it > 5) {
-            converged_at = it;
-            break;
-        }
-        if (!within && it > 10 && std::fabs(p.YNode(1)) >= RunOptions.MaxAllowableDeflection) {
+        case StepOutcome::DeflectionLimit:
             Stop_Excess_Deflection();
             return false;
-        }
-        if (!Run_PY_Pass(it, PyPass::Iteration)) return false;
-        if (!Update_Stiffness_For_Thrust()) return false;
+        case StepOutcome::IterationLimit:
+            Stop_No_Convergence();
+            // A case of given deflection and moment is still reported.
+            if (p.i_Head_Load_Type != kHeadDeflectionMoment) return false;
+            return Report_Case(k, r.iterations, kept_print_switch);
+        case StepOutcome::Stopped:
+            break;
     }
-    if (converged_at == 0) {
-        Stop_No_Convergence();
-        // A case of given deflection and moment is still reported.
-        if (p.i_Head_Load_Type != 4) return false;
-        return Report_Case(k, limit + 1, kept_print_switch);
-    }
-    Message_Case_Converged(k);
-    return Report_Case(k, converged_at, kept_print_switch);
+    return false;
 }
 
 }  // namespace
-
-void Discretize_Pile() {
-    PileNodesRecord& p = PileNodes;
-    const int m = RunOptions.i_Pile_Increments;
-    p.HIncrement = p.XPileLength / m;
-    p.i_Number_of_Nodes = m + 1;
-    for (int i = 1; i <= p.i_Number_of_Nodes; ++i) p.XNode(i) = (i - 1) * p.HIncrement;
-    if (p.XNode(p.i_Number_of_Nodes) != p.XPileLength) p.XNode(p.i_Number_of_Nodes) = p.XPileLength;
-}
-
-int Thrust_Index(double P) {
-    const int m = std::min(AxialThrustList.i_Number_of_Thrusts, kMaxThrusts);
-    if (m < 1) return 0;
-    for (int t = 1; t < m; ++t)
-        if (AxialThrustList.AxialThrust(t) <= P && P < AxialThrustList.AxialThrust(t + 1)) return t;
-    if (P >= AxialThrustList.AxialThrust(m)) return m;
-    return 1;
-}
 
 bool Analyze_Load_Cases() {
     int kept_print_switch = RunOptions.i_PrintPYCurves;

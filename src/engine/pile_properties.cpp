@@ -13,6 +13,7 @@
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
+#include "engine/model/run_options.h"
 
 namespace tovak {
 namespace {
@@ -238,6 +239,15 @@ void Assign_Nodes_To_Sections(int number_of_nodes) {
         if (t.i_LastNodeOfSection.in_range(s)) t.i_LastNodeOfSection(s) = j;
         if (t.i_FirstNodeOfSection.in_range(u)) t.i_FirstNodeOfSection(u) = j + 1;
     }
+}
+
+void Discretize_Pile() {
+    PileNodesRecord& p = PileNodes;
+    const int m = RunOptions.i_Pile_Increments;
+    p.HIncrement = p.XPileLength / m;
+    p.i_Number_of_Nodes = m + 1;
+    for (int i = 1; i <= p.i_Number_of_Nodes; ++i) p.XNode(i) = (i - 1) * p.HIncrement;
+    if (p.XNode(p.i_Number_of_Nodes) != p.XPileLength) p.XNode(p.i_Number_of_Nodes) = p.XPileLength;
 }
 
 }  // namespace tovak

@@ -26,6 +26,11 @@ void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2,
 // tip). Never fails; 0 without a table.
 double fn_DistLoad_at_DepthX(double x);
 
+// Divides the pile into i_Pile_Increments equal increments: HIncrement,
+// i_Number_of_Nodes and the node depths XNode, the last node exactly at the
+// pile length.
+void Discretize_Pile();
+
 // Sets PileSectionTable.i_SectionOfNode for the nodes and the first and last
 // node of every section that has a change of section.
 void Assign_Nodes_To_Sections(int number_of_nodes);

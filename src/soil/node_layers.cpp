@@ -130,7 +130,7 @@ void Stop_Thin_Layer(int L, ThinLayerWording wording) {
     RunStatus.i_Error_Status = 229;
 }
 
-bool Run_PY_Pass(int iteration, PyPass pass) {
+bool Run_PY_Pass(PyPass pass, bool check_layers_without_nodes) {
     SoilLayerTableRecord& s = SoilLayerTable;
     s.i_Rock_Layers_Above = 0;
     const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
@@ -148,7 +148,7 @@ bool Run_PY_Pass(int iteration, PyPass pass) {
                 }
             }
         }
-        if (iteration == 1 && Layer_Lacks_Node(L)) {
+        if (check_layers_without_nodes && Layer_Lacks_Node(L)) {
             Stop_Thin_Layer(L, pass == PyPass::Initial ? ThinLayerWording::InitialPass : ThinLayerWording::Iteration);
             return false;
         }
@@ -157,7 +157,7 @@ bool Run_PY_Pass(int iteration, PyPass pass) {
 }
 
 void Compute_PY_All_Layers(int iteration) {
-    if (!Run_PY_Pass(iteration, PyPass::Initial)) return;
+    if (!Run_PY_Pass(PyPass::Initial, iteration == 1)) return;
     if (iteration == 1)
         for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k)
             if (!std::isfinite(PileNodes.EsNode(k))) PileNodes.EsNode(k) = 0.0;

@@ -20,11 +20,11 @@ void Compute_PY_All_Layers(int iteration);
 
 // One pass of every layer's criterion routine over its nodes, top layer
 // first, keeping the rock-type count and marks. The initial pass tests the
-// error number after every routine; the iterations after those their table
-// says. In iteration 1 a layer without a node stops the run (error 29).
-// False when the pass stopped the run.
+// error number after every routine; the iterations after those their row
+// says. With `check_layers_without_nodes` a layer without a node stops the
+// run (error 29). False when the pass stopped the run.
 enum class PyPass { Initial, Iteration };
-bool Run_PY_Pass(int iteration, PyPass pass);
+bool Run_PY_Pass(PyPass pass, bool check_layers_without_nodes);
 
 // True when layer L fails the check for a layer without a node (a layer below
 // the first, above the pile tip, never given an equivalent depth and not

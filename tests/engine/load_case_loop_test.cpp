@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/load_case_loop.h"
+#include "analysis/solve_load_step.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/soil_criterion_names.h"

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "engine/load_case_loop.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_output_depths.h"
 #include "engine/model/run_options.h"

@@ -13,23 +13,23 @@ namespace tovak {
 namespace {
 
 constexpr std::array<PyCriterion, 16> kCriteria = {{
-    {"SoftClay", Compute_PY_Soft_Clay, RockRule::None, true},
-    {"SoftClyJ", Compute_PY_Soft_Clay_With_J, RockRule::None, true},
-    {"StfClyBW", Compute_PY_Stiff_Clay_With_Free_Water, RockRule::None, true},
-    {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water, RockRule::None, true},
-    {"StfClyAK", Compute_PY_Stiff_Clay_Without_Free_Water_With_K, RockRule::None, true},
-    {"Sand", Compute_PY_Reese_Sand, RockRule::None, true},
-    {"API Sand", Compute_PY_API_Sand, RockRule::None, true},
-    {"Liq Sand", Compute_PY_Liquefied_Sand, RockRule::None, true},
-    {"Cem Silt", Compute_PY_Cemented_Silt, RockRule::None, true},
+    {"SoftClay", Compute_PY_Soft_Clay, RockRule::None, true, false},
+    {"SoftClyJ", Compute_PY_Soft_Clay_With_J, RockRule::None, true, false},
+    {"StfClyBW", Compute_PY_Stiff_Clay_With_Free_Water, RockRule::None, true, false},
+    {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water, RockRule::None, true, false},
+    {"StfClyAK", Compute_PY_Stiff_Clay_Without_Free_Water_With_K, RockRule::None, true, false},
+    {"Sand", Compute_PY_Reese_Sand, RockRule::None, true, false},
+    {"API Sand", Compute_PY_API_Sand, RockRule::None, true, false},
+    {"Liq Sand", Compute_PY_Liquefied_Sand, RockRule::None, true, false},
+    {"Cem Silt", Compute_PY_Cemented_Silt, RockRule::None, true, false},
     // The iterations neither test nor mark after the user-curve routine.
-    {"User p-y", Compute_PY_User_Curves, RockRule::None, false},
-    {"WeakRock", Compute_PY_Weak_Rock, RockRule::CountThenMark, true},
-    {"Vuggy LS", Compute_PY_Vuggy_Limestone, RockRule::MarkThenCount, true},
-    {"MassRock", Compute_PY_Massive_Rock, RockRule::MarkThenCount, true},
-    {"KS Loess", Compute_PY_Loess, RockRule::None, true},
-    {"Piedmont", Compute_PY_Piedmont_Residual, RockRule::MarkThenCount, true},
-    {"Elast SG", Compute_PY_Elastic_Subgrade, RockRule::MarkThenCount, true},
+    {"User p-y", Compute_PY_User_Curves, RockRule::None, false, false},
+    {"WeakRock", Compute_PY_Weak_Rock, RockRule::CountThenMark, true, false},
+    {"Vuggy LS", Compute_PY_Vuggy_Limestone, RockRule::MarkThenCount, true, true},
+    {"MassRock", Compute_PY_Massive_Rock, RockRule::MarkThenCount, true, false},
+    {"KS Loess", Compute_PY_Loess, RockRule::None, true, false},
+    {"Piedmont", Compute_PY_Piedmont_Residual, RockRule::MarkThenCount, true, false},
+    {"Elast SG", Compute_PY_Elastic_Subgrade, RockRule::MarkThenCount, true, false},
 }};
 
 }  // namespace

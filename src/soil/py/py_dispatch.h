@@ -24,6 +24,7 @@ struct PyCriterion {
     void (*routine)(int layer);
     RockRule rock;
     bool tested_in_iterations;  // the iterations test the error number and mark after the call
+    bool runs_at_preset;        // also runs over its layer at every node of the moduli preset
 };
 
 // The row of layer L's criterion, or nullptr for a name without a routine
