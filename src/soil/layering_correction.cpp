@@ -13,8 +13,8 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
+#include "soil/py/py_dispatch.h"
 #include "soil/py_coefficients.h"
 
 namespace tovak {
@@ -134,22 +134,18 @@ void Compute_Equivalent_Depth_Of_Layer_Top(int L) {
         if (F0 > kHugeIntegral) F0 = kCappedIntegral;
     }
 
-    const FixedText<10> name = Soil_Criterion_Name(s.i_SoilLayer_py_Type(L));
-    double ze;
-    if (name == "SoftClay")
-        ze = Soft_Clay_Depth(L, F0, false);
-    else if (name == "SoftClyJ")
-        ze = Soft_Clay_Depth(L, F0, true);
-    else if (name == "StfClyAW" || name == "StfClyAK")
-        ze = Stiff_Clay_Without_Water_Depth(F0);
-    else if (name == "StfClyBW")
-        ze = Stiff_Clay_With_Water_Depth(F0);
-    else if (name == "Sand" || name == "API Sand")
-        ze = Sand_Depth(F0, false);
-    else if (name == "Cem Silt")
-        ze = Sand_Depth(F0, true);
-    else
-        return;
+    const PyCriterion* c = Find_PY_Criterion(L);
+    if (c == nullptr) return;
+    double ze = 0.0;
+    switch (c->equivalent_depth) {
+        case EquivalentDepthRule::SoftClay: ze = Soft_Clay_Depth(L, F0, false); break;
+        case EquivalentDepthRule::SoftClayWithJ: ze = Soft_Clay_Depth(L, F0, true); break;
+        case EquivalentDepthRule::StiffClayWithoutWater: ze = Stiff_Clay_Without_Water_Depth(F0); break;
+        case EquivalentDepthRule::StiffClayWithWater: ze = Stiff_Clay_With_Water_Depth(F0); break;
+        case EquivalentDepthRule::Sand: ze = Sand_Depth(F0, false); break;
+        case EquivalentDepthRule::CementedSilt: ze = Sand_Depth(F0, true); break;
+        case EquivalentDepthRule::None: return;
+    }
     // A layer with no resistance at its top (c = 0 at a clay's first node,
     // no unit weight under a sand) can match no integral: rather than an
     // infinite or undefined depth that would reach the springs, the layer is

@@ -17,19 +17,16 @@
 #include "engine/error_stop.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
+#include "soil/py/py_dispatch.h"
 
 namespace tovak {
 namespace {
 
 constexpr double kStrengthTolerance = 1e-6;
-
-// Soil classes of a layer's criterion at an interface.
-enum SoilClass : int { Unclassified = 0, Cohesive = 1, Cohesionless = 2, Rock = 3, UserCurves = 4, Elastic = 5 };
 
 // The two lookups differ only in the array they read and in the wording of
 // their messages.
@@ -37,20 +34,12 @@ enum class StrengthKind { Cohesion, MassiveRockQu };
 
 // The class of layer L's criterion; a cemented silt is cohesive when its
 // strength at the boundary point P is above 0.
-int Soil_Class(int L, int P) {
+SoilClass Soil_Class(int L, int P) {
+    const PyCriterion* c = Find_PY_Criterion(L);
+    if (c == nullptr) return SoilClass::Unclassified;
+    if (c->soil_class != SoilClass::CohesiveWhenStrength) return c->soil_class;
     const SoilLayerTableRecord& s = SoilLayerTable;
-    if (!s.i_SoilLayer_py_Type.in_range(L)) return Unclassified;
-    const FixedText<10> name = Soil_Criterion_Name(s.i_SoilLayer_py_Type(L));
-    for (std::string_view n : {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "SoftClyJ"})
-        if (name == n) return Cohesive;
-    if (name == "Cem Silt") return s.CohesionOrQu.in_range(P) && s.CohesionOrQu(P) > 0.0 ? Cohesive : Cohesionless;
-    for (std::string_view n : {"Sand", "API Sand", "Liq Sand", "KS Loess"})
-        if (name == n) return Cohesionless;
-    for (std::string_view n : {"WeakRock", "Vuggy LS", "MassRock"})
-        if (name == n) return Rock;
-    if (name == "User p-y") return UserCurves;
-    if (name == "Elast SG") return Elastic;
-    return Unclassified;
+    return s.CohesionOrQu.in_range(P) && s.CohesionOrQu(P) > 0.0 ? SoilClass::Cohesive : SoilClass::Cohesionless;
 }
 
 std::string_view Length_Label() { return UnitLabels.LengthLabel.trimmed(); }
@@ -126,7 +115,7 @@ int Criterion_Code(int L) {
     return SoilLayerTable.i_SoilLayer_py_Type.in_range(L) ? SoilLayerTable.i_SoilLayer_py_Type(L) : 0;
 }
 
-void Stop_Unmatched_Classes(StrengthKind kind, double x, int upper, int lower, int i, bool at_tip) {
+void Stop_Unmatched_Classes(StrengthKind kind, double x, SoilClass upper, SoilClass lower, int i, bool at_tip) {
     const bool rock = kind == StrengthKind::MassiveRockQu;
     Write_Layout(Report, "(/)");
     List_Line(" ***** Runtime Error No. 30 *****");
@@ -136,8 +125,8 @@ void Stop_Unmatched_Classes(StrengthKind kind, double x, int upper, int lower, i
     Write_Layout(Report, "()");
     List_Line(rock ? " X value for f(qu) = " : " X value for f(c) = ", x);
     List_Line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-    List_Line(" Soil type above        = ", upper);
-    List_Line(" Soil type below        = ", lower);
+    List_Line(" Soil type above        = ", static_cast<int>(upper));
+    List_Line(" Soil type below        = ", static_cast<int>(lower));
     List_Line(" cohesionless           = ", 2);
     List_Line(" cohesive               = ", 1);
     Write_Layout(Report, "(1X,A,I12,A)", " JBOT index             = ", i,
@@ -219,10 +208,11 @@ double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) 
         return 0.0;
     }
     const double vu = v(i), vl = v(i + 1);
-    const int upper = Soil_Class(j, i), lower = Soil_Class(j + 1, i + 1);
+    const SoilClass upper = Soil_Class(j, i), lower = Soil_Class(j + 1, i + 1);
     if (at_tip) return vu;
-    const auto side = [](int c) { return c == Cohesive || c == Rock; };
-    const auto other = [](int c) { return c == Cohesionless || c == UserCurves || c == Elastic; };
+    using enum SoilClass;
+    const auto side = [](SoilClass c) { return c == Cohesive || c == Rock; };
+    const auto other = [](SoilClass c) { return c == Cohesionless || c == UserCurves || c == Elastic; };
     if (upper == Cohesive && lower == Cohesive) return (vu + vl) / 2.0;
     if (upper == Rock && lower == Rock) return (vu + vl) / 2.0;
     if (upper == Cohesive && lower == Rock) return (2.0 * vu + vl) / 2.0;
