@@ -6,16 +6,12 @@
 #include <cmath>
 
 #include "engine/model/pile_nodes.h"
-#include "engine/model/run_options.h"
-#include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
-#include "engine/pile_properties.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
-#include "soil/soil_properties.h"
 
 namespace tovak {
 namespace {
@@ -60,17 +56,14 @@ void Compute_PY_Elastic_Subgrade(int L) {
     for (int k = PileNodes.i_TopNodeInRange; k <= PileNodes.i_BottomNodeInRange; ++k) {
         const PyNodeDepths d = PY_Node_Depths(k);
         const double ks = Subgrade_Modulus(L, d.xv);
-        const double pm = fn_pMult_at_DepthX(d.x);
-        const double ym = fn_yMult_at_DepthX(d.x);
-        if (Error_Stop()) return;
-        Compute_Pile_Properties_At_Depth(d.x);
-        if (Error_Stop()) return;
-        const double b = PileNodes.PileWidthAtX;
+        double pm = 1.0, ym = 1.0, b = 0.0;
+        if (!PY_Multipliers(d.x, pm, ym)) return;
+        if (!PY_Pile_Width(d.x, b)) return;
         if (PY_Print_Mode()) {
             Print_Elastic_Subgrade_Curve(L, k, d, b, ks, pm, ym);
             continue;
         }
-        PileNodes.EsNode(k) = pm * ks * b / ym;
+        PY_Store_Modulus(k, pm * ks * b / ym, nullptr);
         if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
     }
 }

@@ -5,10 +5,8 @@
 */
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
-#include "engine/pile_properties.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
-#include "soil/soil_properties.h"
 #include "soil/strength_at_depth.h"
 
 namespace tovak {
@@ -17,12 +15,10 @@ void Compute_PY_Massive_Rock(int /*layer*/) {
     const int k = PileNodes.i_TopNodeInRange;
     if (k < 1 || k > PileNodes.i_BottomNodeInRange) return;
     const PyNodeDepths d = PY_Node_Depths(k);
-    Compute_Pile_Properties_At_Depth(d.x);
-    if (Error_Stop()) return;
-    fn_AvgGamma_at_DepthX(d.xv);
-    if (Error_Stop()) return;
-    fn_pMult_at_DepthX(d.x);
-    fn_yMult_at_DepthX(d.x);
+    double b = 0.0, gamma = 0.0, pm = 1.0, ym = 1.0;
+    if (!PY_Pile_Width(d.x, b)) return;
+    if (!PY_Unit_Weight(d.xv, gamma)) return;
+    if (!PY_Multipliers(d.x, pm, ym)) return;
     fn_HB_qu_at_DepthX(d.xv);
     if (Error_Stop()) return;
     RunStatus.i_Error_Status = 99;

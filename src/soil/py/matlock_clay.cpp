@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_options.h"
@@ -47,16 +48,12 @@ const double kTangentY = double(3e-5f);
 const double kTangentSIFactor = double(0.1751268f);
 // The single-precision sine of 45 degrees in the sloping-ground factor F2.
 const double kSin45 = double(0.70710677f);
-// Thresholds of the sign tests and of the first-layer integral rule.
-constexpr double kSignTolerance = 1e-20;
+// A slope below this is flat ground: no sloping-ground factor.
+constexpr double kFlatGround = 1e-20;
+// The pile head lies below the ground surface (the first-layer integral rule).
 const double kHeadBelowGround = double(-1e-5f);
-
-double Sloping_Factor(double Y, double theta, double F1, double F2) {
-    const bool up = theta > kSignTolerance, down = theta < -kSignTolerance;
-    if (Y > kSignTolerance) return up ? F1 : down ? F2 : 1.0;
-    if (Y < -kSignTolerance) return up ? F2 : down ? F1 : 1.0;
-    return 1.0;
-}
+// Cycles from which the printed blocks take the cyclic heading.
+constexpr double kCyclicHeadingCycles = 2.0;
 
 // The y of printed point i (1 .. 17) in units of y50.
 double Printed_Point(int i, bool cyclic) {
@@ -74,8 +71,10 @@ double Printed_Point(int i, bool cyclic) {
 
 }  // namespace
 
+bool Matlock_Cyclic_Heading() { return RunOptions.NumberOfCycles >= kCyclicHeadingCycles; }
+
 double Matlock_Default_E50(double c, int iunits) {
-    if (iunits == 1) {
+    if (iunits == kUnitsUS) {
         if (c < double(3.4722223f)) return double(0.02f);
         if (c < double(6.9444447f)) return double(0.01f);
         if (c < double(13.888889f)) return double(0.005f);
@@ -106,9 +105,9 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     const bool print = PY_Print_Mode();
     const bool cyclic = RunOptions.b_CyclicLoading;
     const int units = RunOptions.IUNITS;
-    const double tol = units == 1 ? 1e-8 : 2.54e-10;
+    const double tol = US() ? 1e-8 : 2.54e-10;
     const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
-    const bool si_factor = units == 2 || (units == 3 && var.si_factor_in_general_units);
+    const bool si_factor = SI() || (General_Units() && var.si_factor_in_general_units);
     v.JAtX = v.JDefault;
     double J = v.JDefault;
     double pu_previous = 0.0;
@@ -125,26 +124,21 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         n.d = PY_Node_Depths(k);
         const PyNodeDepths& d = n.d;
 
-        Compute_Pile_Properties_At_Depth(d.x);
-        if (Error_Stop()) return;
-        double b = v.DiameterAtX = nodes.PileWidthAtX;
+        double b = 0.0, g = 0.0;
+        if (!PY_Pile_Width(d.x, b)) return;
         double c = v.CohesionAtX = fn_c(d.xv);
         if (Error_Stop()) return;
         const bool at_layer_point = b_AtNode;
-        double g = v.AvgGammaAtX = fn_AvgGamma_at_DepthX(d.xv);
-        if (Error_Stop()) return;
+        if (!PY_Unit_Weight(d.xv, g)) return;
         if (var.looks_up_J) {
             J = v.JAtX = fn_J_at_DepthX(d.xv);
             if (Error_Stop()) return;
         }
-        n.pm = fn_pMult_at_DepthX(d.x);
-        if (Error_Stop()) return;
-        n.ym = fn_yMult_at_DepthX(d.x);
-        if (Error_Stop()) return;
+        if (!PY_Multipliers(d.x, n.pm, n.ym)) return;
 
         if (!at_layer_point) {
-            if (units == 1 && c > kWarnStrengthUS) Register_Warning(-3041);
-            if (units == 2 && c > kWarnStrengthSI) Register_Warning(-3042);
+            if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
+            if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
         }
         n.b = b;
         n.c = c;
@@ -158,7 +152,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         double e50 = fn_e50_at_DepthX(d.xv);
         if (Error_Stop()) return;
         if (e50 <= 0.0) {
-            if (units == 3) {
+            if (General_Units()) {
                 RunStatus.i_Error_Status = var.no_default_e50_status;
                 return;
             }
@@ -196,14 +190,11 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
 
         const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
         const double y = print ? 0.0 : PY_Relative_Deflection(k, n.ym);
-        const double theta = nodes.EffectiveSlopeAngle;
-        const double a = std::fabs(theta);
-        const double F1 = 1.0 / (1.0 + std::tan(a));
-        const double F2 = std::cos(a) * kSin45 / std::cos(std::numbers::pi / 4.0 + a);
-        n.S = Sloping_Factor(Y, theta, F1, F2);
-        n.positive_factor = theta > kSignTolerance ? F1 : F2;
-        n.negative_factor = theta > kSignTolerance ? F2 : F1;
-        if (a > kSignTolerance) Np *= n.S;
+        const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
+        n.S = PY_Sloping_Factor(Y, f, SmallDeflectionSign::None);
+        n.positive_factor = f.positive_y;
+        n.negative_factor = f.negative_y;
+        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) Np *= n.S;
 
         const double pu = Np < 9.0 ? c * b * Np : 9.0 * c * b;
         const double pc = kCyclicPlateau * pu;
@@ -233,20 +224,10 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         }
 
         if (y < kSmallDeflection * y50) {
-            nodes.EsNode(k) = Ei;
-            if (!std::isfinite(nodes.EsNode(k))) {
-                var.report_not_a_number(true, k);
-                RunStatus.i_Error_Status = var.nan_initial_status;
-                return;
-            }
+            if (!PY_Store_Modulus(k, Ei, &var.nan_initial)) return;
         } else {
             const double p = Matlock_Curve(y, pu, pc, pz, y50, z, Xr, Ei, cyclic);
-            nodes.EsNode(k) = n.pm * p / (n.ym * y);
-            if (!std::isfinite(nodes.EsNode(k))) {
-                var.report_not_a_number(false, k);
-                RunStatus.i_Error_Status = var.nan_secant_status;
-                return;
-            }
+            if (!PY_Store_Modulus(k, n.pm * p / (n.ym * y), &var.nan_secant)) return;
         }
         if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
     }

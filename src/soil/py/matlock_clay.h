@@ -7,6 +7,8 @@
 #ifndef TOVAK_SOIL_PY_MATLOCK_CLAY_H
 #define TOVAK_SOIL_PY_MATLOCK_CLAY_H
 
+#include <string_view>
+
 #include "soil/py/py_frame.h"
 
 namespace tovak {
@@ -41,8 +43,8 @@ struct MatlockClayVariant {
     bool z0_below_transition;        // z := z0 where xv exceeds the transition depth
     bool si_factor_in_general_units; // the small-deflection modulus factor also in general units
     int no_default_e50_status;       // set directly in general units when e50 <= 0
-    int nan_initial_status;          // modulus for small deflections not a number
-    int nan_secant_status;           // secant modulus not a number
+    PyNotANumberBlock nan_initial;   // modulus for small deflections not a number
+    PyNotANumberBlock nan_secant;    // secant modulus not a number
     // c below 1e-10 at a node after the first, or below 0 at the first: the
     // criterion's input error.
     void (*stop_zero_cohesion)(const MatlockClayNode& n);
@@ -52,9 +54,14 @@ struct MatlockClayVariant {
     void (*print_resistances)(const MatlockClayNode& n);
     // One point of the curve: its report line and plot Line 8.
     void (*print_point)(int point, double y, double p);
-    // The not-a-number block of node k (initial: the small-deflection modulus).
-    void (*report_not_a_number)(bool initial, int k);
 };
+
+// The closing line of both criteria's not-a-number blocks.
+inline constexpr std::string_view kMatlockNotANumberAdvice =
+    "This problem is usually due to a required soil property or a y-multiplier equal to zero.";
+
+// True when the printed blocks take the cyclic heading.
+bool Matlock_Cyclic_Heading();
 
 // Number of points of a printed curve.
 inline constexpr int kMatlockCurvePoints = 17;

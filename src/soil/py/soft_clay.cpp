@@ -5,13 +5,14 @@
 ** report block, its input error 12 and its run-time errors 33 and 34. The
 ** curves are computed by Compute_PY_Matlock_Clay.
 */
-#include <numbers>
 #include <string>
 
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
@@ -22,12 +23,6 @@
 namespace tovak {
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-// US customary unit weights in pci and strengths in psi, shown also in pcf and psf.
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-
-bool Cyclic_Heading() { return RunOptions.NumberOfCycles >= 2.0; }
 
 void Stop_Zero_Cohesion(const MatlockClayNode& n) {
     constexpr const char* kBlock =
@@ -47,9 +42,9 @@ void Stop_Zero_Cohesion(const MatlockClayNode& n) {
 }
 
 void Print_Description(const MatlockClayNode& n) {
-    const bool us = RunOptions.IUNITS == 1;
+    const bool us = US();
     const std::string len = PY_Length_Unit(), depth_unit = PY_Depth_Unit();
-    if (Cyclic_Heading())
+    if (Matlock_Cyclic_Heading())
         Write_Layout(Report, "(/,/,'p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading Conditions',/)");
     else
         Write_Layout(Report, "(/,/,'p-y Curve Computed Using the Soft Clay Criteria for Static Loading Conditions',/)");
@@ -64,19 +59,19 @@ void Print_Description(const MatlockClayNode& n) {
         Write_Layout(Report, "('Integral F0 for Layer ',I0,T56,'= ',F12.3)", n.layer,
                      SoilLayerTable.FIntegralLayer(n.layer));
     }
-    PY_Print_Labelled_Real("Ground Slope Angle             ", "F12.3", PileNodes.GroundSlopeAngle * kDegrees,
+    PY_Print_Labelled_Real("Ground Slope Angle             ", "F12.3", PileNodes.GroundSlopeAngle * kDegreesPerRadian,
                            "degrees");
-    PY_Print_Labelled_Real("Pile Batter                    ", "F12.3", PileNodes.PileBatterAngle * kDegrees,
+    PY_Print_Labelled_Real("Pile Batter                    ", "F12.3", PileNodes.PileBatterAngle * kDegreesPerRadian,
                            "degrees");
-    PY_Print_Labelled_Real("Effective Slope                ", "F12.3", PileNodes.EffectiveSlopeAngle * kDegrees,
+    PY_Print_Labelled_Real("Effective Slope                ", "F12.3", PileNodes.EffectiveSlopeAngle * kDegreesPerRadian,
                            "degrees");
     PY_Print_Labelled_Real("Pile Diameter                  ", "F12.3", n.b, len);
     PY_Print_Labelled_Real("Avg. Eff. Unit Weight          ", "F12.5", n.gamma, UnitLabels.UnitWeightLabel.trimmed());
     if (us)
-        PY_Print_Labelled_Real("Avg. Eff. Unit Weight          ", "F12.3", n.gamma * kCubicInchesPerCubicFoot, "pcf");
+        PY_Print_Labelled_Real("Avg. Eff. Unit Weight          ", "F12.3", n.gamma * kPcfToPci, "pcf");
     PY_Print_Labelled_Real("Cohesion, c                    ", "F12.3", n.c, UnitLabels.StressLabel.trimmed());
     if (us)
-        PY_Print_Labelled_Real("Cohesion, c                  ", "F12.3", n.c * kSquareInchesPerSquareFoot, "psf");
+        PY_Print_Labelled_Real("Cohesion, c                  ", "F12.3", n.c * kPsfToPsi, "psf");
     PY_Print_Labelled_Real("Epsilon50 parameter            ", "F12.4", n.e50, "");
     PY_Print_Labelled_Real("J (default value)              ", "F12.4", n.J, "");
     const std::string_view fpl = UnitLabels.ForcePerLengthLabel.trimmed();
@@ -85,7 +80,7 @@ void Print_Description(const MatlockClayNode& n) {
     PY_Print_Labelled_Real("y_50                           ", "F12.5", n.y50, len);
     PY_Print_Labelled_Real("p-multiplier                   ", "F12.3", n.pm, "");
     PY_Print_Labelled_Real("y-multiplier                   ", "F12.3", n.ym, "");
-    if (Cyclic_Heading())
+    if (Matlock_Cyclic_Heading())
         PY_Print_Labelled_Real("Number of cycles of loading  ", "F12.0", RunOptions.NumberOfCycles, "cycles");
     Write_Plot_Record_7(n.d.xv, kMatlockCurvePoints, "soft clay", n.k);
 }
@@ -95,7 +90,7 @@ void Print_Resistances(const MatlockClayNode& n) {
     PY_Print_Labelled_Real("Negative-y Sloping Ground Factor", "F12.3", n.negative_factor, "");
     PY_Print_Labelled_Real("Sloping Ground Factor", "F12.3", n.S, "");
     PY_Print_Labelled_Real("Positive-y, static pu           ", "F12.3", n.pu, PY_Force_Per_Length_Unit());
-    if (Cyclic_Heading())
+    if (Matlock_Cyclic_Heading())
         PY_Print_Labelled_Real("Positive-y, cyclic pu        ", "F12.3", n.pc, PY_Force_Per_Length_Unit());
 }
 
@@ -107,33 +102,23 @@ void Print_Point(int point, double y, double p) {
     Write_Plot_Record_8(point, y, p, "soft clay");
 }
 
-void Report_Not_A_Number(bool initial, int k) {
-    if (initial)
-        Write_Layout(Report,
-                     "('**** Runtime Error No. 33 ****',/,/,"
-                     "'The default value of soil modulus computed in soft clay is not-a-number for node number ',I0,/,/,"
-                     "'This problem is usually due to a required soil property or a y-multiplier equal to zero.')",
-                     k);
-    else
-        Write_Layout(Report,
-                     "('**** Runtime Error No. 34 ****',/,/,"
-                     "'The computed value of soil modulus computed in soft clay is not-a-number for node number ',I0,/,/,"
-                     "'This problem is usually due to a required soil property or a y-multiplier equal to zero.')",
-                     k);
-}
-
 const MatlockClayVariant kSoftClay = {
     .looks_up_J = false,
     .z0_below_transition = true,
     .si_factor_in_general_units = true,
     .no_default_e50_status = 237,
-    .nan_initial_status = 233,
-    .nan_secant_status = 234,
+    .nan_initial = {.status = 233,
+                    .heading = "**** Runtime Error No. 33 ****",
+                    .text = "The default value of soil modulus computed in soft clay is not-a-number for node number ",
+                    .advice = kMatlockNotANumberAdvice},
+    .nan_secant = {.status = 234,
+                   .heading = "**** Runtime Error No. 34 ****",
+                   .text = "The computed value of soil modulus computed in soft clay is not-a-number for node number ",
+                   .advice = kMatlockNotANumberAdvice},
     .stop_zero_cohesion = Stop_Zero_Cohesion,
     .print_description = Print_Description,
     .print_resistances = Print_Resistances,
     .print_point = Print_Point,
-    .report_not_a_number = Report_Not_A_Number,
 };
 
 }  // namespace
