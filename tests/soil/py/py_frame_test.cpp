@@ -1,0 +1,141 @@
+// Tests of the per-node frame of the p-y criteria: the clays' sloping-ground
+// factors and their sign rules, and the stored modulus with its
+// not-a-number stop, alone and through the soft-clay criteria.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/pile_nodes.h"
+#include "engine/model/py_modifier_profile.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/report/channels.h"
+#include "soil/py/clay_run.h"
+#include "soil/py/py_criteria.h"
+#include "soil/py/py_frame.h"
+#include "support/output_channels.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// F1 = 1 / (1 + tan a) and, apart from the single-precision sine of 45
+// degrees, F2 = 1 / (1 - tan a); the report shows F1 for positive deflections
+// on a rising slope.
+TEST(PyFrameSlopingGround, FactorsFollowTheSlope) {
+    for (double theta : {0.05, 0.3, -0.3}) {
+        PileNodes.EffectiveSlopeAngle = theta;
+        const double t = std::tan(std::fabs(theta));
+        const PySlopingFactors f = PY_Clay_Sloping_Factors(double(0.70710677f));
+        EXPECT_NEAR(f.F1, 1.0 / (1.0 + t), 1e-15) << theta;
+        EXPECT_NEAR(f.F2, 1.0 / (1.0 - t), 1e-7 * f.F2) << theta;
+        EXPECT_EQ(f.positive_y, theta > 0.0 ? f.F1 : f.F2) << theta;
+        EXPECT_EQ(f.negative_y, theta > 0.0 ? f.F2 : f.F1) << theta;
+    }
+    PileNodes.EffectiveSlopeAngle = 0.0;
+    const PySlopingFactors flat = PY_Clay_Sloping_Factors(std::sqrt(0.5));
+    EXPECT_NEAR(flat.F1, 1.0, 1e-15);
+    EXPECT_NEAR(flat.F2, 1.0, 1e-15);
+}
+
+// F1 where deflection and slope have the same sign, F2 where they differ, 1
+// where either has no sign; the two rules differ only for deflections at or
+// below 1e-20 in magnitude.
+TEST(PyFrameSlopingGround, SignTable) {
+    const PySlopingFactors f{.F1 = 0.8, .F2 = 1.3, .positive_y = 0.8, .negative_y = 1.3};
+    struct Case {
+        double theta, Y, none_rule, negative_rule;
+    } cases[] = {
+        {0.2, 1.0, 0.8, 0.8},      {0.2, -1.0, 1.3, 1.3},    {-0.2, 1.0, 1.3, 1.3},   {-0.2, -1.0, 0.8, 0.8},
+        {0.2, 0.0, 1.0, 1.3},      {-0.2, 0.0, 1.0, 0.8},    {0.2, 1e-20, 1.0, 1.3},  {0.2, -1e-20, 1.0, 1.3},
+        {0.2, 2e-20, 0.8, 0.8},    {0.2, -2e-20, 1.3, 1.3},  {0.0, 1.0, 1.0, 1.0},    {1e-21, -1.0, 1.0, 1.0},
+        {0.2, kNaN, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        PileNodes.EffectiveSlopeAngle = c.theta;
+        EXPECT_EQ(PY_Sloping_Factor(c.Y, f, SmallDeflectionSign::None), c.none_rule) << c.theta << " " << c.Y;
+        EXPECT_EQ(PY_Sloping_Factor(c.Y, f, SmallDeflectionSign::Negative), c.negative_rule) << c.theta << " " << c.Y;
+    }
+    PileNodes.EffectiveSlopeAngle = 0.0;
+}
+
+class PyFrameModulus : public test::OutputChannelsTest {};
+
+// A modulus that is not a number (an infinity included) writes the block
+// and sets its status; a finite one is stored quietly; without a block the
+// value is stored as it is.
+TEST_F(PyFrameModulus, NotANumberStopsWithItsBlock) {
+    const PyNotANumberBlock block{.status = 231,
+                                  .heading = "**** Runtime Error No. 31 ****",
+                                  .text = "The computed value of soil modulus is not-a-number for node number ",
+                                  .advice = "Check the soil."};
+    RunStatus.i_Error_Status = 0;
+    EXPECT_TRUE(PY_Store_Modulus(3, 125.5, &block));
+    EXPECT_EQ(PileNodes.EsNode(3), 125.5);
+    EXPECT_TRUE(PY_Store_Modulus(4, kNaN, nullptr));
+    EXPECT_TRUE(std::isnan(PileNodes.EsNode(4)));
+    EXPECT_EQ(RunStatus.i_Error_Status, 0);
+    EXPECT_FALSE(PY_Store_Modulus(7, kInf, &block));
+    EXPECT_EQ(RunStatus.i_Error_Status, 231);
+    EXPECT_EQ(Lines(Report), (std::vector<std::string>{"**** Runtime Error No. 31 ****", "",
+                                                        "The computed value of soil modulus is not-a-number for node "
+                                                        "number 7",
+                                                        "", "Check the soil."}));
+    RunStatus.i_Error_Status = 0;
+}
+
+// A y-multiplier of 0 makes the soft clays' secant modulus not a number:
+// each criterion stops with its own block and status.
+TEST_F(PyFrameModulus, SoftClaysStopOnAZeroYMultiplier) {
+    struct Case {
+        int code;
+        int status;
+        std::string heading, text;
+    } cases[] = {
+        {1, 234, "**** Runtime Error No. 34 ****",
+         "The computed value of soil modulus computed in soft clay is not-a-number for node number 6"},
+        {15, 236, "**** Runtime Error No 36. ****",
+         "The computed value of soil modulus computed in API soft clay is not-a-number for node number 6"},
+    };
+    for (const Case& c : cases) {
+        test::ClayRun run;
+        const std::string j = c.code == 15 ? " 0.5" : "";
+        run.layers = {{c.code, 0.0, 70.0, "50.0 400.0 0.02" + j, "50.0 1200.0 0.01" + j}};
+        ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+        // The run closed the channels; write this call's block afresh.
+        SetUp();
+        PyModifierProfile.i_Modifier_Points = 2;
+        PyModifierProfile.XModifierDepth(1) = 60.0;
+        PyModifierProfile.XModifierDepth(2) = 1000.0;
+        for (int i : {1, 2}) {
+            PyModifierProfile.PMultiplier(i) = 1.0;
+            PyModifierProfile.YMultiplier(i) = 0.0;
+        }
+        RunOptions.i_PrintPYCurves = 0;
+        RunStatus.i_Error_Status = 0;
+        SoilLayerTable.i_Rock_Layers_Above = 0;
+        PileNodes.i_TopNodeInRange = 1;
+        PileNodes.i_BottomNodeInRange = 10;
+        if (c.code == 1) Compute_PY_Soft_Clay(1);
+        else Compute_PY_Soft_Clay_With_J(1);
+        EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.code;
+        const std::vector<std::string> lines = Lines(Report);
+        ASSERT_EQ(lines.size(), 5u) << c.code;
+        EXPECT_EQ(lines[0], c.heading);
+        EXPECT_EQ(lines[2], c.text);
+        EXPECT_EQ(lines[4], "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
+        // The nodes above the multiplier's range kept finite moduli.
+        for (int k = 1; k <= 5; ++k) EXPECT_TRUE(std::isfinite(PileNodes.EsNode(k))) << k;
+        PyModifierProfile.i_Modifier_Points = 0;
+        RunStatus.i_Error_Status = 0;
+    }
+}
+
+}  // namespace
+}  // namespace tovak
