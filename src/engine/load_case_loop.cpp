@@ -126,7 +126,7 @@ void Stop_No_Convergence() {
                  "'convergence performancefor the last analysis. ',/)",
                  N, D, label, dD, label, T, label);
 
-    const bool us = RunOptions.IUNITS == 1, si = RunOptions.IUNITS == 2;
+    const bool us = US(), si = SI();
     const double E = std::fabs(N + (D - T) / dD);
     if (std::isnan(E)) {
         Write_Layout(Report,
