@@ -16,6 +16,7 @@
 #include "analysis/node_results.h"
 #include "analysis/node_section.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -36,9 +37,6 @@ constexpr double kInchesPerFoot = 12.0;
 constexpr double kPrintedZero = 1e-20;
 // A given head rotation smaller than this is a fixed head.
 constexpr double kFixedHeadSlope = 1e-10;
-
-bool US() { return RunOptions.IUNITS == 1; }
-bool SI() { return RunOptions.IUNITS == 2; }
 
 double Printed(double x) { return std::fabs(x) < kPrintedZero ? 0.0 : x; }
 

@@ -18,6 +18,7 @@
 #include "engine/error_stop.h"
 #include "engine/load_case_loop.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/file_names.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -302,8 +303,8 @@ void Run_Stages() {
     }
     Message_Input_Completed();
 
-    if (RunOptions.IUNITS == 1) RunStatus.b_Units_Converted = false;
-    else if (RunOptions.IUNITS == 2) RunStatus.b_Units_Converted = true;
+    if (US()) RunStatus.b_Units_Converted = false;
+    else if (SI()) RunStatus.b_Units_Converted = true;
     Set_Unit_Labels(RunOptions.IUNITS);
     Restart_Report();
     Write_Banner();
@@ -314,7 +315,7 @@ void Run_Stages() {
 
     Echo_Input_Data();
     if (Error_Stop()) return;
-    if (RunOptions.IUNITS == 1) Convert_USCS_Input_Units();
+    if (US()) Convert_USCS_Input_Units();
     else Convert_SI_Input_Units();
     if (Error_Stop()) return;
 

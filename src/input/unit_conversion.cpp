@@ -10,11 +10,11 @@
 */
 #include "input/unit_conversion.h"
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/py_output_depths.h"
-#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
@@ -38,7 +38,7 @@ void Scale(Table<T, N>& table, double factor) {
 }  // namespace
 
 void Convert_USCS_Input_Units() {
-    if (!RunStatus.b_Units_Converted && RunOptions.IUNITS == 1) {
+    if (!RunStatus.b_Units_Converted && US()) {
         PileNodes.XPileLength *= kFeetToInches;
         PileNodes.XGroundSurface *= kFeetToInches;
 

@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
@@ -148,7 +149,7 @@ struct UniformPile {
 inline void Set_Up_Uniform_Pile(int increments, const UniformPile& p) {
     PileNodesRecord& pn = PileNodes;
     pn = PileNodesRecord{};
-    RunOptions.IUNITS = 2;
+    RunOptions.IUNITS = kUnitsSI;
     pn.i_Number_of_Nodes = increments + 1;
     pn.XPileLength = p.L;
     pn.HIncrement = p.L / increments;

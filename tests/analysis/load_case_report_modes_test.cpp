@@ -12,6 +12,7 @@
 #include "analysis/analysis.h"
 #include "analysis/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -45,10 +46,10 @@ protected:
         const test::UniformPile pile;
         test::Set_Up_Uniform_Pile(kIncrements, pile);
         RunOptions = RunOptionsRecord{};
-        RunOptions.IUNITS = 2;
+        RunOptions.IUNITS = kUnitsSI;
         RunOptions.i_Analysis_Type = 3;
         RunOptions.i_Print_Increment = 10;
-        Set_Unit_Labels(2);
+        Set_Unit_Labels(kUnitsSI);
         RunStatus = RunStatusRecord{};
         AnalysisResults = AnalysisResultsRecord{};
         PileHeadLoadCases = PileHeadLoadCasesRecord{};
@@ -152,8 +153,8 @@ TEST_F(LoadCaseReportModes, LRFDHeadingWithTheCombinationName) {
 // General units: no head block, table heading or output summary; the rows
 // are printed with the depth as it stands.
 TEST_F(LoadCaseReportModes, GeneralUnits) {
-    RunOptions.IUNITS = 3;
-    Set_Unit_Labels(3);
+    RunOptions.IUNITS = kUnitsGeneral;
+    Set_Unit_Labels(kUnitsGeneral);
     Set_Cases(1);
     Print_Computed_Values_For_Load_Case(1, 6);
     const auto report = Lines(Report);

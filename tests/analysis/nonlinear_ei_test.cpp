@@ -10,6 +10,7 @@
 #include "analysis/beam_on_foundation.h"
 #include "analysis/nonlinear_ei.h"
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -171,7 +172,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
 TEST(UpdateNonlinearEI, USCustomaryUnitsMeetTablesInKips) {
     // Node moments in lb-in meet tables in kip-in; table stiffness kip-in^2 comes back in lb-in^2.
     Set_Up_Bent_Pile(0.003, kEI * 1000);
-    RunOptions.IUNITS = 1;
+    RunOptions.IUNITS = kUnitsUS;
     Update_Nonlinear_EI(1, 50.0);
     const int mid = PileNodes.i_Number_of_Nodes / 2;
     EXPECT_NEAR(PileNodes.EINode(mid), kEIThrust1 * 1000, 1e-9 * kEIThrust1 * 1000);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
 #include "support/input_reader_fixture.h"
@@ -178,7 +179,7 @@ TEST(ReadOptions, FieldsAfterAGoodRead) {
     const test::ReadResult r = test::Read_Input_Text(test::Test_Data("input-all-loading-sections.dat"));
     ASSERT_EQ(r.status, 0) << r.report;
     const RunOptionsRecord& o = RunOptions;
-    EXPECT_EQ(o.IUNITS, 1);
+    EXPECT_EQ(o.IUNITS, kUnitsUS);
     EXPECT_FALSE(o.b_UseLRFD);
     EXPECT_TRUE(o.ib_ComputeKmatrix_1T0F);
     EXPECT_TRUE(o.b_UseTipShear);
