@@ -277,7 +277,7 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
     if (v < 4 || v > kMaxNodes) return;
     const bool kmatrix = RunStatus.b_Kmatrix_Run;
     const bool printed = !kmatrix && !o.b_PrintSummaryOnly;
-    const bool table = !o.b_PrintSummaryOnly && o.i_Analysis_Type == 3;
+    const bool table = !o.b_PrintSummaryOnly && o.i_Analysis_Type == kAnalysisLateral;
     const bool case_slot = Table<double, kMaxLoadCaseSlots>::in_range(k);
 
     // 1.-3.
@@ -290,7 +290,7 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
     ar.VMax = 0.0;
     Start_Output_Force_Balance();
     // 5.
-    if (printed && o.i_Analysis_Type == 3) Print_Node_Table_Heading();
+    if (printed && o.i_Analysis_Type == kAnalysisLateral) Print_Node_Table_Heading();
 
     // 6. Head to tip.
     int next_printed = 1;

@@ -53,10 +53,10 @@ constexpr const char* kMEINamesFile = "M_vs_EI_report_names.txt";
 
 void Initialize_Run() {
     Set_Soil_Criterion_Names();
-    RunOptions.i_Units_USCS = 1;
-    RunOptions.i_Units_SI = 2;
-    RunOptions.i_EI_Only = 2;
-    RunOptions.i_Lateral_Analysis = 3;
+    RunOptions.i_Units_USCS = kUnitsUS;
+    RunOptions.i_Units_SI = kUnitsSI;
+    RunOptions.i_EI_Only = kAnalysisEIOnly;
+    RunOptions.i_Lateral_Analysis = kAnalysisLateral;
 
     RunStatus.i_Error_Status = 0;
     Clear_Warning_Log();
@@ -267,7 +267,7 @@ void Run_Lateral_Analysis() {
     for (int L = 1; L <= layers && L <= kMaxLayers; ++L) SoilLayerTable.XLayerTop(L + 1) = SoilLayerTable.XLayerBottom(L);
     Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
     Discretize_Pile();
-    if (RunOptions.i_Analysis_Type == 3) {
+    if (RunOptions.i_Analysis_Type == kAnalysisLateral) {
         Assign_Nodes_To_Sections(PileNodes.i_Number_of_Nodes);
         if (!Run_Section_Stage(false)) return;
     }
@@ -319,7 +319,7 @@ void Run_Stages() {
     else Convert_SI_Input_Units();
     if (Error_Stop()) return;
 
-    if (RunOptions.i_Analysis_Type == 2) {
+    if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) {
         Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
         Run_Section_Stage(true);
         return;

@@ -47,7 +47,7 @@ protected:
         test::Set_Up_Uniform_Pile(kIncrements, pile);
         RunOptions = RunOptionsRecord{};
         RunOptions.IUNITS = kUnitsSI;
-        RunOptions.i_Analysis_Type = 3;
+        RunOptions.i_Analysis_Type = kAnalysisLateral;
         RunOptions.i_Print_Increment = 10;
         Set_Unit_Labels(kUnitsSI);
         RunStatus = RunStatusRecord{};

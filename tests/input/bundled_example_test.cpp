@@ -40,7 +40,7 @@ TEST(BundledExample, LoadingAndOptionsSectionsReadCleanly) {
     const test::ReadResult r = test::Read_Input_Text(Without_Pile_And_Soil(text));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(RunOptions.IUNITS, kUnitsUS);
-    EXPECT_EQ(RunOptions.i_Analysis_Type, 3);
+    EXPECT_EQ(RunOptions.i_Analysis_Type, kAnalysisLateral);
     EXPECT_EQ(TitleLines.TitleLine(1).trimmed(), "Free-head steel pipe pile in soft clay under lateral load");
     EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 3);
     EXPECT_EQ(PyOutputDepths.i_Number_of_PY_Depths, 3);

@@ -185,7 +185,7 @@ TEST(ReadOptions, FieldsAfterAGoodRead) {
     EXPECT_TRUE(o.b_UseTipShear);
     EXPECT_TRUE(o.b_UseSoilMovement);
     EXPECT_TRUE(o.b_UsePYModifiers);
-    EXPECT_EQ(o.i_Analysis_Type, 3);
+    EXPECT_EQ(o.i_Analysis_Type, kAnalysisLateral);
     EXPECT_TRUE(o.b_CyclicLoading);
     EXPECT_EQ(o.NumberOfCycles, 100.0);
     EXPECT_EQ(o.i_Max_Iterations, 300);
@@ -215,7 +215,7 @@ TEST(ReadOptions, LinesThatCannotFailAndSideEffects) {
         {"pushover YES with trailing blanks", {{17, "ComputePushover YES   "}},
          [] { EXPECT_TRUE(RunOptions.b_ComputePushover); }},
         {"buckling empty line", {{18, ""}}, [] { EXPECT_FALSE(RunOptions.b_ComputePileBuckling); }},
-        {"EI only", {{7, "ComputeEIOnly YES"}}, [] { EXPECT_EQ(RunOptions.i_Analysis_Type, 2); }},
+        {"EI only", {{7, "ComputeEIOnly YES"}}, [] { EXPECT_EQ(RunOptions.i_Analysis_Type, kAnalysisEIOnly); }},
         {"static keeps its cycle count", {{8, "Loading STATIC    25"}},
          [] {
              EXPECT_FALSE(RunOptions.b_CyclicLoading);
