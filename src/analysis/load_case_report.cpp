@@ -65,7 +65,7 @@ void Print_Pile_Head_Conditions(int k) {
     if (!c.i_Load_Type.in_range(k)) return;
     const double v1 = c.LoadCondition1(k), v2 = c.LoadCondition2(k), axial = c.LoadAxialThrust(k);
     switch (c.i_Load_Type(k)) {
-        case 1:
+        case kHeadShearMoment:
             Write_Layout(Report, "('Pile-head conditions are Shear and Moment (Loading Type 1)',/)");
             if (us) {
                 Write_Layout(Report, "('Shear force at pile head',T56,'= ',F12.1,' lbs')", v1);
@@ -77,7 +77,7 @@ void Print_Pile_Head_Conditions(int k) {
                 Write_Layout(Report, "('Axial thrust load on pile head     ',T56,'= ',F12.3,' kN',/)", axial);
             }
             break;
-        case 2:
+        case kHeadShearSlope:
             Write_Layout(Report, "('Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)',/)");
             if (us) {
                 Write_Layout(Report, "('Shear force at pile head',T56,'= ',F12.1,' lbs')", v1);
@@ -93,7 +93,7 @@ void Print_Pile_Head_Conditions(int k) {
             else
                 Write_Layout(Report, "('(Non-zero slope for this load does indicates rotated pile-head condition)',/)");
             break;
-        case 3:
+        case kHeadShearRotationalStiffness:
             if (us)
                 Write_Layout(Report,
                              "('Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)',/,'Shear "
@@ -107,7 +107,7 @@ void Print_Pile_Head_Conditions(int k) {
                              "TR1,'kN-m/rad',/,'Axial load at pile head ',T56,'= ',F12.3,TR1,'kN',/)",
                              v1, v2, axial);
             break;
-        case 4:
+        case kHeadDeflectionMoment:
             if (us)
                 Write_Layout(Report,
                              "('Pile-head conditions are Displacement and Moment (Loading Type 4)',/,'Displacement of "
@@ -121,7 +121,7 @@ void Print_Pile_Head_Conditions(int k) {
                              "'kN-m',/,'Axial load at pile head  ',T56,'= ',F12.3,TR1,'kN',/)",
                              v1, v2, axial);
             break;
-        case 5:
+        case kHeadDeflectionSlope:
             if (us)
                 Write_Layout(Report,
                              "('Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)',/,"

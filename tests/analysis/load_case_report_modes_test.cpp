@@ -64,13 +64,13 @@ protected:
         for (int i = 1; i <= kIncrements + 2; ++i) pn.YNode(i) = b.Y((i - 1) * h);
         pn.YNode0 = b.Y(-h);
         pn.YNodeMinus1 = b.Y(-2 * h);
-        pn.i_Head_Load_Type = 1;
+        pn.i_Head_Load_Type = kHeadShearMoment;
         pn.HeadShear = 100.0;
     }
     static void Set_Cases(int n) {
         PileHeadLoadCases.i_Number_of_Load_Cases = n;
         for (int k = 1; k <= std::min(n, kMaxLoadCaseSlots); ++k) {
-            PileHeadLoadCases.i_Load_Type(k) = 1;
+            PileHeadLoadCases.i_Load_Type(k) = kHeadShearMoment;
             PileHeadLoadCases.LoadCondition1(k) = 100.0;
         }
     }

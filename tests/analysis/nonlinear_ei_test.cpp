@@ -53,7 +53,7 @@ void Set_Up_Bent_Pile(double phi, double EI = kEI) {
     for (int i = 1; i <= pn.i_Number_of_Nodes + 1; ++i) pn.YNode(i) = phi * std::pow((i - 1) * h, 2) / 2;
     pn.YNode0 = phi * h * h / 2;
     pn.YNodeMinus1 = phi * 4 * h * h / 2;
-    pn.i_Head_Load_Type = 1;
+    pn.i_Head_Load_Type = kHeadShearMoment;
     Set_Tables(1);
 }
 
