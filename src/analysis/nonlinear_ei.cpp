@@ -111,7 +111,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     for (int i = 1; i <= v; ++i) {
         // 1. Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
-        if (type == kSectionTypeElastic) continue;
+        if (type == kElasticSection) continue;
         // 2. The table section follows the depth, not the node's section number.
         const int at_depth = Table_Section_At_Depth(pn.XNode(i));
         if (at_depth != 0) d = at_depth;
@@ -127,7 +127,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         // 4.
         const double Mref = points > 0 ? std::max(MomentCurvatureTables.CurveMoment(d, t, 1), moment) : moment;
 
-        if (type == kSectionTypeElasticPlastic) {
+        if (type == kElasticPlasticSection) {
             // 5. Elastic up to the capacity, then the capacity over the curvature.
             const double elastic = pn.PileEIAtX;  // from the property lookup of the node results
             const double Mp = us ? pn.McapNode(i) / kPoundsPerKip : pn.McapNode(i);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;     // area of a circle over D^2
 constexpr double kPiOver64 = 0.04908738521234052;     // inertia of a circle over D^4
-constexpr int kElasticSection = 11;
-constexpr int kElasticPlasticSection = 12;
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
 

@@ -175,7 +175,7 @@ inline void Set_Up_Uniform_Pile(int increments, const UniformPile& p) {
         st.SectionPointModulus(k) = p.EI / p.I;
         st.SectionPointArea(k) = p.A;
     }
-    st.Section(1).i_Section_Type_Input = 0;
+    st.Section(1).i_Section_Type_Input = kRectangularConcrete;
     for (int i = 1; i <= kMaxNodeSlots; ++i) st.i_SectionOfNode(i) = 1;
     TipShearCurve.i_Tip_Shear_Points = 0;
     AnalysisResults.StressMax = 0.0;

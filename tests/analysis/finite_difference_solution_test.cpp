@@ -401,14 +401,15 @@ TEST(FiniteDifferenceSolution, HeadDeflectionAndSoilMovement) {
 }
 
 TEST(FiniteDifferenceSolution, NodeTwoTakesHeadStiffnessUnlessElastic) {
-    for (int section_type : {0, 11, 12}) {
+    for (int section_type : {kRectangularConcrete, kElasticSection, kElasticPlasticSection}) {
         const UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         PileSectionTable.Section(1).i_Section_Type_Input = section_type;
         PileNodes.EINode(2) = 1.5e5;
         Set_Head(1, 100, 0, 0);
         Solve_Finite_Difference_Equations(1);
-        EXPECT_EQ(PileNodes.EINode(2), section_type == 0 ? p.EI : 1.5e5) << "section type " << section_type;
+        EXPECT_EQ(PileNodes.EINode(2), section_type == kRectangularConcrete ? p.EI : 1.5e5)
+            << "section type " << section_type;
     }
 }
 

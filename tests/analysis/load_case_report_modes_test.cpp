@@ -55,7 +55,7 @@ protected:
         PileHeadLoadCases = PileHeadLoadCasesRecord{};
         PileSectionTable.i_Number_of_Sections = 2;
         for (int i = 1; i <= kIncrements + 1; ++i) PileSectionTable.i_SectionOfNode(i) = i <= 20 ? 1 : 2;
-        PileSectionTable.Section(2).i_Section_Type_Input = 0;
+        PileSectionTable.Section(2).i_Section_Type_Input = kRectangularConcrete;
 
         test::BeamOnFoundation b(pile.EI, pile.Es, 0.0, pile.L);
         b.Solve(test::Shear_Is(100.0), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(0));

@@ -136,7 +136,7 @@ TEST(NodeResults, CombinedStressAndItsMaximum) {
 TEST(NodeResults, EmbeddedPoleUsesItsOwnWidth) {
     const Field field{1e-4, -2e-3, 0.0};
     Set_Up(field, kHeadShearMoment);
-    PileSectionTable.Section(1).i_Section_Type_Input = 11;
+    PileSectionTable.Section(1).i_Section_Type_Input = kElasticSection;
     PileSectionTable.Section(1).i_Elastic_Shape = 6;
     PileNodes.PileWidthAtX = 1.2;      // drilled hole
     PileNodes.PilePoleWidthAtX = 0.4;  // pole
@@ -157,13 +157,13 @@ TEST(NodeResults, SectionWithoutAreaHasNoStress) {
 
 TEST(NodeResults, NodeTwoTakesHeadStiffnessUnlessElastic) {
     const Field field{1e-4, -2e-3, 0.0};
-    for (int section_type : {0, 11, 12}) {
+    for (int section_type : {kRectangularConcrete, kElasticSection, kElasticPlasticSection}) {
         for (int node : {1, 2}) {
             Set_Up(field, kHeadShearMoment);
             PileSectionTable.Section(1).i_Section_Type_Input = section_type;
             PileNodes.EINode(2) = 1.5e5;
             Compute_Node_Results(node);
-            EXPECT_EQ(PileNodes.EINode(2), section_type == 0 ? kEI : 1.5e5)
+            EXPECT_EQ(PileNodes.EINode(2), section_type == kRectangularConcrete ? kEI : 1.5e5)
                 << "section type " << section_type << ", node " << node;
         }
     }

@@ -121,7 +121,7 @@ TEST(UpdateNonlinearEI, TableLookupByMomentAndCurvature) {
 
 TEST(UpdateNonlinearEI, ElasticSectionKeepsItsStiffness) {
     Set_Up_Bent_Pile(0.003, 1.234e5);
-    PileSectionTable.Section(1).i_Section_Type_Input = 11;
+    PileSectionTable.Section(1).i_Section_Type_Input = kElasticSection;
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.MNode(i) = -1.0;
     Update_Nonlinear_EI(1, 150.0);
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) {
@@ -145,7 +145,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticSectionYieldsAtItsCapacity) {
     for (const Case& c : cases) {
         Set_Up_Bent_Pile(0.003, 1.7e5);
         Set_Property_EI(kEI);
-        PileSectionTable.Section(1).i_Section_Type_Input = 12;
+        PileSectionTable.Section(1).i_Section_Type_Input = kElasticPlasticSection;
         for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = c.capacity;
         Update_Nonlinear_EI(1, 150.0);
         const int v = PileNodes.i_Number_of_Nodes;
@@ -162,7 +162,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticSectionYieldsAtItsCapacity) {
 TEST(UpdateNonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
     Set_Up_Bent_Pile(0.0, 1.7e5);
     Set_Property_EI(kEI);
-    PileSectionTable.Section(1).i_Section_Type_Input = 12;
+    PileSectionTable.Section(1).i_Section_Type_Input = kElasticPlasticSection;
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = 0.0;
     Update_Nonlinear_EI(1, 150.0);
     EXPECT_EQ(PileNodes.EINode(10), kEI);
@@ -195,7 +195,7 @@ TEST(UpdateNonlinearEI, TableSectionFollowsDepth) {
         st.SectionPointModulus(k) = st.SectionPointModulus(1);
         st.SectionPointArea(k) = st.SectionPointArea(1);
     }
-    st.Section(2).i_Section_Type_Input = 0;
+    st.Section(2).i_Section_Type_Input = kRectangularConcrete;
     Set_Tables(2, 2.5);
     Update_Nonlinear_EI(1, 50.0);
     for (int i = 1; i < PileNodes.i_Number_of_Nodes; ++i) {

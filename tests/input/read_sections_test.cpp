@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
@@ -59,7 +60,7 @@ TEST_F(SectionsReader, DrilledShaftUS) {
     const PileSectionRecord& s = Section(1);
     EXPECT_EQ(Table().i_Number_of_Sections, 1);
     EXPECT_EQ(Table().i_Section_Points, 2);
-    EXPECT_EQ(s.i_Section_Type_Input, 1);
+    EXPECT_EQ(s.i_Section_Type_Input, kDrilledShaft);
     EXPECT_EQ(s.SectionLength, 40.0);
     EXPECT_EQ(s.SectionDiameter, 36.0);
     EXPECT_EQ(s.ConcreteStrength, 4000.0);
@@ -140,16 +141,16 @@ TEST_F(SectionsReader, CasedShaftsWithAndWithoutCore) {
     };
     const Case cases[] = {
         {"casing, US", kUnitsUS,
-         "1\n1\n2\n20\n48\n0.5\n36000\n29000000\n" + kDefaultConcrete + bars + "1.128\n1.0\n3\n0\n", 2, false, 48,
-         0.5, 0, 0, 1.128},
+         "1\n1\n2\n20\n48\n0.5\n36000\n29000000\n" + kDefaultConcrete + bars + "1.128\n1.0\n3\n0\n",
+         kShaftWithCasing, false, 48, 0.5, 0, 0, 1.128},
         {"casing and filled core, US", kUnitsUS,
          "1\n1\n3\n20\n48\n0.5\n36000\n29000000\n20\n0.75\n50000\n29000000\n" + kDefaultConcrete + bars +
              "1.128\n1.0\n3\n0\n",
-         3, true, 48, 0.5, 20, 0.75, 1.128},
+         kShaftWithCasingAndCore, true, 48, 0.5, 20, 0.75, 1.128},
         {"casing and void core, SI", kUnitsSI,
          "1\n1\n-3\n6\n1200\n12\n250000\n200000000\n500\n20\n350000\n200000000\n" + kDefaultConcrete + bars +
              "32\n804\n100\n0\n",
-         3, false, 1.2, 0.012, 0.5, 0.02, 0.032},
+         kShaftWithCasingAndCore, false, 1.2, 0.012, 0.5, 0.02, 0.032},
     };
     for (const Case& c : cases) {
         Section(1).b_Core_Filled = !c.core_filled;
@@ -161,7 +162,7 @@ TEST_F(SectionsReader, CasedShaftsWithAndWithoutCore) {
         EXPECT_EQ(s.CasingThickness, c.t) << c.name;
         EXPECT_EQ(s.BarDiameter, c.bar) << c.name;
         EXPECT_EQ(Table().SectionPointWidth(2), c.D) << c.name;
-        if (c.type == 3) {
+        if (c.type == kShaftWithCasingAndCore) {
             EXPECT_EQ(s.b_Core_Filled, c.core_filled) << c.name;
             EXPECT_EQ(s.CoreDiameter, c.core_D) << c.name;
             EXPECT_EQ(s.CoreThickness, c.core_t) << c.name;
@@ -329,7 +330,7 @@ TEST_F(SectionsReader, UserEnteredCurves) {
     Read("1\n1\n13\n30\n900\n2\n0\n2\n100\n50\n300\n0\n500\n1\n100\n25\n", kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
-    EXPECT_EQ(s.i_Section_Type_Input, 13);
+    EXPECT_EQ(s.i_Section_Type_Input, kUserCurvesSection);
     EXPECT_TRUE(s.b_User_Curve_Moment_EI);
     EXPECT_FALSE(s.b_User_Curve_Moment_Curvature);
     EXPECT_EQ(s.SectionDiameter, 0.9);
@@ -346,7 +347,7 @@ TEST_F(SectionsReader, UserEnteredCurves) {
     // Moment and curvature: EI = M/curvature.
     Read("1\n1\n-13\n30\n36\n1\n0\n1\n100\n4\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
-    EXPECT_EQ(s.i_Section_Type_Input, 13);
+    EXPECT_EQ(s.i_Section_Type_Input, kUserCurvesSection);
     EXPECT_FALSE(s.b_User_Curve_Moment_EI);
     EXPECT_TRUE(s.b_User_Curve_Moment_Curvature);
     EXPECT_EQ(s.SectionDiameter, 36.0);
@@ -368,7 +369,7 @@ TEST_F(SectionsReader, DepthTableAndPileLength) {
     EXPECT_EQ(Table().XSectionPointDepth(5), 10.0);
     EXPECT_EQ(Table().XSectionPointDepth(6), 30.0);
     EXPECT_EQ(Section(2).SectionLength, 5.0);
-    EXPECT_EQ(Section(2).i_Section_Type_Input, 14);
+    EXPECT_EQ(Section(2).i_Section_Type_Input, kMicropile);
     EXPECT_EQ(Section(3).XSectionTop, 10.0);
     EXPECT_EQ(PileNodes.XPileLength, 30.0);
     EXPECT_EQ(RunStatus.i_Current_Section, 3);
@@ -408,7 +409,7 @@ TEST_F(SectionsReader, HugeNegativeBundleCounts) {
 TEST_F(SectionsReader, SectionOutOfOrder) {
     Read("1\n2\n1\n40\n36\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 195);
-    EXPECT_EQ(Section(1).i_Section_Type_Input, 0);
+    EXPECT_EQ(Section(1).i_Section_Type_Input, kRectangularConcrete);
     EXPECT_EQ(Report_Lines(),
               (std::vector<std::string>{"SECTION DATA OUT-OF-ORDER", "",
                                         "Expecting section number 1, but section number 2 was found", "", "",
@@ -483,7 +484,7 @@ TEST_F(SectionsReader, BarCircleErrorEndsTheReading) {
          kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 239);
     EXPECT_EQ(Next_Input_Line(), "2");
-    EXPECT_EQ(Section(2).i_Section_Type_Input, 0);
+    EXPECT_EQ(Section(2).i_Section_Type_Input, kRectangularConcrete);
     EXPECT_TRUE(Report_Has("**** RUNTIME ERROR NO. 39 ****"));
 }
 

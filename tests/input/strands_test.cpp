@@ -193,7 +193,7 @@ TEST_F(PrestressedSections, CircleLayoutUS) {
     Read("1\n1\n5\n40\n24\n" + kConcrete + "Autoposition strands\n1\n3\n8\n400\n0.2\n3\n0\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
-    EXPECT_EQ(s.i_Section_Type_Input, 5);
+    EXPECT_EQ(s.i_Section_Type_Input, kCircularSolidPrestressed);
     EXPECT_EQ(s.SectionDiameter, 24.0);
     EXPECT_TRUE(s.b_Autoposition_Strands);
     EXPECT_EQ(s.i_Number_of_Strands, 8);
@@ -239,7 +239,7 @@ TEST_F(PrestressedSections, SquareLayoutsSI) {
     EXPECT_NEAR(a.BarX(4), ha, kTol);
     EXPECT_NEAR(a.BarY(4), 0.0, kTol);
     const PileSectionRecord& b = Section(2);
-    EXPECT_EQ(b.i_Section_Type_Input, 8);
+    EXPECT_EQ(b.i_Section_Type_Input, kSquareHollowPrestressed);
     EXPECT_EQ(b.VoidDiameter, 0.25);
     EXPECT_EQ(b.CornerChamfer, 0.0);
     EXPECT_EQ(b.i_Strand_Layout, 2);
@@ -325,13 +325,13 @@ TEST_F(PrestressedSections, DimensionLinesOfEachType) {
         double width, void_diameter, chamfer;
     };
     const Case cases[] = {
-        {5, "610\n", kUnitsSI, 0.61, 0, 0},
-        {6, "610\n380\n", kUnitsSI, 0.61, 0.38, 0},
-        {7, "356\n19\n", kUnitsSI, 0.356, 0, 0.019},
-        {8, "457\n250\n19\n", kUnitsSI, 0.457, 0.25, 0.019},
-        {9, "508\n", kUnitsSI, 0.508, 0, 0},
-        {10, "610\n300\n", kUnitsSI, 0.61, 0.3, 0},
-        {10, "610\n300\n", kUnitsGeneral, 610, 300, 0},
+        {kCircularSolidPrestressed, "610\n", kUnitsSI, 0.61, 0, 0},
+        {kCircularHollowPrestressed, "610\n380\n", kUnitsSI, 0.61, 0.38, 0},
+        {kSquareSolidPrestressed, "356\n19\n", kUnitsSI, 0.356, 0, 0.019},
+        {kSquareHollowPrestressed, "457\n250\n19\n", kUnitsSI, 0.457, 0.25, 0.019},
+        {kOctagonalSolidPrestressed, "508\n", kUnitsSI, 0.508, 0, 0},
+        {kOctagonalHollowPrestressed, "610\n300\n", kUnitsSI, 0.61, 0.3, 0},
+        {kOctagonalHollowPrestressed, "610\n300\n", kUnitsGeneral, 610, 300, 0},
     };
     for (const Case& c : cases) {
         Section(1).VoidDiameter = 0.0;
