@@ -60,7 +60,7 @@ void Initialize_Run() {
 
     RunStatus.i_Error_Status = 0;
     Clear_Warning_Log();
-    for (int i = 1; i <= 505; ++i) PileNodes.YNode(i) = 0.0;
+    for (int i = 1; i <= kNodeSlots; ++i) PileNodes.YNode(i) = 0.0;
     RunOptions.b_PrintSummaryOnly = false;
     RunOptions.b_PrintFullOutput = true;
     RunOptions.b_CyclicLoading = false;

@@ -214,7 +214,7 @@ void Assign_Nodes_To_Sections(int number_of_nodes) {
     // Nothing to assign without sections or nodes (the driver always has both).
     if (sections < 1 || number_of_nodes < 1 || number_of_nodes > kMaxNodeSlots) return;
     if (sections == 1) {
-        for (int j = 1; j <= 505; ++j) t.i_SectionOfNode(j) = 1;
+        for (int j = 1; j <= kNodeSlots; ++j) t.i_SectionOfNode(j) = 1;
         t.i_FirstNodeOfSection(1) = 1;
         t.i_LastNodeOfSection(1) = number_of_nodes;
         return;

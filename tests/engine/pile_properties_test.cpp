@@ -226,7 +226,7 @@ TEST(NodesToSections, OneSection) {
     PileSectionTable.i_Number_of_Sections = 1;
     Assign_Nodes_To_Sections(101);
     EXPECT_EQ(PileSectionTable.i_SectionOfNode(101), 1);
-    EXPECT_EQ(PileSectionTable.i_SectionOfNode(505), 1);
+    EXPECT_EQ(PileSectionTable.i_SectionOfNode(kNodeSlots), 1);
     EXPECT_EQ(PileSectionTable.i_FirstNodeOfSection(1), 1);
     EXPECT_EQ(PileSectionTable.i_LastNodeOfSection(1), 101);
 }
