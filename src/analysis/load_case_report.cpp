@@ -23,6 +23,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
 #include "engine/report/format.h"
@@ -32,7 +33,6 @@
 namespace tovak {
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 // Values smaller than this are printed as 0.
 constexpr double kPrintedZero = 1e-20;
 // A given head rotation smaller than this is a fixed head.

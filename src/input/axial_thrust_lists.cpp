@@ -12,15 +12,11 @@
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
+#include "engine/model/unit_factors.h"
 #include "input/input_errors.h"
 #include "input/section_readers.h"
 
 namespace tovak {
-namespace {
-
-constexpr double kPoundsPerKip = 1000.0;
-
-}  // namespace
 
 void Build_Section_Axial_Thrust_Lists() {
     if (RunOptions.b_ComputeInteraction || PileSectionTable.i_Number_of_Sections <= 0 || RunOptions.b_UseLRFD) return;

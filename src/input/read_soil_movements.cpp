@@ -8,6 +8,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/soil_movement_profile.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"
@@ -43,7 +44,7 @@ void Read_Soil_Movements() {
         if (!Read_Free_Format({number, s.XSoilMovementDepth(i), s.SoilMovement(i)})) return;
     }
     if (SI())
-        for (int i = 1; i <= count; ++i) s.SoilMovement(i) /= 1000.0;
+        for (int i = 1; i <= count; ++i) s.SoilMovement(i) /= kMillimetresPerMetre;
 }
 
 }  // namespace tovak
