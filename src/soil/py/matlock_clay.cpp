@@ -130,7 +130,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         double b = v.DiameterAtX = nodes.PileWidthAtX;
         double c = v.CohesionAtX = fn_c(d.xv);
         if (Error_Stop()) return;
-        const bool at_layer_point = b_AtNode;
+        const bool at_layer_point = PyDepthValues.b_AtNode;
         double g = v.AvgGammaAtX = fn_AvgGamma_at_DepthX(d.xv);
         if (Error_Stop()) return;
         if (var.looks_up_J) {
