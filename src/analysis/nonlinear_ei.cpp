@@ -70,6 +70,7 @@ double fn_EI_at_Node(int i, int d, int t) {
     const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
     auto M = [&](int j) { return mc.CurveMoment(d, t, j); };
     auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
+    // US tables hold kip-in and kip-in^2; the solution works in lb-in and lb-in^2.
     const double scale = US() ? kPoundsPerKip : 1.0;
 
     // 1.-3. Below the first point the initial stiffness holds.
