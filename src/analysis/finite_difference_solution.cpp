@@ -26,6 +26,7 @@
 #include "analysis/analysis.h"
 #include "analysis/node_section.h"
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/one_based.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/tip_shear_curve.h"
@@ -178,7 +179,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
     double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
     double* m = HeadMatrix;
     const int type = pn.i_Head_Load_Type;
-    if (type >= 1 && type <= 3) {
+    if (type >= kHeadShearMoment && type <= kHeadShearRotationalStiffness) {
         // Unknowns y(3), y(2), y(1), y(0), y(-1); rows shear, recursion 3,
         // recursion 2, the second condition, recursion 1.
         const double g = 2.0 - Ph2 / R1;
@@ -190,10 +191,10 @@ void Solve_Finite_Difference_Equations(int iteration) {
         HeadRight[1] = e3;
         HeadRight[2] = e2;
         HeadRight[4] = e1;
-        if (type == 1) {  // moment
+        if (type == kHeadShearMoment) {
             A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0; A(m, 4, 3) = -2.0; A(m, 4, 4) = 1.0; A(m, 4, 5) = 0.0;
             HeadRight[3] = pn.HeadMoment * h2 / R1;
-        } else if (type == 2) {  // slope
+        } else if (type == kHeadShearSlope) {
             A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0; A(m, 4, 3) = 0.0; A(m, 4, 4) = -1.0; A(m, 4, 5) = 0.0;
             HeadRight[3] = 2.0 * h * pn.HeadSlope;
         } else {  // rotational stiffness: moment = K * slope
@@ -210,7 +211,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
         y1 = HeadSolution[2];
         y0 = HeadSolution[3];
         ym1 = HeadSolution[4];
-    } else if (type == 4) {
+    } else if (type == kHeadDeflectionMoment) {
         // Unknowns y(2), y(1), y(0), y(-1); rows moment, y(1) = Y,
         // recursion 2, recursion 1. The given deflection is used unchanged.
         A(m, 1, 1) = 1.0; A(m, 1, 2) = -2.0;  A(m, 1, 3) = 1.0;   A(m, 1, 4) = 0.0;
@@ -230,7 +231,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
         y1 = HeadSolution[1];
         y0 = HeadSolution[2];
         ym1 = HeadSolution[3];
-    } else if (type == 5) {
+    } else if (type == kHeadDeflectionSlope) {
         // Closed form; the soil movement at the head is added to the given deflection.
         const double t = 2.0 * h * pn.HeadSlope;
         y1 = pn.HeadDeflection + pn.YSoilNode(1);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/unit_labels.h"
@@ -103,7 +104,7 @@ void Write_Warning_Message(const ForceImbalance& m, bool us) {
 
 void Write_Verdict(int mode) {
     const RunOptionsRecord& o = RunOptions;
-    const bool us = o.IUNITS == 1, si = o.IUNITS == 2;
+    const bool us = US(), si = SI();
     if (!us && !si) return;
     const double limit = us ? kMomentLimitUS : kMomentLimitSI;
     const ForceImbalance& m = carried.max;

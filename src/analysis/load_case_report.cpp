@@ -16,12 +16,14 @@
 #include "analysis/node_results.h"
 #include "analysis/node_section.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
 #include "engine/report/format.h"
@@ -31,14 +33,10 @@
 namespace tovak {
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 // Values smaller than this are printed as 0.
 constexpr double kPrintedZero = 1e-20;
 // A given head rotation smaller than this is a fixed head.
 constexpr double kFixedHeadSlope = 1e-10;
-
-bool US() { return RunOptions.IUNITS == 1; }
-bool SI() { return RunOptions.IUNITS == 2; }
 
 double Printed(double x) { return std::fabs(x) < kPrintedZero ? 0.0 : x; }
 
@@ -67,7 +65,7 @@ void Print_Pile_Head_Conditions(int k) {
     if (!c.i_Load_Type.in_range(k)) return;
     const double v1 = c.LoadCondition1(k), v2 = c.LoadCondition2(k), axial = c.LoadAxialThrust(k);
     switch (c.i_Load_Type(k)) {
-        case 1:
+        case kHeadShearMoment:
             Write_Layout(Report, "('Pile-head conditions are Shear and Moment (Loading Type 1)',/)");
             if (us) {
                 Write_Layout(Report, "('Shear force at pile head',T56,'= ',F12.1,' lbs')", v1);
@@ -79,7 +77,7 @@ void Print_Pile_Head_Conditions(int k) {
                 Write_Layout(Report, "('Axial thrust load on pile head     ',T56,'= ',F12.3,' kN',/)", axial);
             }
             break;
-        case 2:
+        case kHeadShearSlope:
             Write_Layout(Report, "('Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)',/)");
             if (us) {
                 Write_Layout(Report, "('Shear force at pile head',T56,'= ',F12.1,' lbs')", v1);
@@ -95,7 +93,7 @@ void Print_Pile_Head_Conditions(int k) {
             else
                 Write_Layout(Report, "('(Non-zero slope for this load does indicates rotated pile-head condition)',/)");
             break;
-        case 3:
+        case kHeadShearRotationalStiffness:
             if (us)
                 Write_Layout(Report,
                              "('Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)',/,'Shear "
@@ -109,7 +107,7 @@ void Print_Pile_Head_Conditions(int k) {
                              "TR1,'kN-m/rad',/,'Axial load at pile head ',T56,'= ',F12.3,TR1,'kN',/)",
                              v1, v2, axial);
             break;
-        case 4:
+        case kHeadDeflectionMoment:
             if (us)
                 Write_Layout(Report,
                              "('Pile-head conditions are Displacement and Moment (Loading Type 4)',/,'Displacement of "
@@ -123,7 +121,7 @@ void Print_Pile_Head_Conditions(int k) {
                              "'kN-m',/,'Axial load at pile head  ',T56,'= ',F12.3,TR1,'kN',/)",
                              v1, v2, axial);
             break;
-        case 5:
+        case kHeadDeflectionSlope:
             if (us)
                 Write_Layout(Report,
                              "('Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)',/,"
@@ -191,7 +189,7 @@ void Print_Node_Row(int i, double y, double M, double V, double p) {
 bool All_Sections_Elastic() {
     const int n = PileSectionTable.i_Number_of_Sections;
     for (int s = 1; s <= n && s <= kMaxSections; ++s)
-        if (PileSectionTable.Section(s).i_Section_Type_Input != kSectionTypeElastic) return false;
+        if (PileSectionTable.Section(s).i_Section_Type_Input != kElasticSection) return false;
     return true;
 }
 
@@ -279,7 +277,7 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
     if (v < 4 || v > kMaxNodes) return;
     const bool kmatrix = RunStatus.b_Kmatrix_Run;
     const bool printed = !kmatrix && !o.b_PrintSummaryOnly;
-    const bool table = !o.b_PrintSummaryOnly && o.i_Analysis_Type == 3;
+    const bool table = !o.b_PrintSummaryOnly && o.i_Analysis_Type == kAnalysisLateral;
     const bool case_slot = Table<double, kMaxLoadCaseSlots>::in_range(k);
 
     // 1.-3.
@@ -292,7 +290,7 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
     ar.VMax = 0.0;
     Start_Output_Force_Balance();
     // 5.
-    if (printed && o.i_Analysis_Type == 3) Print_Node_Table_Heading();
+    if (printed && o.i_Analysis_Type == kAnalysisLateral) Print_Node_Table_Heading();
 
     // 6. Head to tip.
     int next_printed = 1;

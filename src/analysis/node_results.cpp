@@ -9,6 +9,7 @@
 
 #include "analysis/node_section.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
@@ -53,16 +54,17 @@ void Compute_Node_Results(int i) {
         S = (y(2) - y0) / (2.0 * h);
         V = P * S + R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h);
         const int type = pn.i_Head_Load_Type;
-        if (type == 5) {
+        if (type == kHeadDeflectionSlope) {
             const double M2 = (y(3) - 2.0 * y(2) + y(1)) * R(2) / h2;
             const double M3 = (y(4) - 2.0 * y(3) + y(2)) * R(3) / h2;
             S = (4.0 * y(2) - 3.0 * y(1) - y(3)) / (2.0 * h);
             V = (4.0 * M2 - 3.0 * M - M3) / (2.0 * h) + P * S;
         }
-        if (type == 4 || type == 5) pn.HeadShear = V;
-        if (type == 2 || type == 3 || type == 5) pn.HeadMoment = M;
+        if (type == kHeadDeflectionMoment || type == kHeadDeflectionSlope) pn.HeadShear = V;
+        if (type == kHeadShearSlope || type == kHeadShearRotationalStiffness || type == kHeadDeflectionSlope)
+            pn.HeadMoment = M;
         ar.SHeadComputed = S;
-        if (type == 5) S = Given_Head_Slope();
+        if (type == kHeadDeflectionSlope) S = Given_Head_Slope();
     } else if (i == v) {
         // 3. Pile tip: zero moment, the tip shear of the solution.
         M = 0.0;

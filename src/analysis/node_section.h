@@ -7,13 +7,16 @@
 #ifndef TOVAK_ANALYSIS_NODE_SECTION_H
 #define TOVAK_ANALYSIS_NODE_SECTION_H
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 
 namespace tovak {
 
-inline constexpr int kSectionTypeElastic = 11;         // elastic pile, constant bending stiffness
-inline constexpr int kSectionTypeElasticPlastic = 12;  // elastic pile with specified moment capacity
+// Former names of the two elastic section types, kept for the callers that
+// still use them.
+inline constexpr int kSectionTypeElastic = kElasticSection;
+inline constexpr int kSectionTypeElasticPlastic = kElasticPlasticSection;
 inline constexpr int kElasticShapeEmbeddedPole = 6;
 inline constexpr int kNoSectionType = -1;
 
@@ -36,11 +39,11 @@ inline int Elastic_Shape_Of_Node(int i) {
     return s == 0 ? 0 : PileSectionTable.Section(s).i_Elastic_Shape;
 }
 
-// Elastic sections (types 11 and 12) keep their own stiffness at node 2; every
-// other section takes the head's.
+// Elastic sections (elastic and elastic-plastic) keep their own stiffness at
+// node 2; every other section takes the head's.
 inline bool Node_Is_Elastic_Section(int i) {
     const int type = Section_Type_Of_Node(i);
-    return type == kSectionTypeElastic || type == kSectionTypeElasticPlastic;
+    return type == kElasticSection || type == kElasticPlasticSection;
 }
 
 }  // namespace tovak

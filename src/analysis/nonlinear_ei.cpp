@@ -22,17 +22,14 @@
 #include "analysis/node_section.h"
 #include "analysis/nonlinear_ei.h"
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
-#include "engine/model/run_options.h"
+#include "engine/model/unit_factors.h"
 
 namespace tovak {
 namespace {
-
-constexpr double kTableUnitFactor = 1000.0;  // lb-in per kip-in, lb-in^2 per kip-in^2
-
-bool US_Customary() { return RunOptions.IUNITS == 1; }
 
 // Number of readable points of the table (d, t), or 0 when there is none.
 int Table_Points(int d, int t) {
@@ -73,7 +70,8 @@ double fn_EI_at_Node(int i, int d, int t) {
     const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
     auto M = [&](int j) { return mc.CurveMoment(d, t, j); };
     auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
-    const double scale = US_Customary() ? kTableUnitFactor : 1.0;
+    // US tables hold kip-in and kip-in^2; the solution works in lb-in and lb-in^2.
+    const double scale = US() ? kPoundsPerKip : 1.0;
 
     // 1.-3. Below the first point the initial stiffness holds.
     if (std::fabs(pn.MNode(i)) <= M(1)) return mc.CurveEI(d, t, 1) * scale;
@@ -103,8 +101,8 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     if (v < 4 || v > kMaxNodes) return;
     const int t = thrust_index;
     const double P = thrust;
-    const bool us = US_Customary();
-    const double scale = us ? kTableUnitFactor : 1.0;
+    const bool us = US();
+    const double scale = us ? kPoundsPerKip : 1.0;
     const int thrusts = std::min(AxialThrustList.i_Number_of_Thrusts, kMaxThrusts);
     const Table<double, kMaxThrusts>& T = AxialThrustList.AxialThrust;
     // A thrust index outside the list (an empty list gives 0) has no table to read.
@@ -114,7 +112,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     for (int i = 1; i <= v; ++i) {
         // 1. Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
-        if (type == kSectionTypeElastic) continue;
+        if (type == kElasticSection) continue;
         // 2. The table section follows the depth, not the node's section number.
         const int at_depth = Table_Section_At_Depth(pn.XNode(i));
         if (at_depth != 0) d = at_depth;
@@ -122,18 +120,18 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         Compute_Node_Results(i);
         double moment = std::fabs(pn.MNode(i));
         if (us) {
-            pn.MNode(i) = pn.MNode(i) / kTableUnitFactor;
-            moment = moment / kTableUnitFactor;
+            pn.MNode(i) = pn.MNode(i) / kPoundsPerKip;
+            moment = moment / kPoundsPerKip;
         }
         pn.b_Plastic_Node(i) = false;
         const int points = thrust_ok ? Table_Points(d, t) : 0;
         // 4.
         const double Mref = points > 0 ? std::max(MomentCurvatureTables.CurveMoment(d, t, 1), moment) : moment;
 
-        if (type == kSectionTypeElasticPlastic) {
+        if (type == kElasticPlasticSection) {
             // 5. Elastic up to the capacity, then the capacity over the curvature.
             const double elastic = pn.PileEIAtX;  // from the property lookup of the node results
-            const double Mp = us ? pn.McapNode(i) / kTableUnitFactor : pn.McapNode(i);
+            const double Mp = us ? pn.McapNode(i) / kPoundsPerKip : pn.McapNode(i);
             if (Mp > Mref) {
                 pn.EINode(i) = elastic;
             } else {

@@ -11,7 +11,7 @@
 
 #include "analysis/load_case_report.h"
 #include "engine/model/analysis_results.h"
-#include "engine/model/run_options.h"
+#include "engine/model/codes.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
@@ -43,7 +43,7 @@ void Print_Row(double a, double b, double c, double d, double e, double f) {
 }  // namespace
 
 void Print_Pile_Head_Stiffness_Tables() {
-    const bool us = RunOptions.IUNITS == 1;
+    const bool us = US();
     const int K = std::clamp(SpecialAnalysisControls.i_Kmatrix_Points, 0, kMaxStiffnessPoints);
     Write_Layout(Report, "(/,/,80('-'))");
     Write_Layout(Report, "(TR19,'    Computed Pile-head Stiffness Matrix Values   ')");

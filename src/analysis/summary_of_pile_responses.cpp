@@ -12,6 +12,7 @@
 #include "analysis/analysis.h"
 #include "analysis/node_section.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_head_load_cases.h"
@@ -28,9 +29,6 @@ namespace tovak {
 namespace {
 
 constexpr int kLrfdFailureWarning = 400;
-
-bool US() { return RunOptions.IUNITS == 1; }
-bool SI() { return RunOptions.IUNITS == 2; }
 
 void Print_Case_Heading() {
     if (US()) {

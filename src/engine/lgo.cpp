@@ -18,6 +18,7 @@
 #include "engine/error_stop.h"
 #include "engine/load_case_loop.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/file_names.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -52,14 +53,14 @@ constexpr const char* kMEINamesFile = "M_vs_EI_report_names.txt";
 
 void Initialize_Run() {
     Set_Soil_Criterion_Names();
-    RunOptions.i_Units_USCS = 1;
-    RunOptions.i_Units_SI = 2;
-    RunOptions.i_EI_Only = 2;
-    RunOptions.i_Lateral_Analysis = 3;
+    RunOptions.i_Units_USCS = kUnitsUS;
+    RunOptions.i_Units_SI = kUnitsSI;
+    RunOptions.i_EI_Only = kAnalysisEIOnly;
+    RunOptions.i_Lateral_Analysis = kAnalysisLateral;
 
     RunStatus.i_Error_Status = 0;
     Clear_Warning_Log();
-    for (int i = 1; i <= 505; ++i) PileNodes.YNode(i) = 0.0;
+    for (int i = 1; i <= kNodeSlots; ++i) PileNodes.YNode(i) = 0.0;
     RunOptions.b_PrintSummaryOnly = false;
     RunOptions.b_PrintFullOutput = true;
     RunOptions.b_CyclicLoading = false;
@@ -266,7 +267,7 @@ void Run_Lateral_Analysis() {
     for (int L = 1; L <= layers && L <= kMaxLayers; ++L) SoilLayerTable.XLayerTop(L + 1) = SoilLayerTable.XLayerBottom(L);
     Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
     Discretize_Pile();
-    if (RunOptions.i_Analysis_Type == 3) {
+    if (RunOptions.i_Analysis_Type == kAnalysisLateral) {
         Assign_Nodes_To_Sections(PileNodes.i_Number_of_Nodes);
         if (!Run_Section_Stage(false)) return;
     }
@@ -302,8 +303,8 @@ void Run_Stages() {
     }
     Message_Input_Completed();
 
-    if (RunOptions.IUNITS == 1) RunStatus.b_Units_Converted = false;
-    else if (RunOptions.IUNITS == 2) RunStatus.b_Units_Converted = true;
+    if (US()) RunStatus.b_Units_Converted = false;
+    else if (SI()) RunStatus.b_Units_Converted = true;
     Set_Unit_Labels(RunOptions.IUNITS);
     Restart_Report();
     Write_Banner();
@@ -314,11 +315,11 @@ void Run_Stages() {
 
     Echo_Input_Data();
     if (Error_Stop()) return;
-    if (RunOptions.IUNITS == 1) Convert_USCS_Input_Units();
+    if (US()) Convert_USCS_Input_Units();
     else Convert_SI_Input_Units();
     if (Error_Stop()) return;
 
-    if (RunOptions.i_Analysis_Type == 2) {
+    if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) {
         Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
         Run_Section_Stage(true);
         return;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;     // area of a circle over D^2
 constexpr double kPiOver64 = 0.04908738521234052;     // inertia of a circle over D^4
-constexpr int kElasticSection = 11;
-constexpr int kElasticPlasticSection = 12;
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
 
@@ -216,7 +215,7 @@ void Assign_Nodes_To_Sections(int number_of_nodes) {
     // Nothing to assign without sections or nodes (the driver always has both).
     if (sections < 1 || number_of_nodes < 1 || number_of_nodes > kMaxNodeSlots) return;
     if (sections == 1) {
-        for (int j = 1; j <= 505; ++j) t.i_SectionOfNode(j) = 1;
+        for (int j = 1; j <= kNodeSlots; ++j) t.i_SectionOfNode(j) = 1;
         t.i_FirstNodeOfSection(1) = 1;
         t.i_LastNodeOfSection(1) = number_of_nodes;
         return;

@@ -8,18 +8,15 @@
 #include <utility>
 
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
+#include "engine/model/unit_factors.h"
 #include "input/input_errors.h"
 #include "input/section_readers.h"
 
 namespace tovak {
-namespace {
-
-constexpr double kPoundsPerKip = 1000.0;
-
-}  // namespace
 
 void Build_Section_Axial_Thrust_Lists() {
     if (RunOptions.b_ComputeInteraction || PileSectionTable.i_Number_of_Sections <= 0 || RunOptions.b_UseLRFD) return;
@@ -35,7 +32,7 @@ void Build_Section_Axial_Thrust_Lists() {
     t.AxialThrust.fill(0.0);
     for (int k = 1; k <= n; ++k) {
         const double p = PileHeadLoadCases.LoadAxialThrust(k);
-        t.AxialThrust(k) = RunOptions.IUNITS == 1 ? p / kPoundsPerKip : p;
+        t.AxialThrust(k) = US() ? p / kPoundsPerKip : p;
     }
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/fixed_text.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
@@ -73,9 +74,9 @@ bool Read_Value_Line(T& value) {
 bool Read_Units_Line() {
     std::string line;
     if (!Read_Whole_Line(line)) return false;
-    if (line == "Units USCS") RunOptions.IUNITS = 1;
-    else if (line == "Units SI") RunOptions.IUNITS = 2;
-    else if (line == "Units GENERAL") RunOptions.IUNITS = 3;
+    if (line == "Units USCS") RunOptions.IUNITS = kUnitsUS;
+    else if (line == "Units SI") RunOptions.IUNITS = kUnitsSI;
+    else if (line == "Units GENERAL") RunOptions.IUNITS = kUnitsGeneral;
     else {
         Stop_Unrecognized_Line(line);
         return false;
@@ -150,7 +151,7 @@ void Stop_Option_Limit(std::string_view layout, std::string_view code8, int numb
 // general units).
 bool Check_Convergence_Tolerance() {
     const double tol = RunOptions.ConvergenceTolerance;
-    if (RunOptions.IUNITS == 1) {
+    if (US()) {
         if (tol < kMinToleranceUS) {
             Stop_Option_Limit("(/,'**** Input Data Error No. 65 ****',/,/,"
                               "'Input value for convergence tolerance is too small (less than 1E-10 inches).',/,"
@@ -165,7 +166,7 @@ bool Check_Convergence_Tolerance() {
                               "INP00066", 166);
             return false;
         }
-    } else if (RunOptions.IUNITS == 2) {
+    } else if (SI()) {
         if (tol < kMinToleranceSI) {
             Stop_Option_Limit("(/,'**** Input Data Error No. 67 ****',/,/,"
                               "'Input value for convergence tolerance is too small (less than 2.5E-12 meters). ',/,"

@@ -4,20 +4,12 @@
 ** factors of the p-y criteria use.
 */
 #include "engine/model/pile_nodes.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"
 
 namespace tovak {
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-// Multiplied first, then divided, so that the radians come out the same to
-// the last bit wherever they are compared.
-double Degrees_To_Radians(double degrees) { return degrees * kPi / 180.0; }
-
-}  // namespace
 
 void Read_Pile_Batter_And_Slope() {
     Write_Layout(Message, "('Reading pile batter and ground slope angles')");

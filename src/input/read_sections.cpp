@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr double kPiOver64 = 0.04908738521234052;
 constexpr double kPiOver4 = 0.7853981633974483;
-
-enum SectionType { kRectangularConcrete = 0, kDrilledShaft = 1, kShaftWithCasing = 2, kShaftWithCasingAndCore = 3,
-                   kSteelPipe = 4, kCircularSolidPrestressed = 5, kCircularHollowPrestressed = 6,
-                   kSquareSolidPrestressed = 7, kSquareHollowPrestressed = 8, kOctagonalSolidPrestressed = 9,
-                   kOctagonalHollowPrestressed = 10, kElastic = 11, kElasticPlastic = 12, kUserCurves = 13,
-                   kMicropile = 14 };
 
 // One value per line, in the order given.
 bool Read_Values(std::initializer_list<double*> values) {
@@ -55,7 +50,7 @@ bool Read_Dimension_Lines(PileSectionRecord& s, int type) {
         case kDrilledShaft:
         case kCircularSolidPrestressed:
         case kOctagonalSolidPrestressed:
-        case kUserCurves:
+        case kUserCurvesSection:
             if (!Read_Values({&s.SectionDiameter})) return false;
             Convert_Millimetres(s.SectionDiameter);
             return true;
@@ -88,7 +83,7 @@ bool Read_Dimension_Lines(PileSectionRecord& s, int type) {
             if (!Read_Values({&s.SectionDiameter, &s.VoidDiameter, &s.CornerChamfer})) return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.VoidDiameter, &s.CornerChamfer});
             return true;
-        default:  // 11, 12 and 14: the length only
+        default:  // elastic, elastic-plastic and micropile sections: the length only
             return true;
     }
 }
@@ -103,9 +98,9 @@ bool Read_Material_Lines(int type) {
         Read_Concrete_Properties();
         if (Error_Stop()) return false;
         Read_Prestressing_Strands();
-    } else if (type == kElastic) {
+    } else if (type == kElasticSection) {
         Read_Elastic_Section();
-    } else if (type == kElasticPlastic) {
+    } else if (type == kElasticPlasticSection) {
         Read_Elastic_Plastic_Section();
     }
     return !Error_Stop();
@@ -120,7 +115,7 @@ void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
     pile.XPileLength = top + s.SectionLength;
     t.XSectionPointDepth(2 * n - 1) = top;
     t.XSectionPointDepth(2 * n) = pile.XPileLength;
-    if (type == kRectangularConcrete || type == kElastic || type == kElasticPlastic) {
+    if (type == kRectangularConcrete || type == kElasticSection || type == kElasticPlasticSection) {
         s.XSectionTop = top;
         s.XSectionBottom = pile.XPileLength;
     }
@@ -142,8 +137,8 @@ void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
             both(t.SectionPointModulus, s.CasingModulus);
             break;
         }
-        case kElastic:
-        case kElasticPlastic:
+        case kElasticSection:
+        case kElasticPlasticSection:
             t.SectionPointArea(2 * n - 1) = s.ElasticAreaTop;
             t.SectionPointArea(2 * n) = s.ElasticAreaBottom;
             switch (s.i_Elastic_Shape) {
@@ -166,7 +161,7 @@ void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
                     break;
             }
             break;
-        default:  // 1, 2, 3, 5 to 10, 13
+        default:  // the round and prestressed sections and user curves: the diameter
             both(t.SectionPointWidth, s.SectionDiameter);
             break;
     }
@@ -224,7 +219,7 @@ bool Read_Section(int n) {
     int type = 0;
     if (!Read_Free_Format({type})) return false;
     if ((type < kRectangularConcrete || type > kMicropile) && type != -kShaftWithCasingAndCore &&
-        type != -kUserCurves) {
+        type != -kUserCurvesSection) {
         // Read on, the type's lines would be taken as the next sections.
         Stop_Unreadable_Value("a section type from 0 to 14, -3 or -13");
         return false;
@@ -232,7 +227,7 @@ bool Read_Section(int n) {
     PileSectionRecord& s = PileSectionTable.Section(n);
     if (type == kShaftWithCasingAndCore || type == -kShaftWithCasingAndCore) {
         s.b_Core_Filled = type > 0;
-    } else if (type == kUserCurves || type == -kUserCurves) {
+    } else if (type == kUserCurvesSection || type == -kUserCurvesSection) {
         s.b_User_Curve_Moment_EI = type > 0;
         s.b_User_Curve_Moment_Curvature = type < 0;
     }
@@ -243,7 +238,7 @@ bool Read_Section(int n) {
     if (!Read_Material_Lines(type)) return false;
     if (type == kMicropile) return true;
     Store_Depth_Table_Points(s, n, type);
-    if (type == kUserCurves) return Read_User_Curves(s);
+    if (type == kUserCurvesSection) return Read_User_Curves(s);
     return true;
 }
 

@@ -5,8 +5,10 @@
 ** entered in millimetres and stored in metres.
 */
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/soil_movement_profile.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"
@@ -41,8 +43,8 @@ void Read_Soil_Movements() {
         double number = 0.0;
         if (!Read_Free_Format({number, s.XSoilMovementDepth(i), s.SoilMovement(i)})) return;
     }
-    if (RunOptions.IUNITS == 2)
-        for (int i = 1; i <= count; ++i) s.SoilMovement(i) /= 1000.0;
+    if (SI())
+        for (int i = 1; i <= count; ++i) s.SoilMovement(i) /= kMillimetresPerMetre;
 }
 
 }  // namespace tovak

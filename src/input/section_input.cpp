@@ -4,7 +4,7 @@
 #include "input/section_input.h"
 
 #include "engine/error_stop.h"
-#include "engine/model/run_options.h"
+#include "engine/model/codes.h"
 #include "engine/model/run_status.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
@@ -13,7 +13,7 @@ namespace tovak {
 
 PileSectionRecord& Section_Being_Read() { return PileSectionTable.Section(RunStatus.i_Current_Section); }
 
-bool Section_Input_In_Millimetres() { return RunOptions.IUNITS == 2; }
+bool Section_Input_In_Millimetres() { return SI(); }
 
 void Convert_Millimetres(double& x) {
     if (Section_Input_In_Millimetres()) x /= kMillimetresPerMetre;

@@ -13,12 +13,9 @@
 #include <string_view>
 
 #include "engine/model/pile_section_table.h"
+#include "engine/model/unit_factors.h"
 
 namespace tovak {
-
-inline constexpr double kMillimetresPerMetre = 1000.0;
-inline constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
-inline constexpr double kMillimetres4PerMetre4 = 1000000000000.0;
 
 // The stored record of the section being read.
 PileSectionRecord& Section_Being_Read();

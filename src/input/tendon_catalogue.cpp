@@ -4,7 +4,7 @@
 */
 #include "input/tendon_catalogue.h"
 
-#include "engine/model/run_options.h"
+#include "engine/model/codes.h"
 #include "input/section_input.h"
 
 namespace tovak {
@@ -68,7 +68,7 @@ void Set_Tendon_Properties(int strand, int tendon_kind, int size_index) {
     if (tendon_kind >= 0 && tendon_kind < kTendonKinds) {
         const TendonKind& kind = kCatalogue[tendon_kind];
         if (tendon_kind != kDeformedBars) s.StrandUltimateStrength = kind.fpu;
-        s.RebarModulus = RunOptions.IUNITS == 1 ? kind.modulus_us : kind.modulus_si;
+        s.RebarModulus = US() ? kind.modulus_us : kind.modulus_si;
         if (size_index >= 0 && size_index < kind.sizes) {
             const TendonSize& size = kind.size[size_index];
             s.BarDiameters(strand) = static_cast<double>(size.diameter);
@@ -76,7 +76,7 @@ void Set_Tendon_Properties(int strand, int tendon_kind, int size_index) {
             if (tendon_kind == kDeformedBars) s.StrandUltimateStrength = size.fpu;
         }
     }
-    if (RunOptions.IUNITS == 2) {
+    if (SI()) {
         s.BarDiameters(strand) = s.BarDiameters(strand) * kInchToMetre;
         s.BarAreas(strand) = s.BarAreas(strand) * kInchToMetre * kInchToMetre;
     }

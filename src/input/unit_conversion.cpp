@@ -10,25 +10,22 @@
 */
 #include "input/unit_conversion.h"
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/py_output_depths.h"
-#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/soil_movement_profile.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/user_py_curves.h"
 
 #include <algorithm>
 
 namespace tovak {
 namespace {
-
-constexpr double kFeetToInches = 12.0;
-constexpr double kPsfToPsi = 144.0;     // divide
-constexpr double kPcfToPci = 1728.0;    // divide
 
 template <typename T, int N>
 void Scale(Table<T, N>& table, double factor) {
@@ -38,15 +35,15 @@ void Scale(Table<T, N>& table, double factor) {
 }  // namespace
 
 void Convert_USCS_Input_Units() {
-    if (!RunStatus.b_Units_Converted && RunOptions.IUNITS == 1) {
-        PileNodes.XPileLength *= kFeetToInches;
-        PileNodes.XGroundSurface *= kFeetToInches;
+    if (!RunStatus.b_Units_Converted && US()) {
+        PileNodes.XPileLength *= kInchesPerFoot;
+        PileNodes.XGroundSurface *= kInchesPerFoot;
 
         SoilLayerTableRecord& s = SoilLayerTable;
-        Scale(s.XUnitWeightDepth, kFeetToInches);
-        Scale(s.XPointDepth, kFeetToInches);
-        Scale(s.XLayerTop, kFeetToInches);
-        Scale(s.XLayerBottom, kFeetToInches);
+        Scale(s.XUnitWeightDepth, kInchesPerFoot);
+        Scale(s.XPointDepth, kInchesPerFoot);
+        Scale(s.XLayerTop, kInchesPerFoot);
+        Scale(s.XLayerBottom, kInchesPerFoot);
         Scale(s.CohesionOrQu, 1.0 / kPsfToPsi);
         Scale(s.EffUnitWeight, 1.0 / kPcfToPci);
         // Weak rock and vuggy limestone give their compressive strength in psi:
@@ -60,18 +57,18 @@ void Convert_USCS_Input_Units() {
             }
         }
 
-        Scale(SoilMovementProfile.XSoilMovementDepth, kFeetToInches);
-        Scale(PileSectionTable.XSectionPointDepth, kFeetToInches);
+        Scale(SoilMovementProfile.XSoilMovementDepth, kInchesPerFoot);
+        Scale(PileSectionTable.XSectionPointDepth, kInchesPerFoot);
         const int depths = std::min(PyOutputDepths.i_Number_of_PY_Depths, kMaxPyDepths);
-        for (int k = 1; k <= depths; ++k) PyOutputDepths.XPYOutputDepth(k) *= kFeetToInches;
+        for (int k = 1; k <= depths; ++k) PyOutputDepths.XPYOutputDepth(k) *= kInchesPerFoot;
         PileSectionTable.i_Section_Points = 2 * PileSectionTable.i_Number_of_Sections;
 
-        Scale(PyModifierProfile.XModifierDepth, kFeetToInches);
-        for (int P = 1; P <= kMaxLayerPoints; ++P) UserPyCurves.UserCurveP(P, 0) *= kFeetToInches;
+        Scale(PyModifierProfile.XModifierDepth, kInchesPerFoot);
+        for (int P = 1; P <= kMaxLayerPoints; ++P) UserPyCurves.UserCurveP(P, 0) *= kInchesPerFoot;
         for (PileSectionRecord& r : PileSectionTable.Section.slot) {
-            r.SectionLength *= kFeetToInches;
-            r.XSectionTop *= kFeetToInches;
-            r.XSectionBottom *= kFeetToInches;
+            r.SectionLength *= kInchesPerFoot;
+            r.XSectionTop *= kInchesPerFoot;
+            r.XSectionBottom *= kInchesPerFoot;
         }
     }
     RunStatus.b_Units_Converted = true;

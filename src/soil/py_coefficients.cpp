@@ -5,9 +5,10 @@
 #include "soil/py_coefficients.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
 
@@ -52,7 +53,7 @@ double fn_Ac_Stiff_Clay(double r) {
 }
 
 double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
-    if (iunits == 3) {
+    if (iunits == kUnitsGeneral) {
         for (Channel ch : {Report, Message})
             Write_Layout(ch,
                          "(/,/,'**** Runtime Error No. 13 ****',/,/,"
@@ -67,9 +68,9 @@ double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
         Stop_With_Error_Code("RUN00013", 213);
         return 0.0;
     }
-    if (iunits != 1 && iunits != 2) return 0.0;
-    const bool si = iunits == 2;
-    const double deg = phi * 180.0 / std::numbers::pi;
+    if (iunits != kUnitsUS && iunits != kUnitsSI) return 0.0;
+    const bool si = iunits == kUnitsSI;
+    const double deg = Radians_To_Degrees(phi);
     const bool above_water = si ? gamma > double(12.225f) : gamma > double(0.045f);
     const double lower = double(27.6423f);
     if (deg > 45.0) {

@@ -16,6 +16,7 @@
 
 #include "engine/error_stop.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/py_depth_values.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
@@ -166,10 +167,11 @@ double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) 
     const int N = std::clamp(s.i_Number_of_Layer_Points, 0, kMaxLayerPoints);
     const double tol = kStrengthTolerance;
 
-    b_AtNode = false;
+    bool& at_node = PyDepthValues.b_AtNode;
+    at_node = false;
     for (int i = 2; i <= N - 1; ++i)
         if (std::fabs(x - D(i)) <= tol) {
-            b_AtNode = true;
+            at_node = true;
             break;
         }
     const bool at_tip = x == PileNodes.XPileLength;
@@ -185,7 +187,7 @@ double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) 
         return 0.0;
     }
     if (std::fabs(x - D(N)) <= tol) return v(N);
-    if (!b_AtNode) {
+    if (!at_node) {
         if (D(i) - D(i - 1) <= 0.0) {
             Stop_Zero_Depth_Increment(x);
             return 0.0;

@@ -13,12 +13,8 @@
 
 namespace tovak {
 
-// Set by fn_c and fn_HB_qu_at_DepthX: the depth of the last call lay within
-// the tolerance of an interior layer point. The clay and rock criteria skip
-// their strength warnings there.
-inline bool b_AtNode = false;
-
-// Strength at depth x below the pile head. After an error (input error 5
+// Strength at depth x below the pile head. Both set PyDepthValues.b_AtNode:
+// whether x lies within the tolerance of an interior layer point. After an error (input error 5
 // below the data, 60 on a zero depth increment, run-time error 30 for two
 // layers whose classes cannot be combined, 999 when the interface of an
 // interior point cannot be found) the result is 0 and the run is stopped;

@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
@@ -148,7 +149,7 @@ struct UniformPile {
 inline void Set_Up_Uniform_Pile(int increments, const UniformPile& p) {
     PileNodesRecord& pn = PileNodes;
     pn = PileNodesRecord{};
-    RunOptions.IUNITS = 2;
+    RunOptions.IUNITS = kUnitsSI;
     pn.i_Number_of_Nodes = increments + 1;
     pn.XPileLength = p.L;
     pn.HIncrement = p.L / increments;
@@ -174,7 +175,7 @@ inline void Set_Up_Uniform_Pile(int increments, const UniformPile& p) {
         st.SectionPointModulus(k) = p.EI / p.I;
         st.SectionPointArea(k) = p.A;
     }
-    st.Section(1).i_Section_Type_Input = 0;
+    st.Section(1).i_Section_Type_Input = kRectangularConcrete;
     for (int i = 1; i <= kMaxNodeSlots; ++i) st.i_SectionOfNode(i) = 1;
     TipShearCurve.i_Tip_Shear_Points = 0;
     AnalysisResults.StressMax = 0.0;

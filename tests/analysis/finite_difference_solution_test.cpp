@@ -14,6 +14,7 @@
 #include "analysis/node_results.h"
 #include "analysis/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
@@ -120,21 +121,22 @@ const int kIncrements[4] = {50, 100, 200, 400};
 std::vector<ConvergenceCase> Convergence_Cases() {
     using namespace test;
     return {
-        {"free head under shear", 1, 100, 0, 0, Shear_Is(100), Moment_Is(0),
+        {"free head under shear", kHeadShearMoment, 100, 0, 0, Shear_Is(100), Moment_Is(0),
          true, true, true, false, false, {3.8e-3, 8.6e-4, 2.2e-4, 5.4e-5}},
-        {"fixed head under shear", 2, 100, 0, 0, Shear_Is(100), Slope_Is(0),
+        {"fixed head under shear", kHeadShearSlope, 100, 0, 0, Shear_Is(100), Slope_Is(0),
          true, false, true, false, true, {1.7e-3, 4.3e-4, 1.1e-4, 2.7e-5}},
-        {"head moment", 1, 0, 200, 0, Shear_Is(0), Moment_Is(200),
+        {"head moment", kHeadShearMoment, 0, 200, 0, Shear_Is(0), Moment_Is(200),
          true, true, true, false, false, {3.5e-3, 8.6e-4, 2.2e-4, 5.4e-5}},
-        {"free head under shear with axial load", 1, 100, 0, 15000, Shear_Is(100), Moment_Is(0),
+        {"free head under shear with axial load", kHeadShearMoment, 100, 0, 15000, Shear_Is(100), Moment_Is(0),
          true, true, true, false, false, {5.3e-3, 1.5e-3, 3.4e-4, 8.4e-5}},
-        {"fixed head under shear with axial load", 2, 100, 0, 15000, Shear_Is(100), Slope_Is(0),
+        {"fixed head under shear with axial load", kHeadShearSlope, 100, 0, 15000, Shear_Is(100), Slope_Is(0),
          true, false, true, false, true, {1.7e-3, 4.1e-4, 1.1e-4, 2.6e-5}},
-        {"shear and rotational stiffness", 3, 100, 1.0e5, 0, Shear_Is(100), Moment_Is_Stiffness_Times_Slope(1.0e5),
+        {"shear and rotational stiffness", kHeadShearRotationalStiffness, 100, 1.0e5, 0, Shear_Is(100),
+         Moment_Is_Stiffness_Times_Slope(1.0e5),
          true, true, true, false, true, {2.4e-3, 5.8e-4, 1.5e-4, 3.7e-5}},
-        {"deflection and moment", 4, 0.01, 50, 0, Deflection_Is(0.01), Moment_Is(50),
+        {"deflection and moment", kHeadDeflectionMoment, 0.01, 50, 0, Deflection_Is(0.01), Moment_Is(50),
          false, true, true, true, false, {2.4e-3, 5.9e-4, 1.5e-4, 3.7e-5}},
-        {"deflection and slope", 5, 0.01, -0.001, 5000, Deflection_Is(0.01), Slope_Is(-0.001),
+        {"deflection and slope", kHeadDeflectionSlope, 0.01, -0.001, 5000, Deflection_Is(0.01), Slope_Is(-0.001),
          false, false, true, true, true, {4.0e-3, 1.0e-3, 2.5e-4, 6.2e-5}},
     };
 }
@@ -143,11 +145,11 @@ void Set_Head(int type, double c1, double c2, double axial) {
     PileNodes.i_Head_Load_Type = type;
     PileNodes.QAxial = axial;
     switch (type) {
-        case 1: PileNodes.HeadShear = c1; PileNodes.HeadMoment = c2; break;
-        case 2: PileNodes.HeadShear = c1; PileNodes.HeadSlope = c2; break;
-        case 3: PileNodes.HeadShear = c1; PileNodes.HeadRotationalStiffness = c2; break;
-        case 4: PileNodes.HeadDeflection = c1; PileNodes.HeadMoment = c2; break;
-        case 5: PileNodes.HeadDeflection = c1; PileNodes.HeadSlope = c2; break;
+        case kHeadShearMoment: PileNodes.HeadShear = c1; PileNodes.HeadMoment = c2; break;
+        case kHeadShearSlope: PileNodes.HeadShear = c1; PileNodes.HeadSlope = c2; break;
+        case kHeadShearRotationalStiffness: PileNodes.HeadShear = c1; PileNodes.HeadRotationalStiffness = c2; break;
+        case kHeadDeflectionMoment: PileNodes.HeadDeflection = c1; PileNodes.HeadMoment = c2; break;
+        case kHeadDeflectionSlope: PileNodes.HeadDeflection = c1; PileNodes.HeadSlope = c2; break;
     }
     RunStatus.i_Current_Load_Case = 1;
     PileHeadLoadCases.i_Load_Type(1) = type;
@@ -225,7 +227,11 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
         int type;
         double c1, c2;
     };
-    const Case cases[] = {{1, 100, 50}, {2, 100, -0.002}, {3, 100, 1.0e5}, {4, 0.01, 20}, {5, 0.01, -0.001}};
+    const Case cases[] = {{kHeadShearMoment, 100, 50},
+                          {kHeadShearSlope, 100, -0.002},
+                          {kHeadShearRotationalStiffness, 100, 1.0e5},
+                          {kHeadDeflectionMoment, 0.01, 20},
+                          {kHeadDeflectionSlope, 0.01, -0.001}};
     for (const Case& c : cases) {
         const UniformPile p;
         test::Set_Up_Uniform_Pile(100, p);
@@ -250,10 +256,10 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
         ASSERT_EQ(RunStatus.i_Error_Status, 0);
         EXPECT_DOUBLE_EQ(pn.TipShearForce, 20.0);
 
-        const double V = c.type == 5 ? Central_Head_Shear() : pn.HeadShear;
-        if (c.type <= 3) {
+        const double V = c.type == kHeadDeflectionSlope ? Central_Head_Shear() : pn.HeadShear;
+        if (c.type <= kHeadShearRotationalStiffness) {
             EXPECT_EQ(V, c.c1);
-        } else if (c.type == 4) {
+        } else if (c.type == kHeadDeflectionMoment) {
             EXPECT_NEAR(V, Central_Head_Shear(), 1e-12 * std::fabs(V));
         }
         const double M = pn.MNode(1);
@@ -381,28 +387,29 @@ TEST(FiniteDifferenceSolution, LargestChangeOfDeflection) {
 
 TEST(FiniteDifferenceSolution, HeadDeflectionAndSoilMovement) {
     // Type 5 adds the soil movement at the head to the given deflection; type 4 does not.
-    for (int type : {4, 5}) {
+    for (int type : {kHeadDeflectionMoment, kHeadDeflectionSlope}) {
         const UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         PileNodes.YSoilNode(1) = 0.002;
         Set_Head(type, 0.01, 0.0, 0.0);
         Solve_Finite_Difference_Equations(1);
-        EXPECT_DOUBLE_EQ(PileNodes.YNode(1), type == 4 ? 0.01 : 0.012) << "type " << type;
-        if (type == 5) {  // zero slope
+        EXPECT_DOUBLE_EQ(PileNodes.YNode(1), type == kHeadDeflectionMoment ? 0.01 : 0.012) << "type " << type;
+        if (type == kHeadDeflectionSlope) {  // zero slope
             EXPECT_NEAR(PileNodes.YNode(2) - PileNodes.YNode0, 0.0, 1e-15);
         }
     }
 }
 
 TEST(FiniteDifferenceSolution, NodeTwoTakesHeadStiffnessUnlessElastic) {
-    for (int section_type : {0, 11, 12}) {
+    for (int section_type : {kRectangularConcrete, kElasticSection, kElasticPlasticSection}) {
         const UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         PileSectionTable.Section(1).i_Section_Type_Input = section_type;
         PileNodes.EINode(2) = 1.5e5;
         Set_Head(1, 100, 0, 0);
         Solve_Finite_Difference_Equations(1);
-        EXPECT_EQ(PileNodes.EINode(2), section_type == 0 ? p.EI : 1.5e5) << "section type " << section_type;
+        EXPECT_EQ(PileNodes.EINode(2), section_type == kRectangularConcrete ? p.EI : 1.5e5)
+            << "section type " << section_type;
     }
 }
 

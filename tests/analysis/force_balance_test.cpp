@@ -16,6 +16,7 @@
 
 #include "analysis/force_balance.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/report/report_writers.h"
@@ -73,17 +74,17 @@ TEST_F(ForceBalance, LimitAndPrintConditions) {
         bool verified, warned;
     };
     const Case cases[] = {
-        {"US at the limit", 1, 1.0, false, false, 1, true, false},
-        {"US above the limit", 1, 1.0000001, false, false, 1, false, true},
-        {"US negative, judged on its magnitude", 1, -1.5, false, false, 1, false, true},
-        {"SI at the limit", 2, 0.00011298, false, false, 1, true, false},
-        {"SI above the limit", 2, 0.000113, false, false, 1, false, true},
-        {"general units have no limit", 3, 5.0, false, false, 1, false, false},
-        {"stiffness-matrix option: no verification line", 1, 0.5, true, false, 1, false, false},
-        {"stiffness-matrix option: the warning still", 1, 2.0, true, false, 1, false, true},
-        {"summary only: no verification line", 1, 0.5, false, true, 1, false, false},
-        {"summary only: the warning still", 1, 2.0, false, true, 1, false, true},
-        {"mode 0 writes no warning", 1, 2.0, false, false, 0, false, false},
+        {"US at the limit", kUnitsUS, 1.0, false, false, 1, true, false},
+        {"US above the limit", kUnitsUS, 1.0000001, false, false, 1, false, true},
+        {"US negative, judged on its magnitude", kUnitsUS, -1.5, false, false, 1, false, true},
+        {"SI at the limit", kUnitsSI, 0.00011298, false, false, 1, true, false},
+        {"SI above the limit", kUnitsSI, 0.000113, false, false, 1, false, true},
+        {"general units have no limit", kUnitsGeneral, 5.0, false, false, 1, false, false},
+        {"stiffness-matrix option: no verification line", kUnitsUS, 0.5, true, false, 1, false, false},
+        {"stiffness-matrix option: the warning still", kUnitsUS, 2.0, true, false, 1, false, true},
+        {"summary only: no verification line", kUnitsUS, 0.5, false, true, 1, false, false},
+        {"summary only: the warning still", kUnitsUS, 2.0, false, true, 1, false, true},
+        {"mode 0 writes no warning", kUnitsUS, 2.0, false, false, 0, false, false},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -130,7 +131,7 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 }
 
 TEST_F(ForceBalance, WarningTextsInUSCustomaryUnits) {
-    Set_Up(1, 2.0);
+    Set_Up(kUnitsUS, 2.0);
     Walk_With_Head_Moment_Only();
     EXPECT_EQ(Lines(Report),
               Join({"", "", "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****", ""}, kExplanationThreeNodesFromTop,
@@ -143,7 +144,7 @@ TEST_F(ForceBalance, WarningTextsInUSCustomaryUnits) {
 }
 
 TEST_F(ForceBalance, WarningTextsInSIUnits) {
-    Set_Up(2, 0.0002);
+    Set_Up(kUnitsSI, 0.0002);
     Walk_With_Head_Moment_Only();
     std::vector<std::string> explanation = kExplanationThreeNodesFromTop;
     explanation[3] = "of nonlinear bending stiffness within the top three nodal points of the pile";
@@ -160,7 +161,7 @@ TEST_F(ForceBalance, WarningTextsInSIUnits) {
 
 // The node numbers are the call indices: the call after the tip is v + 1.
 TEST_F(ForceBalance, ImbalanceAfterTheTipIsReportedAtNodeVPlusOne) {
-    Set_Up(1, 0.0);
+    Set_Up(kUnitsUS, 0.0);
     std::vector<double> moments(kNodes, 0.0);
     moments[kNodes - 2] = 4.0;  // node v - 1
     Walk(moments);

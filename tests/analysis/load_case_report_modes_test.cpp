@@ -12,6 +12,7 @@
 #include "analysis/analysis.h"
 #include "analysis/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -45,16 +46,16 @@ protected:
         const test::UniformPile pile;
         test::Set_Up_Uniform_Pile(kIncrements, pile);
         RunOptions = RunOptionsRecord{};
-        RunOptions.IUNITS = 2;
-        RunOptions.i_Analysis_Type = 3;
+        RunOptions.IUNITS = kUnitsSI;
+        RunOptions.i_Analysis_Type = kAnalysisLateral;
         RunOptions.i_Print_Increment = 10;
-        Set_Unit_Labels(2);
+        Set_Unit_Labels(kUnitsSI);
         RunStatus = RunStatusRecord{};
         AnalysisResults = AnalysisResultsRecord{};
         PileHeadLoadCases = PileHeadLoadCasesRecord{};
         PileSectionTable.i_Number_of_Sections = 2;
         for (int i = 1; i <= kIncrements + 1; ++i) PileSectionTable.i_SectionOfNode(i) = i <= 20 ? 1 : 2;
-        PileSectionTable.Section(2).i_Section_Type_Input = 0;
+        PileSectionTable.Section(2).i_Section_Type_Input = kRectangularConcrete;
 
         test::BeamOnFoundation b(pile.EI, pile.Es, 0.0, pile.L);
         b.Solve(test::Shear_Is(100.0), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(0));
@@ -63,13 +64,13 @@ protected:
         for (int i = 1; i <= kIncrements + 2; ++i) pn.YNode(i) = b.Y((i - 1) * h);
         pn.YNode0 = b.Y(-h);
         pn.YNodeMinus1 = b.Y(-2 * h);
-        pn.i_Head_Load_Type = 1;
+        pn.i_Head_Load_Type = kHeadShearMoment;
         pn.HeadShear = 100.0;
     }
     static void Set_Cases(int n) {
         PileHeadLoadCases.i_Number_of_Load_Cases = n;
         for (int k = 1; k <= std::min(n, kMaxLoadCaseSlots); ++k) {
-            PileHeadLoadCases.i_Load_Type(k) = 1;
+            PileHeadLoadCases.i_Load_Type(k) = kHeadShearMoment;
             PileHeadLoadCases.LoadCondition1(k) = 100.0;
         }
     }
@@ -152,8 +153,8 @@ TEST_F(LoadCaseReportModes, LRFDHeadingWithTheCombinationName) {
 // General units: no head block, table heading or output summary; the rows
 // are printed with the depth as it stands.
 TEST_F(LoadCaseReportModes, GeneralUnits) {
-    RunOptions.IUNITS = 3;
-    Set_Unit_Labels(3);
+    RunOptions.IUNITS = kUnitsGeneral;
+    Set_Unit_Labels(kUnitsGeneral);
     Set_Cases(1);
     Print_Computed_Values_For_Load_Case(1, 6);
     const auto report = Lines(Report);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/report/unit_labels.h"
@@ -20,7 +21,7 @@ class LrfdDistributedLoads : public test::OutputChannelsTest {
 protected:
     void SetUp() override {
         OutputChannelsTest::SetUp();
-        Set_Unit_Labels(1);
+        Set_Unit_Labels(kUnitsUS);
         PileNodes = PileNodesRecord{};
         PileNodes.i_Number_of_Nodes = 11;
         PileNodes.XPileLength = 100.0;

@@ -8,6 +8,7 @@
 #include "analysis/beam_on_foundation.h"
 #include "analysis/node_results.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -52,7 +53,7 @@ void Compute_All_Nodes() {
 
 TEST(NodeResults, CentralDifferencesOfACubic) {
     const Field field{1e-4, -2e-3, 0.0};
-    Set_Up(field, 1);
+    Set_Up(field, kHeadShearMoment);
     Compute_All_Nodes();
     const PileNodesRecord& pn = PileNodes;
     const double h = pn.HIncrement;
@@ -81,7 +82,7 @@ TEST(NodeResults, TypeFiveHeadIsOneSided) {
     // One-sided differences are exact for a quadratic: slope 2f + e and a
     // shear of P times the slope (the moment is constant).
     const Field field{0.0, -2e-3, 5e-4};
-    Set_Up(field, 5);
+    Set_Up(field, kHeadDeflectionSlope);
     RunStatus.i_Current_Load_Case = 3;
     PileHeadLoadCases.LoadCondition2(3) = -0.0025;  // the given head slope of the case
     PileNodes.HeadSlope = 99.0;
@@ -96,13 +97,14 @@ TEST(NodeResults, TypeFiveHeadIsOneSided) {
 
 TEST(NodeResults, HeadWriteBackByLoadingType) {
     const Field field{1e-4, -2e-3, 0.0};
-    for (int type = 1; type <= 5; ++type) {
+    for (int type = kHeadShearMoment; type <= kHeadDeflectionSlope; ++type) {
         Set_Up(field, type);
         PileNodes.HeadShear = 777.0;
         PileNodes.HeadMoment = 888.0;
         Compute_Node_Results(1);
-        const bool shear_back = type == 4 || type == 5;
-        const bool moment_back = type == 2 || type == 3 || type == 5;
+        const bool shear_back = type == kHeadDeflectionMoment || type == kHeadDeflectionSlope;
+        const bool moment_back =
+            type == kHeadShearSlope || type == kHeadShearRotationalStiffness || type == kHeadDeflectionSlope;
         EXPECT_EQ(PileNodes.HeadShear, shear_back ? PileNodes.VNode(1) : 777.0) << "type " << type;
         EXPECT_EQ(PileNodes.HeadMoment, moment_back ? PileNodes.MNode(1) : 888.0) << "type " << type;
     }
@@ -117,7 +119,7 @@ double Expected_Stress(int i, bool pole) {
 
 TEST(NodeResults, CombinedStressAndItsMaximum) {
     const Field field{1e-4, -2e-3, 0.0};
-    Set_Up(field, 1);
+    Set_Up(field, kHeadShearMoment);
     PileNodes.QAxial = -kAxial;  // tension counts by magnitude
     double largest = 0;
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) {
@@ -133,8 +135,8 @@ TEST(NodeResults, CombinedStressAndItsMaximum) {
 
 TEST(NodeResults, EmbeddedPoleUsesItsOwnWidth) {
     const Field field{1e-4, -2e-3, 0.0};
-    Set_Up(field, 1);
-    PileSectionTable.Section(1).i_Section_Type_Input = 11;
+    Set_Up(field, kHeadShearMoment);
+    PileSectionTable.Section(1).i_Section_Type_Input = kElasticSection;
     PileSectionTable.Section(1).i_Elastic_Shape = 6;
     PileNodes.PileWidthAtX = 1.2;      // drilled hole
     PileNodes.PilePoleWidthAtX = 0.4;  // pole
@@ -144,7 +146,7 @@ TEST(NodeResults, EmbeddedPoleUsesItsOwnWidth) {
 
 TEST(NodeResults, SectionWithoutAreaHasNoStress) {
     const Field field{1e-4, -2e-3, 0.0};
-    Set_Up(field, 1);
+    Set_Up(field, kHeadShearMoment);
     PileSectionTable.SectionPointArea(1) = PileSectionTable.SectionPointArea(2) = 0.0;
     PileNodes.PileAreaAtX = 0.0;
     AnalysisResults.StressMax = 0.0;
@@ -155,13 +157,13 @@ TEST(NodeResults, SectionWithoutAreaHasNoStress) {
 
 TEST(NodeResults, NodeTwoTakesHeadStiffnessUnlessElastic) {
     const Field field{1e-4, -2e-3, 0.0};
-    for (int section_type : {0, 11, 12}) {
+    for (int section_type : {kRectangularConcrete, kElasticSection, kElasticPlasticSection}) {
         for (int node : {1, 2}) {
-            Set_Up(field, 1);
+            Set_Up(field, kHeadShearMoment);
             PileSectionTable.Section(1).i_Section_Type_Input = section_type;
             PileNodes.EINode(2) = 1.5e5;
             Compute_Node_Results(node);
-            EXPECT_EQ(PileNodes.EINode(2), section_type == 0 ? kEI : 1.5e5)
+            EXPECT_EQ(PileNodes.EINode(2), section_type == kRectangularConcrete ? kEI : 1.5e5)
                 << "section type " << section_type << ", node " << node;
         }
     }

@@ -10,6 +10,7 @@
 #include "analysis/beam_on_foundation.h"
 #include "analysis/nonlinear_ei.h"
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -52,7 +53,7 @@ void Set_Up_Bent_Pile(double phi, double EI = kEI) {
     for (int i = 1; i <= pn.i_Number_of_Nodes + 1; ++i) pn.YNode(i) = phi * std::pow((i - 1) * h, 2) / 2;
     pn.YNode0 = phi * h * h / 2;
     pn.YNodeMinus1 = phi * 4 * h * h / 2;
-    pn.i_Head_Load_Type = 1;
+    pn.i_Head_Load_Type = kHeadShearMoment;
     Set_Tables(1);
 }
 
@@ -120,7 +121,7 @@ TEST(UpdateNonlinearEI, TableLookupByMomentAndCurvature) {
 
 TEST(UpdateNonlinearEI, ElasticSectionKeepsItsStiffness) {
     Set_Up_Bent_Pile(0.003, 1.234e5);
-    PileSectionTable.Section(1).i_Section_Type_Input = 11;
+    PileSectionTable.Section(1).i_Section_Type_Input = kElasticSection;
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.MNode(i) = -1.0;
     Update_Nonlinear_EI(1, 150.0);
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) {
@@ -144,7 +145,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticSectionYieldsAtItsCapacity) {
     for (const Case& c : cases) {
         Set_Up_Bent_Pile(0.003, 1.7e5);
         Set_Property_EI(kEI);
-        PileSectionTable.Section(1).i_Section_Type_Input = 12;
+        PileSectionTable.Section(1).i_Section_Type_Input = kElasticPlasticSection;
         for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = c.capacity;
         Update_Nonlinear_EI(1, 150.0);
         const int v = PileNodes.i_Number_of_Nodes;
@@ -161,7 +162,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticSectionYieldsAtItsCapacity) {
 TEST(UpdateNonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
     Set_Up_Bent_Pile(0.0, 1.7e5);
     Set_Property_EI(kEI);
-    PileSectionTable.Section(1).i_Section_Type_Input = 12;
+    PileSectionTable.Section(1).i_Section_Type_Input = kElasticPlasticSection;
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = 0.0;
     Update_Nonlinear_EI(1, 150.0);
     EXPECT_EQ(PileNodes.EINode(10), kEI);
@@ -171,7 +172,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticNodeWithoutCurvatureStaysElastic) {
 TEST(UpdateNonlinearEI, USCustomaryUnitsMeetTablesInKips) {
     // Node moments in lb-in meet tables in kip-in; table stiffness kip-in^2 comes back in lb-in^2.
     Set_Up_Bent_Pile(0.003, kEI * 1000);
-    RunOptions.IUNITS = 1;
+    RunOptions.IUNITS = kUnitsUS;
     Update_Nonlinear_EI(1, 50.0);
     const int mid = PileNodes.i_Number_of_Nodes / 2;
     EXPECT_NEAR(PileNodes.EINode(mid), kEIThrust1 * 1000, 1e-9 * kEIThrust1 * 1000);
@@ -194,7 +195,7 @@ TEST(UpdateNonlinearEI, TableSectionFollowsDepth) {
         st.SectionPointModulus(k) = st.SectionPointModulus(1);
         st.SectionPointArea(k) = st.SectionPointArea(1);
     }
-    st.Section(2).i_Section_Type_Input = 0;
+    st.Section(2).i_Section_Type_Input = kRectangularConcrete;
     Set_Tables(2, 2.5);
     Update_Nonlinear_EI(1, 50.0);
     for (int i = 1; i < PileNodes.i_Number_of_Nodes; ++i) {

@@ -11,6 +11,7 @@
 
 #include "analysis/load_case_report.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/report/format.h"
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(StiffnessTables, TwoStepsEach) {
-    RunOptions.IUNITS = 1;
+    RunOptions.IUNITS = kUnitsUS;
     SpecialAnalysisControls.i_Kmatrix_Method = 1;
     SpecialAnalysisControls.i_Kmatrix_Points = 2;
     Step(1, 1e-12, 1000.0, -40000.0, 0.05);  // zero rotation, deflection steps
@@ -81,7 +82,7 @@ TEST_F(StiffnessTables, TwoStepsEach) {
 // A deflection step with no head deflection has no K22 or K32: the report
 // shows "Not-a-Number", never a plain number.
 TEST_F(StiffnessTables, ZeroDeflectionIsNotAStiffness) {
-    RunOptions.IUNITS = 2;
+    RunOptions.IUNITS = kUnitsSI;
     SpecialAnalysisControls.i_Kmatrix_Method = 0;
     SpecialAnalysisControls.i_Kmatrix_Points = 1;
     Step(1, 0.0, 0.0, 0.0, 0.0);

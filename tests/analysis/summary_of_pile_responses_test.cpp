@@ -9,6 +9,7 @@
 
 #include "analysis/analysis.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_head_load_cases.h"
@@ -60,8 +61,8 @@ protected:
 // Three load cases in SI units: a type-2 and a type-5 case get their rows,
 // a case of loading type 7 has none but still its plot record.
 TEST_F(SummaryOfPileResponses, CaseRowsByLoadingType) {
-    RunOptions.IUNITS = 2;
-    Set_Unit_Labels(2);
+    RunOptions.IUNITS = kUnitsSI;
+    Set_Unit_Labels(kUnitsSI);
     PileHeadLoadCasesRecord& c = PileHeadLoadCases;
     c.i_Number_of_Load_Cases = 3;
     const int types[3] = {2, 7, 5};
@@ -102,7 +103,7 @@ TEST_F(SummaryOfPileResponses, CaseRowsByLoadingType) {
 }
 
 TEST_F(SummaryOfPileResponses, NothingDuringAStiffnessMatrixRun) {
-    RunOptions.IUNITS = 1;
+    RunOptions.IUNITS = kUnitsUS;
     RunStatus.b_Kmatrix_Run = true;
     PileHeadLoadCases.i_Number_of_Load_Cases = 2;
     Print_Summary_Of_Pile_Responses();
@@ -124,9 +125,9 @@ class LrfdPerformance : public SummaryOfPileResponses {
 protected:
     void SetUp() override {
         SummaryOfPileResponses::SetUp();
-        RunOptions.IUNITS = 1;
+        RunOptions.IUNITS = kUnitsUS;
         RunOptions.b_UseLRFD = true;
-        Set_Unit_Labels(1);
+        Set_Unit_Labels(kUnitsUS);
         PileNodes = PileNodesRecord{};
         PileNodes.i_Number_of_Nodes = 10;
         PileSectionTable = PileSectionTableRecord{};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "doubles/scripted_solver.h"
+#include "engine/model/codes.h"
 #include "support/lateral_input.h"
 #include "support/run_fixture.h"
 
@@ -16,10 +17,10 @@ namespace {
 
 using test::SolverStep;
 
-test::RunResult Run_Pile(int load_type = 1) {
+test::RunResult Run_Pile(int load_type = kHeadShearMoment) {
     test::LateralRun run;
     run.soil = test::Elastic_Subgrade_Layer(false, 500.0, 500.0);
-    run.loads = load_type == 4 ? "1 4 0.5 0.0 0.0 1\n" : "1 1 10000.0 0.0 0.0 1\n";
+    run.loads = load_type == kHeadDeflectionMoment ? "1 4 0.5 0.0 0.0 1\n" : "1 1 10000.0 0.0 0.0 1\n";
     return test::Run_Input(run.Text());
 }
 
@@ -148,7 +149,7 @@ TEST(LoadCaseErrors, NoConvergenceAndItsAdvice) {
 
 TEST(LoadCaseErrors, DeflectionAndMomentCaseIsStillReported) {
     test::g_solver_script = [](int) { return SolverStep{0.5, 1.0e-3, 1.0e-5}; };
-    const test::RunResult r = Run_Pile(4);
+    const test::RunResult r = Run_Pile(kHeadDeflectionMoment);
     EXPECT_EQ(r.status, 210);
     const std::vector<std::string> m = r.message_lines();
     EXPECT_TRUE(From(m, "The convergence criteria have been met for load case 1", 1).empty());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -49,8 +50,8 @@ void Set_Two_Section_Pile() {
     Set_Point(2, {120, 36, 2000, 4e6, 900});
     Set_Point(3, {120, 12, 1728, kE2, 144});
     Set_Point(4, {240, 24, 3456, kE2, 288});
-    t.Section(1).i_Section_Type_Input = 0;
-    t.Section(2).i_Section_Type_Input = 11;
+    t.Section(1).i_Section_Type_Input = kRectangularConcrete;
+    t.Section(2).i_Section_Type_Input = kElasticSection;
     t.Section(2).i_Elastic_Shape = 1;
     t.Section(2).ElasticModulus = kE2;
     t.Section(2).ElasticWidthTop = 12;
@@ -225,7 +226,7 @@ TEST(NodesToSections, OneSection) {
     PileSectionTable.i_Number_of_Sections = 1;
     Assign_Nodes_To_Sections(101);
     EXPECT_EQ(PileSectionTable.i_SectionOfNode(101), 1);
-    EXPECT_EQ(PileSectionTable.i_SectionOfNode(505), 1);
+    EXPECT_EQ(PileSectionTable.i_SectionOfNode(kNodeSlots), 1);
     EXPECT_EQ(PileSectionTable.i_FirstNodeOfSection(1), 1);
     EXPECT_EQ(PileSectionTable.i_LastNodeOfSection(1), 101);
 }

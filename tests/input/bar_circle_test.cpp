@@ -18,7 +18,7 @@ constexpr double kTol = 1e-12;
 
 class BarCircle : public test::SectionInputTest {
 protected:
-    void SetUp() override { Open_Input("", test::kUS); }
+    void SetUp() override { Open_Input("", kUnitsUS); }
     // Calls the routine on arrays pre-filled with a marker, to see what it writes.
     void Place(double D, double c, double d, int m, int k) {
         x_.fill(-7.0);
@@ -137,7 +137,7 @@ TEST_F(BarCircle, EachRunTimeError) {
           "          Computed diameter of rebar circle is less than or equal to zero.", solution, ""}},
     };
     for (const Case& c : cases) {
-        Open_Input("", test::kUS);
+        Open_Input("", kUnitsUS);
         Place(c.D, c.c, c.d, c.m, c.k);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.name;
         EXPECT_EQ(success_, c.success) << c.name;

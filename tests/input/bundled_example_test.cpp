@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/py_output_depths.h"
@@ -38,8 +39,8 @@ TEST(BundledExample, LoadingAndOptionsSectionsReadCleanly) {
     PileSectionTable.i_Number_of_Sections = 1;  // as the SECTIONS section gives
     const test::ReadResult r = test::Read_Input_Text(Without_Pile_And_Soil(text));
     ASSERT_EQ(r.status, 0) << r.report;
-    EXPECT_EQ(RunOptions.IUNITS, 1);
-    EXPECT_EQ(RunOptions.i_Analysis_Type, 3);
+    EXPECT_EQ(RunOptions.IUNITS, kUnitsUS);
+    EXPECT_EQ(RunOptions.i_Analysis_Type, kAnalysisLateral);
     EXPECT_EQ(TitleLines.TitleLine(1).trimmed(), "Free-head steel pipe pile in soft clay under lateral load");
     EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 3);
     EXPECT_EQ(PyOutputDepths.i_Number_of_PY_Depths, 3);

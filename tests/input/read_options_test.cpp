@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
 #include "support/input_reader_fixture.h"
@@ -178,13 +179,13 @@ TEST(ReadOptions, FieldsAfterAGoodRead) {
     const test::ReadResult r = test::Read_Input_Text(test::Test_Data("input-all-loading-sections.dat"));
     ASSERT_EQ(r.status, 0) << r.report;
     const RunOptionsRecord& o = RunOptions;
-    EXPECT_EQ(o.IUNITS, 1);
+    EXPECT_EQ(o.IUNITS, kUnitsUS);
     EXPECT_FALSE(o.b_UseLRFD);
     EXPECT_TRUE(o.ib_ComputeKmatrix_1T0F);
     EXPECT_TRUE(o.b_UseTipShear);
     EXPECT_TRUE(o.b_UseSoilMovement);
     EXPECT_TRUE(o.b_UsePYModifiers);
-    EXPECT_EQ(o.i_Analysis_Type, 3);
+    EXPECT_EQ(o.i_Analysis_Type, kAnalysisLateral);
     EXPECT_TRUE(o.b_CyclicLoading);
     EXPECT_EQ(o.NumberOfCycles, 100.0);
     EXPECT_EQ(o.i_Max_Iterations, 300);
@@ -214,7 +215,7 @@ TEST(ReadOptions, LinesThatCannotFailAndSideEffects) {
         {"pushover YES with trailing blanks", {{17, "ComputePushover YES   "}},
          [] { EXPECT_TRUE(RunOptions.b_ComputePushover); }},
         {"buckling empty line", {{18, ""}}, [] { EXPECT_FALSE(RunOptions.b_ComputePileBuckling); }},
-        {"EI only", {{7, "ComputeEIOnly YES"}}, [] { EXPECT_EQ(RunOptions.i_Analysis_Type, 2); }},
+        {"EI only", {{7, "ComputeEIOnly YES"}}, [] { EXPECT_EQ(RunOptions.i_Analysis_Type, kAnalysisEIOnly); }},
         {"static keeps its cycle count", {{8, "Loading STATIC    25"}},
          [] {
              EXPECT_FALSE(RunOptions.b_CyclicLoading);

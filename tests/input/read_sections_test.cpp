@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
@@ -54,12 +55,12 @@ TEST_F(SectionsReader, DrilledShaftUS) {
          "4000\n0.75\nOverride concrete tensile strength\n500\nInput stress-strain curve for concrete\n3\n"
          "1 0.001 2000\n2 0.002 4000\n3 0.003 3500\n"
          "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n1.0\n0.79\n3\n2\n",
-         test::kUS);
+         kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
     EXPECT_EQ(Table().i_Number_of_Sections, 1);
     EXPECT_EQ(Table().i_Section_Points, 2);
-    EXPECT_EQ(s.i_Section_Type_Input, 1);
+    EXPECT_EQ(s.i_Section_Type_Input, kDrilledShaft);
     EXPECT_EQ(s.SectionLength, 40.0);
     EXPECT_EQ(s.SectionDiameter, 36.0);
     EXPECT_EQ(s.ConcreteStrength, 4000.0);
@@ -102,7 +103,7 @@ TEST_F(SectionsReader, DrilledShaftSI) {
     Read("1\n1\n1\n12\n900\n28000\n19\nUse default concrete tensile strength\n"
          "Use internal stress-strain curve for concrete\n"
          "Rebar Arrangement Same As Section Above\nRebar in circle\n420000\n200000000\n12\n2\n25\n491\n75\n0\n",
-         test::kSI);
+         kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
     EXPECT_EQ(s.SectionLength, 12.0);  // metres, as entered
@@ -139,17 +140,17 @@ TEST_F(SectionsReader, CasedShaftsWithAndWithoutCore) {
         double D, t, core_D, core_t, bar;
     };
     const Case cases[] = {
-        {"casing, US", test::kUS,
-         "1\n1\n2\n20\n48\n0.5\n36000\n29000000\n" + kDefaultConcrete + bars + "1.128\n1.0\n3\n0\n", 2, false, 48,
-         0.5, 0, 0, 1.128},
-        {"casing and filled core, US", test::kUS,
+        {"casing, US", kUnitsUS,
+         "1\n1\n2\n20\n48\n0.5\n36000\n29000000\n" + kDefaultConcrete + bars + "1.128\n1.0\n3\n0\n",
+         kShaftWithCasing, false, 48, 0.5, 0, 0, 1.128},
+        {"casing and filled core, US", kUnitsUS,
          "1\n1\n3\n20\n48\n0.5\n36000\n29000000\n20\n0.75\n50000\n29000000\n" + kDefaultConcrete + bars +
              "1.128\n1.0\n3\n0\n",
-         3, true, 48, 0.5, 20, 0.75, 1.128},
-        {"casing and void core, SI", test::kSI,
+         kShaftWithCasingAndCore, true, 48, 0.5, 20, 0.75, 1.128},
+        {"casing and void core, SI", kUnitsSI,
          "1\n1\n-3\n6\n1200\n12\n250000\n200000000\n500\n20\n350000\n200000000\n" + kDefaultConcrete + bars +
              "32\n804\n100\n0\n",
-         3, false, 1.2, 0.012, 0.5, 0.02, 0.032},
+         kShaftWithCasingAndCore, false, 1.2, 0.012, 0.5, 0.02, 0.032},
     };
     for (const Case& c : cases) {
         Section(1).b_Core_Filled = !c.core_filled;
@@ -161,14 +162,14 @@ TEST_F(SectionsReader, CasedShaftsWithAndWithoutCore) {
         EXPECT_EQ(s.CasingThickness, c.t) << c.name;
         EXPECT_EQ(s.BarDiameter, c.bar) << c.name;
         EXPECT_EQ(Table().SectionPointWidth(2), c.D) << c.name;
-        if (c.type == 3) {
+        if (c.type == kShaftWithCasingAndCore) {
             EXPECT_EQ(s.b_Core_Filled, c.core_filled) << c.name;
             EXPECT_EQ(s.CoreDiameter, c.core_D) << c.name;
             EXPECT_EQ(s.CoreThickness, c.core_t) << c.name;
         }
         // The reader places the circle in the outside diameter; the section stage
         // places it again inside the casing.
-        const double r = (c.D - c.bar) / 2 - (c.iunits == test::kSI ? 0.1 : 3.0);
+        const double r = (c.D - c.bar) / 2 - (c.iunits == kUnitsSI ? 0.1 : 3.0);
         EXPECT_NEAR(s.BarX(1), r, kTol) << c.name;
     }
     EXPECT_EQ(Section(1).CoreYieldStress, 350000.0);
@@ -179,7 +180,7 @@ TEST_F(SectionsReader, CasedShaftsWithAndWithoutCore) {
 // ---- steel pipe
 
 TEST_F(SectionsReader, SteelPipe) {
-    Read("1\n1\n4\n50\n10\n0.5\n36000\n29000000\n", test::kUS);
+    Read("1\n1\n4\n50\n10\n0.5\n36000\n29000000\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Section(1).CasingYieldStress, 36000.0);
     // (10^4 - 9^4) pi/64 and (10^2 - 9^2) pi/4.
@@ -190,7 +191,7 @@ TEST_F(SectionsReader, SteelPipe) {
     EXPECT_EQ(Table().SectionPointWidth(2), 10.0);
     EXPECT_EQ(Message_Lines(), std::vector<std::string>{"Reading section properties for Section 1"});
 
-    Read("1\n1\n4\n15\n610\n12.7\n250000\n200000000\n", test::kSI);
+    Read("1\n1\n4\n15\n610\n12.7\n250000\n200000000\n", kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const double D = 0.61, d = 0.61 - 2 * 0.0127;
     EXPECT_EQ(Section(1).CasingThickness, 0.0127);
@@ -205,7 +206,7 @@ TEST_F(SectionsReader, RectangularWithBars) {
         "1\n1\n0\n30\n24\n18\n" + kDefaultConcrete +
         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n4\n"
         "1 5 1.0 0.79 -9 -6\n2 5 1.0 0.79 9 -6\n3 6 1.128 1.0 9 6\n4 6 1.128 1.0 -9 6 trailing words\n";
-    Read(text, test::kUS);
+    Read(text, kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
     EXPECT_EQ(s.RectDepth, 24.0);  // the depth comes first
@@ -225,7 +226,7 @@ TEST_F(SectionsReader, RectangularWithBars) {
     Read("1\n1\n0\n9\n600\n450\n" + kDefaultConcrete +
              "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n420000\n200000000\n1\n"
              "1 3 25 491 -250 -175\n",
-         test::kSI);
+         kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(s.RectDepth, 0.6);
     EXPECT_EQ(s.RectWidth, 0.45);
@@ -241,7 +242,7 @@ TEST_F(SectionsReader, NoRebarKeepsTheBarFields) {
     Section(1).b_Rebar_In_Circle = true;
     Section(1).NumBars = 5;
     Section(1).BarX(1) = 3.0;
-    Read("1\n1\n1\n40\n36\n" + kDefaultConcrete + "No rebar\n", test::kUS);
+    Read("1\n1\n1\n40\n36\n" + kDefaultConcrete + "No rebar\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Section(1).NumBars, 0);
     EXPECT_TRUE(Section(1).b_Rebar_In_Circle);
@@ -258,19 +259,19 @@ TEST_F(SectionsReader, ElasticShapes) {
         double width_top, width_bottom, area_top, area_bottom, inertia_top, inertia_bottom, pole_top, pole_bottom;
     };
     const Case cases[] = {
-        {"rectangular", test::kUS, "1\n3000000\n12\n10\n14\n12\n168\n120\n2744\n1440\n", 12, 10, 168, 120, 2744, 1440,
+        {"rectangular", kUnitsUS, "1\n3000000\n12\n10\n14\n12\n168\n120\n2744\n1440\n", 12, 10, 168, 120, 2744, 1440,
          0, 0},
-        {"circular", test::kUS, "2\n3000000\n24\n20\n452\n314\n16286\n7854\n", 24, 20, 452, 314, 16286, 7854, 0, 0},
-        {"pipe", test::kUS, "3\n29000000\n16\n16\n0.5\n0.375\n24.3\n18.4\n731\n562\n", 16, 16, 24.3, 18.4, 731, 562, 0,
+        {"circular", kUnitsUS, "2\n3000000\n24\n20\n452\n314\n16286\n7854\n", 24, 20, 452, 314, 16286, 7854, 0, 0},
+        {"pipe", kUnitsUS, "3\n29000000\n16\n16\n0.5\n0.375\n24.3\n18.4\n731\n562\n", 16, 16, 24.3, 18.4, 731, 562, 0,
          0},
-        {"strong-axis H-pile", test::kUS, "4\n29000000\n10.2\n9.7\n0.5\n0.3\n15.5\n271\n", 10.2, 10.2, 15.5, 15.5,
+        {"strong-axis H-pile", kUnitsUS, "4\n29000000\n10.2\n9.7\n0.5\n0.3\n15.5\n271\n", 10.2, 10.2, 15.5, 15.5,
          271, 271, 0, 0},
-        {"weak-axis H-pile", test::kUS, "5\n29000000\n10.2\n9.7\n0.5\n0.3\n15.5\n86\n", 9.7, 9.7, 15.5, 15.5, 86, 86,
+        {"weak-axis H-pile", kUnitsUS, "5\n29000000\n10.2\n9.7\n0.5\n0.3\n15.5\n86\n", 9.7, 9.7, 15.5, 15.5, 86, 86,
          0, 0},
-        {"embedded pole", test::kUS, "6\n1500000\n12\n9\n113\n64\n1018\n322\n30\n", 30, 30, 113, 64, 1018, 322, 12, 9},
-        {"SI H-pile", test::kSI, "4\n200000000\n310\n300\n20\n12\n12000\n200000000\n", 0.31, 0.31, 0.012, 0.012,
+        {"embedded pole", kUnitsUS, "6\n1500000\n12\n9\n113\n64\n1018\n322\n30\n", 30, 30, 113, 64, 1018, 322, 12, 9},
+        {"SI H-pile", kUnitsSI, "4\n200000000\n310\n300\n20\n12\n12000\n200000000\n", 0.31, 0.31, 0.012, 0.012,
          0.0002, 0.0002, 0, 0},
-        {"SI embedded pole", test::kSI, "6\n10000000\n300\n250\n70000\n49000\n400000000\n190000000\n800\n", 0.8, 0.8,
+        {"SI embedded pole", kUnitsSI, "6\n10000000\n300\n250\n70000\n49000\n400000000\n190000000\n800\n", 0.8, 0.8,
          0.07, 0.049, 0.0004, 0.00019, 0.3, 0.25},
     };
     for (const Case& c : cases) {
@@ -293,7 +294,7 @@ TEST_F(SectionsReader, ElasticShapes) {
     }
     EXPECT_EQ(Section(1).i_Elastic_Shape, 6);
     EXPECT_EQ(Section(1).ElasticModulus, 10000000.0);  // a stress, not converted
-    Read("1\n1\n11\n25\n4\n200000000\n310\n300\n20\n12\n12000\n200000000\n", test::kSI);
+    Read("1\n1\n11\n25\n4\n200000000\n310\n300\n20\n12\n12000\n200000000\n", kUnitsSI);
     EXPECT_EQ(Section(1).FlangeThickness, 0.02);
     EXPECT_EQ(Section(1).WebThickness, 0.012);
     EXPECT_EQ(Section(1).ElasticDepthBottom, 0.3);
@@ -303,7 +304,7 @@ TEST_F(SectionsReader, ElasticPlasticSections) {
     // Weak-axis H-pile: one Mp line for both ends; then a rectangle with two.
     Read("2\n1\n12\n20\n5\n29000000\n1500000\n10.2\n9.7\n0.5\n0.3\n15.5\n86\n"
          "2\n12\n10\n1\n3000000\n900000\n700000\n12\n10\n14\n12\n168\n120\n2744\n1440\n",
-         test::kUS);
+         kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Section(1).PlasticMomentTop, 1500000.0);
     EXPECT_EQ(Section(1).PlasticMomentBottom, 1500000.0);
@@ -326,10 +327,10 @@ TEST_F(SectionsReader, ElasticPlasticSections) {
 
 TEST_F(SectionsReader, UserEnteredCurves) {
     // Moment and EI: curvature = M/EI; an EI of 0 stores curvature 0.
-    Read("1\n1\n13\n30\n900\n2\n0\n2\n100\n50\n300\n0\n500\n1\n100\n25\n", test::kSI);
+    Read("1\n1\n13\n30\n900\n2\n0\n2\n100\n50\n300\n0\n500\n1\n100\n25\n", kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
-    EXPECT_EQ(s.i_Section_Type_Input, 13);
+    EXPECT_EQ(s.i_Section_Type_Input, kUserCurvesSection);
     EXPECT_TRUE(s.b_User_Curve_Moment_EI);
     EXPECT_FALSE(s.b_User_Curve_Moment_Curvature);
     EXPECT_EQ(s.SectionDiameter, 0.9);
@@ -344,9 +345,9 @@ TEST_F(SectionsReader, UserEnteredCurves) {
     EXPECT_EQ(PileNodes.XPileLength, 30.0);
 
     // Moment and curvature: EI = M/curvature.
-    Read("1\n1\n-13\n30\n36\n1\n0\n1\n100\n4\n", test::kUS);
+    Read("1\n1\n-13\n30\n36\n1\n0\n1\n100\n4\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
-    EXPECT_EQ(s.i_Section_Type_Input, 13);
+    EXPECT_EQ(s.i_Section_Type_Input, kUserCurvesSection);
     EXPECT_FALSE(s.b_User_Curve_Moment_EI);
     EXPECT_TRUE(s.b_User_Curve_Moment_Curvature);
     EXPECT_EQ(s.SectionDiameter, 36.0);
@@ -359,7 +360,7 @@ TEST_F(SectionsReader, DepthTableAndPileLength) {
     // Elastic 10 ft, micropile 5 ft (its length is read and not added), elastic 20 ft.
     const std::string elastic = "2\n3000000\n24\n24\n452\n452\n16286\n16286\n";
     Table().XSectionPointDepth(3) = -1.0;
-    Read("3\n1\n11\n10\n" + elastic + "2\n14\n5\n3\n11\n20\n" + elastic, test::kUS);
+    Read("3\n1\n11\n10\n" + elastic + "2\n14\n5\n3\n11\n20\n" + elastic, kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Table().i_Section_Points, 6);
     EXPECT_EQ(Table().XSectionPointDepth(1), 0.0);
@@ -368,7 +369,7 @@ TEST_F(SectionsReader, DepthTableAndPileLength) {
     EXPECT_EQ(Table().XSectionPointDepth(5), 10.0);
     EXPECT_EQ(Table().XSectionPointDepth(6), 30.0);
     EXPECT_EQ(Section(2).SectionLength, 5.0);
-    EXPECT_EQ(Section(2).i_Section_Type_Input, 14);
+    EXPECT_EQ(Section(2).i_Section_Type_Input, kMicropile);
     EXPECT_EQ(Section(3).XSectionTop, 10.0);
     EXPECT_EQ(PileNodes.XPileLength, 30.0);
     EXPECT_EQ(RunStatus.i_Current_Section, 3);
@@ -376,7 +377,7 @@ TEST_F(SectionsReader, DepthTableAndPileLength) {
 
 TEST_F(SectionsReader, NoSectionsReadsOnlyTheCount) {
     PileNodes.XPileLength = 99.0;
-    Read("0\nSOIL LAYERS\n", test::kUS);
+    Read("0\nSOIL LAYERS\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Table().i_Number_of_Sections, 0);
     EXPECT_EQ(Table().i_Section_Points, 0);
@@ -384,7 +385,7 @@ TEST_F(SectionsReader, NoSectionsReadsOnlyTheCount) {
     EXPECT_EQ(Next_Input_Line(), "SOIL LAYERS");
 
     // A count far below 0 is kept without overflowing its doubled point count.
-    Read("-2000000000\n", test::kUS);
+    Read("-2000000000\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Table().i_Section_Points, std::numeric_limits<int>::min());
 }
@@ -393,12 +394,12 @@ TEST_F(SectionsReader, HugeNegativeBundleCounts) {
     // Two negative counts give a positive product: far beyond the table, error 82.
     Read("1\n1\n1\n40\n36\n" + kDefaultConcrete +
              "Rebar Arrangement Same As Section Above\nRebar in circle\n60\n29000\n-2000000000\n-3\n1\n1\n3\n0\n",
-         test::kUS);
+         kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 182);
     // A negative product stores no bar, and the circle refuses the bundle count.
     Read("1\n1\n1\n40\n36\n" + kDefaultConcrete +
              "Rebar Arrangement Same As Section Above\nRebar in circle\n60\n29000\n-2000000000\n3\n1\n1\n3\n0\n",
-         test::kUS);
+         kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 242);
     EXPECT_EQ(Section(1).NumBars, std::numeric_limits<int>::min());
 }
@@ -406,9 +407,9 @@ TEST_F(SectionsReader, HugeNegativeBundleCounts) {
 // ---- errors
 
 TEST_F(SectionsReader, SectionOutOfOrder) {
-    Read("1\n2\n1\n40\n36\n", test::kUS);
+    Read("1\n2\n1\n40\n36\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 195);
-    EXPECT_EQ(Section(1).i_Section_Type_Input, 0);
+    EXPECT_EQ(Section(1).i_Section_Type_Input, kRectangularConcrete);
     EXPECT_EQ(Report_Lines(),
               (std::vector<std::string>{"SECTION DATA OUT-OF-ORDER", "",
                                         "Expecting section number 1, but section number 2 was found", "", "",
@@ -438,7 +439,7 @@ TEST_F(SectionsReader, OptionLineErrors) {
          {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"}},
     };
     for (const Case& c : cases) {
-        Read(c.text, test::kUS);
+        Read(c.text, kUnitsUS);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.name;
         std::vector<std::string> report = c.report;
         report.insert(report.end(), {"", ""});
@@ -448,7 +449,7 @@ TEST_F(SectionsReader, OptionLineErrors) {
     // The point out of sequence is already stored.
     EXPECT_EQ(Section(1).ConcreteCurveStrain(2), 0.002);
     // Trailing blanks of an option line do not count.
-    Read(rebar.substr(0, rebar.size() - 1) + "   \nNo rebar\n", test::kUS);
+    Read(rebar.substr(0, rebar.size() - 1) + "   \nNo rebar\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 0);
 }
 
@@ -469,7 +470,7 @@ TEST_F(SectionsReader, UnusableValuesAreError80) {
         {"input ends inside a section", "2\n1\n4\n50\n10\n0.5\n36000\n29000000\n2\n", 181, "<end of file>"},
     };
     for (const Case& c : cases) {
-        Read(c.text, test::kUS);
+        Read(c.text, kUnitsUS);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.name;
         EXPECT_EQ(Next_Input_Line(), c.next_line) << c.name;
     }
@@ -480,17 +481,17 @@ TEST_F(SectionsReader, BarCircleErrorEndsTheReading) {
     Read("2\n1\n1\n40\n36\n" + kDefaultConcrete +
              "Rebar Arrangement Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n40\n0.79\n3\n0\n"
              "2\n4\n50\n10\n0.5\n36000\n29000000\n",
-         test::kUS);
+         kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 239);
     EXPECT_EQ(Next_Input_Line(), "2");
-    EXPECT_EQ(Section(2).i_Section_Type_Input, 0);
+    EXPECT_EQ(Section(2).i_Section_Type_Input, kRectangularConcrete);
     EXPECT_TRUE(Report_Has("**** RUNTIME ERROR NO. 39 ****"));
 }
 
 // ---- capacities: refused before anything is stored, with error 82
 
 TEST_F(SectionsReader, TwentyOneSections) {
-    Read("21\n1\n14\n10\n", test::kUS);
+    Read("21\n1\n14\n10\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 182);
     EXPECT_EQ(Table().i_Number_of_Sections, 0);
     EXPECT_EQ(Table().i_Section_Points, 0);
@@ -501,7 +502,7 @@ TEST_F(SectionsReader, TwentyOneSections) {
 TEST_F(SectionsReader, TwentySectionsFit) {
     std::string text = "20\n";
     for (int n = 1; n <= 20; ++n) text += std::to_string(n) + "\n4\n5\n10\n0.5\n36000\n29000000\n";
-    Read(text, test::kUS);
+    Read(text, kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Table().XSectionPointDepth(40), 100.0);
     EXPECT_EQ(Table().SectionPointWidth(40), 10.0);
@@ -526,7 +527,7 @@ TEST_F(SectionsReader, ListsBeyondTheirTables) {
         {"151 points of a user curve", "1\n1\n13\n30\n36\n2\n0\n1\n100\n50\n10\n151\n" + Repeat("1\n", 302)},
     };
     for (const Case& c : cases) {
-        Read(c.text, test::kUS);
+        Read(c.text, kUnitsUS);
         EXPECT_EQ(RunStatus.i_Error_Status, 182) << c.name;
         const PileSectionRecord& s = Section(1);
         EXPECT_EQ(s.NumBars, 0) << c.name;

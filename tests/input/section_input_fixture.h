@@ -8,14 +8,10 @@
 
 #include <string>
 
-#include "engine/model/run_options.h"
+#include "engine/model/codes.h"
 #include "support/input_channel.h"
 
 namespace tovak::test {
-
-inline constexpr int kUS = 1;
-inline constexpr int kSI = 2;
-inline constexpr int kGeneral = 3;
 
 class SectionInputTest : public InputChannelTest {
 protected:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
@@ -35,13 +36,13 @@ TEST(TendonCatalogue, EntriesInEachSystemOfUnits) {
     };
     const double f = kInchToMetre;
     const Case cases[] = {
-        {"PCI 270 size 6, SI", 2, 1, 6, 0.6f * f, 0.217f * f * f, 270000, 193053200},
-        {"deformed bar size 0, US", 1, 5, 0, 0.625f, 0.28f, 157000, 29000},
-        {"deformed bar size 3, US", 1, 5, 3, 1.25f, 1.25f, 150000, 29000},
-        {"PCI 300 size 1 is 0.438 in", 1, 2, 1, 0.438f, 0.115f, 300000, 28000},
-        {"PCI 250 size 0 is the 0.34 in strand", 1, 0, 0, 0.34f, 0.058f, 250000, 28000},
-        {"smooth 160 ksi bars share the 145 ksi sizes", 1, 4, 5, 1.375f, 1.485f, 160000, 29000},
-        {"general units take the SI modulus", 3, 3, 2, 1.0, 0.785f, 145000, 199947760},
+        {"PCI 270 size 6, SI", kUnitsSI, 1, 6, 0.6f * f, 0.217f * f * f, 270000, 193053200},
+        {"deformed bar size 0, US", kUnitsUS, 5, 0, 0.625f, 0.28f, 157000, 29000},
+        {"deformed bar size 3, US", kUnitsUS, 5, 3, 1.25f, 1.25f, 150000, 29000},
+        {"PCI 300 size 1 is 0.438 in", kUnitsUS, 2, 1, 0.438f, 0.115f, 300000, 28000},
+        {"PCI 250 size 0 is the 0.34 in strand", kUnitsUS, 0, 0, 0.34f, 0.058f, 250000, 28000},
+        {"smooth 160 ksi bars share the 145 ksi sizes", kUnitsUS, 4, 5, 1.375f, 1.485f, 160000, 29000},
+        {"general units take the SI modulus", kUnitsGeneral, 3, 2, 1.0, 0.785f, 145000, 199947760},
     };
     RunStatus.i_Current_Section = 1;
     for (const Case& c : cases) {
@@ -54,10 +55,10 @@ TEST(TendonCatalogue, EntriesInEachSystemOfUnits) {
         EXPECT_EQ(s.RebarModulus, c.modulus) << c.name;
     }
     // Single-precision values widened, as the catalogue holds them.
-    RunOptions.IUNITS = 1;
+    RunOptions.IUNITS = kUnitsUS;
     Set_Tendon_Properties(1, 0, 0);
     EXPECT_EQ(Section(1).BarDiameters(1), 0.3400000035762787);
-    RunOptions.IUNITS = 2;
+    RunOptions.IUNITS = kUnitsSI;
     Set_Tendon_Properties(1, 1, 6);
     EXPECT_NEAR(Section(1).BarDiameters(1), 0.01524, 1e-8);
 }
@@ -189,10 +190,10 @@ const std::string kConcrete =
 
 TEST_F(PrestressedSections, CircleLayoutUS) {
     // Circular solid pile, 24 in, 8 PCI 270 strands of 0.5 in (size 3), cover 3 in, on a circle.
-    Read("1\n1\n5\n40\n24\n" + kConcrete + "Autoposition strands\n1\n3\n8\n400\n0.2\n3\n0\n", test::kUS);
+    Read("1\n1\n5\n40\n24\n" + kConcrete + "Autoposition strands\n1\n3\n8\n400\n0.2\n3\n0\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
-    EXPECT_EQ(s.i_Section_Type_Input, 5);
+    EXPECT_EQ(s.i_Section_Type_Input, kCircularSolidPrestressed);
     EXPECT_EQ(s.SectionDiameter, 24.0);
     EXPECT_TRUE(s.b_Autoposition_Strands);
     EXPECT_EQ(s.i_Number_of_Strands, 8);
@@ -223,7 +224,7 @@ TEST_F(PrestressedSections, SquareLayoutsSI) {
     const std::string strands = "Autoposition strands\n1\n6\n8\n1500\n0.18\n75\n";
     Read("2\n1\n7\n12\n305\n25\n" + kConcrete + strands + "1\n2\n8\n10\n457\n250\n0\n" + kConcrete + strands +
              "2\n",
-         test::kSI);
+         kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const double d = 0.6f * kInchToMetre;
     const PileSectionRecord& a = Section(1);
@@ -238,7 +239,7 @@ TEST_F(PrestressedSections, SquareLayoutsSI) {
     EXPECT_NEAR(a.BarX(4), ha, kTol);
     EXPECT_NEAR(a.BarY(4), 0.0, kTol);
     const PileSectionRecord& b = Section(2);
-    EXPECT_EQ(b.i_Section_Type_Input, 8);
+    EXPECT_EQ(b.i_Section_Type_Input, kSquareHollowPrestressed);
     EXPECT_EQ(b.VoidDiameter, 0.25);
     EXPECT_EQ(b.CornerChamfer, 0.0);
     EXPECT_EQ(b.i_Strand_Layout, 2);
@@ -255,7 +256,7 @@ TEST_F(PrestressedSections, ManualStrandsInBothUnits) {
     const std::string text = "1\n1\n10\n30\n600\n300\n" + kConcrete +
                              "Manually-positioned strands\n5\n4\n2000\n0.1\n"
                              "1 1 200 0\n2 1 0 200\n3 1 -200 0\n4 1 0 -200\n";
-    Read(text, test::kSI);
+    Read(text, kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
     EXPECT_FALSE(s.b_Autoposition_Strands);
@@ -272,7 +273,7 @@ TEST_F(PrestressedSections, ManualStrandsInBothUnits) {
     EXPECT_EQ(s.StrandDiameter, 0.0);  // manual positions set neither diameter nor area
     EXPECT_EQ(s.StrandArea, 0.0);
 
-    Read(text, test::kUS);
+    Read(text, kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Section(1).SectionDiameter, 600.0);
     EXPECT_EQ(Section(1).BarX(1), 200.0);
@@ -306,7 +307,7 @@ TEST_F(PrestressedSections, StrandErrors) {
          {"**** RUNTIME ERROR NO. 41 ****"}},
     };
     for (const Case& c : cases) {
-        Read("1\n1\n5\n40\n24\n" + kConcrete + c.strand_lines, test::kUS);
+        Read("1\n1\n5\n40\n24\n" + kConcrete + c.strand_lines, kUnitsUS);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.name;
         const std::vector<std::string> lines = Report_Lines();
         ASSERT_GE(lines.size(), c.report_starts.size()) << c.name;
@@ -324,13 +325,13 @@ TEST_F(PrestressedSections, DimensionLinesOfEachType) {
         double width, void_diameter, chamfer;
     };
     const Case cases[] = {
-        {5, "610\n", test::kSI, 0.61, 0, 0},
-        {6, "610\n380\n", test::kSI, 0.61, 0.38, 0},
-        {7, "356\n19\n", test::kSI, 0.356, 0, 0.019},
-        {8, "457\n250\n19\n", test::kSI, 0.457, 0.25, 0.019},
-        {9, "508\n", test::kSI, 0.508, 0, 0},
-        {10, "610\n300\n", test::kSI, 0.61, 0.3, 0},
-        {10, "610\n300\n", test::kGeneral, 610, 300, 0},
+        {kCircularSolidPrestressed, "610\n", kUnitsSI, 0.61, 0, 0},
+        {kCircularHollowPrestressed, "610\n380\n", kUnitsSI, 0.61, 0.38, 0},
+        {kSquareSolidPrestressed, "356\n19\n", kUnitsSI, 0.356, 0, 0.019},
+        {kSquareHollowPrestressed, "457\n250\n19\n", kUnitsSI, 0.457, 0.25, 0.019},
+        {kOctagonalSolidPrestressed, "508\n", kUnitsSI, 0.508, 0, 0},
+        {kOctagonalHollowPrestressed, "610\n300\n", kUnitsSI, 0.61, 0.3, 0},
+        {kOctagonalHollowPrestressed, "610\n300\n", kUnitsGeneral, 610, 300, 0},
     };
     for (const Case& c : cases) {
         Section(1).VoidDiameter = 0.0;
@@ -352,7 +353,7 @@ TEST_F(PrestressedSections, DimensionLinesOfEachType) {
 
 // Over capacity: the count is refused before any strand is stored.
 TEST_F(PrestressedSections, TooManyStrandsStoreNothing) {
-    Read("1\n1\n5\n40\n24\n" + kConcrete + "Autoposition strands\n1\n6\n301\n100\n0.1\n2\n0\n", test::kUS);
+    Read("1\n1\n5\n40\n24\n" + kConcrete + "Autoposition strands\n1\n6\n301\n100\n0.1\n2\n0\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 182);
     EXPECT_EQ(Section(1).i_Number_of_Strands, 0);
     EXPECT_EQ(Section(1).BarDiameters(1), 0.0);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/py_modifier_profile.h"
@@ -129,7 +130,7 @@ TEST(UnitConversion, OncePerRunAlsoOverTwoCallsInOneProcess) {
 }
 
 TEST(UnitConversion, SIAndGeneralUnitsAreLeftAlone) {
-    RunOptions.IUNITS = 3;
+    RunOptions.IUNITS = kUnitsGeneral;
     RunStatus.b_Units_Converted = false;
     PileNodes.XPileLength = 40.0;
     Convert_USCS_Input_Units();

@@ -3,6 +3,7 @@
 // sand with its error in general units.
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/run_status.h"
 #include "soil/py_coefficients.h"
 #include "support/input_channel.h"
@@ -54,14 +55,14 @@ TEST_F(DefaultSandModulus, ByFrictionAngleAndWaterTable) {
     };
     const double below30 = ((0.0166 * 30 - 1.55262) * 30 + 58.42955) * 30 - 769.18353;
     const Case cases[] = {
-        {30, 0.03, 1, below30},
-        {30, 0.05, 1, (0.4168 * 30 - 8.1254) * 30 - 83.664},
-        {20, 0.03, 1, 10.206726 * 20 / 27.6423},
-        {46, 0.03, 1, 228.76556},
-        {46, 0.05, 1, 394.71298},
-        {46, 10.0, 2, 62097.758},
-        {46, 13.0, 2, 107143.71},
-        {30, 10.0, 2, below30 * 271.44714},
+        {30, 0.03, kUnitsUS, below30},
+        {30, 0.05, kUnitsUS, (0.4168 * 30 - 8.1254) * 30 - 83.664},
+        {20, 0.03, kUnitsUS, 10.206726 * 20 / 27.6423},
+        {46, 0.03, kUnitsUS, 228.76556},
+        {46, 0.05, kUnitsUS, 394.71298},
+        {46, 10.0, kUnitsSI, 62097.758},
+        {46, 13.0, kUnitsSI, 107143.71},
+        {30, 10.0, kUnitsSI, below30 * 271.44714},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(fn_API_Sand_Default_k(Radians(c.phi_degrees), c.gamma, c.units), c.expected,
@@ -69,7 +70,7 @@ TEST_F(DefaultSandModulus, ByFrictionAngleAndWaterTable) {
             << c.phi_degrees << " " << c.gamma << " " << c.units;
     EXPECT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(fn_API_Sand_Default_k(Radians(30), 0.03, 4), 0.0);
-    EXPECT_EQ(fn_API_Sand_Default_k(Radians(30), 0.03, 3), 0.0);
+    EXPECT_EQ(fn_API_Sand_Default_k(Radians(30), 0.03, kUnitsGeneral), 0.0);
     EXPECT_EQ(RunStatus.i_Error_Status, 213);
     const std::string block =
         "\n\n**** Runtime Error No. 13 ****\n\n"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/pile_nodes.h"
+#include "engine/model/py_depth_values.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
@@ -100,12 +101,15 @@ TEST_F(StrengthAtDepth, ValuesByDepthAndSoilClass) {
         Set_Layers({c.upper, c.lower});
         PileNodes.XPileLength = c.pile_length;
         RunStatus.i_Error_Status = 0;
+        PyDepthValues.b_AtNode = !c.at_node;  // each call must set it
         EXPECT_NEAR(fn_c(c.x), c.expected, 1e-9);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status);
-        EXPECT_EQ(b_AtNode, c.at_node);
+        EXPECT_EQ(PyDepthValues.b_AtNode, c.at_node);
         RunStatus.i_Error_Status = 0;
+        PyDepthValues.b_AtNode = !c.at_node;
         EXPECT_NEAR(fn_HB_qu_at_DepthX(c.x), c.expected, 1e-9);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status);
+        EXPECT_EQ(PyDepthValues.b_AtNode, c.at_node);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/codes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/report/channels.h"
@@ -39,10 +40,10 @@ inline ReadResult Read_Input_Text(const std::string& input) {
     Open_Input_Channel((d.path() / "input.dat").string());
     Open_Output_Channel(Report, (d.path() / "report.out").string());
     Open_Output_Channel(Message, (d.path() / "messages.out").string());
-    RunOptions.i_Units_USCS = 1;
-    RunOptions.i_Units_SI = 2;
-    RunOptions.i_EI_Only = 2;
-    RunOptions.i_Lateral_Analysis = 3;
+    RunOptions.i_Units_USCS = kUnitsUS;
+    RunOptions.i_Units_SI = kUnitsSI;
+    RunOptions.i_EI_Only = kAnalysisEIOnly;
+    RunOptions.i_Lateral_Analysis = kAnalysisLateral;
     RunStatus.i_Error_Status = 0;
     Start_Input_Lines();
     std::string tag;

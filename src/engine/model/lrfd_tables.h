@@ -11,6 +11,7 @@
 #ifndef TOVAK_MODEL_LRFD_TABLES_H
 #define TOVAK_MODEL_LRFD_TABLES_H
 
+#include "engine/model/codes.h"
 #include "engine/model/fixed_text.h"
 #include "engine/model/one_based.h"
 
@@ -21,7 +22,7 @@ inline constexpr int kMaxLrfdDistPoints = 50;
 inline constexpr int kMaxLrfdCombinations = 100;
 inline constexpr int kLrfdLoadTypes = 13;
 inline constexpr int kLrfdNameLength = 256;
-inline constexpr int kLrfdNodeSlots = 505;
+inline constexpr int kLrfdNodeSlots = kNodeSlots;
 
 struct LrfdTablesRecord {
     int i_Number_of_LRFD_Loads = 0;

@@ -23,6 +23,10 @@ struct PyDepthValuesRecord {
     double KaAtX = 0.0;
     double KpAtX = 0.0;            // tan^2 beta
     double ZBelowGroundAtX = 0.0;  // depth of the node below the ground surface
+    // Set by fn_c and fn_HB_qu_at_DepthX: the depth of the last call lay within
+    // the tolerance of an interior layer point. The clay and rock criteria skip
+    // their strength warnings there.
+    bool b_AtNode = false;
 };
 
 inline PyDepthValuesRecord PyDepthValues;

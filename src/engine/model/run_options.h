@@ -10,17 +10,17 @@
 namespace tovak {
 
 struct RunOptionsRecord {
-    int IUNITS = 0;              // 1 US customary, 2 SI, 3 general units
-    int i_Units_USCS = 0;        // the constant 1
-    int i_Units_SI = 0;          // the constant 2
+    int IUNITS = 0;              // kUnitsUS, kUnitsSI or kUnitsGeneral (codes.h)
+    int i_Units_USCS = 0;        // the constant kUnitsUS
+    int i_Units_SI = 0;          // the constant kUnitsSI
     bool b_UseLRFD = false;
     bool ib_ComputeKmatrix_1T0F = false;
     bool b_UseTipShear = false;  // stored as entered; read by nothing
     bool b_UseSoilMovement = false;
     bool b_UsePYModifiers = false;  // stored as entered; read by nothing
-    int i_Analysis_Type = 0;     // 2 bending stiffness only, 3 lateral analysis
-    int i_EI_Only = 0;           // the constant 2
-    int i_Lateral_Analysis = 0;  // the constant 3
+    int i_Analysis_Type = 0;     // kAnalysisEIOnly or kAnalysisLateral (codes.h)
+    int i_EI_Only = 0;           // the constant kAnalysisEIOnly
+    int i_Lateral_Analysis = 0;  // the constant kAnalysisLateral
     bool b_CyclicLoading = false;
     double NumberOfCycles = 0.0;
     int i_Max_Iterations = 0;    // 30 .. 1000

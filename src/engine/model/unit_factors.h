@@ -1,7 +1,13 @@
 /*
-** Unit factors shared by the conversion of US customary input, the reports
-** that show values in input units again, and the interface between the
-** lateral solution and the section tables.
+** Unit factors shared by the conversion of US customary input, the SI
+** millimetres of the readers, the reports that show values in input units
+** again, and the interface between the lateral solution and the section
+** tables; and the angle conversions.
+**
+** A factor replaces a literal only where the arithmetic stays the same to the
+** last bit: x / 12.0 may become x / kInchesPerFoot, but x * 180.0 / pi is not
+** x * kDegreesPerRadian. The angle helpers keep the order multiply, then
+** divide.
 */
 #ifndef TOVAK_MODEL_UNIT_FACTORS_H
 #define TOVAK_MODEL_UNIT_FACTORS_H
@@ -15,7 +21,14 @@ inline constexpr double kPsfToPsi = 144.0;   // psf = psi x 144: divide psf by i
 inline constexpr double kPcfToPci = 1728.0;  // pcf = pci x 1728: divide pcf by it
 inline constexpr double kPoundsPerKip = 1000.0;
 inline constexpr double kMillimetresPerMetre = 1000.0;
+inline constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
+inline constexpr double kMillimetres4PerMetre4 = 1000000000000.0;
 inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// degrees * pi / 180, in that order.
+inline constexpr double Degrees_To_Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+// radians * 180 / pi, in that order.
+inline constexpr double Radians_To_Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 }  // namespace tovak
 

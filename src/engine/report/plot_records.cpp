@@ -3,15 +3,10 @@
 */
 #include "engine/report/plot_records.h"
 
-#include "engine/model/run_options.h"
+#include "engine/model/codes.h"
 #include "engine/report/format.h"
 
 namespace tovak {
-namespace {
-
-bool US() { return RunOptions.IUNITS == 1; }
-
-}  // namespace
 
 void Write_Plot_Record_1(int analysis_type, int iunits, int kyl, bool compute_kmatrix) {
     Write_Layout(Plot, "(4I5,T105,'Line 1 : i_Analysis_Type, IUNITS, KYL, ib_ComputeKmatrix_1T0F')", analysis_type,

@@ -3,6 +3,7 @@
 */
 #include "engine/report/unit_labels.h"
 
+#include "engine/model/codes.h"
 #include "engine/model/unit_labels.h"
 
 namespace tovak {
@@ -15,7 +16,7 @@ void Set_Unit_Labels(int units_code) {
     u.CubedLabel = "3";
     u.PowerLabel = "**";
     switch (units_code) {
-        case 1:
+        case kUnitsUS:
             u.InputLengthLabel = "ft";
             u.SmallLengthLabel = "in";
             u.LengthLabel = "in ";
@@ -28,7 +29,7 @@ void Set_Unit_Labels(int units_code) {
             u.MomentLabel = "in-lb";
             u.WideMomentLabel = "in-lb   ";
             break;
-        case 2:
+        case kUnitsSI:
             u.InputLengthLabel = "m ";
             u.SmallLengthLabel = "mm";
             u.LengthLabel = "m  ";
@@ -41,7 +42,7 @@ void Set_Unit_Labels(int units_code) {
             u.MomentLabel = "kN-m ";
             u.WideMomentLabel = "kN-m    ";
             break;
-        case 3:
+        case kUnitsGeneral:
             u.InputLengthLabel = "L ";
             u.SmallLengthLabel = "L ";
             u.LengthLabel = "L  ";

@@ -128,7 +128,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         if (!PY_Pile_Width(d.x, b)) return;
         double c = v.CohesionAtX = fn_c(d.xv);
         if (Error_Stop()) return;
-        const bool at_layer_point = b_AtNode;
+        const bool at_layer_point = v.b_AtNode;
         if (!PY_Unit_Weight(d.xv, g)) return;
         if (var.looks_up_J) {
             J = v.JAtX = fn_J_at_DepthX(d.xv);

@@ -7,7 +7,7 @@
 
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
-#include "input/input_errors.h"
+#include "engine/input_errors.h"
 #include "soil/py/py_criteria.h"
 
 namespace tovak {
