@@ -17,7 +17,9 @@ void Stop_Criterion_Not_Available(int L) {
     const std::string name(Soil_Criterion_Name(SoilLayerTable.i_SoilLayer_py_Type(L)).trimmed());
     const std::string problem = "Problem:  The p-y criterion \"" + name + "\" of soil layer " + std::to_string(L) +
                                 " is not available in this version of Tovak.";
-    Stop_Input_Error(80, {problem, "Solution: Describe the layer with a criterion this version computes."});
+    // Error 80 covers a code outside what its line allows; here a criterion
+    // this version does not compute.
+    Stop_Input_Error(kInputErrorUnreadable, {problem, "Solution: Describe the layer with a criterion this version computes."});
 }
 
 }  // namespace
