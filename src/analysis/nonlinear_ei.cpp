@@ -4,7 +4,8 @@
 **
 **   elastic sections (type 11)          keep the stiffness the caller set;
 **   elastic-plastic sections (type 12)  elastic until the moment reaches the
-**                                       node's capacity Mp, then Mp / curvature;
+**                                       node's capacity Mp, then Mp / curvature
+**                                       (a capacity of 0 never yields);
 **   all other sections                  the secant stiffness of the section's
 **                                       moment-curvature table, interpolated
 **                                       between the two bracketing thrusts.
@@ -132,7 +133,9 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
             // 5. Elastic up to the capacity, then the capacity over the curvature.
             const double elastic = pn.PileEIAtX;  // from the property lookup of the node results
             const double Mp = us ? pn.McapNode(i) / kPoundsPerKip : pn.McapNode(i);
-            if (Mp > Mref) {
+            // A capacity of 0 (or one never set) would make the stiffness 0
+            // and leave the pile without bending resistance: it never yields.
+            if (Mp > Mref || Mp == 0.0) {
                 pn.EINode(i) = elastic;
             } else {
                 const double phi = Node_Curvature(i);

@@ -7,6 +7,7 @@
 ** combination and section closest to their capacity.
 */
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "analysis/analysis.h"
@@ -118,15 +119,7 @@ void Print_Case_Row(int k, int type, double v1, double v2, double axial) {
     Write_Layout(Report, "(F15.8)", ar.SHeadCase(k));
 }
 
-// True when some node of the current pile lies in section s.
-bool Section_Holds_Node(int s) {
-    const int v = std::min(PileNodes.i_Number_of_Nodes, kMaxNodes);
-    for (int i = 1; i <= v; ++i)
-        if (Section_Of_Node(i) == s) return true;
-    return false;
-}
-
-// First node of the current pile in section s (the section holds one).
+// First node of the current pile in section s; 0 when the section holds none.
 int First_Node_Of_Section(int s) {
     const int v = std::min(PileNodes.i_Number_of_Nodes, kMaxNodes);
     for (int i = 1; i <= v; ++i)
@@ -136,12 +129,13 @@ int First_Node_Of_Section(int s) {
 
 // Nominal moment capacity of section s at the node of its largest moment in
 // combination j, for elastic-plastic sections whose capacity varies along
-// the section. When no node of the section carried a moment the section's
-// first node stands for it.
+// the section; the section holds a node. When no node of the section carried
+// a moment the section's first node stands for it.
 double Capacity_At_Node_Of_Largest_Moment(int s, int j) {
     int node = AnalysisResults.i_NodeMMax(s, j);
     if (node < 1 || node > kMaxNodes || Section_Of_Node(node) != s) node = First_Node_Of_Section(s);
-    return node == 0 ? 0.0 : PileNodes.McapNode(node);
+    assert(node != 0);
+    return PileNodes.McapNode(node);
 }
 
 // Nominal moment capacity of section s at the factored thrust of combination
@@ -196,10 +190,15 @@ void Print_LRFD_Performance(int combinations) {
         bool combination_failed = false;
         const double phi = lt.PhiMoment(j);
         for (int s = 1; s <= sections; ++s) {
-            // A section without a node has developed nothing and has no row.
-            if (!Section_Holds_Node(s)) continue;
             const PileSectionRecord& sec = PileSectionTable.Section(s);
             const bool elastic = sec.i_Section_Type_Input == kSectionTypeElastic;
+            const int shape = sec.i_Elastic_Shape;
+            const bool by_node = sec.i_Section_Type_Input == kSectionTypeElasticPlastic &&
+                                 (shape == 1 || shape == 2 || shape == 3 || shape == 6);
+            // An elastic section has no finite capacity, and a capacity read
+            // per node has nothing to read in a section that holds no node:
+            // neither row is checked.
+            const bool unchecked = elastic || (by_node && First_Node_Of_Section(s) == 0);
             const double M = ar.MMaxCaseSection(s, j);
             int width = 3;
             Print_Integer_Number(j, width);
@@ -212,20 +211,19 @@ void Print_LRFD_Performance(int combinations) {
             double C = 0.0;
             if (elastic) {
                 Write_Layout(Report, "(' Infinite ',$)");
+            } else if (unchecked) {
+                Write_Layout(Report, "('    N/A   ',$)");
             } else {
-                const int shape = sec.i_Elastic_Shape;
-                const bool by_node = sec.i_Section_Type_Input == kSectionTypeElasticPlastic &&
-                                     (shape == 1 || shape == 2 || shape == 3 || shape == 6);
                 C = phi * (by_node ? Capacity_At_Node_Of_Largest_Moment(s, j) : Capacity_At_Thrust(s, j));
                 Print_Real_Number(C, 10);
             }
             Print_Blanks(3);
             Print_Real_Number(M, 10);
             Print_Blanks(3);
-            if (elastic) Write_Layout(Report, "('    N/A   ',$)");
+            if (unchecked) Write_Layout(Report, "('    N/A   ',$)");
             else Write_Layout(Report, "(F10.4,$)", std::fabs(M) / C);
             Print_Blanks(3);
-            if (elastic) {
+            if (unchecked) {
                 Write_Layout(Report, "('    N/A      ',$)");
             } else if (C > std::fabs(M)) {
                 Write_Layout(Report, "('   Pass      ',$)");
@@ -239,7 +237,7 @@ void Print_LRFD_Performance(int combinations) {
                 Print_Blanks(3);
             }
             Write_Layout(Report, "(A)", lt.LrfdCombinationName(j));
-            if (!elastic) {
+            if (!unchecked) {
                 // A capacity of zero with no moment gives no fraction to compare.
                 const double remaining = (C - std::fabs(M)) / C;
                 if (!std::isnan(remaining) && (!closest.found || remaining <= closest.remaining))

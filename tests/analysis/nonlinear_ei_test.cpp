@@ -45,6 +45,9 @@ void Set_Tables(int s, double unit = 1.0) {
 // A pile bent to the constant curvature phi: y = phi x^2 / 2, the imaginary
 // nodes included. Every node (the tip excepted) then carries M = EI phi.
 void Set_Up_Bent_Pile(double phi, double EI = kEI) {
+    // The shape of an elastic section decides the elastic stiffness the
+    // property lookup gives: none is left from an earlier test.
+    PileSectionTable.Section(1) = PileSectionRecord{};
     test::UniformPile p;
     p.EI = EI;
     test::Set_Up_Uniform_Pile(40, p);
@@ -141,6 +144,7 @@ TEST(UpdateNonlinearEI, ElasticPlasticSectionYieldsAtItsCapacity) {
         {"below the capacity: the elastic stiffness of the pile properties", 1000.0, kEI, false},
         {"moment just above the capacity: capacity over curvature", 505.0, 505.0 / 0.003, true},
         {"moment well above the capacity", 400.0, 400.0 / 0.003, true},
+        {"capacity 0 (none set): never yields, never a stiffness of 0", 0.0, kEI, false},
     };
     for (const Case& c : cases) {
         Set_Up_Bent_Pile(0.003, 1.7e5);

@@ -22,6 +22,8 @@
 #include "engine/report/report_writers.h"
 #include "engine/report/unit_labels.h"
 #include "support/output_channels.h"
+#include "support/reset_records.h"
+#include "support/run_fixture.h"
 
 namespace tovak {
 namespace {
@@ -112,11 +114,12 @@ TEST_F(SummaryOfPileResponses, NothingDuringAStiffnessMatrixRun) {
 }
 
 // An LRFD run, US customary units, two combinations on a pile of three
-// sections that hold nodes and a fourth that holds none:
+// sections that hold nodes and two that hold none:
 //   section 1  reinforced concrete (type 0), nodes 1-3, capacity at the combination's thrust;
 //   section 2  elastic (type 11), nodes 4-5: no capacity;
 //   section 3  elastic-plastic circular (type 12, shape 2), nodes 6-10, capacity of the node of the largest moment;
-//   section 4  no node: no row.
+//   section 4  casing with core (type 3), no node: capacity at the thrust, nothing developed;
+//   section 5  elastic-plastic circular, no node: no node capacity to read, so no capacity and no verdict.
 // Combination 1 passes everywhere (a negative moment judged on its
 // magnitude; section 3 without any moment takes its first node's capacity).
 // Combination 2 fails in section 1 (moment equal to the capacity) and in
@@ -131,7 +134,7 @@ protected:
         PileNodes = PileNodesRecord{};
         PileNodes.i_Number_of_Nodes = 10;
         PileSectionTable = PileSectionTableRecord{};
-        PileSectionTable.i_Number_of_Sections = 4;
+        PileSectionTable.i_Number_of_Sections = 5;
         const int section_of_node[10] = {1, 1, 1, 2, 2, 3, 3, 3, 3, 3};
         for (int i = 1; i <= 10; ++i) PileSectionTable.i_SectionOfNode(i) = section_of_node[i - 1];
         PileSectionTable.Section(1).i_Section_Type_Input = 0;
@@ -139,10 +142,14 @@ protected:
         PileSectionTable.Section(3).i_Section_Type_Input = 12;
         PileSectionTable.Section(3).i_Elastic_Shape = 2;
         PileSectionTable.Section(4).i_Section_Type_Input = 3;
+        PileSectionTable.Section(5).i_Section_Type_Input = 12;
+        PileSectionTable.Section(5).i_Elastic_Shape = 2;
         PileNodes.McapNode(6) = 2.0e6;
         PileNodes.McapNode(8) = 1.6e6;
         MomentCurvatureTables.NominalMomentCapacity(1, 1) = 1.0e6;
         MomentCurvatureTables.NominalMomentCapacity(1, 2) = 8.0e5;
+        MomentCurvatureTables.NominalMomentCapacity(4, 1) = 5.0e6;
+        MomentCurvatureTables.NominalMomentCapacity(4, 2) = 4.0e6;
 
         PileHeadLoadCases.i_Number_of_Load_Cases = 2;
         LrfdTablesRecord& t = LrfdTables;
@@ -199,12 +206,20 @@ TEST_F(LrfdPerformance, PassFailRowsWarningAndClosestApproach) {
             "    N/A      " + tail(-400.0, 1) + Name("Strength I"),
         start(1, 3, 0.9) + Real_Number_Field(1.8e6, 10) + "   " + Real_Number_Field(0.0, 10) + "   " + "    0.0000" +
             "   " + "   Pass      " + tail(0.0, 1) + Name("Strength I"),
+        start(1, 4, 0.9) + Real_Number_Field(4.5e6, 10) + "   " + Real_Number_Field(0.0, 10) + "   " + "    0.0000" +
+            "   " + "   Pass      " + tail(0.0, 1) + Name("Strength I"),
+        start(1, 5, 0.9) + "    N/A   " + "   " + Real_Number_Field(0.0, 10) + "   " + "    N/A   " + "   " +
+            "    N/A      " + tail(0.0, 1) + Name("Strength I"),
         start(2, 1, 0.75) + Real_Number_Field(6.0e5, 10) + "   " + Real_Number_Field(6.0e5, 10) + "   " +
             "    1.0000" + "   " + " > FAIL <    " + tail(2000.0, 2) + Name("Extreme Event"),
         start(2, 2, 0.75) + " Infinite " + "   " + Real_Number_Field(1.8e6, 10) + "   " + "    N/A   " + "   " +
             "    N/A      " + tail(-800.0, 2) + Name("Extreme Event"),
         start(2, 3, 0.75) + Real_Number_Field(1.2e6, 10) + "   " + Real_Number_Field(-1.3e6, 10) + "   " +
             "    1.0833" + "   " + " > FAIL <    " + tail(300.0, 2) + Name("Extreme Event"),
+        start(2, 4, 0.75) + Real_Number_Field(3.0e6, 10) + "   " + Real_Number_Field(0.0, 10) + "   " +
+            "    0.0000" + "   " + "   Pass      " + tail(0.0, 2) + Name("Extreme Event"),
+        start(2, 5, 0.75) + "    N/A   " + "   " + Real_Number_Field(0.0, 10) + "   " + "    N/A   " + "   " +
+            "    N/A      " + tail(0.0, 2) + Name("Extreme Event"),
         "",
         "1 LRFD load combinations have failed.",
         "",
@@ -228,7 +243,7 @@ TEST_F(LrfdPerformance, PassFailRowsWarningAndClosestApproach) {
 }
 
 TEST_F(LrfdPerformance, ElasticPileOnlyAllPassed) {
-    for (int s = 1; s <= 4; ++s) PileSectionTable.Section(s).i_Section_Type_Input = 11;
+    for (int s = 1; s <= 5; ++s) PileSectionTable.Section(s).i_Section_Type_Input = 11;
     Print_Summary_Of_Pile_Responses();
     const auto report = Lines(Report);
     int rows = 0;
@@ -239,11 +254,56 @@ TEST_F(LrfdPerformance, ElasticPileOnlyAllPassed) {
             EXPECT_EQ(l.substr(56, 10), "    N/A   ");     // fraction mobilized
             EXPECT_EQ(l.substr(69, 13), "    N/A      ");  // verdict
         }
-    EXPECT_EQ(rows, 6);  // two combinations by three sections that hold nodes
+    EXPECT_EQ(rows, 10);  // two combinations by five sections, those without a node included
     EXPECT_NE(Find(report, "All LRFD load combinations have passed for all pile sections."), -1);
     EXPECT_NE(Find(report, "LRFD Load Case No. 0"), -1);
     EXPECT_NE(Find(report, "Pile Section No.   0"), -1);
     EXPECT_EQ(WarningLog.i_Warning_Count_By_Id(400), 0);
+}
+
+// A whole LRFD run (tests/data/lrfd-sections-without-nodes.dat): sections 2
+// (elastic) and 3 (elastic-plastic pipe) lie between two nodes. Every
+// combination still has a row for every section: section 2 its infinite
+// capacity, section 3 no capacity to read, no fraction and no verdict (and
+// no warning), section 1 the factored capacity of its nodes, phi Mp.
+TEST(LrfdPerformanceRun, SectionsWithoutNodesKeepTheirRows) {
+    test::Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-sections-without-nodes.dat"));
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const std::vector<std::string> report = r.report_lines();
+    const int rule = Find(report, "----   -------   ----------   ----------   ----------   ----------   ----------   "
+                                  "----------   ----------   ----------   -----------------------------------------");
+    ASSERT_GT(rule, 0);
+    struct Row {
+        int combination, section;
+        std::string capacity, fraction, verdict;
+    };
+    const std::string pass = "   Pass      ", none = "    N/A   ", no_verdict = "    N/A      ";
+    const Row rows[] = {
+        {1, 1, Real_Number_Field(0.9 * 1.0e7, 10), "", pass}, {1, 2, " Infinite ", none, no_verdict},
+        {1, 3, none, none, no_verdict},                       {1, 4, " Infinite ", none, no_verdict},
+        {2, 1, Real_Number_Field(0.75 * 1.0e7, 10), "", pass}, {2, 2, " Infinite ", none, no_verdict},
+        {2, 3, none, none, no_verdict},                        {2, 4, " Infinite ", none, no_verdict},
+    };
+    int at = rule + 1;
+    for (const Row& row : rows) {
+        const std::string& l = report[static_cast<std::size_t>(at++)];
+        ASSERT_GE(l.size(), 82u) << l;
+        EXPECT_EQ(l.substr(0, 11), Format_Integer(row.combination, 3) + " " + Format_Integer(row.section, 7)) << l;
+        EXPECT_EQ(l.substr(30, 10), row.capacity) << l;
+        if (!row.fraction.empty()) {
+            EXPECT_EQ(l.substr(56, 10), row.fraction) << l;
+        }
+        EXPECT_EQ(l.substr(69, 13), row.verdict) << l;
+    }
+    EXPECT_EQ(report[static_cast<std::size_t>(at + 1)], "All LRFD load combinations have passed for all pile sections.");
+    EXPECT_NE(Find(report, "Pile Section No.   1"), -1);
+    EXPECT_EQ(r.report.find("FAIL"), std::string::npos);
+    // Section 3 gave no node a capacity: only the 51 nodes of section 1 did.
+    int capacity_lines = 0;
+    for (const std::string& l : r.message_lines())
+        capacity_lines += l.rfind("Node ", 0) == 0 && l.find("Mcap") != std::string::npos;
+    EXPECT_EQ(capacity_lines, 51);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #define TOVAK_TESTS_LATERAL_INPUT_H
 
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -41,6 +42,9 @@ struct LateralRun {
     double pile_length_ft = 60.0;
     std::string loading = "STATIC     1";  // columns 9-20 of the Loading line
     bool elastic = false;                   // the pipe as an elastic section of the same geometry
+    // With `elastic`: an elastic section with this moment capacity at its top
+    // and bottom instead (in-lb, kN-m in SI).
+    std::optional<double> plastic_moment;
 
     std::string Text() const {
         const double L = si ? pile_length_ft * kFootToMetre : pile_length_ft;
@@ -64,8 +68,10 @@ struct LateralRun {
             const double mm = si ? 25.4 : 1.0;
             const std::string d = Num(24.0 * mm), w = Num(0.5 * mm), a = Num(area * mm * mm),
                               i = Num(inertia * mm * mm * mm * mm);
-            t += "SECTIONS\n1\n1\n11\n" + Num(L) + "\n3\n" + Num(si ? 29.0e6 * kPsiToKpa : 29.0e6) + "\n" + d +
-                 "\n" + d + "\n" + w + "\n" + w + "\n" + a + "\n" + a + "\n" + i + "\n" + i + "\n";
+            const std::string type = plastic_moment ? "12" : "11";
+            const std::string Mp = plastic_moment ? Num(*plastic_moment) + "\n" + Num(*plastic_moment) + "\n" : "";
+            t += "SECTIONS\n1\n1\n" + type + "\n" + Num(L) + "\n3\n" + Num(si ? 29.0e6 * kPsiToKpa : 29.0e6) + "\n" +
+                 Mp + d + "\n" + d + "\n" + w + "\n" + w + "\n" + a + "\n" + a + "\n" + i + "\n" + i + "\n";
         } else {
             t += "SECTIONS\n1\n1\n4\n" + Num(L) + "\n";
             t += si ? "609.6\n12.7\n" + Num(36000.0 * kPsiToKpa) + "\n" + Num(29.0e6 * kPsiToKpa) + "\n"
