@@ -94,7 +94,7 @@ void Compute_Node_Results(int i) {
     ar.StressNodeCur = 0.0;
     if (inertia != 0.0 && area != 0.0) {
         double fibre = width / 2.0;
-        if (Node_Is_Elastic_Section(i) && Elastic_Shape_Of_Node(i) == kElasticShapeEmbeddedPole)
+        if (Node_Is_Elastic_Section(i) && Elastic_Shape_Of_Node(i) == kEmbeddedPole)
             fibre = pn.PilePoleWidthAtX / 2.0;
         ar.StressNodeCur = std::fabs(P) / area + std::fabs(M) * fibre / inertia;
     }

@@ -15,9 +15,6 @@ namespace tovak {
 
 // Former names of the two elastic section types, kept for the callers that
 // still use them.
-inline constexpr int kSectionTypeElastic = kElasticSection;
-inline constexpr int kSectionTypeElasticPlastic = kElasticPlasticSection;
-inline constexpr int kElasticShapeEmbeddedPole = 6;
 inline constexpr int kNoSectionType = -1;
 
 // Section number of node i, or 0 when the node or its section number is out of range.

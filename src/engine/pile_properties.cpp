@@ -71,7 +71,7 @@ void Apply_Elastic_Shape(int n, int i, double x) {
     };
 
     switch (sec.i_Elastic_Shape) {
-        case 1:  // rectangular
+        case kRectangular:  // rectangular
             if (ei_and_width_constant && d_slope == 0.0) {
                 take_top_point(t.SectionPointWidth(i - 1));
             } else {
@@ -81,7 +81,7 @@ void Apply_Elastic_Shape(int n, int i, double x) {
                 p.PileEIAtX = E * p.PileInertiaAtX;
             }
             break;
-        case 2:  // circular
+        case kCircular:  // circular
             if (ei_and_width_constant) {
                 take_top_point(sec.ElasticWidthTop);
             } else {
@@ -91,7 +91,7 @@ void Apply_Elastic_Shape(int n, int i, double x) {
                 p.PileEIAtX = E * p.PileInertiaAtX;
             }
             break;
-        case 3:  // circular pipe; d is the wall thickness
+        case kCircularPipe:  // circular pipe; d is the wall thickness
             if (ei_and_width_constant && d_slope == 0.0) {
                 take_top_point(sec.ElasticWidthTop);
             } else {
@@ -102,13 +102,13 @@ void Apply_Elastic_Shape(int n, int i, double x) {
                 p.PileEIAtX = E * p.PileInertiaAtX;
             }
             break;
-        case 4:  // strong-axis H-pile: the flange faces the soil
+        case kStrongHPile:  // strong-axis H-pile: the flange faces the soil
             take_h_pile(sec.ElasticWidthTop);
             break;
-        case 5:  // weak-axis H-pile: the section depth faces the soil
+        case kWeakHPile:  // weak-axis H-pile: the section depth faces the soil
             take_h_pile(sec.ElasticDepthTop);
             break;
-        case 6:  // embedded circular pole: the soil sees the drilled hole
+        case kEmbeddedPole:  // embedded circular pole: the soil sees the drilled hole
             if (ei_and_width_constant) {
                 take_top_point(sec.SectionDiameter);
             } else {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/model/codes.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
@@ -13,9 +14,6 @@
 
 namespace tovak {
 namespace {
-
-enum ElasticShape { kRectangular = 1, kCircular = 2, kCircularPipe = 3, kStrongHPile = 4, kWeakHPile = 5,
-                    kEmbeddedPole = 6 };
 
 bool Read_Concrete_Curve(PileSectionRecord& s) {
     int n = 0;

@@ -142,19 +142,19 @@ void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
             t.SectionPointArea(2 * n - 1) = s.ElasticAreaTop;
             t.SectionPointArea(2 * n) = s.ElasticAreaBottom;
             switch (s.i_Elastic_Shape) {
-                case 1:
-                case 2:
-                case 3:
+                case kRectangular:
+                case kCircular:
+                case kCircularPipe:
                     t.SectionPointWidth(2 * n - 1) = s.ElasticWidthTop;
                     t.SectionPointWidth(2 * n) = s.ElasticWidthBottom;
                     break;
-                case 4:  // strong-axis H-pile: the flange faces the soil
+                case kStrongHPile:  // the flange faces the soil
                     both(t.SectionPointWidth, s.ElasticWidthTop);
                     break;
-                case 5:  // weak-axis H-pile: the section depth faces the soil
+                case kWeakHPile:  // the section depth faces the soil
                     both(t.SectionPointWidth, s.ElasticDepthTop);
                     break;
-                case 6:  // embedded pole: the drilled hole
+                case kEmbeddedPole:  // the drilled hole
                     both(t.SectionPointWidth, s.SectionDiameter);
                     break;
                 default:

@@ -25,9 +25,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-enum ElasticShape { kRectangular = 1, kCircular = 2, kCircularPipe = 3, kStrongHPile = 4, kWeakHPile = 5,
-                    kEmbeddedPole = 6 };
-
 // Value at depth x of a property that runs from `top` to `bottom` along the section.
 double Along_Section(const PileSectionRecord& sec, double top, double bottom, double x) {
     return bottom - (sec.XSectionBottom - x) * (bottom - top) / sec.SectionLength;

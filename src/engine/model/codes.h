@@ -1,6 +1,7 @@
 /*
 ** Named codes of the engine: the units code, the analysis type, the pile-head
-** condition types, the section input types, and the node-slot count that
+** condition types, the section input types and elastic shapes, and the
+** node-slot count that
 ** the per-case and per-run clears cover. Every comparison against one of
 ** these codes uses the names here, never the bare number.
 */
@@ -51,6 +52,16 @@ enum SectionType : int {
     kElasticPlasticSection = 12,
     kUserCurvesSection = 13,
     kMicropile = 14,
+};
+
+// Shape code i_Elastic_Shape of an elastic or elastic-plastic section.
+enum ElasticShape : int {
+    kRectangular = 1,
+    kCircular = 2,
+    kCircularPipe = 3,
+    kStrongHPile = 4,  // strong-axis H-pile: the flange faces the soil
+    kWeakHPile = 5,    // weak-axis H-pile: the section depth faces the soil
+    kEmbeddedPole = 6, // embedded circular pole: the soil sees the drilled hole
 };
 
 // Slots of the node arrays that the clears at run start and per load case
