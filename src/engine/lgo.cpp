@@ -68,6 +68,10 @@ void Initialize_Run() {
     PyDepthValues.JDefault = 0.5;
     AnalysisResults.MMaxCaseSection.fill(0.0);
     AnalysisResults.VMaxCaseSection.fill(0.0);
+    // The nodes of those maxima go with them: a section whose moment stays 0
+    // in a case must not take the node of an earlier run.
+    AnalysisResults.i_NodeMMax.fill(0);
+    AnalysisResults.i_NodeVMax.fill(0);
     SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
     for (int L = 2; L <= kMaxLayers; ++L) {
         SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;

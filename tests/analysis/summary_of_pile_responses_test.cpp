@@ -308,3 +308,16 @@ TEST(LrfdPerformanceRun, SectionsWithoutNodesKeepTheirRows) {
 
 }  // namespace
 }  // namespace tovak
+
+// The node of a section's largest moment belongs to the run that found it: a
+// later call starts from none, so a section whose moment stays 0 cannot take
+// the capacity of a node an earlier run found.
+TEST(LrfdPerformanceRun, NodesOfTheMaximaStartEveryCallAfresh) {
+    test::Reset_All_Records();
+    AnalysisResults.i_NodeMMax(5, 1) = 77;
+    AnalysisResults.i_NodeVMax(5, 1) = 77;
+    const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-sections-without-nodes.dat"));
+    ASSERT_EQ(r.status, 0) << r.messages;
+    EXPECT_EQ(AnalysisResults.i_NodeMMax(5, 1), 0);
+    EXPECT_EQ(AnalysisResults.i_NodeVMax(5, 1), 0);
+}
