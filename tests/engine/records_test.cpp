@@ -1,9 +1,10 @@
 // The reset of all process-wide records, and that a run does not use it.
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,31 @@ namespace fs = std::filesystem;
 
 const fs::path kModelDir = fs::path(TOVAK_SOURCE_DIR) / "engine" / "model";
 
+// The process-wide instances a header declares: lines "inline XxxRecord Name;".
+std::vector<std::string> Record_Instances(const std::string& text) {
+    std::vector<std::string> names;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string first, type, name, rest;
+        if (words >> first >> type >> name && !(words >> rest) && first == "inline" && type.ends_with("Record") &&
+            name.size() > 1 && name.ends_with(";"))
+            names.push_back(name.substr(0, name.size() - 1));
+    }
+    return names;
+}
+
 // A record in this directory that the reset does not name would carry one
 // test's data into the next.
 TEST(Records, EveryRecordOfTheModelIsReset) {
     const std::string list = test::Read_File(kModelDir / "records.h");
     ASSERT_FALSE(list.empty());
-    const std::regex instance(R"(\ninline\s+\w+Record\s+(\w+)\s*;)");
     int found = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(kModelDir)) {
         if (e.path().extension() != ".h" || e.path().filename() == "records.h") continue;
-        const std::string text = test::Read_File(e.path());
-        for (std::sregex_iterator m(text.begin(), text.end(), instance), end; m != end; ++m) {
+        for (const std::string& name : Record_Instances(test::Read_File(e.path()))) {
             ++found;
-            const std::string name = (*m)[1];
             EXPECT_NE(list.find("    visit(" + name + ");\n"), std::string::npos) << name << " is not reset";
             EXPECT_NE(list.find("#include \"engine/model/" + e.path().filename().string() + "\""), std::string::npos)
                 << e.path().filename();
