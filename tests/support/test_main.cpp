@@ -23,13 +23,17 @@ class FreshStart : public ::testing::EmptyTestEventListener {
 public:
     explicit FreshStart(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
-    // Before a suite's shared set-up (a suite may run LGO once for all its
-    // tests) and before each test's fixture is built.
-    void OnTestSuiteStart(const ::testing::TestSuite&) override { Start_Afresh(); }
-    void OnTestStart(const ::testing::TestInfo&) override { Start_Afresh(); }
-
-private:
-    void Start_Afresh() {
+    // Before each test's fixture is built. A suite-wide set-up gets no fresh
+    // start, so suites share no set-up that touches the engine: the suite's
+    // first test makes what the suite shares. The first test of the process
+    // finds the engine as it was loaded and is spared the reset, which touches
+    // every page of the records: with one process per test, that would be
+    // most of the time a test takes.
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (first_test_) {
+            first_test_ = false;
+            return;
+        }
         std::error_code ec;
         std::filesystem::current_path(directory_, ec);
         Reset_All_Records();
@@ -41,7 +45,9 @@ private:
         b_AtNode = false;
     }
 
+private:
     std::filesystem::path directory_;  // the working directory the binary started in
+    bool first_test_ = true;
 };
 
 }  // namespace
