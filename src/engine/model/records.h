@@ -3,10 +3,10 @@
 **
 ** Reset_All_Records puts each record back to its state when the engine is
 ** loaded, byte for byte: value-initialised, with the default member
-** initialisers (zeros, false, blank texts). It is a fresh start for a harness that runs many
-** independent analyses in one process (the test binaries); LGO never calls
-** it, because the records carry values from one call to the next in the way
-** the input format expects.
+** initialisers (zeros, false, blank texts). It is a fresh start for a harness
+** that runs many independent analyses in one process (the test binaries);
+** LGO never calls it, because the records carry values from one call to the
+** next in the way the input format expects.
 **
 ** A record added to this directory must be listed in Reset_All_Records; the
 ** record tests read the directory and fail for one that is missing.
