@@ -12,6 +12,11 @@ void Assign_Soil_Movement_To_Nodes(int number_of_nodes);
 void Compute_LRFD_Distributed_Loads();
 double fn_Factored_DistLoad_at_Node(int node, int combination);
 void Solve_Finite_Difference_Equations(int iteration);
+// Clears the solution's elimination arrays and pile-head system to their state
+// when the engine is loaded. For a fresh start of a harness that runs many
+// analyses in one process; a run never calls it (the arrays persist between
+// solutions and calls).
+void Clear_Finite_Difference_Work_Arrays();
 void Update_Nonlinear_EI(int thrust_index, double thrust);
 void Print_Computed_Values_For_Load_Case(int load_case, int iterations);
 void Compute_Deflection_vs_Pile_Length(int load_case);

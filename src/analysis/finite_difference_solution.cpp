@@ -22,6 +22,8 @@
 */
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 #include "analysis/analysis.h"
 #include "analysis/node_section.h"
@@ -120,6 +122,13 @@ double Tip_Shear(double tip_deflection, double previous) {
 }
 
 }  // namespace
+
+void Clear_Finite_Difference_Work_Arrays() {
+    for (RowArray* row : {&D, &a, &b, &c, &d}) row->fill(0.0);
+    std::fill(std::begin(HeadMatrix), std::end(HeadMatrix), 0.0);
+    std::fill(std::begin(HeadRight), std::end(HeadRight), 0.0);
+    std::fill(std::begin(HeadSolution), std::end(HeadSolution), 0.0);
+}
 
 void Solve_Finite_Difference_Equations(int iteration) {
     PileNodesRecord& pn = PileNodes;

@@ -79,10 +79,18 @@ double Summary_Value(const std::vector<std::string>& lines, int k, const std::st
     return NAN;
 }
 
+// One run shared by the suite. Whichever test comes first makes it, from the
+// fresh start every test gets; a suite-wide set-up would instead see what the
+// test before the suite left in the records.
 class ElasticSubgradeRun : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { run_ = new RunResult(test::Run_Input(test::Test_Data("elastic-subgrade-pile.dat"))); }
-    static void TearDownTestSuite() { delete run_; }
+    void SetUp() override {
+        if (run_ == nullptr) run_ = new RunResult(test::Run_Input(test::Test_Data("elastic-subgrade-pile.dat")));
+    }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+    }
     static RunResult* run_;
 };
 RunResult* ElasticSubgradeRun::run_ = nullptr;

@@ -21,4 +21,8 @@ void Solve_Finite_Difference_Equations(int iteration) {
     PileNodes.DeltadYmax = s.delta;
 }
 
+// The double stands in for the whole solver, its fresh start included: no
+// test inherits the script of the one before.
+void Clear_Finite_Difference_Work_Arrays() { test::g_solver_script = nullptr; }
+
 }  // namespace tovak

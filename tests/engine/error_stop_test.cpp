@@ -39,10 +39,22 @@ TEST(StopWithErrorCode, LineByNumberRange) {
     }
 }
 
+// Before the report is open (a NAMES.DAT error) the stop writes nothing: not
+// to the report file of an earlier open, not to the run-message file.
 TEST(StopWithErrorCode, ReportNotOpenWritesNothingAndStillRecords) {
+    test::RunDirectory d;
+    const std::string report = (d.path() / "r.out").string();
+    const std::string messages = (d.path() / "m.out").string();
+    ASSERT_TRUE(Open_Output_Channel(Report, report));
+    Close_Channel(Report);
+    ASSERT_TRUE(Open_Output_Channel(Message, messages));
     RunStatus.i_Error_Status = 0;
+    Stop_With_Error_Code("INP00025", 125);  // the stop with a block of its own
     Stop_With_Error_Code("RUN00002", 202);
+    Close_Channel(Message);
     EXPECT_EQ(RunStatus.i_Error_Status, 202);
+    EXPECT_EQ(test::Read_File(report), "");
+    EXPECT_EQ(test::Read_File(messages), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Black-box runs of LGO: run control, run files, the report's opening blocks
 // and the closing verdict.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const
             return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(end));
         }
     return {};
+}
+
+// The lines of several blocks, one after the other.
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> blocks) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& b : blocks) lines.insert(lines.end(), b.begin(), b.end());
+    return lines;
 }
 
 TEST(RunControl, OtherInterfaceNumberTouchesNothing) {
@@ -178,50 +186,51 @@ TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
     RunResult r = d.Run();
     Clear_Fixed_Date_Time();
     EXPECT_EQ(r.status, 117);
-    const std::vector<std::string> expected = {
-        std::string(80, '='),
-        "",
-        "                  Tovak for Windows, Version 2013-07.005",
-        "",
-        "                Analysis of Individual Piles and Drilled Shafts ",
-        "               Subjected to Lateral Loading Using the p-y Method",
-        "",
-        "               Tovak lateral pile analysis engine",
-        "               Free software; see the LICENSE file of the distribution.",
-        "",
-        std::string(80, '='),
-        "",
-        std::string(80, '-'),
-        "                            Files Used for Analysis",
-        std::string(80, '-'),
-        "",
+    // The paths and names, the same lines in the report and the run-message file.
+    const std::vector<std::string> files_used = {
         "Path to file locations:        job/in/",
         "Name of input data file:       pile_case.inpu",
         "Name of output report file:    report.out",
         "Name of plot output file:      plot.out",
         "Name of runtime messeage file: messages.out",
-        "",
-        "",
-        std::string(80, '-'),
-        "                           Date and Time of Analysis",
-        std::string(80, '-'),
-        "",
-        "               Date:  July 4, 2025     Time:   9:05:07",
     };
+    const std::vector<std::string> expected = Joined({
+        {
+            std::string(80, '='),
+            "",
+            "                  Tovak for Windows, Version 2013-07.005",
+            "",
+            "                Analysis of Individual Piles and Drilled Shafts ",
+            "               Subjected to Lateral Loading Using the p-y Method",
+            "",
+            "               Tovak lateral pile analysis engine",
+            "               Free software; see the LICENSE file of the distribution.",
+            "",
+            std::string(80, '='),
+            "",
+            std::string(80, '-'),
+            "                            Files Used for Analysis",
+            std::string(80, '-'),
+            "",
+        },
+        files_used,
+        {
+            "",
+            "",
+            std::string(80, '-'),
+            "                           Date and Time of Analysis",
+            std::string(80, '-'),
+            "",
+            "               Date:  July 4, 2025     Time:   9:05:07",
+        },
+    });
     const std::vector<std::string> rep = r.report_lines();
     ASSERT_GE(rep.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(rep.begin(), rep.begin() + static_cast<long>(expected.size())), expected);
 
     const std::vector<std::string> m = r.message_lines();
-    const std::vector<std::string> files = {"File Path and Names Used for Analysis:",
-                                            "Path to file locations:        job/in/",
-                                            "Name of input data file:       pile_case.inpu",
-                                            "Name of output report file:    report.out",
-                                            "Name of plot output file:      plot.out",
-                                            "Name of runtime messeage file: messages.out",
-                                            "",
-                                            ""};
-    EXPECT_EQ(Lines_From(m, "File Path and Names Used for Analysis:", 8), files);
+    EXPECT_EQ(Lines_From(m, "File Path and Names Used for Analysis:", 8),
+              Joined({{"File Path and Names Used for Analysis:"}, files_used, {"", ""}}));
 
     const std::vector<std::string> plot = r.plot_lines();
     ASSERT_EQ(plot.size(), 1u);

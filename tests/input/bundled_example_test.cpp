@@ -1,5 +1,6 @@
 // The bundled example: every section of it that this reader reads is read
 // without an error, into the records the example describes.
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -33,7 +34,8 @@ std::string Without_Pile_And_Soil(const std::string& text) {
 }
 
 TEST(BundledExample, LoadingAndOptionsSectionsReadCleanly) {
-    const std::string text = test::Read_File(std::string(TOVAK_EXAMPLES_DIR) + "/free-head-pile/free-head-pile.dat");
+    const std::string text =
+        test::Read_File(std::filesystem::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat");
     ASSERT_NE(text.find("\nSECTIONS\n"), std::string::npos);
     ASSERT_NE(text.find("\nSOIL LAYERS\n"), std::string::npos);
     PileSectionTable.i_Number_of_Sections = 1;  // as the SECTIONS section gives

@@ -65,6 +65,13 @@ void Close_Channel(Channel ch) {
     s.line_open = false;
 }
 
+void Reset_Channels() {
+    for (ChannelState& s : g_channels) {
+        if (s.file != nullptr) std::fclose(s.file);
+        s = ChannelState{};
+    }
+}
+
 bool Channel_Is_Open(Channel ch) { return ch == StdErr || State(ch).file != nullptr; }
 
 bool Restart_Report() {

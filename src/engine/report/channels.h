@@ -27,6 +27,11 @@ bool Open_Input_Channel(const std::string& path);
 // Ends an open line, then closes the file. Closing a closed channel does nothing.
 void Close_Channel(Channel ch);
 bool Channel_Is_Open(Channel ch);
+// Closes every file without ending its open line and forgets every line being
+// assembled, the standard error stream's included: the channels as they are
+// when the engine is loaded. For a fresh start of a harness that runs many
+// analyses in one process; a run never calls it.
+void Reset_Channels();
 // Discards everything written to the report so far (the file is truncated).
 bool Restart_Report();
 

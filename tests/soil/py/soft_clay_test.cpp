@@ -56,7 +56,16 @@ struct Reference {
         if (r > 15.0) return pz;
         return pc + (r - 3.0) * (pz - pc) / 12.0;
     }
+    // The modulus for very small deflections: the tangent of the power law at
+    // y = 1e-5 y50, d/dy [0.5 pu (y / y50)^(1/3)] = 0.5 pu (1e-5)^(1/3) / (3e-5 y50).
+    double Ei() const { return 0.5 * pu * std::cbrt(1e-5) / (3.0 * 1e-5 * y50); }
 };
+
+// The routine works with single-precision constants (relative error about
+// 1e-7); the small-deflection modulus meets the tangent within this.
+constexpr double kEiTolerance = 1e-6;
+// Factor of the small-deflection modulus outside US customary units.
+constexpr double kEiFactorSI = 0.1751268;
 
 Reference Reference_At(double x_in, double J, bool cyclic) {
     Reference r{};
@@ -141,9 +150,8 @@ TEST(SoftClayCurves, PrintedAndStoredCurvesFollowTheFormulas) {
             for (int k : {6, 41}) {
                 const Reference ref = Reference_At((k - 1) * 12.0, c.J, c.cyclic);
                 // At zero deflection: the tangent of the curve at 1e-5 y50.
-                const double expected = m == 0.0 ? ref.pu / (6.0 * ref.y50) * std::pow(1e-5, -2.0 / 3.0)
-                                                 : ref.P(m * ref.y50) / (m * ref.y50);
-                EXPECT_NEAR(PileNodes.EsNode(k), expected, 1e-6 * expected) << "node " << k << ", y/y50 " << m;
+                const double expected = m == 0.0 ? ref.Ei() : ref.P(m * ref.y50) / (m * ref.y50);
+                EXPECT_NEAR(PileNodes.EsNode(k), expected, kEiTolerance * expected) << "node " << k << ", y/y50 " << m;
                 // Below the transition depth the cyclic plateau is the
                 // single-precision 0.5 x 3^(1/3) times pu.
                 if (c.cyclic && k == 41 && m > 3.0) {
@@ -175,8 +183,7 @@ TEST(SoftClayCurves, MultipliersAndSlopingGround) {
     EXPECT_NEAR(PileNodes.EsNode(k), 2.0 * ref.P(2.0 * ref.y50) / (4.0 * 2.0 * ref.y50), 1e-7 * PileNodes.EsNode(k));
     PileNodes.YNode(k) = 0.0;
     Store_Layer_1(1);
-    const double Ei = 0.0107721724 * ref.pu / (3e-5 * ref.y50);
-    EXPECT_NEAR(PileNodes.EsNode(k), Ei, 1e-6 * Ei);
+    EXPECT_NEAR(PileNodes.EsNode(k), ref.Ei(), kEiTolerance * ref.Ei());
     PyModifierProfile.i_Modifier_Points = 0;
 
     const double theta = 0.2;
@@ -195,20 +202,23 @@ TEST(SoftClayCurves, MultipliersAndSlopingGround) {
     }
 }
 
-// The small-deflection modulus carries the SI factor 0.1751268 in SI units,
-// and in general units for soft clay only.
+// The small-deflection modulus is the tangent of the curve in US customary
+// units; it carries the factor 0.1751268 in SI units, and in general units for
+// soft clay only.
 TEST(SoftClayCurves, SmallDeflectionModulusByUnits) {
     for (int code : {1, 15}) {
         ClayRun run;
         run.layers = {One_Layer(code, 0.5)};
         ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
         const Reference ref = Reference_At(60.0, 0.5, false);
-        const double Ei = 0.0107721724 * ref.pu / (3e-5 * ref.y50);
-        for (auto [units, factor] : {std::pair{1, 1.0}, std::pair{2, 0.1751268}, std::pair{3, code == 1 ? 0.1751268 : 1.0}}) {
+        const double Ei = ref.Ei();
+        for (auto [units, factor] :
+             {std::pair{1, 1.0}, std::pair{2, kEiFactorSI}, std::pair{3, code == 1 ? kEiFactorSI : 1.0}}) {
             RunOptions.IUNITS = units;
             PileNodes.YNode(6) = 0.0;
             Store_Layer_1(code);
-            EXPECT_NEAR(PileNodes.EsNode(6), Ei * factor, 1e-6 * Ei) << "criterion " << code << ", units " << units;
+            EXPECT_NEAR(PileNodes.EsNode(6), Ei * factor, kEiTolerance * Ei * factor)
+                << "criterion " << code << ", units " << units;
         }
     }
 }

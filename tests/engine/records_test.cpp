@@ -1,0 +1,102 @@
+// The reset of all process-wide records, and that a run does not use it.
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/records.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kModelDir = fs::path(TOVAK_SOURCE_DIR) / "engine" / "model";
+
+// The process-wide instances a header declares: lines "inline XxxRecord Name;".
+std::vector<std::string> Record_Instances(const std::string& text) {
+    std::vector<std::string> names;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string first, type, name, rest;
+        if (words >> first >> type >> name && !(words >> rest) && first == "inline" && type.ends_with("Record") &&
+            name.size() > 1 && name.ends_with(";"))
+            names.push_back(name.substr(0, name.size() - 1));
+    }
+    return names;
+}
+
+// A record in this directory that the reset does not name would carry one
+// test's data into the next.
+TEST(Records, EveryRecordOfTheModelIsReset) {
+    const std::string list = test::Read_File(kModelDir / "records.h");
+    ASSERT_FALSE(list.empty());
+    int found = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(kModelDir)) {
+        if (e.path().extension() != ".h" || e.path().filename() == "records.h") continue;
+        for (const std::string& name : Record_Instances(test::Read_File(e.path()))) {
+            ++found;
+            EXPECT_NE(list.find("    visit(" + name + ");\n"), std::string::npos) << name << " is not reset";
+            EXPECT_NE(list.find("#include \"engine/model/" + e.path().filename().string() + "\""), std::string::npos)
+                << e.path().filename();
+        }
+    }
+    EXPECT_EQ(found, 22);
+}
+
+// Every byte of every record, scribbled over, is back as it is at load: as a
+// record of the same type in static storage has it (zero-filled, then built).
+template <typename Record>
+const Record& At_Load() {
+    static const Record record{};
+    return record;
+}
+
+TEST(Records, ResetRestoresTheStateAtLoad) {
+    For_Each_Record([](auto& record) { std::memset(static_cast<void*>(&record), 0xA5, sizeof record); });
+    Reset_All_Records();
+    int records = 0;
+    For_Each_Record([&records](auto& record) {
+        using Record = std::remove_reference_t<decltype(record)>;
+        ++records;
+        EXPECT_EQ(std::memcmp(static_cast<const void*>(&record), static_cast<const void*>(&At_Load<Record>()),
+                              sizeof record),
+                  0)
+            << "record " << records << " of the list";
+    });
+    EXPECT_EQ(records, 22);
+    // The load state in the records' own terms.
+    EXPECT_TRUE(FileNames.InputFileName.is_blank());
+    EXPECT_EQ(TitleLines.TitleLine(5).view(), std::string(kTitleLineLength, ' '));
+    EXPECT_EQ(PyDepthValues.JDefault, 0.0);
+    EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(kMaxLayers), 0.0);
+    EXPECT_EQ(MomentCurvatureTables.CurveEI(kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints), 0.0);
+    EXPECT_EQ(PileSectionTable.Section(kMaxSections).UserCurveEI(kMaxUserCurvePoints, kMaxUserCurveThrusts), 0.0);
+    EXPECT_FALSE(PileSectionTable.Section(1).b_Core_Filled);
+}
+
+// A call of LGO keeps what it does not write: the engine carries its records
+// from one call to the next, so the fresh start is never part of a run.
+TEST(Records, RunKeepsWhatItDoesNotWrite) {
+    SoilLayerTable.i_Number_of_Layers = 7;
+    MomentCurvatureTables.CurveEI(2, 3, 4) = 1.5e9;
+    TitleLines.TitleLine(1) = "left by an earlier call";
+    const test::RunResult r = test::Run_Input("TOVAKP6\n");
+    EXPECT_EQ(r.status, 117);
+    EXPECT_EQ(SoilLayerTable.i_Number_of_Layers, 7);
+    EXPECT_EQ(MomentCurvatureTables.CurveEI(2, 3, 4), 1.5e9);
+    EXPECT_EQ(TitleLines.TitleLine(1).trimmed(), "left by an earlier call");
+    // What every call sets, it sets.
+    EXPECT_EQ(PyDepthValues.JDefault, 0.5);
+    EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(2), kEquivDepthNotComputed);
+}
+
+}  // namespace
+}  // namespace tovak
