@@ -22,7 +22,7 @@
 #include "engine/report/report_writers.h"
 #include "engine/report/unit_labels.h"
 #include "support/output_channels.h"
-#include "support/reset_records.h"
+#include "engine/model/records.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -267,7 +267,7 @@ TEST_F(LrfdPerformance, ElasticPileOnlyAllPassed) {
 // capacity, section 3 no capacity to read, no fraction and no verdict (and
 // no warning), section 1 the factored capacity of its nodes, phi Mp.
 TEST(LrfdPerformanceRun, SectionsWithoutNodesKeepTheirRows) {
-    test::Reset_All_Records();
+    Reset_All_Records();
     const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-sections-without-nodes.dat"));
     ASSERT_EQ(r.status, 0) << r.messages;
     const std::vector<std::string> report = r.report_lines();
@@ -306,14 +306,11 @@ TEST(LrfdPerformanceRun, SectionsWithoutNodesKeepTheirRows) {
     EXPECT_EQ(capacity_lines, 51);
 }
 
-}  // namespace
-}  // namespace tovak
-
 // The node of a section's largest moment belongs to the run that found it: a
 // later call starts from none, so a section whose moment stays 0 cannot take
 // the capacity of a node an earlier run found.
 TEST(LrfdPerformanceRun, NodesOfTheMaximaStartEveryCallAfresh) {
-    test::Reset_All_Records();
+    Reset_All_Records();
     AnalysisResults.i_NodeMMax(5, 1) = 77;
     AnalysisResults.i_NodeVMax(5, 1) = 77;
     const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-sections-without-nodes.dat"));
@@ -321,3 +318,6 @@ TEST(LrfdPerformanceRun, NodesOfTheMaximaStartEveryCallAfresh) {
     EXPECT_EQ(AnalysisResults.i_NodeMMax(5, 1), 0);
     EXPECT_EQ(AnalysisResults.i_NodeVMax(5, 1), 0);
 }
+
+}  // namespace
+}  // namespace tovak

@@ -21,7 +21,7 @@
 #include "section/elastic_sections.h"
 #include "support/lateral_input.h"
 #include "support/output_channels.h"
-#include "support/reset_records.h"
+#include "engine/model/records.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -110,7 +110,7 @@ void Set_Up_Pile(const std::vector<SectionSpan>& spans, int plastic, int shape, 
 class ElasticPlasticNodes : public test::OutputChannelsTest {
 protected:
     void SetUp() override {
-        test::Reset_All_Records();
+        Reset_All_Records();
         OutputChannelsTest::SetUp();
     }
 };
@@ -229,7 +229,7 @@ PipeRun Run_Pipe(bool si, std::optional<double> Mp_in_lb, double tolerance_in = 
     run.tolerance_in = tolerance_in;
     run.soil = test::Elastic_Subgrade_Layer(si, 500.0, 500.0);
     run.loads = "1 1 " + test::Num(si ? 10000.0 * test::kPoundToKilonewton : 10000.0) + " 0.0 0.0 1\n";
-    test::Reset_All_Records();
+    Reset_All_Records();
     const test::RunResult r = test::Run_Input(run.Text());
     PipeRun p;
     p.status = r.status;

@@ -42,7 +42,6 @@ public:
         Start_Input_Lines();
         Clear_Finite_Difference_Work_Arrays();
         Start_Output_Force_Balance();
-        b_AtNode = false;
     }
 
 private:
