@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
@@ -418,11 +419,11 @@ TEST(SoftClayErrors, GeneralUnitsNeedEpsilon50) {
         ClayRun run;
         run.layers = {One_Layer(code, 0.5)};
         ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
-        RunOptions.IUNITS = 3;
+        RunOptions.IUNITS = kUnitsGeneral;
         SoilLayerTable.Epsilon50OrKrm(1) = SoilLayerTable.Epsilon50OrKrm(2) = 0.0;
         Store_Layer_1(code);
         EXPECT_EQ(RunStatus.i_Error_Status, status);
-        RunOptions.IUNITS = 1;
+        RunOptions.IUNITS = kUnitsUS;
         Store_Layer_1(code);
         EXPECT_EQ(RunStatus.i_Error_Status, 0);  // US customary: the default by strength class
     }
