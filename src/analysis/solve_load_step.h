@@ -28,6 +28,14 @@ struct StepModes {
     bool not_a_number_test = false;            // stiffness matrix, pushover
 };
 
+// The switches of each mode.
+inline constexpr StepModes kStiffnessMatrixSteps{
+    .recompute_distributed_loads = false, .initial_py_pass = false, .not_a_number_test = true};
+inline constexpr StepModes kPushoverSteps = kStiffnessMatrixSteps;
+inline constexpr StepModes kBucklingSteps{
+    .recompute_distributed_loads = true, .initial_py_pass = true, .not_a_number_test = false};
+inline constexpr StepModes kLengthStudySteps = kBucklingSteps;
+
 enum class StepOutcome {
     Converged,        // iterations: the one that converged
     DeflectionLimit,  // iterations: the one that found the head beyond the limit

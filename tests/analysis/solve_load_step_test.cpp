@@ -33,10 +33,8 @@ using test::LateralRun;
 
 // The switches of the stiffness matrix and the pushover, and those of the
 // buckling analysis and the length study.
-constexpr StepModes kStiffnessAndPushover{
-    .recompute_distributed_loads = false, .initial_py_pass = false, .not_a_number_test = true};
-constexpr StepModes kBucklingAndLengthStudy{
-    .recompute_distributed_loads = true, .initial_py_pass = true, .not_a_number_test = false};
+constexpr StepModes kStiffnessAndPushover = kStiffnessMatrixSteps;
+constexpr StepModes kBucklingAndLengthStudy = kBucklingSteps;
 
 struct NamedModes {
     const char* name;

@@ -30,10 +30,10 @@ namespace {
 
 using test::SolverStep;
 
-constexpr StepModes kStiffnessAndPushover{
-    .recompute_distributed_loads = false, .initial_py_pass = false, .not_a_number_test = true};
-constexpr StepModes kBucklingAndLengthStudy{
-    .recompute_distributed_loads = true, .initial_py_pass = true, .not_a_number_test = false};
+// The switches of the stiffness matrix and the pushover, and those of the
+// buckling analysis and the length study.
+constexpr StepModes kStiffnessAndPushover = kStiffnessMatrixSteps;
+constexpr StepModes kBucklingAndLengthStudy = kBucklingSteps;
 
 constexpr int kIterationLimit = 20;
 constexpr double kDeflectionLimit = 100.0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/py_modifier_profile.h"
 #include "support/lateral_input.h"
 #include "support/run_fixture.h"
 
@@ -32,6 +33,18 @@ struct ClayRun {
     bool si = false;
     double tolerance_in = 1.0e-5;
 };
+
+// A p-y modifier profile of constant multipliers from depth `from` (in) to
+// 1000 in; above it no modifier applies.
+inline void Set_Constant_Multipliers(double from, double pm, double ym) {
+    PyModifierProfile.i_Modifier_Points = 2;
+    PyModifierProfile.XModifierDepth(1) = from;
+    PyModifierProfile.XModifierDepth(2) = 1000.0;
+    for (int i : {1, 2}) {
+        PyModifierProfile.PMultiplier(i) = pm;
+        PyModifierProfile.YMultiplier(i) = ym;
+    }
+}
 
 inline std::string Clay_Input(const ClayRun& r) {
     LateralRun run;

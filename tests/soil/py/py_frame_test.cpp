@@ -110,13 +110,7 @@ TEST_F(PyFrameModulus, SoftClaysStopOnAZeroYMultiplier) {
         ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
         // The run closed the channels; write this call's block afresh.
         SetUp();
-        PyModifierProfile.i_Modifier_Points = 2;
-        PyModifierProfile.XModifierDepth(1) = 60.0;
-        PyModifierProfile.XModifierDepth(2) = 1000.0;
-        for (int i : {1, 2}) {
-            PyModifierProfile.PMultiplier(i) = 1.0;
-            PyModifierProfile.YMultiplier(i) = 0.0;
-        }
+        test::Set_Constant_Multipliers(60.0, 1.0, 0.0);
         RunOptions.i_PrintPYCurves = 0;
         RunStatus.i_Error_Status = 0;
         SoilLayerTable.i_Rock_Layers_Above = 0;

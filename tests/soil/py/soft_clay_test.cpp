@@ -172,13 +172,7 @@ TEST(SoftClayCurves, MultipliersAndSlopingGround) {
     ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
     const int k = 6;
     const Reference ref = Reference_At(60.0, 0.5, false);
-    PyModifierProfile.i_Modifier_Points = 2;
-    PyModifierProfile.XModifierDepth(1) = 0.0;
-    PyModifierProfile.XModifierDepth(2) = 1000.0;
-    for (int i : {1, 2}) {
-        PyModifierProfile.PMultiplier(i) = 2.0;
-        PyModifierProfile.YMultiplier(i) = 4.0;
-    }
+    test::Set_Constant_Multipliers(0.0, 2.0, 4.0);
     PileNodes.YNode(k) = 4.0 * 2.0 * ref.y50;  // y = 2 y50 after the y-multiplier
     Store_Layer_1(1);
     EXPECT_NEAR(PileNodes.EsNode(k), 2.0 * ref.P(2.0 * ref.y50) / (4.0 * 2.0 * ref.y50), 1e-7 * PileNodes.EsNode(k));
