@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
@@ -67,6 +69,17 @@ double Printed_Point(int i, bool cyclic) {
     const float r = static_cast<float>(2 * (i - 1)) / 15.0f;
     const float cube = r * r * r;
     return double(cube);
+}
+
+// The criterion's input error for a strength that would make no spring: the
+// run-message file gets the node's depth along the pile, the report its
+// vertical depth, the pile length and the node range.
+void Stop_Zero_Cohesion(const MatlockClayNode& n, const MatlockClayVariant& var) {
+    const std::string block(var.zero_cohesion_block);
+    Write_Layout(Message, block + ")", n.layer, n.k, n.first, n.d.x, n.c);
+    Write_Layout(Report, block + ",', Pile length = ',F10.3,/,', ITOP = ',I0,', IBOT = ',I0)", n.layer, n.k,
+                 n.first, n.d.xv, n.c, PileNodes.XPileLength, n.first, n.last);
+    Stop_With_Error_Code(var.zero_cohesion_code, var.zero_cohesion_number);
 }
 
 }  // namespace
@@ -146,7 +159,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         // grows from nothing at its top); a negative one nowhere, since it
         // would make a negative spring.
         if (first ? c < 0.0 : c < kZeroCohesion) {
-            var.stop_zero_cohesion(n);
+            Stop_Zero_Cohesion(n, var);
             return;
         }
         double e50 = fn_e50_at_DepthX(d.xv);

@@ -47,7 +47,11 @@ struct MatlockClayVariant {
     PyNotANumberBlock nan_secant;    // secant modulus not a number
     // c below 1e-10 at a node after the first, or below 0 at the first: the
     // criterion's input error.
-    void (*stop_zero_cohesion)(const MatlockClayNode& n);
+    // Its block (the layout up to the c(x) value, without the closing
+    // parenthesis), its code and its number.
+    std::string_view zero_cohesion_block;
+    std::string_view zero_cohesion_code;
+    int zero_cohesion_number;
     // The report block up to the multipliers, and plot Line 7.
     void (*print_description)(const MatlockClayNode& n);
     // The sloping-ground factors and the ultimate resistances.

@@ -7,8 +7,8 @@
 ** Compute_PY_Matlock_Clay.
 */
 #include <string>
+#include <string_view>
 
-#include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
@@ -23,23 +23,17 @@
 namespace tovak {
 namespace {
 
-
-void Stop_Zero_Cohesion(const MatlockClayNode& n) {
-    constexpr const char* kBlock =
-        "('**** Input Data Error No. 71 ****',/,/,"
-        "'An error was detected that is related to an incompatibility between the input ',/,"
-        "'data defining soil layering and soil shear strength values when computing a ',/,"
-        "'p-y curve using the Matlock soft clay criteria.',/,/,"
-        "'Problem:  A negative or zero value of cohesion was input for a soft clay soil with J.',/,/,"
-        "'Solution:  Please compare the depth values for soil layering and soil shear ',/,"
-        "'strength values and revise the input data.',//,"
-        "'Layer no. = ',I0,', Node no. = ',I0,', Top node in layer = ',I0,', Elevation = ',F10.3,"
-        "', c(x) = ',F10.3";
-    Write_Layout(Message, std::string(kBlock) + ")", n.layer, n.k, n.first, n.d.x, n.c);
-    Write_Layout(Report, std::string(kBlock) + ",', Pile length = ',F10.3,/,', ITOP = ',I0,', IBOT = ',I0)", n.layer,
-                 n.k, n.first, n.d.xv, n.c, PileNodes.XPileLength, n.first, n.last);
-    Stop_With_Error_Code("INP00071", 171);
-}
+// Input error of a strength that makes no spring.
+constexpr std::string_view kZeroCohesionBlock =
+    "('**** Input Data Error No. 71 ****',/,/,"
+    "'An error was detected that is related to an incompatibility between the input ',/,"
+    "'data defining soil layering and soil shear strength values when computing a ',/,"
+    "'p-y curve using the Matlock soft clay criteria.',/,/,"
+    "'Problem:  A negative or zero value of cohesion was input for a soft clay soil with J.',/,/,"
+    "'Solution:  Please compare the depth values for soil layering and soil shear ',/,"
+    "'strength values and revise the input data.',//,"
+    "'Layer no. = ',I0,', Node no. = ',I0,', Top node in layer = ',I0,', Elevation = ',F10.3,"
+    "', c(x) = ',F10.3";
 
 void Print_Description(const MatlockClayNode& n) {
     const bool us = US();
@@ -106,7 +100,9 @@ const MatlockClayVariant kSoftClayWithJ = {
                    .text = "The computed value of soil modulus computed in API soft clay is not-a-number for node "
                            "number ",
                    .advice = kMatlockNotANumberAdvice},
-    .stop_zero_cohesion = Stop_Zero_Cohesion,
+    .zero_cohesion_block = kZeroCohesionBlock,
+    .zero_cohesion_code = "INP00071",
+    .zero_cohesion_number = 171,
     .print_description = Print_Description,
     .print_resistances = Print_Resistances,
     .print_point = Print_Point,
