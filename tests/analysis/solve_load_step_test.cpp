@@ -49,21 +49,8 @@ const double kEI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::
 constexpr double kEs = 500.0 * 24.0;
 constexpr double kLength = 720.0;
 
-// Records a run does not reset and a solution reads: a tip-shear curve, a
-// soil movement, a batter or moment-curvature tables (which no run writes
-// yet) left by an earlier test would change every result.
-void Clear_Carried_Over_Records() {
-    TipShearCurve.i_Tip_Shear_Points = 0;
-    MomentCurvatureTables.i_Curve_Points.fill(0);
-    PileNodes.PileBatterAngle = 0.0;
-    PileNodes.GroundSlopeAngle = 0.0;
-    PileNodes.EffectiveSlopeAngle = 0.0;
-    SoilMovementProfile.i_Soil_Movement_Points = 0;
-    PileNodes.YSoilNode.fill(0.0);
-}
-
 test::RunResult Run_Pile(const std::string& input) {
-    Clear_Carried_Over_Records();
+    test::Clear_Carried_Over_Records();
     return test::Run_Input(input);
 }
 

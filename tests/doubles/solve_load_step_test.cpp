@@ -69,14 +69,7 @@ SolverStep Counted_Solution(int iteration) {
 // scripted solver) fills the records; the step's limits are then set here.
 // With `distributed_load` the input adds 10 lb/in over the whole pile.
 test::RunResult Run_Pile(test::LateralRun run, bool distributed_load = false) {
-    // Records no run resets (moment-curvature tables: no run writes them yet).
-    TipShearCurve.i_Tip_Shear_Points = 0;
-    MomentCurvatureTables.i_Curve_Points.fill(0);
-    PileNodes.PileBatterAngle = 0.0;
-    PileNodes.GroundSlopeAngle = 0.0;
-    PileNodes.EffectiveSlopeAngle = 0.0;
-    SoilMovementProfile.i_Soil_Movement_Points = 0;
-    PileNodes.YSoilNode.fill(0.0);
+    test::Clear_Carried_Over_Records();
     test::g_solver_script = [](int) { return SolverStep{0.1, 0.0, 0.0}; };
     if (run.soil.empty()) run.soil = test::Elastic_Subgrade_Layer(false, 500.0, 500.0);
     run.loads = "1 1 10000.0 0.0 0.0 1\n";

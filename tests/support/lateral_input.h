@@ -11,6 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/model/moment_curvature_tables.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/soil_movement_profile.h"
+#include "engine/model/tip_shear_curve.h"
+
 namespace tovak::test {
 
 // Exact factors from US customary to SI.
@@ -25,6 +30,19 @@ inline std::string Num(double v) {
     std::ostringstream s;
     s << std::setprecision(17) << v;
     return s.str();
+}
+
+// Records a run does not reset and a solution reads: a tip-shear curve, a
+// soil movement, a batter or moment-curvature tables (which no run writes
+// yet) left by an earlier call would change every result.
+inline void Clear_Carried_Over_Records() {
+    TipShearCurve.i_Tip_Shear_Points = 0;
+    MomentCurvatureTables.i_Curve_Points.fill(0);
+    PileNodes.PileBatterAngle = 0.0;
+    PileNodes.GroundSlopeAngle = 0.0;
+    PileNodes.EffectiveSlopeAngle = 0.0;
+    SoilMovementProfile.i_Soil_Movement_Points = 0;
+    PileNodes.YSoilNode.fill(0.0);
 }
 
 struct LateralRun {
