@@ -9,6 +9,7 @@
 ** buckling results.
 */
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/analysis.h"
 #include "analysis/force_balance.h"
@@ -293,7 +294,9 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
     if (printed && o.i_Analysis_Type == kAnalysisLateral) Print_Node_Table_Heading();
 
     // 6. Head to tip.
-    int next_printed = 1;
+    // Wide enough that any increment the reader accepts steps past the tip
+    // instead of overflowing.
+    std::int64_t next_printed = 1;
     for (int i = 1; i <= v; ++i) {
         RunStatus.i_Current_Load_Case = k;
         Compute_Node_Results(i);
@@ -327,7 +330,7 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
         if (!kmatrix) Write_Plot_Record_10(i, pn.XNode(i), Printed(y), Printed(M), Printed(V), Printed(p), pn.EINode(i));
         if (i == next_printed) {
             if (table) Print_Node_Row(i, Printed(y), Printed(M), Printed(V), Printed(p));
-            next_printed += o.i_Print_Increment;
+            next_printed += static_cast<std::int64_t>(o.i_Print_Increment);
         }
     }
     // 7.

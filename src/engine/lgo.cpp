@@ -97,15 +97,26 @@ void Stop_File_Error(int n, std::string_view text) {
     Stop_With_Error_Code("RUN000" + std::to_string(n), 200 + n);
 }
 
+// Whether two paths name one file: the same path once made absolute and
+// freed of "." and "..", or (for files that exist) one file under two names.
 bool Same_File(const std::string& a, const std::string& b) {
     std::error_code ec;
-    return fs::exists(b, ec) && fs::equivalent(a, b, ec);
+    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
+    const fs::path ca = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    const fs::path cb = fs::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+bool Is_Directory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
 }
 
 // Step: NAMES.DAT and the four paths.
 bool Read_Names_File() {
     std::ifstream names(kNamesFile);
-    if (!names) {
+    if (!names || Is_Directory(kNamesFile)) {
         Stop_Names_File_Error(2);
         return false;
     }
@@ -118,6 +129,12 @@ bool Read_Names_File() {
             return false;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A cut path would name another file than the host meant.
+        if (Trim_Trailing_Blanks(line).size() > kPathLength) {
+            Stop_File_Error(46, "The path on line " + std::to_string(k + 1) + " of NAMES.DAT is longer than " +
+                                    std::to_string(kPathLength) + " characters.");
+            return false;
+        }
         paths[k]->assign(line);
     }
     static constexpr const char* kBlank[4] = {
@@ -135,11 +152,13 @@ bool Read_Names_File() {
     return true;
 }
 
-// Step: the four run files. The input must exist; an output that names the
-// input data file would destroy it before it is read.
+// Step: the four run files. The input must be a file that exists; an output
+// that names the input data file would destroy it before it is read, and two
+// outputs that name one file would overwrite each other. Both are found
+// before any output is opened.
 bool Open_Run_Files() {
     const std::string input(FileNames.InputFileName.trimmed());
-    if (!Open_Input_Channel(input)) {
+    if (Is_Directory(input) || !Open_Input_Channel(input)) {
         Stop_File_Error(46, "The input data file cannot be opened: " + input);
         return false;
     }
@@ -152,6 +171,15 @@ bool Open_Run_Files() {
             Stop_File_Error(46, "An output file names the input data file: " + path);
             return false;
         }
+        for (int j = 0; j < k; ++j) {
+            if (Same_File(std::string(outputs[j]->trimmed()), path)) {
+                Stop_File_Error(46, "Two output files name the same file: " + path);
+                return false;
+            }
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::string path(outputs[k]->trimmed());
         if (!Open_Output_Channel(channels[k], path)) {
             Stop_File_Error(46, "The output file cannot be created: " + path);
             return false;
@@ -163,7 +191,7 @@ bool Open_Run_Files() {
 // Step: the list of moment-versus-EI report file names (at most 100).
 bool Read_MEI_Names() {
     std::ifstream list(kMEINamesFile);
-    if (!list) {
+    if (!list || Is_Directory(kMEINamesFile)) {
         Stop_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
                                 kMEINamesFile);
         return false;
@@ -331,7 +359,15 @@ void Run_Stages() {
     Run_Lateral_Analysis();
 }
 
+// A report or plot file that could not be written in full is no result:
+// error 46 naming the file, unless the run already stopped on an error.
+void Check_Output_Written(Channel ch, bool written) {
+    if (written || RunStatus.i_Error_Status > 0) return;
+    Stop_File_Error(46, "The output file could not be written in full: " + Channel_Path(ch));
+}
+
 int End_Of_Run(double t0) {
+    for (Channel ch : {Report, Plot}) Check_Output_Written(ch, Flush_Channel(ch));
     const int status = RunStatus.i_Error_Status;
     if (status >= 100 && status <= 199) Message_Verdict_Input_Error(status - 100);
     else if (status >= 200 && status <= 299) Message_Verdict_Runtime_Error(status - 200);
@@ -343,10 +379,17 @@ int End_Of_Run(double t0) {
     if (status == 0) Message_Verdict_Normal();
     Message_Runtime(Wall_Clock_Seconds() - t0);
     Close_Channel(InputFile);
-    Close_Channel(Report);
-    Close_Channel(Plot);
-    Close_Channel(Message);
-    return status > 0 ? status : w;
+    // The closing lines can fail too; the run-message file is closed last so
+    // that it can still tell of a report or plot file that failed.
+    for (Channel ch : {Report, Plot}) Check_Output_Written(ch, Close_Channel(ch));
+    if (!Close_Channel(Message) && RunStatus.i_Error_Status <= 0) {
+        // Nowhere left to write but the standard error stream.
+        Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", 46,
+                     "The output file could not be written in full: " + Channel_Path(Message));
+        RunStatus.i_Error_Status = 246;
+    }
+    const int final_status = RunStatus.i_Error_Status;
+    return final_status > 0 ? final_status : w;
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ namespace {
 
 int g_line_number = 0;
 std::string g_last_line;
+// What the cut at kInputLineLength did to the last line read: removed text
+// that was not blank, and split an item in two.
+bool g_cut_lost_text = false;
+bool g_cut_inside_item = false;
 
 bool Is_Separator(char c) { return c == ' ' || c == ',' || c == '\t'; }
 
@@ -43,11 +47,48 @@ std::vector<std::string> Items_Of(std::string_view line) {
     return items;
 }
 
+// The items of free-format reads, line after line. A value is never taken
+// from a line the cut has damaged: an item split by the cut, or a value the
+// read needs that lay beyond the cut, is error 80 quoting that line. Text
+// beyond the cut that the read does not reach stays harmless.
+class ItemCursor {
+public:
+    // The next item; false once the run has stopped.
+    bool Next(const std::string*& item) {
+        while (next_ >= items_.size()) {
+            if (lost_text_) {
+                Stop_Unreadable_Value("a value within its first 256 characters");
+                return false;
+            }
+            std::string line;
+            if (!Read_Whole_Line(line)) return false;
+            items_ = Items_Of(line);
+            next_ = 0;
+            lost_text_ = g_cut_lost_text;
+            cut_inside_item_ = g_cut_inside_item;
+        }
+        if (cut_inside_item_ && next_ + 1 == items_.size()) {
+            Stop_Unreadable_Value("a value within its first 256 characters");
+            return false;
+        }
+        item = &items_[next_++];
+        return true;
+    }
+
+private:
+    std::vector<std::string> items_;
+    std::size_t next_ = 0;
+    bool lost_text_ = false;
+    bool cut_inside_item_ = false;
+};
+
 }  // namespace
 
 void Start_Input_Lines() {
     g_line_number = 0;
     g_last_line.clear();
+    g_cut_lost_text = false;
+    g_cut_inside_item = false;
 }
 
 int Input_Line_Number() { return g_line_number; }
@@ -58,7 +99,14 @@ bool Read_Next_Line(std::string& line) {
     std::string raw;
     if (!Read_Input_Line(raw)) return false;
     ++g_line_number;
-    if (raw.size() > kInputLineLength) raw.resize(kInputLineLength);
+    g_cut_lost_text = false;
+    g_cut_inside_item = false;
+    if (raw.size() > kInputLineLength) {
+        const std::string_view beyond = std::string_view(raw).substr(kInputLineLength);
+        g_cut_lost_text = beyond.find_first_not_of(" \t") != std::string_view::npos;
+        g_cut_inside_item = !Is_Separator(raw[kInputLineLength - 1]) && !Is_Separator(raw[kInputLineLength]);
+        raw.resize(kInputLineLength);
+    }
     g_last_line = raw;
     line = std::string(Trim_Trailing_Blanks(raw));
     return true;
@@ -104,16 +152,11 @@ bool Parse_Integer(std::string_view item, int& i) {
 }
 
 bool Read_Free_Format(std::initializer_list<FreeValue> values) {
-    std::vector<std::string> items;
-    std::size_t next = 0;
+    ItemCursor cursor;
     for (const FreeValue& v : values) {
-        while (next >= items.size()) {
-            std::string line;
-            if (!Read_Whole_Line(line)) return false;
-            items = Items_Of(line);
-            next = 0;
-        }
-        const std::string& item = items[next++];
+        const std::string* next = nullptr;
+        if (!cursor.Next(next)) return false;
+        const std::string& item = *next;
         switch (v.kind()) {
             case FreeValue::Kind::Real:
                 if (!Parse_Real(item, *v.real())) {
@@ -138,16 +181,11 @@ bool Read_Free_Format(std::initializer_list<FreeValue> values) {
 }
 
 bool Read_Free_Format_Reals(std::span<double> out) {
-    std::vector<std::string> items;
-    std::size_t next = 0;
+    ItemCursor cursor;
     for (double& x : out) {
-        while (next >= items.size()) {
-            std::string line;
-            if (!Read_Whole_Line(line)) return false;
-            items = Items_Of(line);
-            next = 0;
-        }
-        if (!Parse_Real(items[next++], x)) {
+        const std::string* item = nullptr;
+        if (!cursor.Next(item)) return false;
+        if (!Parse_Real(*item, x)) {
             Stop_Unreadable_Value("a number");
             return false;
         }

@@ -1,7 +1,7 @@
 /*
 ** LOADING: the pile-head load cases and the distributed lateral load along
 ** the pile. Values are in the units of computation and never converted;
-** types and depths are stored as read (the echo tests them).
+** depths are stored as read (the echo tests them).
 */
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/report/format.h"
@@ -30,6 +30,12 @@ void Read_Loading() {
         if (!Read_Free_Format({number, type, c.LoadCondition1(k), c.LoadCondition2(k), c.LoadAxialThrust(k),
                                no_study}))
             return;
+        // A type outside the five head conditions would analyse a pile
+        // with no head load and report success.
+        if (type < 1 || type > 5) {
+            Stop_Unreadable_Value("a pile-head condition type from 1 to 5");
+            return;
+        }
         c.i_Load_Type(k) = type;
         // 1 means no deflection-versus-length study; any other value asks for one.
         c.b_Compute_Length_Study(k) = no_study != 1;

@@ -8,13 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
-#include "analysis/force_balance.h"
-#include "engine/model/records.h"
-#include "engine/report/channels.h"
-#include "engine/report/date_time.h"
-#include "input/input_lines.h"
-#include "soil/strength_at_depth.h"
+#include "engine/harness_reset.h"
 
 namespace tovak::test {
 namespace {
@@ -36,12 +30,7 @@ public:
         }
         std::error_code ec;
         std::filesystem::current_path(directory_, ec);
-        Reset_All_Records();
-        Reset_Channels();
-        Clear_Fixed_Date_Time();
-        Start_Input_Lines();
-        Clear_Finite_Difference_Work_Arrays();
-        Start_Output_Force_Balance();
+        Reset_Engine_State();
     }
 
 private:

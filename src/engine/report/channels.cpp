@@ -15,6 +15,7 @@ struct ChannelState {
     std::string path;
     std::string line;
     bool line_open = false;
+    bool failed = false;  // a write, flush or reopening of the file failed
 };
 
 std::array<ChannelState, 9> g_channels;
@@ -29,8 +30,8 @@ bool Writable(Channel ch) { return ch == StdErr || (ch != InputFile && State(ch)
 void Emit(Channel ch, std::string_view text) {
     std::FILE* f = ch == StdErr ? stderr : State(ch).file;
     if (f == nullptr) return;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fputc('\n', f);
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fputc('\n', f) != EOF;
+    if (!written && ch != StdErr) State(ch).failed = true;
 }
 
 }  // namespace
@@ -43,6 +44,7 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     s.path = path;
     s.line.clear();
     s.line_open = false;
+    s.failed = false;
     return s.file != nullptr;
 }
 
@@ -51,19 +53,36 @@ bool Open_Input_Channel(const std::string& path) {
     ChannelState& s = State(InputFile);
     s.file = std::fopen(path.c_str(), "r");
     s.path = path;
-    return s.file != nullptr;
+    s.failed = false;
+    if (s.file == nullptr) return false;
+    // A byte-order mark that an editor put before the first line is not text.
+    unsigned char mark[3] = {0, 0, 0};
+    const std::size_t n = std::fread(mark, 1, 3, s.file);
+    if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(s.file);
+    return true;
 }
 
-void Close_Channel(Channel ch) {
-    if (ch == StdErr) return;
+bool Close_Channel(Channel ch) {
+    if (ch == StdErr) return true;
     ChannelState& s = State(ch);
-    if (s.file == nullptr) return;
+    if (s.file == nullptr) return !s.failed;
     if (s.line_open) End_Line(ch);
-    std::fclose(s.file);
+    if (std::ferror(s.file) != 0) s.failed = true;
+    if (std::fclose(s.file) != 0 && ch != InputFile) s.failed = true;
     s.file = nullptr;
     s.line.clear();
     s.line_open = false;
+    return !s.failed;
 }
+
+bool Flush_Channel(Channel ch) {
+    if (ch == StdErr || ch == InputFile) return true;
+    ChannelState& s = State(ch);
+    if (s.file != nullptr && (std::fflush(s.file) != 0 || std::ferror(s.file) != 0)) s.failed = true;
+    return !s.failed;
+}
+
+const std::string& Channel_Path(Channel ch) { return State(ch).path; }
 
 void Reset_Channels() {
     for (ChannelState& s : g_channels) {
@@ -80,6 +99,7 @@ bool Restart_Report() {
     s.line.clear();
     s.line_open = false;
     s.file = std::freopen(s.path.c_str(), "w", s.file);
+    if (s.file == nullptr) s.failed = true;
     return s.file != nullptr;
 }
 

@@ -22,10 +22,17 @@ enum Channel : int { StdErr = 0, InputFile = 5, Report = 6, Plot = 7, Message = 
 
 // Creates or replaces the file and connects it to an output channel.
 bool Open_Output_Channel(Channel ch, const std::string& path);
-// Opens an existing file for reading on the input channel.
+// Opens an existing file for reading on the input channel; a UTF-8
+// byte-order mark at its start is skipped.
 bool Open_Input_Channel(const std::string& path);
-// Ends an open line, then closes the file. Closing a closed channel does nothing.
-void Close_Channel(Channel ch);
+// Ends an open line, then closes the file. Closing a closed channel does
+// nothing. False when anything written to the file since it was opened failed
+// to reach it (a full disk, a device that refuses writes).
+bool Close_Channel(Channel ch);
+// Pushes what is buffered to the file; false as Close_Channel.
+bool Flush_Channel(Channel ch);
+// The path the channel was last opened on.
+const std::string& Channel_Path(Channel ch);
 bool Channel_Is_Open(Channel ch);
 // Closes every file without ending its open line and forgets every line being
 // assembled, the standard error stream's included: the channels as they are

@@ -1,0 +1,21 @@
+#include "engine/harness_reset.h"
+
+#include "analysis/analysis.h"
+#include "analysis/force_balance.h"
+#include "engine/model/records.h"
+#include "engine/report/channels.h"
+#include "engine/report/date_time.h"
+#include "input/input_lines.h"
+
+namespace tovak {
+
+void Reset_Engine_State() {
+    Reset_All_Records();
+    Reset_Channels();
+    Clear_Fixed_Date_Time();
+    Start_Input_Lines();
+    Clear_Finite_Difference_Work_Arrays();
+    Start_Output_Force_Balance();
+}
+
+}  // namespace tovak
