@@ -57,7 +57,7 @@ public:
     bool Next(const std::string*& item) {
         while (next_ >= items_.size()) {
             if (lost_text_) {
-                Stop_Unreadable_Value("a value within its first 256 characters");
+                Stop_Unreadable_Value("a value that ends within the first 256 characters of the line");
                 return false;
             }
             std::string line;
@@ -68,7 +68,7 @@ public:
             cut_inside_item_ = g_cut_inside_item;
         }
         if (cut_inside_item_ && next_ + 1 == items_.size()) {
-            Stop_Unreadable_Value("a value within its first 256 characters");
+            Stop_Unreadable_Value("a value that ends within the first 256 characters of the line");
             return false;
         }
         item = &items_[next_++];
