@@ -1,5 +1,7 @@
 // Free-format reading of the input data file.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,54 @@ TEST_F(FreeFormat, WholeLinesAreCutAndTrimmed) {
     EXPECT_EQ(line.size(), 256u);
     EXPECT_FALSE(Read_Next_Line(line));
     EXPECT_EQ(RunStatus.i_Error_Status, 0);
+}
+
+// Lines longer than 256 characters are cut. A value the read takes must lie
+// whole before the cut: one the cut splits, or one that the read needs from
+// beyond it, is error 80 quoting that line, never a shorter number or a value
+// from the next line.
+// A line of `before`, `blanks` blanks and `after`.
+std::string Spaced(std::string_view before, std::size_t blanks, std::string_view after) {
+    std::string line(before);
+    line.append(blanks, ' ');
+    line.append(after);
+    return line;
+}
+
+TEST_F(FreeFormat, CutLinesNeverGiveAPartOfAValue) {
+    struct Case {
+        const char* what;
+        std::string line;
+        int reals;     // values the read needs
+        int status;    // 0: read, then the values below
+        double first;  // the first value read, when the read succeeds
+    };
+    const Case cases[] = {
+        {"a number straddling the cut", Spaced("", 250, "4000000.0"), 1, 180, 0},
+        {"a number wholly beyond the cut", Spaced("", 300, "4000000.0"), 1, 180, 0},
+        {"a second value beyond the cut", Spaced("1.5", 297, "2.5"), 2, 180, 0},
+        {"blanks beyond the cut", Spaced("4000000.0", 400, ""), 1, 0, 4000000.0},
+        {"text beyond the cut the read does not reach", Spaced("7 ", 254, "comment words"), 1, 0, 7.0},
+        {"a split item the read does not reach", Spaced("7 ", 250, "123456789"), 1, 0, 7.0},
+        {"a value ending at column 256", Spaced("", 247, "4000000.0     "), 1, 0, 4000000.0},
+    };
+    for (const Case& c : cases) {
+        Open(Spaced("1.0\n", 0, c.line).append("\n9.0 9.0\n"));
+        double skip = 0;
+        ASSERT_TRUE(Read_Free_Format({skip})) << c.what;
+        double values[2] = {-1, -1};
+        const bool read = Read_Free_Format_Reals(std::span<double>(values, static_cast<std::size_t>(c.reals)));
+        EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.what;
+        if (c.status == 0) {
+            EXPECT_TRUE(read) << c.what;
+            EXPECT_EQ(values[0], c.first) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(read) << c.what;
+        const std::string m = Messages();
+        EXPECT_NE(m.find("A value on line 2 of the input data file cannot be read"), std::string::npos) << c.what;
+        EXPECT_EQ(m.find("9.0 9.0"), std::string::npos) << c.what << ": the next line is not quoted";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+// Run files that cannot be trusted: paths that do not fit or name one file
+// twice, directories where files belong, outputs that cannot be written in
+// full, and input text that an editor or a cut has changed. Each stops the
+// run with an error, never a status 0 over a lost or wrong file.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/report/date_time.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+using test::RunDirectory;
+using test::RunResult;
+namespace fs = std::filesystem;
+
+std::set<std::string> Files_In(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(UntrustedRunFiles, PathsAndDirectoriesThatCannotServeStopBeforeAnyOutputIsOpened) {
+    const std::string long_name(300, 'r');
+    struct Case {
+        const char* what;
+        std::string names;
+        int status;
+        std::string stderr_part;
+    };
+    const Case cases[] = {
+        {"a report path longer than 256 characters", "input.dat\n" + long_name + "\nplot.out\nmessages.out\n", 246,
+         "The path on line 2 of NAMES.DAT is longer than 256 characters."},
+        {"report and plot the same path", "input.dat\nreport.out\nreport.out\nmessages.out\n", 246,
+         "Two output files name the same file: report.out"},
+        {"report and run-message file the same file by two paths",
+         "input.dat\nreport.out\nplot.out\nsub/../report.out\n", 246,
+         "Two output files name the same file: sub/../report.out"},
+        {"plot and run-message file the same file", "input.dat\nreport.out\nplot.out\n./plot.out\n", 246,
+         "Two output files name the same file: ./plot.out"},
+        {"the input data file a directory", "sub\nreport.out\nplot.out\nmessages.out\n", 246,
+         "The input data file cannot be opened: sub"},
+    };
+    for (const Case& c : cases) {
+        RunDirectory d;
+        fs::create_directory(d.path() / "sub");
+        d.Write_Names(c.names);
+        d.Write_MEI_Names("");
+        d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_TRUE(Contains(r.stderr_text, "**** Runtime Error No. 46 ****")) << c.what;
+        EXPECT_TRUE(Contains(r.stderr_text, c.stderr_part)) << c.what << "\n" << r.stderr_text;
+        // Nothing was created: not the cut path, not one output over another.
+        EXPECT_EQ(Files_In(d.path()), (std::set<std::string>{"NAMES.DAT", "M_vs_EI_report_names.txt", "input.dat", "sub"}))
+            << c.what;
+    }
+}
+
+TEST(UntrustedRunFiles, RunControlFilesThatAreDirectories) {
+    {
+        RunDirectory d;
+        fs::create_directory(d.path() / "NAMES.DAT");
+        d.Write_MEI_Names("");
+        EXPECT_EQ(d.Run().status, 202) << "NAMES.DAT a directory";
+    }
+    {
+        RunDirectory d;
+        d.Write_Names("input.dat\nreport.out\nplot.out\nmessages.out\n");
+        fs::create_directory(d.path() / "M_vs_EI_report_names.txt");
+        d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 247) << "the names list a directory";
+        EXPECT_TRUE(Contains(r.messages, "**** Runtime Error No. 47 ****"));
+    }
+}
+
+// /dev/full takes the open and refuses every write, as a full disk does.
+TEST(UntrustedRunFiles, AnOutputThatCannotBeWrittenInFullIsError46) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    struct Case {
+        const char* what;
+        std::string names;
+        bool told_in_messages;  // the run-message file itself can still tell
+    };
+    const Case cases[] = {
+        {"report", "input.dat\n/dev/full\nplot.out\nmessages.out\n", true},
+        {"plot file", "input.dat\nreport.out\n/dev/full\nmessages.out\n", true},
+        {"run-message file", "input.dat\nreport.out\nplot.out\n/dev/full\n", false},
+    };
+    for (const Case& c : cases) {
+        RunDirectory d;
+        d.Write_Names(c.names);
+        d.Write_MEI_Names("");
+        d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246) << c.what;
+        const std::string text = "The output file could not be written in full: /dev/full";
+        EXPECT_TRUE(Contains(r.stderr_text, text)) << c.what << "\n" << r.stderr_text;
+        if (c.told_in_messages) {
+            EXPECT_TRUE(Contains(r.messages, text)) << c.what;
+            EXPECT_TRUE(Contains(r.messages, "The analysis ended due to runtime error No. 46.")) << c.what;
+            EXPECT_FALSE(Contains(r.messages, "The analysis ended normally.")) << c.what;
+        }
+    }
+}
+
+TEST(UntrustedRunFiles, AByteOrderMarkBeforeTheEditionTagIsSkipped) {
+    Set_Fixed_Date_Time({2026, 1, 2, 3, 4, 5});
+    const RunResult plain =
+        test::Run_Input(test::Read_File(fs::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat"));
+    const RunResult marked = test::Run_Input(test::Test_Data("byte-order-mark.dat"));
+    Clear_Fixed_Date_Time();
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(marked.status, 0);
+    EXPECT_EQ(marked.report, plain.report);
+    EXPECT_EQ(marked.plot, plain.plot);
+}
+
+TEST(UntrustedInput, AValueCutAt256CharactersIsError80QuotingItsLine) {
+    const RunResult r = test::Run_Input(test::Test_Data("line-cut-inside-value.dat"));
+    EXPECT_EQ(r.status, 180);
+    EXPECT_TRUE(Contains(r.messages, "Problem:  A value on line 35 of the input data file cannot be read as a value "
+                                     "that ends within the first 256 characters of the line:"));
+    EXPECT_TRUE(Contains(r.messages, "          " + std::string(250, ' ') + "290000\n"));
+}
+
+TEST(UntrustedInput, APileHeadConditionOutsideOneToFiveIsError80) {
+    for (const char* type : {"7", "0", "-1"}) {
+        std::string input = test::Test_Data("head-condition-type-7.dat");
+        input.replace(input.find("\n2 7 "), 5, std::string("\n2 ") + type + " ");
+        const RunResult r = test::Run_Input(input);
+        EXPECT_EQ(r.status, 180) << type;
+        EXPECT_TRUE(Contains(r.report, "cannot be read as a pile-head condition type from 1 to 5:")) << type;
+        EXPECT_TRUE(Contains(r.report, std::string("          2 ") + type + " 20000.0 0.0 100000.0 1")) << type;
+    }
+}
+
+// The report steps through the nodes by the print increment; the largest
+// increment the reader takes must step past the tip, not overflow (the
+// sanitizer build aborts on the overflow). It prints the head node alone, as
+// any increment beyond the last node does.
+TEST(UntrustedInput, TheLargestPrintIncrementPrintsTheHeadNodeOnly) {
+    Set_Fixed_Date_Time({2026, 1, 2, 3, 4, 5});
+    const RunResult largest = test::Run_Input(test::Test_Data("print-increment-largest.dat"));
+    std::string beyond = test::Test_Data("print-increment-largest.dat");
+    beyond.replace(beyond.find("PrintIncrement 2147483647"), 25, "PrintIncrement 500");
+    const RunResult past_tip = test::Run_Input(beyond);
+    Clear_Fixed_Date_Time();
+    EXPECT_EQ(largest.status, 0);
+    EXPECT_EQ(largest.report, past_tip.report);
+}
+
+}  // namespace
+}  // namespace tovak
