@@ -13,6 +13,11 @@ namespace tovak {
 // into the shared records; stops the run at the first input error.
 void Read_Input_Data();
 
+// A file without OPTIONS in a process where no earlier run set the number of
+// pile increments leaves it 0, and the pile cannot be divided: error 55, as
+// for a number below 40. False once it has stopped the run.
+bool Check_Pile_Increments_Read();
+
 // The edition tag of a first line: its first item (delimited by blanks, a
 // comma or a slash), cut or padded to seven characters.
 std::string First_Item_As_Tag(std::string_view line);

@@ -185,17 +185,21 @@ bool Check_Convergence_Tolerance() {
     return true;
 }
 
+void Stop_Too_Few_Increments() {
+    Stop_Option_Limit("('**** Input Data Error No. 55 ****',/,/,"
+                      "'Problem:  The number of pile increments is less than 40.',/,/,"
+                      "'Solution: Increase the number of pile increments to more than 40, preferably more than "
+                      "100 increments.')",
+                      "INP00055", 155);
+}
+
 // Line 12: the number of pile increments, 40 .. 500.
 bool Read_Increments_Line() {
     int n = 0;
     if (!Read_Value_Line(n)) return false;
     // Not stored when refused: the node tables hold 500 increments.
     if (n < kMinIncrements) {
-        Stop_Option_Limit("('**** Input Data Error No. 55 ****',/,/,"
-                          "'Problem:  The number of pile increments is less than 40.',/,/,"
-                          "'Solution: Increase the number of pile increments to more than 40, preferably more than "
-                          "100 increments.')",
-                          "INP00055", 155);
+        Stop_Too_Few_Increments();
         return false;
     }
     if (n > kMaxIncrements) {
@@ -282,6 +286,12 @@ void Read_Options() {
     if (!Read_Interaction_Lines()) return;
     if (!Read_Yes_Only_Line("ComputePushover YES", o.b_ComputePushover)) return;
     Read_Yes_Only_Line("ComputePileBuckling YES", o.b_ComputePileBuckling);
+}
+
+bool Check_Pile_Increments_Read() {
+    if (RunOptions.i_Pile_Increments >= kMinIncrements) return true;
+    Stop_Too_Few_Increments();
+    return false;
 }
 
 }  // namespace tovak
