@@ -67,6 +67,10 @@ const Case kCases[] = {
      Reference::SecondAlone},
     {"soil movement on without the section: the earlier profile acts, at its own depths", "soil-movement-pile.dat",
      "soil-movement-carried-pile.dat", Reference::FirstRun},
+    {"tip shear off without the section: the earlier curve does not act", "tip-shear-pile.dat",
+     "tip-shear-off-pile.dat", Reference::SecondAlone},
+    {"tip shear on without the section: the earlier curve acts", "tip-shear-pile.dat", "tip-shear-carried-pile.dat",
+     Reference::FirstRun},
 };
 
 // Round-off of two runs that should do the same arithmetic, and the least
