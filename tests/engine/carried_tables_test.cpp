@@ -71,6 +71,11 @@ const Case kCases[] = {
      "tip-shear-off-pile.dat", Reference::SecondAlone},
     {"tip shear on without the section: the earlier curve acts", "tip-shear-pile.dat", "tip-shear-carried-pile.dat",
      Reference::FirstRun},
+    {"modifier option alone: the earlier multipliers do not act", "py-modifiers-pile.dat",
+     "py-modifiers-option-only-pile.dat", Reference::SecondAlone},
+    {"no OPTIONS and no GROUPEFF: the earlier options and multipliers act, at their own depths",
+     "py-modifiers-pile.dat", "py-modifiers-carried-pile.dat", Reference::FirstRun,
+     "py-modifiers-option-only-pile.dat"},
 };
 
 // Round-off of two runs that should do the same arithmetic, and the least
