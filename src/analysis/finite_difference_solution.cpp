@@ -99,9 +99,10 @@ int Solve_Pile_Head_Equations(double* m, double* rhs, double* x, int n) {
     return 0;
 }
 
-// Tip shear from the tip-shear curve at the previous tip deflection.
+// Tip shear from the tip-shear curve at the previous tip deflection; none
+// when this run uses no curve.
 double Tip_Shear(double tip_deflection, double previous) {
-    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
+    const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
     if (n <= 0) return 0.0;
     const double w = std::fabs(tip_deflection);
     const Table<double, kMaxTipShearPoints>& Y = TipShearCurve.YTipShear;

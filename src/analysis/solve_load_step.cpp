@@ -63,7 +63,10 @@ void Assign_Step_Nodes() {
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
     if (RunOptions.b_UseLRFD) Compute_LRFD_Distributed_Loads();
-    if (SoilMovementProfile.i_Soil_Movement_Points > 1) Assign_Soil_Movement_To_Nodes(n);
+    // Without soil movement in this run no node moves, whatever an earlier
+    // run left in the node movements.
+    if (Soil_Movement_Applied()) Assign_Soil_Movement_To_Nodes(n);
+    else PileNodes.YSoilNode.fill(0.0);
 }
 
 void Clear_Step_Deflections() {

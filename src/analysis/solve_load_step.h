@@ -67,7 +67,8 @@ enum class NodeLoads {
 // bending stiffness at every node for the current HIncrement; the last node
 // lies exactly at the pile length.
 void Set_Step_Nodes(NodeLoads loads);
-// Nodes to sections and layers, LRFD distributed loads, soil movement.
+// Nodes to sections and layers, LRFD distributed loads, and the soil
+// movement of every node (0 when the run applies none).
 void Assign_Step_Nodes();
 // Deflections of every node slot to 0.
 void Clear_Step_Deflections();

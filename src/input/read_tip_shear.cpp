@@ -1,7 +1,7 @@
 /*
 ** TIP SHEAR: the shear force at the pile tip versus tip displacement, in the
-** units of computation. The solution applies the curve whenever it holds a
-** point; the echo tests its order.
+** units of computation. The run that reads it uses it whatever the tip-shear
+** option says (tip_shear_curve.h); the echo tests its order.
 */
 #include "engine/model/tip_shear_curve.h"
 #include "engine/report/format.h"
@@ -19,6 +19,7 @@ void Read_Tip_Shear() {
         return;
     }
     TipShearCurve.i_Tip_Shear_Points = count;
+    TipShearCurve.b_Read_This_Run = true;
     if (count < 1) return;
     Write_Layout(Message, "('Reading tip shear data')");
     for (int i = 1; i <= count; ++i) {

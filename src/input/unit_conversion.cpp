@@ -7,6 +7,10 @@
 ** the echo has printed the input as entered; the flag b_Units_Converted keeps
 ** a second call in the same run from converting again. SI millimetres were
 ** converted as they were read; general units are never converted.
+**
+** The soil-movement and p-y modifier profiles may be left by an earlier call
+** and used again by a run whose file does not hold them; their depths are
+** converted only once, when the profile was read, as their own flags record.
 */
 #include "input/unit_conversion.h"
 
@@ -30,6 +34,12 @@ namespace {
 template <typename T, int N>
 void Scale(Table<T, N>& table, double factor) {
     for (T& v : table.slot) v *= factor;
+}
+
+// From here on both profiles' depths are in the units of computation.
+void Mark_Profile_Depths_Converted() {
+    SoilMovementProfile.b_Depths_Converted = true;
+    PyModifierProfile.b_Depths_Converted = true;
 }
 
 }  // namespace
@@ -57,13 +67,13 @@ void Convert_USCS_Input_Units() {
             }
         }
 
-        Scale(SoilMovementProfile.XSoilMovementDepth, kInchesPerFoot);
+        if (!SoilMovementProfile.b_Depths_Converted) Scale(SoilMovementProfile.XSoilMovementDepth, kInchesPerFoot);
         Scale(PileSectionTable.XSectionPointDepth, kInchesPerFoot);
         const int depths = std::min(PyOutputDepths.i_Number_of_PY_Depths, kMaxPyDepths);
         for (int k = 1; k <= depths; ++k) PyOutputDepths.XPYOutputDepth(k) *= kInchesPerFoot;
         PileSectionTable.i_Section_Points = 2 * PileSectionTable.i_Number_of_Sections;
 
-        Scale(PyModifierProfile.XModifierDepth, kInchesPerFoot);
+        if (!PyModifierProfile.b_Depths_Converted) Scale(PyModifierProfile.XModifierDepth, kInchesPerFoot);
         for (int P = 1; P <= kMaxLayerPoints; ++P) UserPyCurves.UserCurveP(P, 0) *= kInchesPerFoot;
         for (PileSectionRecord& r : PileSectionTable.Section.slot) {
             r.SectionLength *= kInchesPerFoot;
@@ -72,8 +82,12 @@ void Convert_USCS_Input_Units() {
         }
     }
     RunStatus.b_Units_Converted = true;
+    Mark_Profile_Depths_Converted();
 }
 
-void Convert_SI_Input_Units() { RunStatus.b_Units_Converted = true; }
+void Convert_SI_Input_Units() {
+    RunStatus.b_Units_Converted = true;
+    Mark_Profile_Depths_Converted();
+}
 
 }  // namespace tovak

@@ -177,7 +177,7 @@ inline void Set_Up_Uniform_Pile(int increments, const UniformPile& p) {
     }
     st.Section(1).i_Section_Type_Input = kRectangularConcrete;
     for (int i = 1; i <= kMaxNodeSlots; ++i) st.i_SectionOfNode(i) = 1;
-    TipShearCurve.i_Tip_Shear_Points = 0;
+    TipShearCurve = TipShearCurveRecord{};
     AnalysisResults.StressMax = 0.0;
 }
 

@@ -37,6 +37,17 @@ void Solve_And_Compute_Nodes() {
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) Compute_Node_Results(i);
 }
 
+// A tip-shear curve of (displacement, shear) points, as the run's own TIP
+// SHEAR section gives it.
+void Set_Tip_Shear_Curve(const std::vector<std::pair<double, double>>& curve) {
+    TipShearCurve.i_Tip_Shear_Points = static_cast<int>(curve.size());
+    TipShearCurve.b_Read_This_Run = true;
+    for (int k = 1; k <= TipShearCurve.i_Tip_Shear_Points; ++k) {
+        TipShearCurve.YTipShear(k) = curve[static_cast<std::size_t>(k - 1)].first;
+        TipShearCurve.VTipShear(k) = curve[static_cast<std::size_t>(k - 1)].second;
+    }
+}
+
 double Largest_Node_Moment() {
     double m = 0;
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i)
@@ -246,10 +257,7 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
             pn.EsNode(i) = i <= 5 ? 0.0 : 3000 + 800 * pn.XNode(i);
             pn.QLoadNode(i) = (i >= 20 && i <= 40) ? 10.0 : 0.0;
         }
-        TipShearCurve.i_Tip_Shear_Points = 3;
-        TipShearCurve.YTipShear(1) = 0.0, TipShearCurve.VTipShear(1) = 0.0;
-        TipShearCurve.YTipShear(2) = 0.01, TipShearCurve.VTipShear(2) = 50.0;
-        TipShearCurve.YTipShear(3) = 0.05, TipShearCurve.VTipShear(3) = 100.0;
+        Set_Tip_Shear_Curve({{0.0, 0.0}, {0.01, 50.0}, {0.05, 100.0}});
         pn.YNode(v) = 0.004;
         Set_Head(c.type, c.c1, c.c2, 3000.0);
         Solve_And_Compute_Nodes();
@@ -308,11 +316,7 @@ TEST(FiniteDifferenceSolution, TipShearFromCurve) {
         const UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         Set_Head(1, 100, 0, 0);
-        TipShearCurve.i_Tip_Shear_Points = static_cast<int>(c.curve.size());
-        for (int k = 1; k <= TipShearCurve.i_Tip_Shear_Points; ++k) {
-            TipShearCurve.YTipShear(k) = c.curve[k - 1].first;
-            TipShearCurve.VTipShear(k) = c.curve[k - 1].second;
-        }
+        Set_Tip_Shear_Curve(c.curve);
         PileNodes.YNode(PileNodes.i_Number_of_Nodes) = c.previous_tip_y;
         PileNodes.TipShearForce = c.previous_shear;
         Solve_And_Compute_Nodes();
@@ -327,9 +331,7 @@ TEST(FiniteDifferenceSolution, TipShearEntersTheSolutionAsTipShearForce) {
     const UniformPile p;
     test::Set_Up_Uniform_Pile(400, p);
     Set_Head(1, 100, 0, 0);
-    TipShearCurve.i_Tip_Shear_Points = 2;
-    TipShearCurve.YTipShear(1) = 0.0, TipShearCurve.VTipShear(1) = -40.0;
-    TipShearCurve.YTipShear(2) = 1.0, TipShearCurve.VTipShear(2) = -40.0;
+    Set_Tip_Shear_Curve({{0.0, -40.0}, {1.0, -40.0}});
     Solve_And_Compute_Nodes();
     BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
     exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(-40));

@@ -129,6 +129,20 @@ TEST(UnitConversion, OncePerRunAlsoOverTwoCallsInOneProcess) {
     EXPECT_TRUE(RunStatus.b_Units_Converted);
 }
 
+// A run whose file lacks GROUPEFF and SOIL MOVEMENTS finds the profiles of
+// the run before, already in inches: they are not converted a second time.
+TEST(UnitConversion, CarriedProfilesAreConvertedOnce) {
+    const std::string with = Input(false);
+    const std::size_t from = with.find("GROUPEFF\n"), to = with.find("LOADING\n");
+    ASSERT_TRUE(from != std::string::npos && to > from);
+    const std::string without = with.substr(0, from) + with.substr(to);
+    for (const std::string* input : {&with, &without, &with}) {
+        const Snapshot us = Run_And_Take(*input);
+        EXPECT_DOUBLE_EQ(us.movement_depth2, 240.0) << (input == &with ? "read" : "carried");
+        EXPECT_DOUBLE_EQ(us.modifier_depth2, 360.0) << (input == &with ? "read" : "carried");
+    }
+}
+
 TEST(UnitConversion, SIAndGeneralUnitsAreLeftAlone) {
     RunOptions.IUNITS = kUnitsGeneral;
     RunStatus.b_Units_Converted = false;

@@ -18,6 +18,10 @@ struct PyModifierProfileRecord {
     Table<double, kMaxModifierPoints> XModifierDepth;
     Table<double, kMaxModifierPoints> PMultiplier;
     Table<double, kMaxModifierPoints> YMultiplier;
+    // The depths are in the units of computation: set by the conversion of
+    // the input units, cleared when a GROUPEFF section stores new points, so
+    // a profile carried into a later run is not converted a second time.
+    bool b_Depths_Converted = false;
 };
 
 inline PyModifierProfileRecord PyModifierProfile;

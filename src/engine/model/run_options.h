@@ -15,7 +15,7 @@ struct RunOptionsRecord {
     int i_Units_SI = 0;          // the constant kUnitsSI
     bool b_UseLRFD = false;
     bool ib_ComputeKmatrix_1T0F = false;
-    bool b_UseTipShear = false;  // stored as entered; read by nothing
+    bool b_UseTipShear = false;  // lets a carried tip-shear curve act (tip_shear_curve.h)
     bool b_UseSoilMovement = false;
     bool b_UsePYModifiers = false;  // stored as entered; read by nothing
     int i_Analysis_Type = 0;     // kAnalysisEIOnly or kAnalysisLateral (codes.h)

@@ -2,12 +2,18 @@
 ** SoilMovementProfile: lateral soil movement versus depth below the pile head.
 ** Depths in feet or metres as read (inches after the US conversion);
 ** movements in inches (US) or metres (SI input in millimetres is divided by
-** 1000 as it is read). Applied to the nodes whenever the count is above 1.
+** 1000 as it is read).
+**
+** A profile stays in the record from one call to the next. A run applies it
+** only when its own options ask for soil movement: then a profile an earlier
+** call left is applied when the run's file holds no SOIL MOVEMENTS section,
+** and with the option off no profile is applied, whoever left it.
 */
 #ifndef TOVAK_MODEL_SOIL_MOVEMENT_PROFILE_H
 #define TOVAK_MODEL_SOIL_MOVEMENT_PROFILE_H
 
 #include "engine/model/one_based.h"
+#include "engine/model/run_options.h"
 
 namespace tovak {
 
@@ -17,9 +23,20 @@ struct SoilMovementProfileRecord {
     int i_Soil_Movement_Points = 0;  // 2 .. 100 when read
     Table<double, kMaxSoilMovementPoints> XSoilMovementDepth;
     Table<double, kMaxSoilMovementPoints> SoilMovement;
+    // The depths are in the units of computation: set by the conversion of
+    // the input units, cleared when SOIL MOVEMENTS stores a new profile, so
+    // a profile carried into a later run is not converted a second time.
+    bool b_Depths_Converted = false;
 };
 
 inline SoilMovementProfileRecord SoilMovementProfile;
+
+// True when this run applies soil movement: its options ask for it and the
+// profile holds at least two points. Otherwise every node movement YSoilNode
+// is 0 and no node gets a soil-movement load.
+inline bool Soil_Movement_Applied() {
+    return RunOptions.b_UseSoilMovement && SoilMovementProfile.i_Soil_Movement_Points > 1;
+}
 
 }  // namespace tovak
 

@@ -107,7 +107,7 @@ bool PY_Store_Modulus(int k, double Es, const PyNotANumberBlock* block) {
 double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }
 
 bool PY_Store_Soil_Movement_Load(int k, double x) {
-    if (SoilMovementProfile.i_Soil_Movement_Points < 1) return true;
+    if (!Soil_Movement_Applied()) return true;
     const double q = fn_DistLoad_at_DepthX(x);
     if (Error_Stop()) return false;
     PileNodes.QLoadNode(k) = PileNodes.YSoilNode(k) * PileNodes.EsNode(k) + q;

@@ -48,7 +48,7 @@ bool PY_Multipliers(double x, double& pm, double& ym);
 // |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
 double PY_Relative_Deflection(int k, double ym);
 
-// With a soil-movement profile, the load of node k: the moving soil pushing
+// When the run applies soil movement, the load of node k: the moving soil pushing
 // through the spring plus the distributed load at x. Returns false when the
 // lookup of the distributed load stopped the run.
 bool PY_Store_Soil_Movement_Load(int k, double x);
