@@ -220,7 +220,9 @@ void Print_LRFD_Performance(int combinations) {
             Print_Blanks(3);
             Print_Real_Number(M, 10);
             Print_Blanks(3);
-            if (unchecked) Write_Layout(Report, "('    N/A   ',$)");
+            // A capacity of 0 mobilizes no fraction of itself: the moment
+            // over it is not a number to print (the row still fails).
+            if (unchecked || C == 0.0) Write_Layout(Report, "('    N/A   ',$)");
             else Write_Layout(Report, "(F10.4,$)", std::fabs(M) / C);
             Print_Blanks(3);
             if (unchecked) {

@@ -306,6 +306,27 @@ TEST(LrfdPerformanceRun, SectionsWithoutNodesKeepTheirRows) {
     EXPECT_EQ(capacity_lines, 51);
 }
 
+// A section whose moment capacity is 0 has no fraction to mobilize: N/A in
+// that column, never the quotient that is not a number, and the row fails.
+TEST(LrfdPerformanceRun, AZeroCapacityPrintsNoFractionAndFails) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-zero-capacity.dat"));
+    ASSERT_EQ(r.status, -400) << r.messages;
+    const std::vector<std::string> report = r.report_lines();
+    const int rule = Find(report, "----   -------   ----------   ----------   ----------   ----------   ----------   "
+                                  "----------   ----------   ----------   -----------------------------------------");
+    ASSERT_GT(rule, 0);
+    for (int row : {rule + 1, rule + 5}) {
+        const std::string& l = report[static_cast<std::size_t>(row)];
+        ASSERT_GE(l.size(), 82u) << l;
+        EXPECT_EQ(l.substr(4, 7), "      1") << l;
+        EXPECT_EQ(l.substr(56, 10), "    N/A   ") << l;
+        EXPECT_EQ(l.substr(69, 13), " > FAIL <    ") << l;
+    }
+    EXPECT_EQ(r.report.find("NaN"), std::string::npos);
+    EXPECT_EQ(r.report.find("Infinity"), std::string::npos);
+}
+
 // The node of a section's largest moment belongs to the run that found it: a
 // later call starts from none, so a section whose moment stays 0 cannot take
 // the capacity of a node an earlier run found.
