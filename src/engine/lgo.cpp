@@ -294,7 +294,7 @@ void Run_Pile_Head_Stiffness_Matrix() {
 }
 
 void Run_Lateral_Analysis() {
-    if (!Check_Pile_Increments_Read()) return;
+    if (!Check_Pile_Increments_Read() || !Check_Pile_Length()) return;
     SoilLayerTable.XLayerTop(1) = PileNodes.XGroundSurface;
     const int layers = SoilLayerTable.i_Number_of_Layers;
     for (int L = 1; L <= layers && L <= kMaxLayers; ++L) SoilLayerTable.XLayerTop(L + 1) = SoilLayerTable.XLayerBottom(L);

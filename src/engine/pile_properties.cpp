@@ -9,7 +9,9 @@
 #include "engine/pile_properties.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/input_errors.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -247,6 +249,15 @@ void Discretize_Pile() {
     p.i_Number_of_Nodes = m + 1;
     for (int i = 1; i <= p.i_Number_of_Nodes; ++i) p.XNode(i) = (i - 1) * p.HIncrement;
     if (p.XNode(p.i_Number_of_Nodes) != p.XPileLength) p.XNode(p.i_Number_of_Nodes) = p.XPileLength;
+}
+
+bool Check_Pile_Length() {
+    const double length = PileNodes.XPileLength;
+    if (std::isfinite(length) && length > 0.0) return true;
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {"Problem:  The pile length, the sum of the lengths of the pile sections, is not greater than zero.",
+                      "Solution: Give the pile sections lengths whose sum is greater than zero."});
+    return false;
 }
 
 }  // namespace tovak

@@ -30,6 +30,10 @@ double fn_DistLoad_at_DepthX(double x);
 // i_Number_of_Nodes and the node depths XNode, the last node exactly at the
 // pile length.
 void Discretize_Pile();
+// A pile whose sections add up to no length cannot be divided into nodes:
+// input error 80 (a lateral run of it would report numbers that are not
+// numbers as success). False once it has stopped the run.
+bool Check_Pile_Length();
 
 // Sets PileSectionTable.i_SectionOfNode for the nodes and the first and last
 // node of every section that has a change of section.

@@ -168,5 +168,17 @@ TEST(UntrustedInput, AFileWithoutOptionsInAFreshProcessIsError55) {
     EXPECT_FALSE(Contains(r.plot, "NaN"));
 }
 
+// A pile of no length has no increment to divide by: an orderly error 80,
+// not a table of numbers that are not numbers reported as success.
+TEST(UntrustedInput, APileOfNoLengthIsError80) {
+    const RunResult r = test::Run_Input(test::Test_Data("zero-length-pile.dat"));
+    EXPECT_EQ(r.status, 180);
+    EXPECT_TRUE(Contains(r.report, "The pile length, the sum of the lengths of the pile sections, is not greater than zero."));
+    for (const std::string* text : {&r.report, &r.plot}) {
+        EXPECT_FALSE(Contains(*text, "NaN"));
+        EXPECT_FALSE(Contains(*text, "Not-a-Num"));
+    }
+}
+
 }  // namespace
 }  // namespace tovak
