@@ -136,11 +136,12 @@ double Curve(double y, const Node& n, bool cyclic) {
 
 // The y of printed point i (1 .. 17).
 double Printed_Point(int i, const Node& n, bool cyclic) {
+    // Written as the branch bounds of the curve are, so that a point on a
+    // bound falls on the same side of it.
     if (!cyclic) {
-        const double unit = n.As * n.y50;
-        if (i <= 13) return 0.5 * (i - 1) * unit;
-        if (i <= 16) return (6.0 + 4.0 * (i - 13)) * unit;
-        return 19.0 * unit;
+        if (i <= 13) return 0.5 * (i - 1) * n.As * n.y50;
+        if (i <= 16) return (6.0 + 4.0 * (i - 13)) * n.As * n.y50;
+        return 19.0 * n.As * n.y50;
     }
     if (i <= 13) return kCyclicPointStep * (i - 1) * n.yp;
     if (i <= 16) return kCyclicPointStep * 12 * n.yp + kCyclicTailStep * (i - 13) * n.yp;
