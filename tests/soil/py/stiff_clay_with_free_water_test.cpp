@@ -444,7 +444,7 @@ TEST(StiffClayWithFreeWaterErrors, StrengthWarnings) {
 // reported, and agree with the independent solution on the curves written
 // out above; cyclic loading deflects the pile more. The resistance of these
 // curves is concentrated in the top few feet, so the engine's difference
-// error at 1 ft increments is some 4 %: 3 in increments bring it near 2e-3.
+// error at 1 ft increments is some 4 %: 3 in increments bring it within 5e-3.
 TEST(StiffClayWithFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
     double head[2] = {0.0, 0.0};
     for (bool cyclic : {false, true}) {
