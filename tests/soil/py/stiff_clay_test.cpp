@@ -564,6 +564,39 @@ TEST(StiffClayShared, NegativeModulusStopsTheRun) {
     EXPECT_TRUE(Has_Line(r.report_lines(), "Problem:  The soil modulus computed for node 2 in soil layer 1 is negative."));
 }
 
+// The three stiff clays in one profile, static and cyclic: both load cases
+// converge, each layer prints its curve, and the layers below the first are
+// evaluated at finite equivalent depths from the integrals above them.
+TEST(StiffClayShared, LayeredProfileInStoreAndPrintMode) {
+    const std::string text = test::Test_Data("stiff-clay-layers-pile.dat");
+    for (bool cyclic : {false, true}) {
+        SCOPED_TRACE(cyclic ? "cyclic" : "static");
+        std::string input = text;
+        if (cyclic) input.replace(input.find("Loading STATIC     1"), 20, "Loading CYCLIC    20");
+        const test::RunResult r = test::Run_Input(input);
+        ASSERT_EQ(r.status, 0) << r.report;
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_TRUE(Has_Line(r.message_lines(),
+                                 "The convergence criteria have been met for load case " + std::to_string(k)));
+        const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
+        ASSERT_EQ(curves.size(), 3u);
+        const char* soils[] = {"stiff clay with free water,", "stiff clay w/o free water,",
+                               "stiff clay w/o free water with k,"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(curves[i].line7.find(soils[i]), std::string::npos) << curves[i].line7;
+            ASSERT_EQ(curves[i].p.size(), 17u);
+            EXPECT_GT(curves[i].p[16], 0.0);
+        }
+        for (int L : {2, 3}) {
+            const double ze = SoilLayerTable.XEquivDepthLayerTop(L);
+            EXPECT_TRUE(std::isfinite(ze) && ze > 0.0) << L << " " << ze;
+        }
+        const std::vector<double> head = test::Head_Deflections(r);
+        ASSERT_EQ(head.size(), 2u);
+        EXPECT_GT(head[1], 2.0 * head[0]);
+    }
+}
+
 // ---- whole runs
 
 // One layer of each criterion under a head shear of 40 kips: static and
