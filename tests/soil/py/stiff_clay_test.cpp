@@ -597,6 +597,41 @@ TEST(StiffClayShared, LayeredProfileInStoreAndPrintMode) {
     }
 }
 
+// Each criterion in SI units gives the pile of its US customary twin (every
+// value converted exactly, given e50 and k): the curves hold no unit of
+// their own apart from the defaults.
+TEST(StiffClayShared, SITwinGivesTheSameResponse) {
+    const double pcf = 0.15708746322685, psf = test::kPsiToKpa / 144.0, pci = test::kPciToKnPerM3;
+    for (int code : {2, kWithoutWater, kWithK}) {
+        for (bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(code) + (cyclic ? " cyclic" : " static"));
+            const bool k = code != kWithoutWater;
+            auto values = [&](double f_gamma, double f_c, double f_k, double c, double kv) {
+                return test::Num(115.0 * f_gamma) + " " + test::Num(c * f_c) + " 0.006" +
+                       (k ? " " + test::Num(kv * f_k) : "");
+            };
+            ClayRun us;
+            us.layers = {{code, 0.0, 70.0, values(1, 1, 1, 1000.0, 500.0), values(1, 1, 1, 3000.0, 1500.0)}};
+            us.shears = {30000.0};
+            if (cyclic) us.loading = Cyclic_Loading(10);
+            const test::RunResult ru = test::Run_Input(test::Clay_Input(us));
+            ASSERT_EQ(ru.status, 0) << ru.report;
+            const double y_us = AnalysisResults.YTopCase(1), m_us = AnalysisResults.MMaxCase(1);
+
+            ClayRun si = us;
+            si.si = true;
+            si.layers = {{code, 0.0, 70.0 * test::kFootToMetre, values(pcf, psf, pci, 1000.0, 500.0),
+                          values(pcf, psf, pci, 3000.0, 1500.0)}};
+            si.shears = {30000.0 * test::kPoundToKilonewton};
+            const test::RunResult rs = test::Run_Input(test::Clay_Input(si));
+            ASSERT_EQ(rs.status, 0) << rs.report;
+            EXPECT_NEAR(AnalysisResults.YTopCase(1), y_us * test::kInchToMetre, 1e-5 * y_us * test::kInchToMetre);
+            const double m_si = m_us * test::kPoundToKilonewton * test::kInchToMetre;
+            EXPECT_NEAR(AnalysisResults.MMaxCase(1), m_si, 1e-5 * std::fabs(m_si));
+        }
+    }
+}
+
 // ---- whole runs
 
 // One layer of each criterion under a head shear of 40 kips: static and
