@@ -93,6 +93,7 @@ struct Case {
     bool cyclic;
     int cycles;
     double k_top, k_bottom;  // pci, with k only; 0 asks for the default
+    bool default_e50 = false;
 };
 
 // The default k of these strengths by class (bounds 6.94, 13.88, 27.78 psi).
@@ -109,14 +110,25 @@ double K_At(const Case& c, double x) {
     return c.k_top + (c.k_bottom - c.k_top) * x / 840.0;
 }
 
-Reference Reference_For(const Case& c, double x) {
-    return Reference_At(x, c.code == kWithK ? K_At(c, x) : 0.0, c.cyclic, c.code == kWithK, c.cycles, E50_At(x));
+// The default epsilon-50 of these strengths by class (the same bounds).
+double E50_For(const Case& c, double x) {
+    if (!c.default_e50) return E50_At(x);
+    const double s = C_At(x);
+    if (s < 6.940000057220459) return 0.011;
+    if (s < 13.880000114440918) return 0.007;
+    if (s < 27.780000686645508) return 0.005;
+    return 0.004;
 }
 
-ClayLayer Layer(int code, double k_top = 0.0, double k_bottom = 0.0) {
+Reference Reference_For(const Case& c, double x) {
+    return Reference_At(x, c.code == kWithK ? K_At(c, x) : 0.0, c.cyclic, c.code == kWithK, c.cycles, E50_For(c, x));
+}
+
+ClayLayer Layer(int code, double k_top = 0.0, double k_bottom = 0.0, bool default_e50 = false) {
     const std::string kt = code == kWithK ? " " + test::Num(k_top) : "";
     const std::string kb = code == kWithK ? " " + test::Num(k_bottom) : "";
-    return {code, 0.0, 70.0, "115.0 1000.0 0.007" + kt, "115.0 3000.0 0.004" + kb};
+    const std::string et = default_e50 ? " 0.0" : " 0.007", eb = default_e50 ? " 0.0" : " 0.004";
+    return {code, 0.0, 70.0, "115.0 1000.0" + et + kt, "115.0 3000.0" + eb + kb};
 }
 
 std::string Cyclic_Loading(int cycles) {
@@ -151,13 +163,17 @@ TEST(StiffClayWithoutFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
         // A small k: the initial line governs over much of the curve.
         {"with k, static, small k", kWithK, false, 1, 2.0, 2.0},
         {"with k, cyclic, small k", kWithK, true, 100, 2.0, 2.0},
+        {"without k, static, default epsilon-50", kWithoutWater, false, 1, 0, 0, true},
+        {"without k, cyclic, default epsilon-50", kWithoutWater, true, 10, 0, 0, true},
+        {"with k, static, default k and epsilon-50", kWithK, false, 1, 0.0, 0.0, true},
+        {"with k, cyclic, default k and epsilon-50", kWithK, true, 100, 0.0, 0.0, true},
     };
     const double fractions[] = {1e-5, 5e-5, 1e-4, 5e-4, 0.001, 0.005, 0.01, 0.025, 0.05, 0.075, 0.1, 0.25, 0.5, 1.0};
     const double depths_ft[] = {5.0, 40.0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClayRun run;
-        run.layers = {Layer(c.code, c.k_top, c.k_bottom)};
+        run.layers = {Layer(c.code, c.k_top, c.k_bottom, c.default_e50)};
         if (c.cyclic) run.loading = Cyclic_Loading(c.cycles);
         run.printed_depths = {depths_ft[0], depths_ft[1]};
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));

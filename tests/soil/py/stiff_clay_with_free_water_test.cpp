@@ -101,6 +101,7 @@ struct Case {
     bool cyclic;
     int cycles;
     double k_top, k_bottom;  // pci; 0 asks for the default
+    bool default_e50 = false;
 };
 
 // The default k of this layer's strengths (1000 .. 3000 psf): by class.
@@ -110,6 +111,16 @@ double Default_K_At(double x, bool cyclic) {
     if (c < 13.88888931274414) return cyclic ? 200.0 : 500.0;
     if (c < 27.77777862548828) return cyclic ? 400.0 : 1000.0;
     return cyclic ? 800.0 : 2000.0;
+}
+
+// The default epsilon-50 of these strengths by class.
+double E50_For(const Case& c, double x) {
+    if (!c.default_e50) return E50_At(x);
+    const double s = C_At(x);
+    if (s < 6.94444465637207) return 0.011;
+    if (s < 13.88888931274414) return 0.007;
+    if (s < 27.77777862548828) return 0.005;
+    return 0.004;
 }
 
 double K_At(const Case& c, double x) {
@@ -145,6 +156,8 @@ TEST(StiffClayWithFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
         // A small k: the initial line governs over much of the curve.
         {"static, small k", false, 1, 5.0, 5.0},
         {"cyclic, small k", true, 100, 5.0, 5.0},
+        {"static, default k and epsilon-50", false, 1, 0.0, 0.0, true},
+        {"cyclic, default k and epsilon-50", true, 10, 0.0, 0.0, true},
     };
     const double static_points[] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 10, 14, 18, 19};
     const double cyclic_points[] = {0,   0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4,
@@ -153,7 +166,7 @@ TEST(StiffClayWithFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClayRun run;
-        run.layers = {Layer(c.k_top, c.k_bottom)};
+        run.layers = {c.default_e50 ? Layer(c.k_top, c.k_bottom, "0.0", "0.0") : Layer(c.k_top, c.k_bottom)};
         if (c.cyclic) run.loading = "CYCLIC   " + std::string(c.cycles < 10 ? "  " : c.cycles < 100 ? " " : "") +
                                     std::to_string(c.cycles);
         run.printed_depths = {depths_ft[0], depths_ft[1]};
@@ -163,7 +176,7 @@ TEST(StiffClayWithFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
         ASSERT_EQ(curves.size(), 2u);
         for (int d = 0; d < 2; ++d) {
             const double x = depths_ft[d] * 12.0;
-            const Reference ref = Reference_At(x, K_At(c, x), E50_At(x), c.cyclic);
+            const Reference ref = Reference_At(x, K_At(c, x), E50_For(c, x), c.cyclic);
             ASSERT_EQ(curves[d].y.size(), 17u);
             EXPECT_EQ(curves[d].depth, x);
             for (int i = 0; i < 17; ++i) {
@@ -176,7 +189,7 @@ TEST(StiffClayWithFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
         for (double m : {0.0, 0.3, 1.0, 3.0, 7.0, 12.0, 25.0}) {
             auto ref_at = [&](int k) {
                 const double x = (k - 1) * 12.0;
-                return Reference_At(x, K_At(c, x), E50_At(x), c.cyclic);
+                return Reference_At(x, K_At(c, x), E50_For(c, x), c.cyclic);
             };
             for (int k : {6, 41}) {
                 const Reference ref = ref_at(k);
