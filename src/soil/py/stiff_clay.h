@@ -39,10 +39,12 @@ double Stiff_Clay_Layer_K(int L, double xv);
 double Stiff_Clay_Curve_Depth(int L, const PyNodeDepths& d, bool first);
 
 // Stores Es as EsNode(k) in store mode. A negative or infinite modulus (a
-// negative strength or subgrade modulus, a sloping-ground factor past its
-// range) would make the solver return a solution of no meaning: run-time
-// error 48 stops the run, and false is returned. A modulus that is not a
-// number is stored as it is: the criteria's own rules deal with it.
+// negative subgrade modulus or p-multiplier, a sloping-ground factor past
+// its range) would make the solver return a solution of no meaning:
+// run-time error 48 writes its block to the run-message file and the report
+// and stops the run, and false is returned. A modulus that is not a number
+// is stored as it is: the initial pass sets it to 0, and in the iterations
+// the solution it spoils stops the run with run-time error 28.
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es);
 
 // ---- Welch and Reese: p = 0.5 pu (y / y50)^(1/4), pu reached at 16 y50
