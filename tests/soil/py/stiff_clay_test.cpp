@@ -653,9 +653,11 @@ TEST(StiffClayShared, SITwinGivesTheSameResponse) {
 // One layer of each criterion under a head shear of 40 kips: static and
 // cyclic runs converge, are reported, and agree with the independent
 // solution on the curves written out above; cyclic loading deflects the
-// pile more. The initial line makes the near-surface springs stiff and the
-// curve kinked, so the engine's difference error falls slowly with the
-// increment: about 3 % at 6 in, 1.2 % at 3 in, below 0.5 % at 1.5 in.
+// pile more. The independent solution is taken on the engine's grid, where
+// only the curves and the iterations can differ, and on a fine grid, which
+// the engine approaches as its increments shrink: with k the stiff
+// near-surface springs leave a difference error of about 7 % at 1 ft, 1.2 %
+// at 3 in and below 0.5 % at 1.5 in.
 TEST(StiffClayWithoutFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
     for (int code : {kWithoutWater, kWithK}) {
         double head[2] = {0.0, 0.0};
@@ -665,7 +667,6 @@ TEST(StiffClayWithoutFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSol
             ClayRun run;
             run.layers = {Layer(code, c.k_top, c.k_bottom)};
             run.shears = {40000.0};
-            run.increments = 480;
             if (cyclic) run.loading = Cyclic_Loading(100);
             const test::RunResult r = test::Run_Input(test::Clay_Input(run));
             ASSERT_EQ(r.status, 0) << r.report;
@@ -680,10 +681,17 @@ TEST(StiffClayWithoutFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSol
             pile.L = 720.0;
             pile.head_shear = 40000.0;
             pile.p = [c](double y, double x) { return Reference_For(c, x).Stored(y); };
+            pile.increments = 60;
             const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-            EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 5e-3 * s.head_deflection);
-            EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 5e-3 * std::fabs(s.largest_moment));
+            EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-4 * s.head_deflection);
+            EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-4 * std::fabs(s.largest_moment));
             EXPECT_NEAR(reported[0], AnalysisResults.YTopCase(1), 1e-4 * reported[0]);
+            run.increments = 480;
+            ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+            pile.increments = 1000;
+            const test::IndependentSolution fine = test::Solve_Independent_Pile(pile);
+            EXPECT_NEAR(AnalysisResults.YTopCase(1), fine.head_deflection, 5e-3 * fine.head_deflection);
+            EXPECT_NEAR(AnalysisResults.MMaxCase(1), fine.largest_moment, 5e-3 * std::fabs(fine.largest_moment));
         }
         EXPECT_GT(head[1], head[0] * 1.1) << code;
     }

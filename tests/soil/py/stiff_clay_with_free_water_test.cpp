@@ -456,8 +456,10 @@ TEST(StiffClayWithFreeWaterErrors, StrengthWarnings) {
 // pci) under a head shear of 30 kips: static and cyclic runs converge, are
 // reported, and agree with the independent solution on the curves written
 // out above; cyclic loading deflects the pile more. The resistance of these
-// curves is concentrated in the top few feet, so the engine's difference
-// error at 1 ft increments is some 4 %: 3 in increments bring it within 5e-3.
+// curves is concentrated in the top few feet, so the difference error of 1 ft
+// increments is some 4 %: the independent solution is taken on the engine's
+// grid, where only the curves and the iterations can differ, and on a fine
+// grid, which the engine approaches as its increments shrink.
 TEST(StiffClayWithFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
     double head[2] = {0.0, 0.0};
     for (bool cyclic : {false, true}) {
@@ -465,7 +467,6 @@ TEST(StiffClayWithFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSoluti
         ClayRun run;
         run.layers = {Layer(500.0, 1500.0)};
         run.shears = {30000.0};
-        run.increments = 240;
         if (cyclic) run.loading = "CYCLIC   100";
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         ASSERT_EQ(r.status, 0) << r.report;
@@ -482,10 +483,18 @@ TEST(StiffClayWithFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSoluti
         pile.p = [cyclic](double y, double x) {
             return Reference_At(x, 500.0 + 1000.0 * x / 840.0, E50_At(x), cyclic).P(y);
         };
+        pile.increments = 60;
         const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 5e-3 * s.head_deflection);
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 5e-3 * std::fabs(s.largest_moment));
+        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-4 * s.head_deflection);
+        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-4 * std::fabs(s.largest_moment));
         EXPECT_NEAR(reported[0], AnalysisResults.YTopCase(1), 1e-4 * reported[0]);
+        // On 3 in increments within 5e-3 of the fine-grid solution.
+        run.increments = 240;
+        ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+        pile.increments = 1000;
+        const test::IndependentSolution fine = test::Solve_Independent_Pile(pile);
+        EXPECT_NEAR(AnalysisResults.YTopCase(1), fine.head_deflection, 5e-3 * fine.head_deflection);
+        EXPECT_NEAR(AnalysisResults.MMaxCase(1), fine.largest_moment, 5e-3 * std::fabs(fine.largest_moment));
     }
     EXPECT_GT(head[1], head[0] * 1.1);
 }
