@@ -41,6 +41,8 @@ const double kWarnHighSI = double(383.04f);
 const double kSin45 = double(0.70710677f);
 // A slope below this is flat ground: no sloping-ground factor.
 constexpr double kFlatGround = 1e-20;
+// Below this a deflection counts as neither sign when the factor is chosen.
+constexpr double kSignTolerance = 1e-20;
 // The pile head lies below the ground surface (the first-layer integral rule).
 const double kHeadBelowGround = double(-1e-5f);
 // The curve reaches pu at this many y50 (0.5 x 16^(1/4) = 1).
@@ -212,7 +214,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
         const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
         // With k a deflection of exactly the sign tolerance counts as neither sign.
-        const double S = var.with_k && Y == kFlatGround ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+        const double S = var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
         if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) pct *= S;
         const double pcd = 9.0 * c * b;
         const double pu = std::min(pct, pcd);
