@@ -86,6 +86,24 @@ TEST_F(MaterialLaws, ConcreteConstants) {
     }
 }
 
+// An SI section computes in kPa with the strains of its US twin.
+TEST_F(MaterialLaws, ConcreteStressInSIUnits) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Section_Units = kUnitsSI;
+    w.i_Concrete_Model = kParabolicConcrete;
+    w.i_Reinforcement_Type = kReinforcingBars;
+    w.ConcreteStrength = 27579.03;
+    Set_Concrete_Parameters(kParabolicConcrete);
+    All_Strains(0.5 * w.StrainAtPeakStress);
+    Compute_Concrete_Stresses();
+    EXPECT_NEAR(w.ConcreteStress(1), 0.75 * 27579.03, 1e-8);
+    All_Strains(-0.0001);  // carried in a US section of 4 ksi (ft = -3,270 kPa)
+    Compute_Concrete_Stresses();
+    EXPECT_FALSE(w.b_ConcreteCracked);
+    EXPECT_LT(w.ConcreteStress(1), 0.0);
+    EXPECT_GT(w.ConcreteStress(1), -3270.48);
+}
+
 TEST_F(MaterialLaws, SectionWithoutConcrete) {
     WorkingSectionRecord& w = SectionWorkRecord;
     Concrete_4ksi();

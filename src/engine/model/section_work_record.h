@@ -23,7 +23,9 @@
 #ifndef TOVAK_MODEL_SECTION_WORK_RECORD_H
 #define TOVAK_MODEL_SECTION_WORK_RECORD_H
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/fixed_text.h"
