@@ -398,5 +398,25 @@ TEST_F(PileStructureEcho, NegativeDiameterStopsANotANumberPasses) {
     }
 }
 
+// Counts beyond the tables stop with error 17 before anything loops over them.
+TEST_F(PileStructureEcho, CountsBeyondTheTablesStopBeforeTheTable) {
+    const struct {
+        int sections, points;
+    } cases[] = {{21, 42}, {1, 41}, {21, 2}};
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        RunStatus.i_Error_Status = 0;
+        One_Section(1);
+        PileSectionTable.i_Number_of_Sections = c.sections;
+        PileSectionTable.i_Section_Points = c.points;
+        Echo_Pile_Structure();
+        EXPECT_EQ(RunStatus.i_Error_Status, 117) << c.sections << " " << c.points;
+        const std::vector<std::string> lines = Lines(Report);
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "Point         Depth              Pile   "), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "**** Input Data Error No. 17 ****"), lines.end());
+    }
+}
+
 }  // namespace
 }  // namespace tovak
