@@ -11,6 +11,7 @@
 
 #include "echo/echo_blocks.h"
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
@@ -82,9 +83,6 @@ void Echo_Pile_And_Diameters() {
     Write_Layout(Report, "(//,'Input Structural Properties:',/,'----------------------------')");
 }
 
-// Shapes of the elastic sections (input types 11 and 12).
-enum ElasticShape { kRectangular = 1, kCircular, kPipe, kStrongHPile, kWeakHPile, kEmbeddedPole };
-
 void Write_Top_And_Bottom_Areas_And_Inertias(const PileSectionRecord& s) {
     Write_Value_Line("Top Area", s.ElasticAreaTop, UnitKind::Area);
     Write_Value_Line("Bottom Area", s.ElasticAreaBottom, UnitKind::Area);
@@ -104,7 +102,7 @@ bool Echo_Elastic_Shape(const PileSectionRecord& s) {
         case kCircular:
             Write_Layout(Report, "('   Cross-sectional Shape',T56,'=        Circular')");
             break;
-        case kPipe:
+        case kCircularPipe:
             Write_Layout(Report, "('   Cross-sectional Shape',T56,'=   Circular Pipe')");
             break;
         case kStrongHPile:
@@ -131,7 +129,7 @@ bool Echo_Elastic_Shape(const PileSectionRecord& s) {
         if (shape == kRectangular) {
             Write_Value_Line("Top Section Depth", s.ElasticDepthTop, UnitKind::Dimension);
             Write_Value_Line("Bottom Section Depth", s.ElasticDepthBottom, UnitKind::Dimension);
-        } else if (shape == kPipe) {
+        } else if (shape == kCircularPipe) {
             Write_Value_Line("Wall Thickness at Top", s.ElasticDepthTop, UnitKind::Dimension);
             Write_Value_Line("Wall Thickness at Bottom", s.ElasticDepthBottom, UnitKind::Dimension);
         }
@@ -163,21 +161,21 @@ void Echo_Section(int n) {
     const auto void_diameter = [&] { Write_Value_Line("Void Diameter", s.VoidDiameter, UnitKind::Dimension); };
     const auto chamfer = [&] { Write_Value_Line("Corner Chamfer", s.CornerChamfer, UnitKind::Dimension); };
     switch (s.i_Section_Type_Input) {
-        case 0:
+        case kRectangularConcrete:
             Write_Layout(Report, "('   Section Type ',T56,'= Rectangular Concrete Pile')");
             Write_Section_Length(s);
             break;
-        case 1:
+        case kDrilledShaft:
             Write_Layout(Report, "('   Section Type ',T56,'= Drilled Shaft (Bored Pile)')");
             Write_Section_Length(s);
             diameter("Section Diameter");
             break;
-        case 2:
+        case kShaftWithCasing:
             Write_Layout(Report, "('   Section Type ',T56,'= Drilled Shaft with Permanent Casing  ')");
             Write_Section_Length(s);
             diameter("Section Diameter");
             break;
-        case 3:
+        case kShaftWithCasingAndCore:
             if (s.b_Core_Filled)
                 Write_Layout(Report,
                              "('   Section Type ',T56,'= Drilled Shaft with Casing and Concrete-filled Core   ')");
@@ -186,61 +184,61 @@ void Echo_Section(int n) {
             Write_Section_Length(s);
             diameter("Section Diameter");
             break;
-        case 4:
+        case kSteelPipe:
             Write_Layout(Report, "('   Section Type    ',T56,'= Steel Pipe Pile            ')");
             Write_Section_Length(s);
             diameter("Pile Diameter");
             break;
-        case 5:
+        case kCircularSolidPrestressed:
             Write_Layout(Report, "('   Section Type ',T56,'= Circular Solid Prestressed Pile    ')");
             Write_Section_Length(s);
             diameter("Pile Diameter");
             break;
-        case 6:
+        case kCircularHollowPrestressed:
             Write_Layout(Report, "('   Section Type',T56,' = Circular Hollow Prestressed Pile    ')");
             Write_Section_Length(s);
             diameter("Pile Diameter");
             void_diameter();
             break;
-        case 7:
+        case kSquareSolidPrestressed:
             Write_Layout(Report, "('   Section Type ',T56,'= Square Solid Prestressed Pile     ')");
             Write_Section_Length(s);
             diameter("Pile Width");
             chamfer();
             break;
-        case 8:
+        case kSquareHollowPrestressed:
             Write_Layout(Report, "('   Section Type ',T56,'= Square Hollow Prestressed Pile     ')");
             Write_Section_Length(s);
             diameter("Pile Width");
             void_diameter();
             chamfer();
             break;
-        case 9:
+        case kOctagonalSolidPrestressed:
             Write_Layout(Report, "('   Section Type ',T56,'= Octagonal Solid Prestressed Pile    ')");
             Write_Section_Length(s);
             diameter("Pile Width");
             break;
-        case 10:
+        case kOctagonalHollowPrestressed:
             Write_Layout(Report, "('   Section Type ',T56,'= Octagonal Hollow Prestressed Pile   ')");
             Write_Section_Length(s);
             diameter("Pile Width");
             void_diameter();
             break;
-        case 11:
+        case kElasticSection:
             Write_Layout(Report, "('   Section Type',T56,'=    Elastic Pile')");
             Echo_Elastic_Shape(s);
             break;
-        case 12:
+        case kElasticPlasticSection:
             Write_Layout(Report, "('   Section Type',T56,'= Elastic with Specified Moment Capacity ')");
             if (Echo_Elastic_Shape(s)) Echo_Moment_Capacity(s);
             break;
-        case 13:
+        case kUserCurvesSection:
             Write_Layout(Report, "('   Section Type',T56,'= Pile with User-defined Nonlinear EI')");
             Write_Section_Length(s);
             diameter("Section Diameter");
             Complete_User_EI_Curve(n);
             break;
-        case 14:
+        case kMicropile:
             Write_Layout(Report, "('   Section Type',T56,'= Micropile')");
             Write_Section_Length(s);
             diameter("Section Width");
