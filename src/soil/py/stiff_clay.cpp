@@ -95,14 +95,14 @@ bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
     if (std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es))) return true;
     for (Channel ch : {Message, Report})
         Write_Layout(ch,
-                     "(/,'**** Runtime Error No. 48 ****',/,/,"
+                     "(/,'**** Runtime Error No. 51 ****',/,/,"
                      "'Problem:  The soil modulus computed for node ',I0,' in soil layer ',I0,' is ',A,'.',/,/,"
                      "'Solution:  Check the shear strength, the subgrade modulus and the p-multipliers of the ',/,"
                      "'layer, which must not be negative, and the effective slope of the ground surface (ground ',/,"
                      "'slope minus pile batter): the sloping-ground factors of the clay criteria hold for ',/,"
                      "'effective slopes below 45 degrees.',/)",
                      k, L, Es < 0.0 ? "negative" : "infinite");
-    Stop_With_Error_Code("RUN00048", 248);
+    Stop_With_Error_Code("RUN00051", 251);
     return false;
 }
 

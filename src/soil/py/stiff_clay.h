@@ -41,7 +41,7 @@ double Stiff_Clay_Curve_Depth(int L, const PyNodeDepths& d, bool first);
 // Stores Es as EsNode(k) in store mode. A negative or infinite modulus (a
 // negative subgrade modulus or p-multiplier, a sloping-ground factor past
 // its range) would make the solver return a solution of no meaning:
-// run-time error 48 writes its block to the run-message file and the report
+// run-time error 51 writes its block to the run-message file and the report
 // and stops the run, and false is returned. A modulus that is not a number
 // is stored as it is: the initial pass sets it to 0, and in the iterations
 // the solution it spoils stops the run with run-time error 28.

@@ -556,7 +556,7 @@ std::string With_Slope(std::string text, double slope_deg) {
 // Past 45 degrees of effective slope the factor F2 is negative, and so are
 // the resistance and the modulus where it applies; a negative k makes
 // negative moduli too. Neither is solved as if it were a soil: run-time
-// error 48. Below 45 degrees the run ends normally.
+// error 51. Below 45 degrees the run ends normally.
 TEST(StiffClayShared, NegativeModulusStopsTheRun) {
     for (int code : {2, kWithoutWater, kWithK}) {
         SCOPED_TRACE(code);
@@ -565,18 +565,18 @@ TEST(StiffClayShared, NegativeModulusStopsTheRun) {
         run.layers = {{code, 0.0, 70.0, "115.0 1000.0 0.007" + k, "115.0 3000.0 0.004" + k}};
         run.shears = {20000.0};
         test::RunResult r = test::Run_Input(With_Slope(test::Clay_Input(run), -60.0));
-        EXPECT_EQ(r.status, 248) << r.report;
+        EXPECT_EQ(r.status, 251) << r.report;
         for (const std::vector<std::string>& lines : {r.message_lines(), r.report_lines()})
-            EXPECT_TRUE(Has_Line(lines, "**** Runtime Error No. 48 ****"));
+            EXPECT_TRUE(Has_Line(lines, "**** Runtime Error No. 51 ****"));
         EXPECT_EQ(r.messages.find("The analysis ended normally."), std::string::npos);
-        EXPECT_NE(r.messages.find("The analysis ended due to runtime error No. 48"), std::string::npos);
+        EXPECT_NE(r.messages.find("The analysis ended due to runtime error No. 51"), std::string::npos);
         r = test::Run_Input(With_Slope(test::Clay_Input(run), -20.0));
         EXPECT_EQ(r.status, 0) << r.report;
     }
     ClayRun run;
     run.layers = {{kWithK, 0.0, 70.0, "115.0 1000.0 0.007 -100.0", "115.0 3000.0 0.004 -100.0"}};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-    EXPECT_EQ(r.status, 248);
+    EXPECT_EQ(r.status, 251);
     EXPECT_TRUE(Has_Line(r.report_lines(), "Problem:  The soil modulus computed for node 2 in soil layer 1 is negative."));
 }
 
