@@ -20,7 +20,9 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/warning_log.h"
+#include "engine/model/analysis_results.h"
 #include "soil/py/clay_run.h"
+#include "support/independent_pile.h"
 #include "soil/py/matlock_clay.h"
 #include "soil/py/py_criteria.h"
 
@@ -511,6 +513,33 @@ TEST(SoftClayRuns, BundledExampleEndsNormally) {
     EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
     EXPECT_EQ(test::Plotted_Curves(r).size(), 3u);
     EXPECT_GT(PileNodes.YNode(1), 0.0);
+}
+
+// A pile in one soft-clay layer against the independent solution on
+// Matlock's curves written out above: static and cyclic, at a load that
+// takes the upper nodes past 3 y50, where the cyclic curve departs.
+TEST(SoftClayRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
+    for (bool cyclic : {false, true}) {
+        ClayRun run;
+        run.layers = {One_Layer(1, 0.5)};
+        run.shears = {80000.0};
+        if (cyclic) run.loading = "CYCLIC   100";
+        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+        ASSERT_EQ(r.status, 0) << r.report;
+
+        test::IndependentPile pile;
+        pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+        pile.L = 720.0;
+        pile.head_shear = 80000.0;
+        pile.p = [cyclic](double y, double x) {
+            const Reference ref = Reference_At(x, 0.5, cyclic);
+            return y < 1e-5 * ref.y50 ? ref.Ei() * y : ref.P(y);
+        };
+        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
+        // The engine's 60 increments give a difference error near 1e-3.
+        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 5e-3 * s.head_deflection) << cyclic;
+        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 5e-3 * std::fabs(s.largest_moment)) << cyclic;
+    }
 }
 
 }  // namespace
