@@ -32,6 +32,7 @@ struct ClayRun {
     std::vector<double> printed_depths;        // ft (m in SI)
     bool si = false;
     double tolerance_in = 1.0e-5;
+    int increments = 60;                       // of the 60-ft pile
 };
 
 // A p-y modifier profile of constant multipliers from depth `from` (in) to
@@ -50,7 +51,7 @@ inline std::string Clay_Input(const ClayRun& r) {
     LateralRun run;
     run.si = r.si;
     run.elastic = true;
-    run.increments = 60;
+    run.increments = r.increments;
     run.tolerance_in = r.tolerance_in;
     run.loading = r.loading;
     run.soil = "SOIL LAYERS\n" + std::to_string(r.layers.size()) + "\n";
