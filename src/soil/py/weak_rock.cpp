@@ -27,6 +27,7 @@
 #include "engine/warning_log.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
+#include "soil/py/weak_rock.h"
 #include "soil/soil_properties.h"
 #include "soil/strength_at_depth.h"
 
@@ -57,16 +58,6 @@ struct WeakRockNode {
     double qu = 0.0, rqd = 0.0, Eir = 0.0, alpha = 0.0, gamma = 0.0, krm = 0.0;
     double xr = 0.0, pur = 0.0, Mir = 0.0, yrm = 0.0, yA = 0.0;
 };
-
-void Stop_Zero_Strength_At_Point(int L) {
-    for (Channel ch : {Message, Report})
-        Write_Layout(ch,
-                     "('**** Input Data Error No. 62 ****',/,/,"
-                     "'Problem:   The input value for compressive strength is less than or equal to zero.',/,/,"
-                     "'Solution:  Check the input values for layer ',I0)",
-                     L);
-    Stop_With_Error_Code("INP00062", 162);
-}
 
 void Stop_Zero_Strength_Below_First_Node() {
     for (Channel ch : {Message, Report})
@@ -186,6 +177,16 @@ void Print_Weak_Rock_Curve(const WeakRockNode& n) {
 
 }  // namespace
 
+void Stop_Rock_Strength_Not_Positive(int L) {
+    for (Channel ch : {Message, Report})
+        Write_Layout(ch,
+                     "('**** Input Data Error No. 62 ****',/,/,"
+                     "'Problem:   The input value for compressive strength is less than or equal to zero.',/,/,"
+                     "'Solution:  Check the input values for layer ',I0)",
+                     L);
+    Stop_With_Error_Code("INP00062", 162);
+}
+
 void Compute_PY_Weak_Rock(int L) {
     if (RunOptions.NumberOfCycles <= 0.0) RunOptions.NumberOfCycles = 1.0;
     const int first = PileNodes.i_TopNodeInRange;
@@ -207,7 +208,7 @@ void Compute_PY_Weak_Rock(int L) {
             if (US() && qu < kLowStrengthUS) Register_Warning(-3071);
             if (US() && qu > kHighStrengthUS) Register_Warning(-3072);
             if (qu <= 0.0) {
-                Stop_Zero_Strength_At_Point(L);
+                Stop_Rock_Strength_Not_Positive(L);
                 return;
             }
             if (SI() && qu < kLowStrengthSI) Register_Warning(-3073);
@@ -256,7 +257,7 @@ void Compute_PY_Weak_Rock(int L) {
         const double ratio = n.pur / (2.0 * std::pow(n.yrm, 0.25)) / n.Mir;
         if (ratio <= 0.0) Write_Layout(Message, "(1X,A)", "ERROR 2 BEFORE EQN 11");
         if (ratio < 0.0) {
-            Stop_Zero_Strength_At_Point(L);
+            Stop_Rock_Strength_Not_Positive(L);
             return;
         }
         n.yA = std::pow(ratio, kYAExponent);
