@@ -224,5 +224,16 @@ TEST(LoessRuns, PileMatchesAnIndependentSolution) {
     }
 }
 
+// The fixture of this criterion (nonlinear pipe section, printed curves)
+// ends normally with both of its curves in the criterion's plot records.
+TEST(LoessRuns, FixtureEndsNormally) {
+    const test::RunResult r = test::Run_Input(test::Test_Data("pile-in-loess.dat"));
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
+    const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
+    ASSERT_EQ(curves.size(), 2u);
+    for (const test::PlottedCurve& c : curves) EXPECT_NE(c.line7.find("depth in Loess, no."), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tovak
