@@ -143,6 +143,19 @@ TEST(PiedmontCurves, PrintedAndStoredCurvesFollowTheFormulas) {
     PyModifierProfile.i_Modifier_Points = 0;
 }
 
+// A layer whose two points lie at one depth has no slope to follow: the
+// test value is the top one, not 0 / 0.
+TEST(PiedmontCurves, LayerPointsAtOneDepthTakeTheTopValue) {
+    ClayRun run;
+    run.layers = {Piedmont_Layer(1, 20.0, 40.0)};
+    run.shears = {5000.0};
+    ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+    SoilLayerTable.XPointDepth(2) = SoilLayerTable.XPointDepth(1);
+    PileNodes.YNode(31) = 0.0;
+    Store_Layer(1);
+    EXPECT_EQ(PileNodes.EsNode(31), 22.0 * 20.0 * kB);
+}
+
 TEST(PiedmontReport, BlocksInUSAndGeneralUnits) {
     ClayRun run;
     run.layers = {Piedmont_Layer(1, 20.0, 20.0)};

@@ -124,6 +124,13 @@ TEST(UserCurves, InitialModulusMultipliersAndDepthsOutsideTheCurves) {
     EXPECT_NEAR(PileNodes.EsNode(k), 2.0 * P_At(0.35, 240.0) / (4.0 * 0.35), 1e-12 * PileNodes.EsNode(k));
     PyModifierProfile.i_Modifier_Points = 0;
 
+    // Both curves at one depth: the top curve there, not 0 / 0.
+    UserPyCurves.UserCurveP(1, 0) = UserPyCurves.UserCurveP(2, 0) = 240.0;
+    PileNodes.YNode(k) = 0.5;
+    Store_Layer_1();
+    EXPECT_EQ(PileNodes.EsNode(k), kTop.P(0.5) / 0.5);
+    UserPyCurves.UserCurveP(2, 0) = 840.0;
+
     UserPyCurves.UserCurveP(1, 0) = 100.0;  // the top curve now lies at 100 in
     PileNodes.YNode(2) = PileNodes.YNode(11) = 0.5;
     Store_Layer_1();
