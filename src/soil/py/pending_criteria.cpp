@@ -27,11 +27,6 @@ void Stop_Criterion_Not_Available(int L) {
 void Compute_PY_Reese_Sand(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_API_Sand(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Liquefied_Sand(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Weak_Rock(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Vuggy_Limestone(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Piedmont_Residual(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Cemented_Silt(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Loess(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_User_Curves(int L) { Stop_Criterion_Not_Available(L); }
 
 }  // namespace tovak

@@ -32,7 +32,7 @@ struct ClayRun {
     std::vector<double> printed_depths;        // ft (m in SI)
     bool si = false;
     double tolerance_in = 1.0e-5;
-    int increments = 60;
+    int increments = 60;                       // of the 60-ft pile
 };
 
 // A p-y modifier profile of constant multipliers from depth `from` (in) to
