@@ -1,8 +1,8 @@
 /*
 ** Whole runs of the elastic steel pipe pile of the lateral-run fixture (24 in,
-** 60 ft, nodes every foot) in clay layers, and the readings of their plot file
-** and report, for the tests of the soft-clay criteria and the layering
-** correction.
+** 60 ft, nodes every foot) in soil layers of any criterion (clays first, hence
+** the names), and the readings of their plot file and report, for the tests
+** of the p-y criteria and the layering correction.
 */
 #ifndef TOVAK_TESTS_SOIL_PY_CLAY_RUN_H
 #define TOVAK_TESTS_SOIL_PY_CLAY_RUN_H
@@ -32,6 +32,7 @@ struct ClayRun {
     std::vector<double> printed_depths;        // ft (m in SI)
     bool si = false;
     double tolerance_in = 1.0e-5;
+    double slope_deg = 0.0;                    // ground slope; no batter
 };
 
 // A p-y modifier profile of constant multipliers from depth `from` (in) to
@@ -57,6 +58,7 @@ inline std::string Clay_Input(const ClayRun& r) {
     for (const ClayLayer& l : r.layers)
         run.soil += std::to_string(l.code) + " " + Num(l.top) + " " + Num(l.bottom) + "\n" + l.top_values + "\n" +
                     l.bottom_values + "\n";
+    if (r.slope_deg != 0.0) run.soil += "PILE BATTER AND SLOPE\n" + Num(r.slope_deg) + "\n0.0\n";
     run.load_cases = static_cast<int>(r.shears.size());
     for (std::size_t i = 0; i < r.shears.size(); ++i)
         run.loads += std::to_string(i + 1) + " 1 " + Num(r.shears[i]) + " 0.0 0.0 0\n";
