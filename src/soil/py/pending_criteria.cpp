@@ -27,7 +27,6 @@ void Stop_Criterion_Not_Available(int L) {
 void Compute_PY_Stiff_Clay_With_Free_Water(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Stiff_Clay_Without_Free_Water(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Liquefied_Sand(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Weak_Rock(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Vuggy_Limestone(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Piedmont_Residual(int L) { Stop_Criterion_Not_Available(L); }
