@@ -30,7 +30,6 @@ void Compute_PY_Stiff_Clay_Without_Free_Water_With_K(int L) { Stop_Criterion_Not
 void Compute_PY_Weak_Rock(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Vuggy_Limestone(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Piedmont_Residual(int L) { Stop_Criterion_Not_Available(L); }
-void Compute_PY_Cemented_Silt(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_Loess(int L) { Stop_Criterion_Not_Available(L); }
 void Compute_PY_User_Curves(int L) { Stop_Criterion_Not_Available(L); }
 

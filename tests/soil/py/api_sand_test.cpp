@@ -18,6 +18,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "soil/py/clay_run.h"
 #include "soil/py/py_criteria.h"
+#include "soil/py/sand_reference.h"
 #include "support/lateral_input.h"
 
 namespace tovak {
@@ -34,8 +35,6 @@ bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
 constexpr double kB = 24.0;
 constexpr double kGamma = 110.0 / 1728.0;
 double Phi_At(double x_in) { return (32.0 + 4.0 * x_in / 840.0) * std::numbers::pi / 180.0; }
-// The API default k above the water table, pci, for phi in degrees from 27.6 to 45.
-double Default_K(double phi_deg) { return (0.4168 * phi_deg - 8.1254) * phi_deg - 83.664; }
 
 struct ApiReference {
     double A, pu, kz;
@@ -47,25 +46,10 @@ struct ApiReference {
 // formula, on level ground or with the sloping-ground factors (Y the sign of
 // the deflection).
 ApiReference Reference_At(double x, double k_input, bool cyclic, double theta = 0.0, double Y = 1.0) {
-    const double phi = Phi_At(x), z = x, b = kB, g = kGamma;
-    const double a = phi / 2.0, be = std::numbers::pi / 4.0 + a, K0 = 0.4;
-    const double Ka = std::pow(std::tan(std::numbers::pi / 4.0 - a), 2);
-    double Kw = Ka, G = 1.0, D2 = 1.0;
-    if (theta != 0.0) {
-        const double ct = std::cos(theta), d = ct * ct - std::cos(phi) * std::cos(phi);
-        Kw = ct * (ct - std::sqrt(d)) / (ct + std::sqrt(d));
-        const double t = std::tan(std::fabs(theta)) * std::tan(be);
-        const double f = (Y > 0) == (theta > 0) ? 1.0 + t : 1.0 - t;
-        G = 4.0 * std::pow(t / f, 3) - 3.0 * std::pow(t / f, 2) + 1.0;
-        D2 = 1.0 / f;
-    }
-    const double Pus = g * z *
-                       (K0 * z * std::tan(phi) * std::sin(be) * G / (std::tan(be - phi) * std::cos(a)) +
-                        std::tan(be) / std::tan(be - phi) * (b * D2 + z * std::tan(be) * std::tan(a) * D2 * D2) +
-                        K0 * z * std::tan(be) * (std::tan(phi) * std::sin(be) - std::tan(a)) * G - Kw * b);
-    const double Pud = b * g * z * (Ka * (std::pow(std::tan(be), 8) - 1.0) + K0 * std::tan(phi) * std::pow(std::tan(be), 4));
-    const double k = k_input > 0.0 ? k_input : Default_K(phi * 180.0 / std::numbers::pi);
-    return {cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b), std::min(Pus, Pud), k * z};
+    const double phi = Phi_At(x), z = x, b = kB;
+    const test::SandResistance R = test::Sand_Resistance(phi, kGamma, z, b, theta, Y);
+    const double k = k_input > 0.0 ? k_input : test::Api_Default_K_Above_Water(phi * 180.0 / std::numbers::pi);
+    return {cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * z / b), std::min(R.wedge, R.flow), k * z};
 }
 
 std::string Values(double gamma, double phi, double k) {

@@ -17,6 +17,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "soil/py/clay_run.h"
 #include "soil/py/py_criteria.h"
+#include "soil/py/sand_reference.h"
 
 namespace tovak {
 namespace {
@@ -38,21 +39,6 @@ constexpr double kB = 24.0;
 constexpr double kGamma = 110.0 / 1728.0;
 double Phi_At(double x_in) { return (32.0 + 4.0 * x_in / 840.0) * std::numbers::pi / 180.0; }
 
-// Reese's A and B over z / b (static As, Bs; cyclic Ac, Bc).
-double Table(const double (&v)[10], double r) {
-    static const double xb[10] = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
-    if (r >= 6.0) return v[9];
-    int i = 1;
-    while (xb[i] <= r) ++i;
-    return v[i - 1] + (v[i] - v[i - 1]) * (r - xb[i - 1]) / (xb[i] - xb[i - 1]);
-}
-constexpr double kAs[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
-constexpr double kBs[10] = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
-constexpr double kAc[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
-constexpr double kBc[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
-
-// The API default k above the water table, pci, for phi in degrees from 27.6 to 45.
-double Default_K(double phi_deg) { return (0.4168 * phi_deg - 8.1254) * phi_deg - 83.664; }
 
 struct SandReference {
     double kz, pu, pM, yM, yu, m, n, C, yk, pk;
@@ -69,33 +55,14 @@ struct SandReference {
 // z = x). k <= 0 takes the default; theta the effective slope and Y the sign
 // of the deflection.
 SandReference Reference_At(double x, double k_input, bool cyclic, double theta = 0.0, double Y = 1.0) {
-    const double phi = Phi_At(x), z = x, b = kB, g = kGamma;
-    const double a = phi / 2.0, be = std::numbers::pi / 4.0 + a, K0 = 0.4;
-    const double Ka = std::pow(std::tan(std::numbers::pi / 4.0 - a), 2);
-    double Kw = Ka;  // the wedge's active coefficient
-    const double ct = std::cos(theta);
-    if (theta != 0.0) {
-        const double d = ct * ct - std::cos(phi) * std::cos(phi);
-        Kw = ct * (ct - std::sqrt(d)) / (ct + std::sqrt(d));
-    }
-    double G = 1.0, D2 = 1.0;
-    if (theta != 0.0) {
-        const double t = std::tan(std::fabs(theta)) * std::tan(be);
-        const double f = (Y > 0) == (theta > 0) ? 1.0 + t : 1.0 - t;
-        G = 4.0 * std::pow(t / f, 3) - 3.0 * std::pow(t / f, 2) + 1.0;
-        D2 = 1.0 / f;
-    }
-    const double Pst = g * z *
-                       (K0 * z * std::tan(phi) * std::sin(be) * G / (std::tan(be - phi) * std::cos(a)) +
-                        std::tan(be) / std::tan(be - phi) * (b * D2 + z * std::tan(be) * std::tan(a) * D2 * D2) +
-                        K0 * z * std::tan(be) * (std::tan(phi) * std::sin(be) - std::tan(a)) * G - Kw * b);
-    const double Psd = b * g * z * (Ka * (std::pow(std::tan(be), 8) - 1.0) + K0 * std::tan(phi) * std::pow(std::tan(be), 4));
-    const double Ps = std::min(Pst, Psd);
-    const double k = k_input > 0.0 ? k_input : Default_K(phi * 180.0 / std::numbers::pi);
+    const double phi = Phi_At(x), z = x, b = kB;
+    const test::SandResistance R = test::Sand_Resistance(phi, kGamma, z, b, theta, Y);
+    const double Ps = std::min(R.wedge, R.flow);
+    const double k = k_input > 0.0 ? k_input : test::Api_Default_K_Above_Water(phi * 180.0 / std::numbers::pi);
     SandReference r{};
     r.kz = k * z;
-    r.pu = Table(cyclic ? kAc : kAs, z / b) * Ps;
-    r.pM = Table(cyclic ? kBc : kBs, z / b) * Ps;
+    r.pu = test::Reese_Table(cyclic ? test::kReeseAc : test::kReeseAs, z / b) * Ps;
+    r.pM = test::Reese_Table(cyclic ? test::kReeseBc : test::kReeseBs, z / b) * Ps;
     r.yM = b / 60.0;
     r.yu = 3.0 * b / 80.0;
     r.m = (r.pu - r.pM) / (r.yu - r.yM);
