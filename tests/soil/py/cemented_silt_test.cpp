@@ -199,7 +199,7 @@ TEST(CementedSiltCurves, SlopingGround) {
     PileNodes.EffectiveSlopeAngle = 0.0;
 }
 
-// The report block, the default k of the Part's example (c = 10 psi, 32
+// The report block, the default k of a worked case (c = 10 psi, 32
 // degrees, 0.04 pci, static: 500 + 60 pci), and a positive k at the top
 // with 0 at the bottom, which makes the layer's k constant.
 TEST(CementedSiltReport, BlockAndSubgradeModulus) {

@@ -15,6 +15,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/report/format.h"
 #include "soil/py/clay_run.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/sand_reference.h"
@@ -259,6 +260,38 @@ TEST(ReeseSandCurves, SubgradeModulusFallingToZeroAtThePileTip) {
     EXPECT_NEAR(curves[1].y[14], 3.0 * kB / 80.0, 1e-9);
     EXPECT_EQ(SoilLayerTable.KLayerBottom(1), 0.0);
     EXPECT_EQ(SoilLayerTable.KLayerTop(1), 100.0);
+}
+
+// Below a clay layer the sand curves use the equivalent depth of the layer
+// top. Reese sand computes it once per run, at its first store-mode call;
+// API sand at every store-mode call.
+TEST(ReeseSandCurves, EquivalentDepthOncePerRunApiSandAtEveryCall) {
+    for (int code : {5, 6}) {
+        SCOPED_TRACE(code == 5 ? "Reese sand" : "API sand");
+        ClayRun run;
+        run.layers = {{1, 0.0, 10.0, "50.0 400.0 0.02", "50.0 500.0 0.02"},
+                      {code, 10.0, 70.0, Sand_Values(32.0, 100.0), Sand_Values(36.0, 100.0)}};
+        run.printed_depths = {20.0};
+        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+        ASSERT_EQ(r.status, 0) << r.report;
+        const double ze = SoilLayerTable.XEquivDepthLayerTop(2);
+        EXPECT_GT(ze, 0.0);
+        EXPECT_LT(ze, 120.0);  // the clay above resists less than sand would
+        const std::string expected = "Equivalent Depth (see note)                            =       " +
+                                     Format_Fixed((240.0 - 120.0 + ze) / 12.0, 6, 3) + " ft";
+        EXPECT_TRUE(Has_Line(r.report_lines(), expected)) << expected;
+        // A later call with another integral above: only API sand recomputes.
+        SoilLayerTable.FIntegralLayer(1) *= 2.0;
+        RunOptions.i_PrintPYCurves = 0;
+        RunStatus.i_Error_Status = 0;
+        SoilLayerTable.i_Rock_Layers_Above = 0;
+        PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(2);
+        PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(2);
+        if (code == 5) Compute_PY_Reese_Sand(2);
+        else Compute_PY_API_Sand(2);
+        if (code == 5) EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(2), ze);
+        else EXPECT_GT(SoilLayerTable.XEquivDepthLayerTop(2), ze);
+    }
 }
 
 // Each error and the warning of the criterion, provoked in a whole run.
