@@ -220,7 +220,9 @@ void Compute_PY_API_Sand(int L) {
             s.Pud = s.C3 * b * g * d.z0;
             s.pu = std::min(s.Pus, s.Pud);
         } else {
-            if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && L == 1) {
+            // In every layer: below the first, the sloping active coefficient
+            // would take the root of a negative number.
+            if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin) {
                 Stop_Slope_Above_Friction(L);
                 return;
             }

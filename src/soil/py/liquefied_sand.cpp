@@ -80,7 +80,9 @@ bool Compute_Curve_Values(int L, LiquefiedSandNode& s) {
     const double limit = s.A * std::pow(kLimitDeflection * s.B, s.C);
     const bool capped = limit >= kUpperLimit;
     s.pu = std::min(limit, kUpperLimit);
-    const double yu_mm = capped ? std::exp(std::log(s.Pd * s.pu / (s.Pd * s.A)) / s.C - std::log(s.B)) : kLimitDeflection;
+    // Pd cancels in the limit's deflection; without a width it is left out.
+    const double ratio = s.Pd != 0.0 ? s.Pd * s.pu / (s.Pd * s.A) : s.pu / s.A;
+    const double yu_mm = capped ? std::exp(std::log(ratio) / s.C - std::log(s.B)) : kLimitDeflection;
     if (si) s.yu = capped ? yu_mm / kMillimetresPerMetre : kUncappedYuSI;
     else s.yu = yu_mm / kMillimetresPerInch;
     s.Pu = s.Pd * s.pu * (si ? 1.0 : kKnPerMToLbPerIn);

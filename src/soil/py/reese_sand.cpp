@@ -334,7 +334,9 @@ void Compute_PY_Reese_Sand(int L) {
         v.KpAtX = a.Kp;
         double Ka = v.KaAtX = a.Ka;
         const double theta = nodes.EffectiveSlopeAngle;
-        if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && L == 1) {
+        // Below the first layer too where the ground slopes: the sloping
+        // active coefficient would take the root of a negative number.
+        if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && (L == 1 || std::fabs(theta) > kLevelGround)) {
             Stop_Slope_Above_Friction(L);
             return;
         }

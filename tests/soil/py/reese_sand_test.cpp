@@ -320,6 +320,19 @@ TEST(ReeseSandErrors, InputRuntimeErrorsAndWarning) {
         EXPECT_EQ(r.status, c.status) << r.report;
         EXPECT_TRUE(Has_Line(r.message_lines(), c.text)) << r.messages;
     }
+    // Below the first layer a slope that reaches the friction angle stops the
+    // run in the same way (the sloping active coefficient has no value there).
+    for (int code : {5, 6}) {
+        SCOPED_TRACE(code == 5 ? "Reese sand below clay" : "API sand below clay");
+        test::Clear_Carried_Over_Records();
+        ClayRun run;
+        run.layers = {{1, 0.0, 10.0, "50.0 400.0 0.02", "50.0 500.0 0.02"},
+                      {code, 10.0, 70.0, Sand_Values(30.0, 100.0), Sand_Values(30.0, 100.0)}};
+        run.slope_deg = 35.0;
+        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+        EXPECT_EQ(r.status, code == 5 ? 109 : 102);
+        EXPECT_NE(r.report.find("internal friction angle of the sand."), std::string::npos);
+    }
     // No unit weight: no resistance, so the secant modulus is not a number.
     test::Clear_Carried_Over_Records();
     ClayRun run;
