@@ -35,23 +35,15 @@
 namespace tovak {
 namespace {
 
+using namespace sand_limits;
+
 constexpr int kPoints = 17;
 const double kK0 = double(0.4f);
 const double kCyclicA = double(0.9f);
 const double kStaticASlope = double(0.8f);
 constexpr double kStaticAIntercept = 3.0;
-constexpr double kZeroFriction = 1e-10;
-constexpr double kLowFriction = 20.0, kHighFriction = 48.0;
-constexpr double kLevelGround = 1e-10;
-constexpr double kNoSlopeMargin = 1e-10;
-constexpr double kSignThreshold = 1e-14;
-constexpr double kPositiveFactor = 1e-20;
-constexpr double kVanishingFactor = 1e-10;
 // Below this depth the curve is p = 0.
 constexpr double kSurfaceDepth = 1e-10;
-constexpr double kSmallDeflection = 1e-14;
-const double kHeadBelowGround = double(-1e-5f);
-constexpr double kBottomAboveHead = -1e-8;
 // The printed step: pi / 16 of the argument of tanh, or a fixed step where k z is 0.
 constexpr double kPiOver16 = std::numbers::pi / 16.0;
 const double kFixedStepUS = double(0.05f);

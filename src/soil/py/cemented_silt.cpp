@@ -43,18 +43,12 @@
 namespace tovak {
 namespace {
 
+using namespace sand_limits;
+
 constexpr int kPoints = 17;
 const double kK0 = double(0.4f);
 constexpr double kZero = 1e-10;  // strength and friction angle below this count as zero
-constexpr double kNoSlopeMargin = 1e-10;
-constexpr double kLevelGround = 1e-10;
 constexpr double kSlopeTerms = 1e-20;  // slopes above this take the sloping terms
-constexpr double kSignThreshold = 1e-14;
-constexpr double kPositiveFactor = 1e-20;
-constexpr double kVanishingFactor = 1e-10;
-constexpr double kSmallDeflection = 1e-14;
-const double kHeadBelowGround = double(-1e-5f);
-constexpr double kBottomAboveHead = -1e-8;
 const double kSin45 = double(0.70710677f);
 constexpr double kCohesiveCap = 9.0;
 constexpr double kPeakFactor = 1.5;  // pM over pu,phi + pu,c

@@ -37,32 +37,15 @@
 namespace tovak {
 namespace {
 
+using namespace sand_limits;
+
 constexpr int kPoints = 17;
 // The at-rest coefficient, here a double.
 constexpr double kK0 = 0.4;
-// Below this a friction angle (radians) counts as zero.
-constexpr double kZeroFriction = 1e-10;
-// Friction angles (degrees) outside this range are warned about.
-constexpr double kLowFriction = 20.0, kHighFriction = 48.0;
-// Below this the slope margin counts as none: the slope reaches the friction angle.
-constexpr double kNoSlopeMargin = 1e-10;
-// Slopes (radians) at or below these count as level ground: for the sloping
-// factor, and for the sloping active coefficient and the flow fallback.
+// Slopes (radians) at or below this take no sloping factor.
 constexpr double kLevelForFactor = 1e-15;
-constexpr double kLevelGround = 1e-10;
-// The sign threshold of the deflection and the slope; exactly at it neither sign applies.
-constexpr double kSignThreshold = 1e-14;
-// A sloping factor above this gives the sloping wedge; at or below 1e-10 the flow resistance stands in.
-constexpr double kPositiveFactor = 1e-20;
-constexpr double kVanishingFactor = 1e-10;
-// Below this relative deflection the modulus is the initial slope k z.
-constexpr double kSmallDeflection = 1e-14;
-// The end of the layer bottom rule for layers whose top lies above the pile head.
-const double kHeadBelowGround = double(-1e-5f);
 // Step of the last printed points beyond yu (or yp), in single precision.
 constexpr float kTailStep = 0.025f;
-// Below-layer-1 depth rule: a layer bottom above the pile head.
-constexpr double kBottomAboveHead = -1e-8;
 
 constexpr PyNotANumberBlock kNaNSecant = {
     .status = 231,

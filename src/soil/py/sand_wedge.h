@@ -11,6 +11,22 @@
 
 namespace tovak {
 
+// Thresholds the sand-type criteria share.
+namespace sand_limits {
+inline constexpr double kZeroFriction = 1e-10;  // a friction angle (radians) below this counts as zero
+inline constexpr double kLowFriction = 20.0;    // degrees outside this range are warned about
+inline constexpr double kHighFriction = 48.0;
+inline constexpr double kNoSlopeMargin = 1e-10;  // a slope margin below this: the slope reaches phi
+inline constexpr double kLevelGround = 1e-10;    // slopes (radians) at or below this are level ground
+inline constexpr double kSignThreshold = 1e-14;  // the sign threshold of deflection and slope
+inline constexpr double kPositiveFactor = 1e-20;   // a sloping factor above this: the sloping wedge
+inline constexpr double kVanishingFactor = 1e-10;  // at or below this the flow resistance stands in
+inline constexpr double kSmallDeflection = 1e-14;  // below this the modulus is the initial slope
+inline constexpr double kBottomAboveHead = -1e-8;  // a layer bottom above the pile head
+// The ground surface above the pile head: the first layer's integral rule.
+inline const double kHeadBelowGround = double(-1e-5f);
+}  // namespace sand_limits
+
 // The angles and coefficients of friction angle phi (radians) with the
 // at-rest coefficient K0: alpha = phi / 2, beta = pi / 4 + phi / 2, Kp =
 // tan^2 beta and the Rankine active coefficient Ka = tan^2(pi / 4 - alpha).

@@ -57,14 +57,7 @@ std::string Values(double gamma, double phi, double k) {
 }
 ClayLayer Api_Layer(double k) { return {6, 0.0, 70.0, Values(110.0, 32.0, k), Values(110.0, 36.0, k)}; }
 
-void Store_Layer_1() {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    Compute_PY_API_Sand(1);
-}
+void Store_Layer_1() { test::Store_Layer(1, Compute_PY_API_Sand); }
 
 // The 17 printed points are equally spaced up to k z y / (A pu) = pi, where
 // p = 0.99627 A pu; the stored modulus is the secant of the same curve, and

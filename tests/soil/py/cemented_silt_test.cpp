@@ -93,14 +93,7 @@ double Default_K(double c_psi, double phi_deg, bool cyclic) {
     return coh[cyclic][cls] + (phi_deg <= 30 ? 25.0 : phi_deg <= 36 ? 90.0 : 225.0);
 }
 
-void Store_Layer_1() {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    Compute_PY_Cemented_Silt(1);
-}
+void Store_Layer_1() { test::Store_Layer(1, Compute_PY_Cemented_Silt); }
 
 TEST(CementedSiltCurves, PrintedAndStoredCurvesFollowTheFormulas) {
     struct Case {

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/pile_nodes.h"
 #include "engine/model/py_modifier_profile.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
 #include "support/lateral_input.h"
 #include "support/run_fixture.h"
 
@@ -45,6 +49,17 @@ inline void Set_Constant_Multipliers(double from, double pm, double ym) {
         PyModifierProfile.PMultiplier(i) = pm;
         PyModifierProfile.YMultiplier(i) = ym;
     }
+}
+
+// Calls a criterion routine in store mode for layer L of the node grid a
+// run left, with no rock-type layer above.
+inline void Store_Layer(int L, void (*routine)(int)) {
+    RunOptions.i_PrintPYCurves = 0;
+    RunStatus.i_Error_Status = 0;
+    SoilLayerTable.i_Rock_Layers_Above = 0;
+    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(L);
+    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(L);
+    routine(L);
 }
 
 inline std::string Clay_Input(const ClayRun& r) {

@@ -73,14 +73,7 @@ std::vector<ClayLayer> Clay_Over_Liquefied_Sand() {
 // The depth in metres of equal vertical stress in 10 kN/m3 below the first layer.
 double Normalized_Depth_US(double x_in) { return kGammaPci * x_in / 0.0368396 * 0.0254; }
 
-void Store_Layer(int L) {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(L);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(L);
-    Compute_PY_Liquefied_Sand(L);
-}
+void Store_Layer(int L) { test::Store_Layer(L, Compute_PY_Liquefied_Sand); }
 
 // An uncapped curve (layer 1 at 2 ft) prints the fixed deflections in
 // inches; a capped one (below clay, at 20 and 40 ft) steps of yu / 15.

@@ -97,14 +97,7 @@ ClayLayer Sand_Layer(double k_top, double k_bottom) {
     return {5, 0.0, 70.0, Sand_Values(32.0, k_top), Sand_Values(36.0, k_bottom)};
 }
 
-void Store_Layer_1() {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    Compute_PY_Reese_Sand(1);
-}
+void Store_Layer_1() { test::Store_Layer(1, Compute_PY_Reese_Sand); }
 
 // Every printed point lies on the curve of the formulas, at the deflections
 // of the curve's shape; each shape is printed once; the stored secant
@@ -282,13 +275,7 @@ TEST(ReeseSandCurves, EquivalentDepthOncePerRunApiSandAtEveryCall) {
         EXPECT_TRUE(Has_Line(r.report_lines(), expected)) << expected;
         // A later call with another integral above: only API sand recomputes.
         SoilLayerTable.FIntegralLayer(1) *= 2.0;
-        RunOptions.i_PrintPYCurves = 0;
-        RunStatus.i_Error_Status = 0;
-        SoilLayerTable.i_Rock_Layers_Above = 0;
-        PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(2);
-        PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(2);
-        if (code == 5) Compute_PY_Reese_Sand(2);
-        else Compute_PY_API_Sand(2);
+        test::Store_Layer(2, code == 5 ? Compute_PY_Reese_Sand : Compute_PY_API_Sand);
         if (code == 5) EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(2), ze);
         else EXPECT_GT(SoilLayerTable.XEquivDepthLayerTop(2), ze);
     }
