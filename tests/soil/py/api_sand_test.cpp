@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/independent_pile.h"
+#include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
@@ -225,6 +227,32 @@ TEST(ApiSandErrors, InputErrorsWarningAndDefaultInGeneralUnits) {
     RunOptions.IUNITS = kUnitsGeneral;
     Store_Layer_1();
     EXPECT_EQ(RunStatus.i_Error_Status, 213);
+}
+
+// A pile in one API sand layer (default k) against the independent solution
+// on the curves written out above, static and cyclic.
+TEST(ApiSandRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
+    for (bool cyclic : {false, true}) {
+        SCOPED_TRACE(cyclic ? "cyclic" : "static");
+        ClayRun run;
+        run.layers = {Api_Layer(0.0)};
+        run.shears = {20000.0};
+        run.increments = 300;
+        if (cyclic) run.loading = "CYCLIC   100";
+        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+        ASSERT_EQ(r.status, 0) << r.report;
+        test::IndependentPile pile;
+        pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+        pile.L = 720.0;
+        pile.head_shear = 20000.0;
+        pile.p = [cyclic](double y, double x) {
+            if (x <= 0.0) return 0.0;
+            return std::copysign(Reference_At(x, 0.0, cyclic).P(std::fabs(y)), y);
+        };
+        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
+        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-2 * s.head_deflection);
+        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-2 * std::fabs(s.largest_moment));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/independent_pile.h"
+#include "engine/model/analysis_results.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
@@ -277,6 +279,34 @@ TEST(CementedSiltErrors, InputAndRuntimeErrors) {
         EXPECT_EQ(r.status, c.status) << r.report;
         EXPECT_TRUE(Has_Line(r.message_lines(), c.text)) << r.messages;
         EXPECT_TRUE(Has_Line(r.report_lines(), c.text));
+    }
+}
+
+// A pile in one cemented-silt layer against the independent solution on the
+// curves written out above, static and cyclic, at a load that takes the
+// upper nodes beyond yk onto the falling part of the curve.
+TEST(CementedSiltRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
+    for (bool cyclic : {false, true}) {
+        SCOPED_TRACE(cyclic ? "cyclic" : "static");
+        ClayRun run;
+        run.layers = {Silt_Layer(340.0, 340.0)};
+        run.shears = {100000.0};
+        run.increments = 300;
+        if (cyclic) run.loading = "CYCLIC   100";
+        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+        ASSERT_EQ(r.status, 0) << r.report;
+        ASSERT_GT(AnalysisResults.YTopCase(1), Reference_At(12.0, 340.0, cyclic).yk);
+        test::IndependentPile pile;
+        pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+        pile.L = 720.0;
+        pile.head_shear = 100000.0;
+        pile.p = [cyclic](double y, double x) {
+            if (x <= 0.0) return 0.0;
+            return std::copysign(Reference_At(x, 340.0, cyclic).P(std::fabs(y)), y);
+        };
+        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
+        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-2 * s.head_deflection);
+        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-2 * std::fabs(s.largest_moment));
     }
 }
 

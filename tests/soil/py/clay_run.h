@@ -37,6 +37,7 @@ struct ClayRun {
     bool si = false;
     double tolerance_in = 1.0e-5;
     double slope_deg = 0.0;                    // ground slope; no batter
+    int increments = 60;                       // nodes every foot
 };
 
 // A p-y modifier profile of constant multipliers from depth `from` (in) to
@@ -66,7 +67,7 @@ inline std::string Clay_Input(const ClayRun& r) {
     LateralRun run;
     run.si = r.si;
     run.elastic = true;
-    run.increments = 60;
+    run.increments = r.increments;
     run.tolerance_in = r.tolerance_in;
     run.loading = r.loading;
     run.soil = "SOIL LAYERS\n" + std::to_string(r.layers.size()) + "\n";

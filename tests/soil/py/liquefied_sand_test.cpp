@@ -5,11 +5,14 @@
 // solution.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/independent_pile.h"
+#include "engine/model/analysis_results.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
@@ -201,6 +204,44 @@ TEST(LiquefiedSandRuns, PileWhollyInLiquefiedSandStops) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.report.find("Pile-head deflection "), std::string::npos);
     }
+}
+
+// Soft clay over liquefied sand against the independent solution on
+// Matlock's curve and Rollins' curve written out here. The node at the
+// interface takes the lower layer's spring, an error of the order of the
+// increment where the stiff clay ends (1.6 % at 300 increments against a
+// fine grid), so the independent solution takes the engine's grid: the
+// comparison then measures the curves and the solution alone.
+TEST(LiquefiedSandRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
+    ClayRun run;
+    run.layers = Clay_Over_Liquefied_Sand();
+    run.shears = {10000.0};
+    run.increments = 300;
+    run.tolerance_in = 1e-9;
+    const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+    ASSERT_EQ(r.status, 0) << r.report;
+    test::IndependentPile pile;
+    pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+    pile.L = 720.0;
+    pile.head_shear = 10000.0;
+    pile.increments = 300;
+    const double bm = 24.0 * 0.0254;
+    pile.p = [bm](double y, double x) {
+        const double a = std::fabs(y);
+        double p;
+        if (x < 120.0) {  // soft clay: c 400 .. 500 psf, e50 0.02 .. 0.02, J = 0.5
+            const double c = (400.0 + 100.0 * x / 120.0) / 144.0, y50 = 2.5 * 0.02 * 24.0;
+            const double pu = std::min(3.0 + kGammaPci * x / c + 0.5 * x / 24.0, 9.0) * c * 24.0;
+            p = a < 1e-5 * y50 ? 0.5 * pu * std::cbrt(1e-5) / (3e-5 * y50) * a
+                               : (a <= 8.0 * y50 ? 0.5 * pu * std::cbrt(a / y50) : pu);
+        } else {
+            p = Reference(Normalized_Depth_US(x), bm, true).P(a);
+        }
+        return std::copysign(p, y);
+    };
+    const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
+    EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-3 * s.head_deflection);
+    EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-3 * std::fabs(s.largest_moment));
 }
 
 }  // namespace
