@@ -510,8 +510,11 @@ TEST(FiniteDifferenceSolution, NoSoilSpringIsRuntimeError48) {
         PileNodes.YNode.fill(0.0);
         Solve_Finite_Difference_Equations(1);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status);
-        if (c.status != 0) EXPECT_EQ(PileNodes.YNode(1), 0.0);  // the deflections are not kept
-        else EXPECT_NEAR(PileNodes.YNode(1), 0.01, 1e-12);
+        if (c.status != 0) {
+            EXPECT_EQ(PileNodes.YNode(1), 0.0);  // the deflections are not kept
+        } else {
+            EXPECT_NEAR(PileNodes.YNode(1), 0.01, 1e-12);
+        }
     }
 }
 

@@ -136,11 +136,15 @@ TEST(ReeseSandCurves, PrintedAndStoredCurvesFollowTheFormulas) {
                       std::string::npos);
             for (int i = 1; i <= 17; ++i) {
                 const double y = curves[d].y[i - 1], p = curves[d].p[i - 1];
-                if (i <= 15) EXPECT_NEAR(y, Printed_Y(ref, c.shapes[d], i), 1e-7 * ref.yu) << "point " << i;
+                if (i <= 15) {
+                    EXPECT_NEAR(y, Printed_Y(ref, c.shapes[d], i), 1e-7 * ref.yu) << "point " << i;
+                }
                 EXPECT_NEAR(p, ref.P(y), 1e-6 * ref.pu) << "point " << i;
             }
             // The bi-linear curve reaches pu on the initial line at point 15.
-            if (c.shapes[d] == 3) EXPECT_NEAR(curves[d].p[14], ref.pu, 1e-6 * ref.pu);
+            if (c.shapes[d] == 3) {
+                EXPECT_NEAR(curves[d].p[14], ref.pu, 1e-6 * ref.pu);
+            }
         }
         // Store mode on the node grid: node 6 at 5 ft, node 21 at 20 ft.
         for (double f : {0.0, 0.3, 1.0, 2.0, 10.0}) {
@@ -179,8 +183,11 @@ TEST(ReeseSandCurves, SlopingGroundByTheSignOfTheDeflection) {
             // Deflection and slope of the same sign (f = 1 + t) meet less
             // resistance than level ground, of opposite signs more.
             const bool same = (Y > 0) == (slope > 0);
-            if (same) EXPECT_LT(ref.pu, level.pu);
-            else EXPECT_GT(ref.pu, level.pu);
+            if (same) {
+                EXPECT_LT(ref.pu, level.pu);
+            } else {
+                EXPECT_GT(ref.pu, level.pu);
+            }
         }
     }
     PileNodes.EffectiveSlopeAngle = 0.0;
@@ -278,8 +285,11 @@ TEST(ReeseSandCurves, EquivalentDepthOncePerRunApiSandAtEveryCall) {
         // A later call with another integral above: only API sand recomputes.
         SoilLayerTable.FIntegralLayer(1) *= 2.0;
         test::Store_Layer(2, code == 5 ? Compute_PY_Reese_Sand : Compute_PY_API_Sand);
-        if (code == 5) EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(2), ze);
-        else EXPECT_GT(SoilLayerTable.XEquivDepthLayerTop(2), ze);
+        if (code == 5) {
+            EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(2), ze);
+        } else {
+            EXPECT_GT(SoilLayerTable.XEquivDepthLayerTop(2), ze);
+        }
     }
 }
 
