@@ -332,7 +332,7 @@ void Compute_PY_Cemented_Silt(int L) {
             s.m = (s.pu - s.pM) / (s.yu - s.yM);
             s.n = s.m == 0.0 ? 0.0 : s.pM / (s.m * s.yM);
             s.C = s.n == 0.0 ? 0.0 : s.pM / std::pow(s.yM, 1.0 / s.n);
-            s.yk = s.kz == 0.0 ? 0.0 : std::pow(s.C / s.kz, s.n / (s.n - 1.0));
+            s.yk = s.kz <= 0.0 ? 0.0 : std::pow(s.C / s.kz, s.n / (s.n - 1.0));  // no root of a negative k
         }
 
         if (print) {
