@@ -23,6 +23,7 @@
 #include "engine/report/channels.h"
 #include "input/input_lines.h"
 #include "input/read_input_data.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak::test {
@@ -88,23 +89,6 @@ inline std::string Title_Block(const std::string& what) {
 inline std::string Input_With(const std::string& what, const std::map<int, std::string>& options,
                               const std::string& body) {
     return "TOVAKP7\n" + Title_Block(what) + Options_Block(options) + body + "END\n";
-}
-
-inline bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    for (const std::string& l : lines)
-        if (l == line) return true;
-    return false;
-}
-
-// True when `block` stands in `lines` as consecutive lines.
-inline bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    if (block.empty()) return true;
-    for (std::size_t i = 0; i + block.size() <= lines.size(); ++i) {
-        bool all = true;
-        for (std::size_t k = 0; k < block.size() && all; ++k) all = lines[i + k] == block[k];
-        if (all) return true;
-    }
-    return false;
 }
 
 }  // namespace tovak::test

@@ -19,6 +19,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/sand_reference.h"
 
@@ -27,10 +28,8 @@ namespace {
 
 using test::ClayLayer;
 using test::ClayRun;
+using test::Has_Line;
 
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // One cemented-silt layer 0 .. 70 ft, 110 pcf, c 720 .. 2160 psf, phi 32 ..
 // 36 degrees, pile 24 in.
@@ -296,17 +295,11 @@ TEST(CementedSiltRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         ASSERT_EQ(r.status, 0) << r.report;
         ASSERT_GT(AnalysisResults.YTopCase(1), Reference_At(12.0, 340.0, cyclic).yk);
-        test::IndependentPile pile;
-        pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-        pile.L = 720.0;
-        pile.head_shear = 100000.0;
-        pile.p = [cyclic](double y, double x) {
+        test::IndependentPile pile = test::Steel_Pipe_Pile(100000.0, [cyclic](double y, double x) {
             if (x <= 0.0) return 0.0;
             return std::copysign(Reference_At(x, 340.0, cyclic).P(std::fabs(y)), y);
-        };
-        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-2 * s.head_deflection);
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-2 * std::fabs(s.largest_moment));
+        });
+        test::Expect_Run_Matches(pile, 1e-2);
     }
 }
 

@@ -53,11 +53,11 @@ inline void Set_Constant_Multipliers(double from, double pm, double ym) {
 }
 
 // Calls a criterion routine in store mode for layer L of the node grid a
-// run left, with no rock-type layer above.
-inline void Store_Layer(int L, void (*routine)(int)) {
+// run left, with `rock_layers_above` rock-type layers above it.
+inline void Store_Layer(int L, void (*routine)(int), int rock_layers_above = 0) {
     RunOptions.i_PrintPYCurves = 0;
     RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
+    SoilLayerTable.i_Rock_Layers_Above = rock_layers_above;
     PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(L);
     PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(L);
     routine(L);

@@ -18,6 +18,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "support/lateral_input.h"
 
@@ -26,10 +27,8 @@ namespace {
 
 using test::ClayLayer;
 using test::ClayRun;
+using test::Has_Line;
 
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The value of a labelled line ("label ... = value unit").
 double Labelled_Value(const std::vector<std::string>& lines, const std::string& label, int occurrence = 1) {
@@ -220,13 +219,8 @@ TEST(LiquefiedSandRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
     run.tolerance_in = 1e-9;
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
-    test::IndependentPile pile;
-    pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-    pile.L = 720.0;
-    pile.head_shear = 10000.0;
-    pile.increments = 300;
     const double bm = 24.0 * 0.0254;
-    pile.p = [bm](double y, double x) {
+    test::IndependentPile pile = test::Steel_Pipe_Pile(10000.0, [bm](double y, double x) {
         const double a = std::fabs(y);
         double p;
         if (x < 120.0) {  // soft clay: c 400 .. 500 psf, e50 0.02 .. 0.02, J = 0.5
@@ -238,10 +232,9 @@ TEST(LiquefiedSandRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
             p = Reference(Normalized_Depth_US(x), bm, true).P(a);
         }
         return std::copysign(p, y);
-    };
-    const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-    EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-3 * s.head_deflection);
-    EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-3 * std::fabs(s.largest_moment));
+    });
+    pile.increments = 300;
+    test::Expect_Run_Matches(pile, 1e-3);
 }
 
 }  // namespace

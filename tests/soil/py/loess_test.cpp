@@ -18,6 +18,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "support/independent_pile.h"
 
@@ -50,13 +51,7 @@ Reference Loess_At(double x, double N) {
     return r;
 }
 
-void Store_Layer_1() {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    Compute_PY_Loess(1);
-}
+void Store_Layer_1() { test::Store_Layer(1, Compute_PY_Loess); }
 
 // The printed points (0 .. 50 yref) at 2 ft (qc reduced to 0.75 qc) and at
 // 20 ft, and the stored secants, static and after 10 cycles.
@@ -206,33 +201,15 @@ TEST(LoessRuns, PileMatchesAnIndependentSolution) {
     run.shears = {20000.0};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
-    test::IndependentPile pile;
-    pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-    pile.L = 720.0;
-    pile.head_shear = 20000.0;
-    pile.p = [](double y, double x) { return Loess_At(x, 1.0).P(y); };
-    struct Grid {
-        int increments;
-        double tolerance;
-    };
-    for (const Grid g : {Grid{60, 2e-5}, Grid{1200, 1e-2}}) {
-        pile.increments = g.increments;
-        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, g.tolerance * s.head_deflection) << g.increments;
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, g.tolerance * std::fabs(s.largest_moment))
-            << g.increments;
-    }
+    const test::IndependentPile pile =
+        test::Steel_Pipe_Pile(20000.0, [](double y, double x) { return Loess_At(x, 1.0).P(y); });
+    test::Expect_Run_Matches_On_Grids(pile, {{60, 2e-5}, {1200, 1e-2}});
 }
 
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(LoessRuns, FixtureEndsNormally) {
-    const test::RunResult r = test::Run_Input(test::Test_Data("pile-in-loess.dat"));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
-    const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
-    ASSERT_EQ(curves.size(), 2u);
-    for (const test::PlottedCurve& c : curves) EXPECT_NE(c.line7.find("depth in Loess, no."), std::string::npos);
+    test::Expect_Fixture_Ends_Normally("pile-in-loess.dat", "Loess");
 }
 
 }  // namespace

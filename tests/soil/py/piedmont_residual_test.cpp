@@ -18,6 +18,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/report/channels.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/soft_clay_reference.h"
 #include "support/independent_pile.h"
@@ -49,13 +50,7 @@ ClayLayer Piedmont_Layer(int kind, double top, double bottom) {
     return {10, 0.0, 70.0, line(top), line(bottom)};
 }
 
-void Store_Layer(int L) {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(L);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(L);
-    Compute_PY_Piedmont_Residual(L);
-}
+void Store_Layer(int L) { test::Store_Layer(L, Compute_PY_Piedmont_Residual); }
 
 // ks of each kind and system of units at zero deflection (ks b / ym), with
 // the value interpolated at the node's depth.
@@ -225,37 +220,18 @@ TEST(PiedmontRuns, ShaftUnderSoftClayMatchesAnIndependentSolution) {
     run.increments = 240;
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
-    test::IndependentPile pile;
-    pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-    pile.L = 720.0;
-    pile.head_shear = 30000.0;
-    pile.p = [](double y, double x) {
+    test::IndependentPile pile = test::Steel_Pipe_Pile(30000.0, [](double y, double x) {
         if (x < 120.0) return test::Soft_Clay_Static_P(y, x, 500.0 / 144.0, 50.0 / 1728.0, 0.01, kB);
         const double qc = 500.0 + 1000.0 * (x - 120.0) / 720.0;
         return Reference{0.8135813628874473 * qc}.P(y);
-    };
-    struct Grid {
-        int increments;
-        double tolerance;
-    };
-    for (const Grid g : {Grid{240, 2e-5}, Grid{1440, 1e-2}}) {
-        pile.increments = g.increments;
-        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, g.tolerance * s.head_deflection) << g.increments;
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, g.tolerance * std::fabs(s.largest_moment))
-            << g.increments;
-    }
+    });
+    test::Expect_Run_Matches_On_Grids(pile, {{240, 2e-5}, {1440, 1e-2}});
 }
 
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(PiedmontRuns, FixtureEndsNormally) {
-    const test::RunResult r = test::Run_Input(test::Test_Data("shaft-in-piedmont-soil-under-clay.dat"));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
-    const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
-    ASSERT_EQ(curves.size(), 2u);
-    for (const test::PlottedCurve& c : curves) EXPECT_NE(c.line7.find("depth in Piedmont residual soil, no."), std::string::npos);
+    test::Expect_Fixture_Ends_Normally("shaft-in-piedmont-soil-under-clay.dat", "Piedmont residual soil");
 }
 
 }  // namespace

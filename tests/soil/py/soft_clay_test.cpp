@@ -22,6 +22,7 @@
 #include "engine/model/warning_log.h"
 #include "engine/model/analysis_results.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "support/independent_pile.h"
 #include "soil/py/matlock_clay.h"
 #include "soil/py/py_criteria.h"
@@ -31,12 +32,9 @@ namespace {
 
 using test::ClayLayer;
 using test::ClayRun;
+using test::Has_Line;
+using test::Block_After;
 
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    for (const std::string& l : lines)
-        if (l == line) return true;
-    return false;
-}
 
 // ---- the reference: Matlock's curve evaluated from the input by hand
 
@@ -90,15 +88,7 @@ ClayLayer One_Layer(int code, double J) {
 }
 
 // Calls the layer's routine in store mode for the node grid left by the run.
-void Store_Layer_1(int code) {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    if (code == 1) Compute_PY_Soft_Clay(1);
-    else Compute_PY_Soft_Clay_With_J(1);
-}
+void Store_Layer_1(int code) { test::Store_Layer(1, code == 1 ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_With_J); }
 
 // The curves of both criteria, static and cyclic, at a depth above the
 // transition depth (5 ft) and one below it (40 ft, pu = 9 c b): every printed
@@ -239,14 +229,6 @@ TEST(SoftClayCurves, DefaultEpsilon50ByStrengthClass) {
 }
 
 // ---- the printed block
-
-std::vector<std::string> Block_After(const std::vector<std::string>& lines, const std::string& heading, int count) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == heading)
-            return std::vector<std::string>(lines.begin() + static_cast<long>(i),
-                                            lines.begin() + static_cast<long>(std::min(lines.size(), i + count)));
-    return {};
-}
 
 TEST(SoftClayReport, BlockOfSoftClayInUSUnits) {
     ClayRun run;
@@ -527,18 +509,12 @@ TEST(SoftClayRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         ASSERT_EQ(r.status, 0) << r.report;
 
-        test::IndependentPile pile;
-        pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-        pile.L = 720.0;
-        pile.head_shear = 80000.0;
-        pile.p = [cyclic](double y, double x) {
+        test::IndependentPile pile = test::Steel_Pipe_Pile(80000.0, [cyclic](double y, double x) {
             const Reference ref = Reference_At(x, 0.5, cyclic);
             return y < 1e-5 * ref.y50 ? ref.Ei() * y : ref.P(y);
-        };
-        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
+        });
         // The engine's 60 increments give a difference error near 1e-3.
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 5e-3 * s.head_deflection) << cyclic;
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 5e-3 * std::fabs(s.largest_moment)) << cyclic;
+        test::Expect_Run_Matches(pile, 5e-3, std::to_string(cyclic));
     }
 }
 

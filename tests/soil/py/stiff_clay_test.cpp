@@ -22,6 +22,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/warning_log.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/stiff_clay.h"
 #include "support/independent_pile.h"
@@ -31,13 +32,12 @@ namespace {
 
 using test::ClayLayer;
 using test::ClayRun;
+using test::Has_Line;
+using test::Block_After;
 
 constexpr int kWithoutWater = 3;
 constexpr int kWithK = 4;
 
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // ---- the reference: the curve evaluated from the input by hand
 
@@ -136,15 +136,7 @@ std::string Cyclic_Loading(int cycles) {
     return "CYCLIC" + std::string(6 - n.size(), ' ') + n;
 }
 
-void Store_Layer_1(int code) {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    if (code == kWithoutWater) Compute_PY_Stiff_Clay_Without_Free_Water(1);
-    else Compute_PY_Stiff_Clay_Without_Free_Water_With_K(1);
-}
+void Store_Layer_1(int code) { test::Store_Layer(1, code == kWithoutWater ? Compute_PY_Stiff_Clay_Without_Free_Water : Compute_PY_Stiff_Clay_Without_Free_Water_With_K); }
 
 // Every printed point (plot record 8) at a depth where the wedge governs
 // (5 ft) and one where the flow does (40 ft), and the stored secant modulus
@@ -336,14 +328,6 @@ TEST(StiffClayWithoutFreeWaterCurves, SlopingGround) {
 }
 
 // ---- the printed blocks
-
-std::vector<std::string> Block_After(const std::vector<std::string>& lines, const std::string& heading, int count) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == heading)
-            return std::vector<std::string>(lines.begin() + static_cast<long>(i),
-                                            lines.begin() + static_cast<long>(std::min(lines.size(), i + count)));
-    return {};
-}
 
 void Expect_Block(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
     const std::vector<std::string> block = Block_After(lines, expected[0], static_cast<int>(expected.size()));
@@ -676,22 +660,15 @@ TEST(StiffClayWithoutFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSol
             ASSERT_EQ(reported.size(), 1u);
             head[cyclic] = reported[0];
 
-            test::IndependentPile pile;
-            pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-            pile.L = 720.0;
-            pile.head_shear = 40000.0;
-            pile.p = [c](double y, double x) { return Reference_For(c, x).Stored(y); };
+            test::IndependentPile pile =
+                test::Steel_Pipe_Pile(40000.0, [c](double y, double x) { return Reference_For(c, x).Stored(y); });
             pile.increments = 60;
-            const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-            EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-4 * s.head_deflection);
-            EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-4 * std::fabs(s.largest_moment));
+            test::Expect_Run_Matches(pile, 1e-4);
             EXPECT_NEAR(reported[0], AnalysisResults.YTopCase(1), 1e-4 * reported[0]);
             run.increments = 480;
             ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
             pile.increments = 1000;
-            const test::IndependentSolution fine = test::Solve_Independent_Pile(pile);
-            EXPECT_NEAR(AnalysisResults.YTopCase(1), fine.head_deflection, 5e-3 * fine.head_deflection);
-            EXPECT_NEAR(AnalysisResults.MMaxCase(1), fine.largest_moment, 5e-3 * std::fabs(fine.largest_moment));
+            test::Expect_Run_Matches(pile, 5e-3);
         }
         EXPECT_GT(head[1], head[0] * 1.1) << code;
     }

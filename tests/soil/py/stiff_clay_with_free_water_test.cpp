@@ -19,6 +19,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/warning_log.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "support/independent_pile.h"
 
@@ -27,10 +28,9 @@ namespace {
 
 using test::ClayLayer;
 using test::ClayRun;
+using test::Has_Line;
+using test::Block_After;
 
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // ---- the reference: the curve evaluated from the input by hand
 
@@ -134,14 +134,7 @@ ClayLayer Layer(double k_top, double k_bottom, const std::string& e50_top = "0.0
             "50.0 3000.0 " + e50_bottom + " " + test::Num(k_bottom)};
 }
 
-void Store_Layer_1() {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    SoilLayerTable.i_Rock_Layers_Above = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(1);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(1);
-    Compute_PY_Stiff_Clay_With_Free_Water(1);
-}
+void Store_Layer_1() { test::Store_Layer(1, Compute_PY_Stiff_Clay_With_Free_Water); }
 
 // Every printed point (plot record 8) at a depth where the wedge governs
 // (5 ft) and one where the flow does (40 ft), and the stored secant modulus
@@ -308,14 +301,6 @@ TEST(StiffClayWithFreeWaterCurves, SlopingGround) {
 
 // ---- the printed block
 
-std::vector<std::string> Block_After(const std::vector<std::string>& lines, const std::string& heading, int count) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == heading)
-            return std::vector<std::string>(lines.begin() + static_cast<long>(i),
-                                            lines.begin() + static_cast<long>(std::min(lines.size(), i + count)));
-    return {};
-}
-
 TEST(StiffClayWithFreeWaterReport, StaticBlockInUSUnits) {
     ClayRun run;
     run.layers = {Layer(500.0, 1500.0)};
@@ -476,25 +461,17 @@ TEST(StiffClayWithFreeWaterRuns, HeadDeflectionAndMomentMatchAnIndependentSoluti
         ASSERT_EQ(reported.size(), 1u);
         head[cyclic] = reported[0];
 
-        test::IndependentPile pile;
-        pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-        pile.L = 720.0;
-        pile.head_shear = 30000.0;
-        pile.p = [cyclic](double y, double x) {
+        test::IndependentPile pile = test::Steel_Pipe_Pile(30000.0, [cyclic](double y, double x) {
             return Reference_At(x, 500.0 + 1000.0 * x / 840.0, E50_At(x), cyclic).P(y);
-        };
+        });
         pile.increments = 60;
-        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, 1e-4 * s.head_deflection);
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, 1e-4 * std::fabs(s.largest_moment));
+        test::Expect_Run_Matches(pile, 1e-4);
         EXPECT_NEAR(reported[0], AnalysisResults.YTopCase(1), 1e-4 * reported[0]);
         // On 3 in increments within 5e-3 of the fine-grid solution.
         run.increments = 240;
         ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
         pile.increments = 1000;
-        const test::IndependentSolution fine = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), fine.head_deflection, 5e-3 * fine.head_deflection);
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), fine.largest_moment, 5e-3 * std::fabs(fine.largest_moment));
+        test::Expect_Run_Matches(pile, 5e-3);
     }
     EXPECT_GT(head[1], head[0] * 1.1);
 }

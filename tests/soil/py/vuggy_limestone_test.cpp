@@ -18,6 +18,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/warning_log.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/soft_clay_reference.h"
 #include "support/independent_pile.h"
@@ -63,13 +64,7 @@ Reference Rock_At(double xv) {
     return r;
 }
 
-void Store_Layer(int L) {
-    RunOptions.i_PrintPYCurves = 0;
-    RunStatus.i_Error_Status = 0;
-    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(L);
-    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(L);
-    Compute_PY_Vuggy_Limestone(L);
-}
+void Store_Layer(int L) { test::Store_Layer(L, Compute_PY_Vuggy_Limestone); }
 
 ClayRun Clay_Over_Rock() {
     ClayRun run;
@@ -217,36 +212,17 @@ TEST(VuggyLimestoneRuns, ShaftInRockUnderSoftClayMatchesAnIndependentSolution) {
     run.increments = 500;
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
-    test::IndependentPile pile;
-    pile.EI = 29.0e6 * std::numbers::pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-    pile.L = 720.0;
-    pile.head_shear = 20000.0;
-    pile.p = [](double y, double x) {
+    test::IndependentPile pile = test::Steel_Pipe_Pile(20000.0, [](double y, double x) {
         if (x < kRockTop) return test::Soft_Clay_Static_P(y, x, kClayC, kGamma, 0.01, kB);
         return Rock_At(x).P(y);
-    };
-    struct Grid {
-        int increments;
-        double tolerance;
-    };
-    for (const Grid g : {Grid{500, 2e-5}, Grid{2880, 5e-3}}) {
-        pile.increments = g.increments;
-        const test::IndependentSolution s = test::Solve_Independent_Pile(pile);
-        EXPECT_NEAR(AnalysisResults.YTopCase(1), s.head_deflection, g.tolerance * s.head_deflection) << g.increments;
-        EXPECT_NEAR(AnalysisResults.MMaxCase(1), s.largest_moment, g.tolerance * std::fabs(s.largest_moment))
-            << g.increments;
-    }
+    });
+    test::Expect_Run_Matches_On_Grids(pile, {{500, 2e-5}, {2880, 5e-3}});
 }
 
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(VuggyLimestoneRuns, FixtureEndsNormally) {
-    const test::RunResult r = test::Run_Input(test::Test_Data("shaft-in-vuggy-limestone-under-clay.dat"));
-    EXPECT_EQ(r.status, 0) << r.report;
-    EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
-    const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
-    ASSERT_EQ(curves.size(), 2u);
-    for (const test::PlottedCurve& c : curves) EXPECT_NE(c.line7.find("depth in vuggy limestone, no."), std::string::npos);
+    test::Expect_Fixture_Ends_Normally("shaft-in-vuggy-limestone-under-clay.dat", "vuggy limestone");
 }
 
 }  // namespace
