@@ -231,21 +231,12 @@ TEST(ApiSandErrors, InputErrorsWarningAndDefaultInGeneralUnits) {
 // A pile in one API sand layer (default k) against the independent solution
 // on the curves written out above, static and cyclic.
 TEST(ApiSandRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
-    for (bool cyclic : {false, true}) {
-        SCOPED_TRACE(cyclic ? "cyclic" : "static");
-        ClayRun run;
-        run.layers = {Api_Layer(0.0)};
-        run.shears = {20000.0};
-        run.increments = 300;
-        if (cyclic) run.loading = "CYCLIC   100";
-        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-        ASSERT_EQ(r.status, 0) << r.report;
-        test::IndependentPile pile = test::Steel_Pipe_Pile(20000.0, [cyclic](double y, double x) {
+    test::Expect_Static_And_Cyclic_Runs_Match(
+        {Api_Layer(0.0)}, 20000.0, 300, 1e-2,
+        [](double y, double x, bool cyclic) {
             if (x <= 0.0) return 0.0;
             return std::copysign(Reference_At(x, 0.0, cyclic).P(std::fabs(y)), y);
         });
-        test::Expect_Run_Matches(pile, 1e-2);
-    }
 }
 
 }  // namespace

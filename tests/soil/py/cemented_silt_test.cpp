@@ -285,22 +285,13 @@ TEST(CementedSiltErrors, InputAndRuntimeErrors) {
 // curves written out above, static and cyclic, at a load that takes the
 // upper nodes beyond yk onto the falling part of the curve.
 TEST(CementedSiltRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
-    for (bool cyclic : {false, true}) {
-        SCOPED_TRACE(cyclic ? "cyclic" : "static");
-        ClayRun run;
-        run.layers = {Silt_Layer(340.0, 340.0)};
-        run.shears = {100000.0};
-        run.increments = 300;
-        if (cyclic) run.loading = "CYCLIC   100";
-        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-        ASSERT_EQ(r.status, 0) << r.report;
-        ASSERT_GT(AnalysisResults.YTopCase(1), Reference_At(12.0, 340.0, cyclic).yk);
-        test::IndependentPile pile = test::Steel_Pipe_Pile(100000.0, [cyclic](double y, double x) {
+    test::Expect_Static_And_Cyclic_Runs_Match(
+        {Silt_Layer(340.0, 340.0)}, 100000.0, 300, 1e-2,
+        [](double y, double x, bool cyclic) {
             if (x <= 0.0) return 0.0;
             return std::copysign(Reference_At(x, 340.0, cyclic).P(std::fabs(y)), y);
-        });
-        test::Expect_Run_Matches(pile, 1e-2);
-    }
+        },
+        [](bool cyclic) { ASSERT_GT(AnalysisResults.YTopCase(1), Reference_At(12.0, 340.0, cyclic).yk); });
 }
 
 }  // namespace

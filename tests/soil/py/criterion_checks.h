@@ -62,6 +62,32 @@ inline void Expect_Run_Matches_On_Grids(IndependentPile pile, std::initializer_l
     }
 }
 
+// Whole runs of the pipe pile in `layers` under the head shear `shear` (lb)
+// on `increments` increments, static and after 100 cycles, each against the
+// independent solution on the curves p(y, x, cyclic) within `tolerance`;
+// `after_run`, where given, checks each run first.
+inline void Expect_Static_And_Cyclic_Runs_Match(const std::vector<ClayLayer>& layers, double shear, int increments,
+                                                double tolerance,
+                                                const std::function<double(double y, double x, bool cyclic)>& p,
+                                                const std::function<void(bool cyclic)>& after_run = {}) {
+    for (bool cyclic : {false, true}) {
+        SCOPED_TRACE(cyclic ? "cyclic" : "static");
+        ClayRun run;
+        run.layers = layers;
+        run.shears = {shear};
+        run.increments = increments;
+        if (cyclic) run.loading = "CYCLIC   100";
+        const RunResult r = Run_Input(Clay_Input(run));
+        ASSERT_EQ(r.status, 0) << r.report;
+        if (after_run) {
+            after_run(cyclic);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        Expect_Run_Matches(Steel_Pipe_Pile(shear, [&p, cyclic](double y, double x) { return p(y, x, cyclic); }),
+                           tolerance);
+    }
+}
+
 // A fixture file of tests/data ends normally with its two printed curves in
 // the plot records, each labelled as a depth in `material`.
 inline void Expect_Fixture_Ends_Normally(const std::string& fixture, const std::string& material) {

@@ -355,21 +355,12 @@ TEST(ReeseSandErrors, InitialModulusNotANumber) {
 // written out above (300 increments, so that the engine's difference error
 // stays well inside the 1 % compared): static and cyclic.
 TEST(ReeseSandRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
-    for (bool cyclic : {false, true}) {
-        SCOPED_TRACE(cyclic ? "cyclic" : "static");
-        ClayRun run;
-        run.layers = {Sand_Layer(150.0, 150.0)};
-        run.shears = {20000.0};
-        run.increments = 300;
-        if (cyclic) run.loading = "CYCLIC   100";
-        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-        ASSERT_EQ(r.status, 0) << r.report;
-        test::IndependentPile pile = test::Steel_Pipe_Pile(20000.0, [cyclic](double y, double x) {
+    test::Expect_Static_And_Cyclic_Runs_Match(
+        {Sand_Layer(150.0, 150.0)}, 20000.0, 300, 1e-2,
+        [](double y, double x, bool cyclic) {
             if (x <= 0.0) return 0.0;
             return std::copysign(Reference_At(x, 150.0, cyclic).P(std::fabs(y)), y);
         });
-        test::Expect_Run_Matches(pile, 1e-2);
-    }
 }
 
 }  // namespace
