@@ -243,11 +243,7 @@ void Compute_PY_API_Sand(int L) {
         s.A = cyclic ? kCyclicA : std::max(kCyclicA, kStaticAIntercept - kStaticASlope * z / b);
         const double pint = Api_Curve(s, 3.0 * b / 80.0);
 
-        if (k != first) t.FIntegralLayer(L) += (pint_previous + pint) * h / 2.0;
-        if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - d.x) * pint;
-        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
-            t.FIntegralLayer(1) = pint * 0.5 * (t.XLayerBottom(1) - t.XLayerTop(1));
-        pint_previous = pint;
+        Sand_Add_To_Layer_Integral(L, k, first, last, d.x, h, pint, pint_previous);
 
         if (print) {
             Print_Description(s, below_rock);

@@ -155,10 +155,8 @@ void Compute_PY_Liquefied_Sand(int L) {
         s.Pd = s.bm <= kSmallPile ? s.bm / kSmallPile : kPdSlope * std::log(s.bm) + kPdIntercept;
         if (US() || SI()) capped = Compute_Curve_Values(L, s) || capped;
 
-        if (k != first) t.FIntegralLayer(L) += (Pu_previous + s.Pu) * h / 2.0;
-        if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - d.x) * s.Pu;
+        PY_Add_To_Layer_Integral(L, k, first, last, d.x, h, s.Pu, Pu_previous);
         t.FIntegralLayerCopy(L) = t.FIntegralLayer(L);
-        Pu_previous = s.Pu;
 
         if (print) {
             Print_Description(L, s);

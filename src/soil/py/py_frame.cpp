@@ -112,6 +112,13 @@ double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv) {
 
 double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }
 
+void PY_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous) {
+    SoilLayerTableRecord& t = SoilLayerTable;
+    if (k != first) t.FIntegralLayer(L) += (previous + pu) * h / 2.0;
+    if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - x) * pu;
+    previous = pu;
+}
+
 bool PY_Store_Soil_Movement_Load(int k, double x) {
     if (!Soil_Movement_Applied()) return true;
     const double q = fn_DistLoad_at_DepthX(x);

@@ -61,6 +61,13 @@ double PY_Relative_Deflection(int k, double ym);
 // lookup of the distributed load stopped the run.
 bool PY_Store_Soil_Movement_Load(int k, double x);
 
+// Adds the ultimate resistance pu of node k (at x along the pile) of the
+// range first .. last to the integral of layer L that the layering
+// correction takes: by the trapezoid rule from the previous node, whose
+// resistance `previous` carries and then takes pu, and at the last node at
+// pu on to the layer bottom.
+void PY_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous);
+
 // The clays' sloping-ground factors for the effective slope theta: F1 =
 // 1 / (1 + tan a) where deflection and slope have the same sign, F2 =
 // cos a sin45 / cos(pi/4 + a) where they differ (a = |theta|; each clay

@@ -360,11 +360,7 @@ void Compute_PY_Reese_Sand(int L) {
         s.yM = b / 60.0;
         s.yu = 3.0 * b / 80.0;
 
-        if (k != first) t.FIntegralLayer(L) += (pu_previous + s.pu) * h / 2.0;
-        if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - d.x) * s.pu;
-        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
-            t.FIntegralLayer(1) = s.pu * 0.5 * (t.XLayerBottom(1) - t.XLayerTop(1));
-        pu_previous = s.pu;
+        Sand_Add_To_Layer_Integral(L, k, first, last, d.x, h, s.pu, pu_previous);
 
         if (z > 0.0) {
             s.m = (s.pu - s.pM) / (s.yu - s.yM);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/model/pile_nodes.h"
 #include "engine/model/soil_layer_table.h"
+#include "soil/py/py_frame.h"
 
 namespace tovak {
 
@@ -62,6 +64,13 @@ double Sand_Layer_Subgrade_Modulus(int L, double xv, bool& default_k) {
     const double top = s.KLayerTop(L), bottom = s.KLayerBottom(L);
     if (top == bottom) return top;
     return top + (bottom - top) * (xv - s.XLayerTop(L)) / (s.XLayerBottom(L) - s.XLayerTop(L));
+}
+
+void Sand_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous) {
+    PY_Add_To_Layer_Integral(L, k, first, last, x, h, pu, previous);
+    SoilLayerTableRecord& t = SoilLayerTable;
+    if (L == 1 && PileNodes.XGroundSurface < sand_limits::kHeadBelowGround)
+        t.FIntegralLayer(1) = pu * 0.5 * (t.XLayerBottom(1) - t.XLayerTop(1));
 }
 
 }  // namespace tovak

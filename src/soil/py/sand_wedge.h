@@ -3,8 +3,8 @@
 ** criteria share: the earth-pressure coefficients of a friction angle, the
 ** wedge resistance near the surface (level ground, or with the sloping-ground
 ** factors of Reese and others) and the flow resistance at depth, plain
-** formulas over their arguments; and the subgrade modulus of a sand layer,
-** the one routine here that touches a record.
+** formulas over their arguments; and the two routines that touch records:
+** the subgrade modulus of a sand layer and the layer's resistance integral.
 */
 #ifndef TOVAK_SOIL_PY_SAND_WEDGE_H
 #define TOVAK_SOIL_PY_SAND_WEDGE_H
@@ -63,6 +63,11 @@ double Sand_Flow_Resistance(const SandAngles& a, double gamma, double depth, dou
 // top value of 0 or below asks for the default: both values of the layer are
 // then set to 0, `default_k` is set and 0 is returned.
 double Sand_Layer_Subgrade_Modulus(int L, double xv, bool& default_k);
+
+// PY_Add_To_Layer_Integral for the ultimate resistance pu of a sand; where
+// the ground surface lies above the pile head the first layer's integral is
+// instead that of a resistance rising from 0 at the layer top to pu.
+void Sand_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous);
 
 }  // namespace tovak
 

@@ -219,11 +219,9 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         const double pcd = 9.0 * c * b;
         const double pu = std::min(pct, pcd);
 
-        if (!first) s.FIntegralLayer(L) += (pu_previous + pu) * h / 2.0;
-        if (k == last_node) s.FIntegralLayer(L) += (s.XLayerBottom(L) - d.x) * pu;
+        PY_Add_To_Layer_Integral(L, k, first_node, last_node, d.x, h, pu, pu_previous);
         if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
             s.FIntegralLayer(1) = (s.XLayerBottom(1) - s.XLayerTop(1)) * 0.5 * (3.0 * ca_layer_1 * b + pu);
-        pu_previous = pu;
         c_previous = c;
 
         const double y50 = 2.5 * e50 * b;

@@ -310,11 +310,9 @@ void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
             Print_Description(v, n, cyclic);
         }
 
-        if (!first) s.FIntegralLayer(L) += (pr_previous + n.pr) * h / 2.0;
-        if (k == last_node) s.FIntegralLayer(L) += (s.XLayerBottom(L) - d.x) * n.pr;
+        PY_Add_To_Layer_Integral(L, k, first_node, last_node, d.x, h, n.pr, pr_previous);
         if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
             s.FIntegralLayer(1) = (2.0 * ca * b + n.pc) * 0.5 * (s.XLayerBottom(1) - s.XLayerTop(1));
-        pr_previous = n.pr;
 
         if (print) {
             Print_Points(v, n, cyclic);
