@@ -31,7 +31,6 @@ using test::ClayLayer;
 using test::ClayRun;
 using test::Has_Line;
 
-
 // One API sand layer 0 .. 70 ft, 110 pcf, phi 32 .. 36 degrees, pile 24 in.
 constexpr double kB = 24.0;
 constexpr double kGamma = 110.0 / 1728.0;

@@ -30,7 +30,6 @@ using test::ClayLayer;
 using test::ClayRun;
 using test::Has_Line;
 
-
 // One cemented-silt layer 0 .. 70 ft, 110 pcf, c 720 .. 2160 psf, phi 32 ..
 // 36 degrees, pile 24 in.
 constexpr double kB = 24.0;

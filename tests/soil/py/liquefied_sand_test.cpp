@@ -29,7 +29,6 @@ using test::ClayLayer;
 using test::ClayRun;
 using test::Has_Line;
 
-
 // The value of a labelled line ("label ... = value unit").
 double Labelled_Value(const std::vector<std::string>& lines, const std::string& label, int occurrence = 1) {
     for (const std::string& l : lines)

@@ -31,14 +31,12 @@ using test::ClayRun;
 using test::Has_Line;
 using test::Count_Lines;
 
-
 // ---- the reference: the 1974 curve evaluated from the input by hand
 
 // One sand layer 0 .. 70 ft, 110 pcf, phi 32 .. 36 degrees, pile 24 in.
 constexpr double kB = 24.0;
 constexpr double kGamma = 110.0 / 1728.0;
 double Phi_At(double x_in) { return (32.0 + 4.0 * x_in / 840.0) * std::numbers::pi / 180.0; }
-
 
 struct SandReference {
     double kz, pu, pM, yM, yu, m, n, C, yk, pk;

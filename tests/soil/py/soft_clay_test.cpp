@@ -35,7 +35,6 @@ using test::ClayRun;
 using test::Has_Line;
 using test::Block_After;
 
-
 // ---- the reference: Matlock's curve evaluated from the input by hand
 
 // One soft-clay layer 0 .. 70 ft, unit weight 50 pcf, c 400 .. 1200 psf,

@@ -38,7 +38,6 @@ using test::Block_After;
 constexpr int kWithoutWater = 3;
 constexpr int kWithK = 4;
 
-
 // ---- the reference: the curve evaluated from the input by hand
 
 // One layer 0 .. 70 ft, effective unit weight 115 pcf, c 1000 .. 3000 psf,

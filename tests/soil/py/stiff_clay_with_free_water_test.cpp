@@ -31,7 +31,6 @@ using test::ClayRun;
 using test::Has_Line;
 using test::Block_After;
 
-
 // ---- the reference: the curve evaluated from the input by hand
 
 // One layer 0 .. 70 ft, effective unit weight 50 pcf, c 1000 .. 3000 psf,

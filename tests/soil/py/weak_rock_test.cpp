@@ -33,7 +33,6 @@ using test::ClayLayer;
 using test::ClayRun;
 using test::Has_Line;
 
-
 // ---- the reference: Reese's weak-rock curve evaluated from the input by hand
 
 constexpr double kB = 24.0;
