@@ -22,6 +22,5 @@ void Say_Not_Available(std::string_view what) {
 
 void Compute_Deflection_vs_Pile_Length(int /*load_case*/) { Say_Not_Available("pile-head deflection versus pile length study"); }
 void Compute_Pushover() { Say_Not_Available("pushover analysis"); }
-void Compute_Pile_Buckling() { Say_Not_Available("pile buckling analysis"); }
 
 }  // namespace tovak
