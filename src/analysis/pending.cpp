@@ -20,7 +20,6 @@ void Say_Not_Available(std::string_view what) {
 
 }  // namespace
 
-void Compute_Deflection_vs_Pile_Length(int /*load_case*/) { Say_Not_Available("pile-head deflection versus pile length study"); }
 void Compute_Pushover() { Say_Not_Available("pushover analysis"); }
 
 }  // namespace tovak
