@@ -23,6 +23,7 @@ void Compute_Deflection_vs_Pile_Length(int load_case);
 void Print_Summary_Of_Pile_Responses();
 void Compute_Pile_Head_Stiffness_Matrix();
 void Compute_Pushover();
+void Print_Pushover_Results();
 void Compute_Pile_Buckling();
 
 }  // namespace tovak

@@ -254,9 +254,10 @@ void Compute_Pile_Buckling() {
     const double y1 = M >= 1 ? ar.YTopBuckling(1) : 0.0;
     Write_Layout(Report,
                  "(/,/,'Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y - y(1)]/(b + a[y - y(1)]',/)");
-    Print_Value_Line("('Pile buckling capacity estimated from hyperbolic curve = ',$)", ar.BucklingCapacity,
-                     Force_Text());
-    Print_Value_Line("('Maximum axial thrust from analysis',T56,'= ',$)", peak, Force_Text());
+    // These lines carry the unit texts as they stand, trailing blanks included.
+    const std::string_view force = UnitLabels.ForceLabel.view();
+    Print_Value_Line("('Pile buckling capacity estimated from hyperbolic curve = ',$)", ar.BucklingCapacity, force);
+    Print_Value_Line("('Maximum axial thrust from analysis',T56,'= ',$)", peak, force);
 
     if (sc.BucklingMaxCompression > peak) ar.BucklingCapacity = peak;
     else ar.BucklingCapacity = std::min(sc.BucklingMaxCompression, ar.BucklingCapacity);
@@ -267,10 +268,10 @@ void Compute_Pile_Buckling() {
                      "(/,'Axial Buckling capacity is limited by the peak axial thrust reached in the buckling "
                      "analysis.',/)");
 
-    Print_Value_Line("('Fitting parameter a (slope)',T56,'= ',$)", ar.BucklingFitA, Force_Text());
-    Print_Value_Line("('Fitting parameter b (intercept)',T56,'= ',$)", ar.BucklingFitB, Force_Text());
+    Print_Value_Line("('Fitting parameter a (slope)',T56,'= ',$)", ar.BucklingFitA, force);
+    Print_Value_Line("('Fitting parameter b (intercept)',T56,'= ',$)", ar.BucklingFitB, force);
     Print_Value_Line("('Lateral pile deflection at zero axial thrust, y(1)',T56,'= ',$)", y1,
-                     UnitLabels.LengthLabel.trimmed());
+                     UnitLabels.LengthLabel.view());
     Write_Layout(Report, "('R Squared',T56,'= ',$)");
     Print_Real_Number(r_squared, 12);
     End_Output_Line();

@@ -129,7 +129,7 @@ TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     for (const char* label : {"Maximum axial thrust from analysis", "Fitting parameter a (slope)",
                               "Fitting parameter b (intercept)"})
         EXPECT_TRUE(test::Has_Line(lines, Value_Line(label, 0.0, "lbs"))) << label;
-    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Lateral pile deflection at zero axial thrust, y(1)", 0.0, "in")));
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Lateral pile deflection at zero axial thrust, y(1)", 0.0, "in ")));
     EXPECT_TRUE(test::Has_Line(lines, Value_Line("R Squared", 0.0, "").substr(0, 69)));
     EXPECT_TRUE(test::Has_Line(lines, kPeakLine));
     EXPECT_TRUE(test::Plot_Records(r, "Line 18:").empty());
