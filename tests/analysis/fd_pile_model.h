@@ -11,6 +11,7 @@
 **   row v-1:  R y(v-3) + (Ph2 - 4R) y(v-2) + (5R - 2Ph2 + E h^4) y(v-1) + (Ph2 - 2R) y(v)
 **   row v:    2R y(v-2) - 2(2R - Ph2) y(v-1) + (2R - 2Ph2 + E h^4) y(v)
 **   shear:    y(3) - g y(2) + g y(0) - y(-1) = 2 V h^3 / R,   g = 2 - Ph2 / R
+**             (or the given deflection y(1) = Y)
 **   moment:   y(2) - 2 y(1) + y(0) = M h^2 / R;   slope: y(2) - y(0) = 2 h S
 ** with R = EI, E the foundation modulus, h the increment, Ph2 = P h^2.
 */
@@ -23,7 +24,9 @@
 
 namespace tovak::test {
 
-enum class FdHead { ShearAndMoment, ShearAndSlope };
+// The head's two conditions; with a given deflection the shear row is
+// replaced by y(1) = Y (the value passed as V).
+enum class FdHead { ShearAndMoment, ShearAndSlope, DeflectionAndMoment, DeflectionAndSlope };
 
 struct FdPile {
     double EI = 0, Es = 0, L = 0;
@@ -55,14 +58,20 @@ struct FdPile {
         A[row][Col(v - 1)] = -2 * (2 * R - Ph2);
         A[row][Col(v)] = 2 * R - 2 * Ph2 + Eh4;
         ++row;
-        const double g = 2 - Ph2 / R;
-        A[row][Col(3)] = 1;
-        A[row][Col(2)] = -g;
-        A[row][Col(0)] = g;
-        A[row][Col(-1)] = -1;
-        f[row] = 2 * V * h * h * h / R;
+        const bool deflection = head == FdHead::DeflectionAndMoment || head == FdHead::DeflectionAndSlope;
+        if (deflection) {
+            A[row][Col(1)] = 1;
+            f[row] = V;
+        } else {
+            const double g = 2 - Ph2 / R;
+            A[row][Col(3)] = 1;
+            A[row][Col(2)] = -g;
+            A[row][Col(0)] = g;
+            A[row][Col(-1)] = -1;
+            f[row] = 2 * V * h * h * h / R;
+        }
         ++row;
-        if (head == FdHead::ShearAndMoment) {
+        if (head == FdHead::ShearAndMoment || head == FdHead::DeflectionAndMoment) {
             A[row][Col(2)] = 1;
             A[row][Col(1)] = -2;
             A[row][Col(0)] = 1;
