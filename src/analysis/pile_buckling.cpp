@@ -149,10 +149,12 @@ void Print_Trial_Table(int M) {
         }
         End_Output_Line();
     }
-    if (Section_1_Computed()) {
+    // A section whose moment capacity is 0 (not computed) has no percentage:
+    // the quotient would be printed as a number that is not one.
+    const double Mn = MomentCurvatureTables.NominalMomentCapacity(1, 1);
+    if (Section_1_Computed() && Mn != 0.0) {
         double greatest = ar.MaxMomentBuckling(1);
         for (int m = 2; m <= M; ++m) greatest = std::max(greatest, ar.MaxMomentBuckling(m));
-        const double Mn = MomentCurvatureTables.NominalMomentCapacity(1, 1);
         Write_Layout(Report, "(/,'Maximum moment is ',F5.2,'% of the plastic moment capacity of pile section 1',/)",
                      std::fabs(100.0 * greatest / Mn));
     }

@@ -177,6 +177,24 @@ TEST(PileBuckling, LastTrialIsAtTheMaximumExactly) {
     EXPECT_TRUE(test::Has_Line(r.report_lines(), kStructuralLine));
 }
 
+// A section computed from its cross-section (here the steel pipe) limits the
+// maximum compression to its axial capacity with warning 356; the moment
+// percentage is printed only as a number (a section whose capacities are
+// not known, 0, gets no percentage line rather than an infinite one).
+TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
+    ModeRun m = Buckling_Run(Buckling_Data(0, 3, 1000.0, 1.0e9));
+    m.run.elastic = false;
+    const auto r = m.Run();
+    EXPECT_EQ(r.status, -356) << r.messages;
+    const auto lines = r.report_lines();
+    EXPECT_TRUE(test::Has_Line(lines, "          capacity of the pile."));
+    EXPECT_EQ(r.report.find("Inf"), std::string::npos);
+    EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    for (const std::string& l : lines) {
+        if (l.rfind("Maximum moment is ", 0) == 0) EXPECT_NE(l.substr(18, 5).find('.'), std::string::npos) << l;
+    }
+}
+
 TEST(PileBuckling, UnknownHeadConditionIsRuntimeError50) {
     const auto r = Buckling_Run(Buckling_Data(3, 3, 1000.0, 1.0e6)).Run();
     EXPECT_EQ(r.status, 250);
