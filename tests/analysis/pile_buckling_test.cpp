@@ -191,7 +191,9 @@ TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
     EXPECT_EQ(r.report.find("Inf"), std::string::npos);
     EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
     for (const std::string& l : lines) {
-        if (l.rfind("Maximum moment is ", 0) == 0) EXPECT_NE(l.substr(18, 5).find('.'), std::string::npos) << l;
+        if (l.rfind("Maximum moment is ", 0) == 0) {
+            EXPECT_NE(l.substr(18, 5).find('.'), std::string::npos) << l;
+        }
     }
 }
 
