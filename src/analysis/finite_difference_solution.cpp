@@ -76,6 +76,29 @@ void Stop_Small_Pivot(int step, double pivot) {
     Stop_With_Error_Code("RUN00011", 211);
 }
 
+// Run-time error 48 (implementation-defined): no node holds a soil spring,
+// so under any head condition but a given deflection and slope the pile is
+// free to move as a rigid body and the equations have no unique solution;
+// rounding can keep every pivot above the small-pivot limit, and the
+// deflections would then be meaningless. A pile wholly in liquefied sand meets this at its
+// first solution, whose curves have no stiffness at zero deflection.
+bool Stop_Without_Soil_Springs(int iteration) {
+    const PileNodesRecord& pn = PileNodes;
+    if (pn.i_Head_Load_Type == kHeadDeflectionSlope) return false;
+    for (int k = 1; k <= pn.i_Number_of_Nodes; ++k)
+        if (pn.EsNode(k) != 0.0) return false;
+    constexpr const char* kBlock =
+        "(/,/,'**** Runtime Error No. 48 ****',/,/,"
+        "'Problem:  No soil spring supports the pile: the soil modulus is zero at every node',/,"
+        "'          before solution ',I0,', so the pile has no unique deflected shape.',/,/,"
+        "'Solution: Check the soil data for a unit weight, strength or subgrade modulus of zero.',/,"
+        "'          A pile wholly in liquefied sand has no soil stiffness at zero deflection.')";
+    Write_Layout(Report, kBlock, iteration);
+    Write_Layout(Message, kBlock, iteration);
+    Stop_With_Error_Code("RUN00048", 248);
+    return true;
+}
+
 // Gaussian elimination without pivoting of the leading n by n block (n is 4
 // or 5). Overwrites matrix and right side. Returns 0, or the elimination step
 // whose pivot is below 1e-50 in magnitude (the last pivot is not tested);
@@ -346,6 +369,10 @@ void Solve_Finite_Difference_Equations(int iteration) {
     } else {
         return;  // no pile-head condition to solve for
     }
+
+    // Where elimination met no small pivot, a system without springs is
+    // singular all the same: stopped before its deflections are kept.
+    if (Stop_Without_Soil_Springs(iteration)) return;
 
     // 6. Back substitution and the largest change of deflection.
     double dymax = std::fabs(y(1) - y1);

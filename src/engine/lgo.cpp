@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "analysis/analysis.h"
+#include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
 #include "engine/load_case_loop.h"
@@ -294,10 +295,8 @@ void Run_Pile_Head_Stiffness_Matrix() {
 }
 
 void Run_Lateral_Analysis() {
-    if (!Check_Pile_Increments_Read() || !Check_Pile_Length()) return;
-    SoilLayerTable.XLayerTop(1) = PileNodes.XGroundSurface;
-    const int layers = SoilLayerTable.i_Number_of_Layers;
-    for (int L = 1; L <= layers && L <= kMaxLayers; ++L) SoilLayerTable.XLayerTop(L + 1) = SoilLayerTable.XLayerBottom(L);
+    if (!Check_Pile_Length()) return;
+    Make_Soil_Layers_Contiguous();
     Write_Plot_Record_2(PileSectionTable.i_Number_of_Sections);
     Discretize_Pile();
     if (RunOptions.i_Analysis_Type == kAnalysisLateral) {

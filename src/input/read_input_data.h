@@ -15,7 +15,8 @@ void Read_Input_Data();
 
 // A file without OPTIONS in a process where no earlier run set the number of
 // pile increments leaves it 0, and the pile cannot be divided: error 55, as
-// for a number below 40. False once it has stopped the run.
+// for a number below 40. Made by the echo's final checks of a lateral run.
+// False once it has stopped the run.
 bool Check_Pile_Increments_Read();
 
 // The edition tag of a first line: its first item (delimited by blanks, a

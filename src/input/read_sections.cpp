@@ -167,10 +167,6 @@ void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
     }
 }
 
-// Derived column of a user curve point; 0 where the divisor is 0 (the echo
-// completes the column again once the whole input is read).
-double Quotient_Or_Zero(double numerator, double divisor) { return divisor != 0.0 ? numerator / divisor : 0.0; }
-
 bool Read_User_Curves(PileSectionRecord& s) {
     int curves = 0;
     if (!Read_Free_Format({curves})) return false;

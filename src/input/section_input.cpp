@@ -15,6 +15,8 @@ PileSectionRecord& Section_Being_Read() { return PileSectionTable.Section(RunSta
 
 bool Section_Input_In_Millimetres() { return SI(); }
 
+double Quotient_Or_Zero(double numerator, double divisor) { return divisor != 0.0 ? numerator / divisor : 0.0; }
+
 void Convert_Millimetres(double& x) {
     if (Section_Input_In_Millimetres()) x /= kMillimetresPerMetre;
 }

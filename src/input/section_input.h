@@ -32,6 +32,11 @@ void Convert_Millimetres4(double& x);
 // with input-data error 80 naming `what`. False once the run is stopped.
 bool Read_Code_Line(int& code, int lo, int hi, std::string_view what);
 
+// The derived column of a user-entered EI curve point: numerator / divisor,
+// 0 where the divisor is exactly 0. The reader fills the column with it and
+// the echo completes the curves with it once the whole input is read.
+double Quotient_Or_Zero(double numerator, double divisor);
+
 // The stop that follows every section-data message block ("INP00095", 195).
 void Stop_Section_Data_Error();
 

@@ -482,5 +482,41 @@ TEST(FiniteDifferenceSolution, SmallPivotIsRuntimeError11) {
     EXPECT_EQ(test::Split_Lines(test::Read_File(report)), expected);
 }
 
+// Without any soil spring the pile is free to move as a rigid body under
+// every head condition but a given deflection and slope. Where rounding keeps
+// the pivots above the small-pivot limit (here an axial thrust), the solution
+// stops with run-time error 48 instead of keeping meaningless deflections; a
+// given deflection and slope makes a cantilever, which is solved.
+TEST(FiniteDifferenceSolution, NoSoilSpringIsRuntimeError48) {
+    struct Case {
+        const char* name;
+        int type;
+        double c1, c2;
+        int status;
+    };
+    const Case cases[] = {
+        {"shear and moment", kHeadShearMoment, 500.0, 0.0, 248},
+        {"shear and slope", kHeadShearSlope, 500.0, 0.0, 248},
+        {"deflection and moment", kHeadDeflectionMoment, 0.01, 0.0, 248},
+        {"deflection and slope: a cantilever", kHeadDeflectionSlope, 0.01, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UniformPile p;
+        test::Set_Up_Uniform_Pile(40, p);
+        for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.EsNode(i) = 0.0;
+        Set_Head(c.type, c.c1, c.c2, 100.0);
+        RunStatus.i_Error_Status = 0;
+        PileNodes.YNode.fill(0.0);
+        Solve_Finite_Difference_Equations(1);
+        EXPECT_EQ(RunStatus.i_Error_Status, c.status);
+        if (c.status != 0) {
+            EXPECT_EQ(PileNodes.YNode(1), 0.0);  // the deflections are not kept
+        } else {
+            EXPECT_NEAR(PileNodes.YNode(1), 0.01, 1e-12);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovak

@@ -48,7 +48,7 @@ TEST(Records, EveryRecordOfTheModelIsReset) {
                 << e.path().filename();
         }
     }
-    EXPECT_EQ(found, 22);
+    EXPECT_EQ(found, 23);
 }
 
 // Every byte of every record, scribbled over, is back as it is at load: as a
@@ -71,7 +71,7 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
                   0)
             << "record " << records << " of the list";
     });
-    EXPECT_EQ(records, 22);
+    EXPECT_EQ(records, 23);
     // The load state in the records' own terms.
     EXPECT_TRUE(FileNames.InputFileName.is_blank());
     EXPECT_EQ(TitleLines.TitleLine(5).view(), std::string(kTitleLineLength, ' '));
@@ -80,6 +80,8 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
     EXPECT_EQ(MomentCurvatureTables.CurveEI(kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints), 0.0);
     EXPECT_EQ(PileSectionTable.Section(kMaxSections).UserCurveEI(kMaxUserCurvePoints, kMaxUserCurveThrusts), 0.0);
     EXPECT_FALSE(PileSectionTable.Section(1).b_Core_Filled);
+    EXPECT_EQ(SectionWorkRecord.SliceY(kSectionSlices), 0.0);
+    EXPECT_EQ(SectionWorkRecord.RunMessageMarks(kMaxCurvePoints, kMaxThrusts).view(), "   ");
 }
 
 // A call of LGO keeps what it does not write: the engine carries its records

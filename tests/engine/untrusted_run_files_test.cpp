@@ -146,7 +146,8 @@ TEST(UntrustedInput, APileHeadConditionOutsideOneToFiveIsError80) {
 // The report steps through the nodes by the print increment; the largest
 // increment the reader takes must step past the tip, not overflow (the
 // sanitizer build aborts on the overflow). It prints the head node alone, as
-// any increment beyond the last node does.
+// any increment beyond the last node does (only the echo of the options
+// shows which increment was read).
 TEST(UntrustedInput, TheLargestPrintIncrementPrintsTheHeadNodeOnly) {
     Set_Fixed_Date_Time({2026, 1, 2, 3, 4, 5});
     const RunResult largest = test::Run_Input(test::Test_Data("print-increment-largest.dat"));
@@ -155,7 +156,13 @@ TEST(UntrustedInput, TheLargestPrintIncrementPrintsTheHeadNodeOnly) {
     const RunResult past_tip = test::Run_Input(beyond);
     Clear_Fixed_Date_Time();
     EXPECT_EQ(largest.status, 0);
-    EXPECT_EQ(largest.report, past_tip.report);
+    // The options echo shows each run's own increment; everything else is the same.
+    std::string largest_report = largest.report;
+    const std::string shown = "(nodal spacing of output points) = ";
+    const std::size_t at = largest_report.find(shown + "2147483647\n");
+    ASSERT_NE(at, std::string::npos);
+    largest_report.replace(at + shown.size(), 10, "500");
+    EXPECT_EQ(largest_report, past_tip.report);
 }
 
 // Without OPTIONS, in a process where no run set them, the pile has 0

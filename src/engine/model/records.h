@@ -32,6 +32,7 @@
 #include "engine/model/py_output_depths.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
+#include "engine/model/section_work_record.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/soil_movement_profile.h"
@@ -73,6 +74,7 @@ void For_Each_Record(Visit&& visit) {
     visit(PyOutputDepths);
     visit(RunOptions);
     visit(RunStatus);
+    visit(SectionWorkRecord);
     visit(SoilCriterionNames);
     visit(SoilLayerTable);
     visit(SoilMovementProfile);

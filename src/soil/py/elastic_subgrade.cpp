@@ -16,16 +16,6 @@
 namespace tovak {
 namespace {
 
-// The subgrade modulus of layer L at soil depth xv. A layer whose two points
-// lie at the same depth has no slope to follow: it keeps its top value.
-double Subgrade_Modulus(int L, double xv) {
-    const SoilLayerTableRecord& s = SoilLayerTable;
-    const double d_top = s.XPointDepth(2 * L - 1), d_bot = s.XPointDepth(2 * L);
-    const double k_top = s.ElasticSubgradeK(2 * L - 1), k_bot = s.ElasticSubgradeK(2 * L);
-    if (d_bot == d_top) return k_top;
-    return k_top + (xv - d_top) * (k_bot - k_top) / (d_bot - d_top);
-}
-
 void Print_Elastic_Subgrade_Curve(int L, int k, const PyNodeDepths& d, double b, double ks, double pm, double ym) {
     const double K = pm * ks * b;
     Write_Layout(Report, "(/,/,'p-y Curve for Elastic Subgrade',/)");
@@ -55,7 +45,7 @@ void Print_Elastic_Subgrade_Curve(int L, int k, const PyNodeDepths& d, double b,
 void Compute_PY_Elastic_Subgrade(int L) {
     for (int k = PileNodes.i_TopNodeInRange; k <= PileNodes.i_BottomNodeInRange; ++k) {
         const PyNodeDepths d = PY_Node_Depths(k);
-        const double ks = Subgrade_Modulus(L, d.xv);
+        const double ks = PY_Layer_Point_Value(L, SoilLayerTable.ElasticSubgradeK, d.xv);
         double pm = 1.0, ym = 1.0, b = 0.0;
         if (!PY_Multipliers(d.x, pm, ym)) return;
         if (!PY_Pile_Width(d.x, b)) return;

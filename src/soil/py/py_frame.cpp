@@ -104,6 +104,12 @@ bool PY_Store_Modulus(int k, double Es, const PyNotANumberBlock* block) {
     return false;
 }
 
+double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv) {
+    const double d_top = SoilLayerTable.XPointDepth(2 * L - 1), d_bot = SoilLayerTable.XPointDepth(2 * L);
+    if (d_bot == d_top) return v(2 * L - 1);
+    return Interpolate_Between_Points(xv, d_top, d_bot, v(2 * L - 1), v(2 * L));
+}
+
 double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }
 
 bool PY_Store_Soil_Movement_Load(int k, double x) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/model/soil_layer_table.h"
+
 namespace tovak {
 
 // True in print mode (the printed curves of the first load case).
@@ -44,6 +46,12 @@ bool PY_Pile_Width(double x, double& b);
 bool PY_Unit_Weight(double xv, double& gamma);
 // p- and y-multipliers at x (1 where no modifier applies).
 bool PY_Multipliers(double x, double& pm, double& ym);
+
+// The value of a per-point array of SoilLayerTable at soil depth xv, on the
+// straight line through layer L's top and bottom points (XPointDepth) and
+// extended beyond them. A layer whose two points lie at one depth has no
+// slope to follow: it keeps its top value.
+double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv);
 
 // |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
 double PY_Relative_Deflection(int k, double ym);

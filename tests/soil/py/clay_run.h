@@ -1,8 +1,8 @@
 /*
 ** Whole runs of the elastic steel pipe pile of the lateral-run fixture (24 in,
-** 60 ft, nodes every foot) in clay layers, and the readings of their plot file
-** and report, for the tests of the soft-clay criteria and the layering
-** correction.
+** 60 ft, nodes every foot) in soil layers of any criterion (clays first, hence
+** the names), and the readings of their plot file and report, for the tests
+** of the p-y criteria and the layering correction.
 */
 #ifndef TOVAK_TESTS_SOIL_PY_CLAY_RUN_H
 #define TOVAK_TESTS_SOIL_PY_CLAY_RUN_H
@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/pile_nodes.h"
 #include "engine/model/py_modifier_profile.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
 #include "support/lateral_input.h"
 #include "support/run_fixture.h"
 
@@ -32,6 +36,8 @@ struct ClayRun {
     std::vector<double> printed_depths;        // ft (m in SI)
     bool si = false;
     double tolerance_in = 1.0e-5;
+    double slope_deg = 0.0;                    // ground slope; no batter
+    int increments = 60;                       // of the 60-ft pile
 };
 
 // A p-y modifier profile of constant multipliers from depth `from` (in) to
@@ -46,17 +52,29 @@ inline void Set_Constant_Multipliers(double from, double pm, double ym) {
     }
 }
 
+// Calls a criterion routine in store mode for layer L of the node grid a
+// run left, with no rock-type layer above.
+inline void Store_Layer(int L, void (*routine)(int)) {
+    RunOptions.i_PrintPYCurves = 0;
+    RunStatus.i_Error_Status = 0;
+    SoilLayerTable.i_Rock_Layers_Above = 0;
+    PileNodes.i_TopNodeInRange = SoilLayerTable.i_TopNodeInLayer(L);
+    PileNodes.i_BottomNodeInRange = SoilLayerTable.i_BottomNodeInLayer(L);
+    routine(L);
+}
+
 inline std::string Clay_Input(const ClayRun& r) {
     LateralRun run;
     run.si = r.si;
     run.elastic = true;
-    run.increments = 60;
+    run.increments = r.increments;
     run.tolerance_in = r.tolerance_in;
     run.loading = r.loading;
     run.soil = "SOIL LAYERS\n" + std::to_string(r.layers.size()) + "\n";
     for (const ClayLayer& l : r.layers)
         run.soil += std::to_string(l.code) + " " + Num(l.top) + " " + Num(l.bottom) + "\n" + l.top_values + "\n" +
                     l.bottom_values + "\n";
+    if (r.slope_deg != 0.0) run.soil += "PILE BATTER AND SLOPE\n" + Num(r.slope_deg) + "\n0.0\n";
     run.load_cases = static_cast<int>(r.shears.size());
     // The last field 1: no deflection-versus-length study, so the records
     // after the run hold the last case's solution.

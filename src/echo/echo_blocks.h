@@ -1,0 +1,74 @@
+/*
+** The blocks of the input echo, in the order Echo_Input_Data calls them.
+**
+** Every block writes to the report in the units of the input file (the US
+** conversion follows the echo). A block that can stop the run writes its
+** message, calls Stop_With_Error_Code and returns; the frame tests
+** Error_Stop() after it.
+**
+** The blocks declared under "Not yet built" are called by the frame at their
+** place in the order and write nothing until their own sources replace the
+** empty definitions in pending_blocks.cpp.
+*/
+#ifndef TOVAK_ECHO_ECHO_BLOCKS_H
+#define TOVAK_ECHO_ECHO_BLOCKS_H
+
+namespace tovak {
+
+// XLayerTop(1) := XGroundSurface and XLayerTop(i+1) := XLayerBottom(i) for
+// every layer, so the layers follow each other without gap or overlap; the
+// point depths XPointDepth keep the values as read. Writes nothing. The run
+// driver calls it again after the unit conversion.
+void Make_Soil_Layers_Contiguous();
+
+// "Problem Title": the five title lines in full, trailing blanks included.
+void Echo_Title();
+
+// "Program Options and Settings", then the reset of a convergence tolerance
+// of zero or less (the block shows the value as read).
+void Echo_Program_Options();
+void Reset_Negative_Tolerance();
+
+// "Pile Structural Properties and Geometry": the pile, the diameter table and
+// a block per section, completing the user-entered EI curves of type-13
+// sections on the way; then input-data error 27 on a diameter of zero or less.
+void Echo_Pile_Structure();
+
+// Completes and prints the curves of type-13 section n: curvature from
+// moment and EI (moment-EI form), EI from moment and curvature (moment-
+// curvature form). The section stage reads the completed EI.
+void Complete_User_EI_Curve(int n);
+
+// Input-data error 17, the pile-property points outside 2 .. 40: the
+// message with the count, then the stop.
+void Stop_Section_Points();
+
+// Control data of the pile-head stiffness matrix, pushover and buckling
+// analyses (each when its option is on), then the ground slope and pile
+// batter angles. Lateral runs only; prints and changes nothing.
+void Echo_Special_Analysis_Controls();
+
+// The checks that need the whole data set: error 17 in every run, then in
+// lateral runs errors 18, 20, 21 and the number of pile increments.
+void Check_Echoed_Input();
+
+// Not yet built: the soil and rock layering, the summary of soil properties
+// and the p-y modification factors for group action.
+void Echo_Soil_Layering();
+void Print_Soil_Properties_Summary();
+void Echo_Group_Action_Factors();  // tests i_Modifier_Points > 0 itself
+
+// Not yet built: the loading blocks. Echo_Loading_Type raises error 28,
+// Check_Tip_Shear_Curve error 50, Rebuild_PY_Output_Depths errors 29 and 30
+// (the frame calls it only when i_PrintPYCurves is 1).
+void Echo_Lateral_Soil_Movements();  // tests the number of points itself
+void Echo_Loading_Type();
+void Echo_Distributed_Lateral_Loading();  // tests the number of points itself
+void Compute_LRFD_Factored_Loads();
+void Echo_Pile_Head_Loading();
+void Check_Tip_Shear_Curve();
+void Rebuild_PY_Output_Depths();
+
+}  // namespace tovak
+
+#endif

@@ -1,0 +1,276 @@
+/*
+** API sand (API RP 2A): p = A pu tanh(k z y / (A pu)), with pu the smaller of
+** the shallow resistance (C1 z + C2 b) gamma z and the deep resistance
+** C3 b gamma z0, the coefficients C1 to C3 from the wedge formulas, A = 0.9
+** (cyclic) or max(0.9, 3 - 0.8 z / b) (static), and the API default k.
+** Its own rules: the layer's resistance integral sums p(3 b / 80), the printed
+** points are equally spaced in the argument of tanh; its input errors 1 and
+** 2 and warning 303. A layer without resistance (no unit weight) has the
+** curve p = 0 rather than 0 times an undefined tanh.
+*/
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/error_stop.h"
+#include "engine/model/codes.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "engine/warning_log.h"
+#include "soil/layering_correction.h"
+#include "soil/py/py_criteria.h"
+#include "soil/py/py_frame.h"
+#include "soil/py/sand_wedge.h"
+#include "soil/py_coefficients.h"
+#include "soil/soil_properties.h"
+
+namespace tovak {
+namespace {
+
+using namespace sand_limits;
+
+constexpr int kPoints = 17;
+const double kK0 = double(0.4f);
+const double kCyclicA = double(0.9f);
+const double kStaticASlope = double(0.8f);
+constexpr double kStaticAIntercept = 3.0;
+// Below this depth the curve is p = 0.
+constexpr double kSurfaceDepth = 1e-10;
+// The printed step: pi / 16 of the argument of tanh, or a fixed step where k z is 0.
+constexpr double kPiOver16 = std::numbers::pi / 16.0;
+const double kFixedStepUS = double(0.05f);
+const double kFixedStepSI = double(0.00127f);
+
+struct ApiSandNode {
+    int layer = 0;
+    PyNodeDepths d;
+    double z = 0.0, b = 0.0, gamma = 0.0, phi_deg = 0.0, k = 0.0, kzr = 0.0;
+    double A = 0.0, C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pu = 0.0;
+    double pm = 1.0, ym = 1.0;
+};
+
+// p(y) for y >= 0. With no resistance (A pu = 0) the curve is p = 0, the
+// limit of the tanh form, instead of 0 times tanh(0 / 0).
+double Api_Curve(const ApiSandNode& s, double y) {
+    if (s.z < kSurfaceDepth) return 0.0;
+    const double Apu = s.A * s.pu;
+    if (Apu == 0.0) return 0.0;
+    return Apu * std::tanh(s.k * s.z * y / Apu);
+}
+
+void Stop_Zero_Friction(int L) {
+    for (Channel ch : {Message, Report})
+        Write_Layout(ch,
+                     "('**** Input Data Error No. 1 ****',/,/,"
+                     "'An error was detected in the input data when computing a p-y.',/,"
+                     "'curve using the API sand criteria for layer ',I0,'.',/,/,"
+                     "'Problem:  A zero was input for the friction angle for sand.',/,/,"
+                     "'Solution:  Check the friction angle values and revise the ',/,"
+                     "'data to correct this problem.',/)",
+                     L);
+    Stop_With_Error_Code("INP00001", 101);
+}
+
+void Stop_Slope_Above_Friction(int L) {
+    for (Channel ch : {Message, Report})
+        Write_Layout(ch,
+                     "('**** Input Data Error No. 2 ****',/,/,"
+                     "'An error was detected in the input data when computing a p-y.',/,"
+                     "'curve using the API criteria for sand for layer ',I0,'.',/,/,"
+                     "'Problem:  The angle of the ground slope can not be greater ',/,"
+                     "'than the internal friction angle of the sand.',/,/,"
+                     "'Solution:  Set the value for slope angle to be less than ',/,"
+                     "'the angle of friction.')",
+                     L);
+    Stop_With_Error_Code("INP00002", 102);
+}
+
+void Print_Description(const ApiSandNode& s, bool below_rock) {
+    const bool us = US();
+    const std::string len = PY_Length_Unit(), ft = PY_Depth_Unit(), fpl = PY_Force_Per_Length_Unit();
+    const std::string_view pci = UnitLabels.UnitWeightLabel.trimmed(), pcf = UnitLabels.InputUnitWeightLabel.trimmed();
+    const PileNodesRecord& p = PileNodes;
+    if (RunOptions.b_CyclicLoading)
+        Write_Layout(Report, "(/,/,'p-y Curve Computed Using API Sand Criteria for Cyclic Loading',/)");
+    else
+        Write_Layout(Report, "(/,/,'p-y Curve Computed Using API Sand Criteria for Static Loading',/)");
+    Write_Layout(Report, "(A,T56,'= ',I12)", "Soil Layer Number", s.layer);
+    PY_Print_Labelled_Real("Depth below pile head", "F12.3", PY_Depth_For_Print(s.d.xv), ft);
+    PY_Print_Labelled_Real("Depth below ground surface", "F12.3", PY_Depth_For_Print(s.d.z0), ft);
+    PY_Print_Labelled_Real("Equivalent Depth (see note)", "F12.3", PY_Depth_For_Print(s.z), ft);
+    PY_Print_Labelled_Real("Ground Slope Angle", "F12.3", p.GroundSlopeAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Pile Batter", "F12.3", p.PileBatterAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Effective Slope", "F12.3", p.EffectiveSlopeAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Diameter", "F12.3", s.b, len);
+    PY_Print_Labelled_Real("Friction Angle phi", "F12.3", s.phi_deg, "deg.");
+    PY_Print_Labelled_Real("Avg. Eff. Unit Weight", "F12.5", s.gamma, pci);
+    if (us) PY_Print_Labelled_Real("Avg. Eff. Unit Weight", "F12.3", s.gamma * kPcfToPci, pcf);
+    PY_Print_Labelled_Real("A", "F12.5", s.A, "");
+    PY_Print_Labelled_Real("k", "F12.3", s.k, pci);
+    PY_Print_Labelled_Real("C1", "F12.5", s.C1, "");
+    PY_Print_Labelled_Real("C2", "F12.5", s.C2, "");
+    PY_Print_Labelled_Real("C3", "F12.5", s.C3, "");
+    PY_Print_Labelled_Real("Pus", "F12.3", s.Pus, fpl);
+    PY_Print_Labelled_Real("Pud", "F12.3", s.Pud, fpl);
+    PY_Print_Labelled_Real("Pu", "F12.3", s.pu, fpl);
+    PY_Print_Labelled_Real("p-multiplier", "F12.5", s.pm, "");
+    PY_Print_Labelled_Real("y-multiplier", "F12.5", s.ym, "");
+    Write_Layout(Report, "()");
+    if (below_rock)
+        Write_Layout(Report,
+                     "('This layer is below one or more layers of rock.  In this case, the ',/,"
+                     "'layering correction is not used and the true depth below the ground ',/,"
+                     "'surface is used when computing the p-y curve.  ',/)");
+    else
+        Write_Layout(Report, "('This p-y curve is computed using the equivalent depth.',/)");
+    if (us)
+        Write_Layout(Report, "('    y, inches           p, lb/inch   ',/,'----------------    -----------------')");
+    else
+        Write_Layout(Report, "('    y, meter           p, kN/meter   ',/,'----------------    -----------------')");
+}
+
+// The sloping-ground factor f of deflection Y on slope theta (|theta| > 0);
+// where the table gives none, the previous node's factor stands.
+double Sloping_Factor(double Y, double theta, double t, double previous) {
+    if (Y > kSignThreshold) return theta > 0.0 ? 1.0 + t : 1.0 - t;
+    if (Y < -kSignThreshold) return theta > 0.0 ? 1.0 - t : 1.0 + t;
+    if (Y == 0.0 && theta > 0.0) return 1.0 + t;
+    return previous;
+}
+
+}  // namespace
+
+void Compute_PY_API_Sand(int L) {
+    PileNodesRecord& nodes = PileNodes;
+    SoilLayerTableRecord& t = SoilLayerTable;
+    PyDepthValuesRecord& v = PyDepthValues;
+    const bool print = PY_Print_Mode();
+    const bool cyclic = RunOptions.b_CyclicLoading;
+    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
+    const int first = nodes.i_TopNodeInRange, last = nodes.i_BottomNodeInRange;
+    if (first < 1 || last > kMaxNodes) return;  // no range to work on
+    double pint_previous = 0.0, f = 0.0, dy = 0.0;
+    bool default_k = false;
+    ApiSandNode s;
+    s.layer = L;
+    for (int k = first; k <= last; ++k) {
+        if (!print && k == first) t.FIntegralLayer(L) = 0.0;
+        s.d = PY_Node_Depths(k);
+        const PyNodeDepths& d = s.d;
+        if (!PY_Pile_Width(d.x, s.b)) return;
+        if (!PY_Unit_Weight(d.xv, s.gamma)) return;
+        s.phi_deg = fn_phi_at_DepthX(d.xv);
+        if (Error_Stop()) return;
+        v.PhiAtX = Degrees_To_Radians(s.phi_deg);
+        if (!PY_Multipliers(d.x, s.pm, s.ym)) return;
+        if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Register_Warning(-303);
+
+        s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
+        if (k != first && v.PhiAtX < kZeroFriction) {
+            Stop_Zero_Friction(L);
+            return;
+        }
+        SandAngles a = Sand_Angles(v.PhiAtX, kK0);
+        v.AlphaAtX = a.alpha;
+        v.BetaAtX = a.beta;
+        v.K0AtX = a.K0;
+        v.KaAtX = a.Ka;
+        v.KpAtX = a.Kp;
+        v.ZBelowGroundAtX = d.z0;
+        s.z = d.z0;
+        const bool below_rock = t.i_Rock_Layers_Above > 0;
+        if (L > 1) {
+            if (!below_rock) {
+                if (!print && k == first) {
+                    Compute_Equivalent_Depth_Of_Layer_Top(L);
+                    a = Sand_Angles(v.PhiAtX, kK0);
+                }
+                s.z = d.xv - t.XLayerTop(L) + t.XEquivDepthLayerTop(L);
+            }
+            if (t.XLayerBottom(1) < kBottomAboveHead || t.XLayerBottom(2) < kBottomAboveHead) s.z = d.xv - t.XLayerTop(1);
+        }
+        const double y = print ? 0.0 : PY_Relative_Deflection(k, s.ym);
+        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const double z = s.z, b = s.b, g = s.gamma, phi = a.phi;
+        const double depth_of_kzr = below_rock ? d.z0 : z;
+        s.kzr = s.k * depth_of_kzr;
+        const double theta = nodes.EffectiveSlopeAngle;
+        const double tb = std::tan(a.beta), ta = std::tan(a.alpha), tphi = std::tan(phi);
+        s.C1 = tb * (a.K0 * (tphi * std::sin(a.beta) * (1.0 / std::cos(a.alpha) + 1.0) - ta) + ta * a.Kp);
+        if (std::fabs(theta) <= kLevelGround) {
+            s.C2 = a.Kp - a.Ka;
+            s.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tphi) - a.Ka;
+            s.Pus = (s.C1 * z + s.C2 * b) * g * z;
+            s.Pud = s.C3 * b * g * d.z0;
+            s.pu = std::min(s.Pus, s.Pud);
+        } else {
+            // In every layer: below the first, the sloping active coefficient
+            // would take the root of a negative number.
+            if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin) {
+                Stop_Slope_Above_Friction(L);
+                return;
+            }
+            const double Kas = Sand_Sloping_Ka(theta, phi);
+            if (s.k == 0.0) {
+                s.k = fn_API_Sand_Default_k(v.PhiAtX, v.AvgGammaAtX, RunOptions.IUNITS);
+                s.kzr = s.k * depth_of_kzr;
+                if (Error_Stop()) return;
+            }
+            s.Pus = Sand_Wedge_Resistance(a, g, z, b, Kas);
+            const double tt = std::tan(std::fabs(theta)) * tb;
+            f = Sloping_Factor(Y, theta, tt, f);
+            if (f > kPositiveFactor) s.Pus = Sand_Wedge_Resistance(a, g, z, b, Kas, Sand_Sloping_G(tt, f), 1.0 / f);
+            s.C2 = a.Kp - Kas;
+            s.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tphi) - Kas;
+            v.KaAtX = a.Ka;
+            s.Pud = Sand_Flow_Resistance(a, g, z, b);
+            if (f <= kVanishingFactor) s.Pus = s.Pud;
+            s.pu = std::min(s.Pus, s.Pud);
+        }
+        if (s.k == 0.0) {
+            s.k = fn_API_Sand_Default_k(v.PhiAtX, v.AvgGammaAtX, RunOptions.IUNITS);
+            s.kzr = s.k * depth_of_kzr;
+            if (Error_Stop()) return;
+        }
+        s.A = cyclic ? kCyclicA : std::max(kCyclicA, kStaticAIntercept - kStaticASlope * z / b);
+        const double pint = Api_Curve(s, 3.0 * b / 80.0);
+
+        if (k != first) t.FIntegralLayer(L) += (pint_previous + pint) * h / 2.0;
+        if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - d.x) * pint;
+        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
+            t.FIntegralLayer(1) = pint * 0.5 * (t.XLayerBottom(1) - t.XLayerTop(1));
+        pint_previous = pint;
+
+        if (print) {
+            Print_Description(s, below_rock);
+            Write_Plot_Record_7(d.xv, kPoints, "API sand", k);
+            const double kz = s.k * z, Apu = s.A * s.pu;
+            // Where k z or A pu is 0 the tanh argument has no scale: the fixed step.
+            if (kz != 0.0 && Apu != 0.0) dy = kPiOver16 * Apu / kz;
+            else if (US()) dy = kFixedStepUS;
+            else if (SI()) dy = kFixedStepSI;
+            for (int i = 1; i <= kPoints; ++i) {
+                const double yi = (i - 1) * dy;
+                const double yp = yi * s.ym, pp = Api_Curve(s, yi) * s.pm;
+                Write_Layout(Report, "(F15.4,F17.3)", yp, pp);
+                Write_Plot_Record_8(i, yp, pp, "API sand");
+            }
+            if (default_k)
+                Write_Layout(Report, "(/,'The above p-y curve was computed using the internal default value of k.',/)");
+            continue;
+        }
+        if (y < kSmallDeflection) PY_Store_Modulus(k, s.kzr, nullptr);
+        else PY_Store_Modulus(k, s.pm * Api_Curve(s, y) / (s.ym * y), nullptr);
+        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
+    }
+}
+
+}  // namespace tovak

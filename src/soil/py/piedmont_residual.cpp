@@ -1,0 +1,150 @@
+/*
+** Piedmont residual soil (Simpson and Brown, 2003): an initial modulus from
+** one kind of field test of the layer (SPT, CPT, dilatometer or
+** pressuremeter), a straight line up to 0.001 b, a logarithmic softening up
+** to 0.0375 b and a constant resistance beyond. Counts as a rock-type layer;
+** makes no soil-movement load and keeps no resistance integral.
+*/
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/model/codes.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "soil/py/py_criteria.h"
+#include "soil/py/py_frame.h"
+
+namespace tovak {
+namespace {
+
+enum FieldTest { kSPT = 1, kCPT = 2, kDMT = 3, kPMT = 4 };
+
+// Single-precision constants of the criterion, widened.
+const double kLinearEnd = double(0.001f);     // y1 / b
+const double kSofteningEnd = double(0.0375f);  // yu / b
+const double kLastPointFactor = double(1.05f);
+const double kMetresPerInch = double(0.0254f);
+const double kKpaPerPsi = double(6.894757f);
+constexpr double kSoftening = 0.21624703162973105;
+constexpr double kUltimate = 0.008112028136109242;  // pu / (ks b^2)
+// Below this deflection the node takes the initial slope.
+const double kSmallDeflection = double(1e-14f);
+
+constexpr int kCurvePoints = 17;
+
+// The test value of the layer's kind at soil depth xv, and the modulus per
+// unit width ks from it; 0 in general units and for a kind without a
+// correlation.
+double Field_Test_Value(int L, int kind, double xv) {
+    const SoilLayerTableRecord& s = SoilLayerTable;
+    switch (kind) {
+        case kSPT: return PY_Layer_Point_Value(L, s.SptN60, xv);
+        case kCPT: return PY_Layer_Point_Value(L, s.ConeTipResistance, xv);
+        case kDMT: return PY_Layer_Point_Value(L, s.DilatometerModulus, xv);
+        case kPMT: return PY_Layer_Point_Value(L, s.PressuremeterModulus, xv);
+        default: return 0.0;
+    }
+}
+
+double Modulus_From_Field_Test(int kind, double V) {
+    if (US()) {
+        switch (kind) {
+            case kSPT: return 22.0 * V;
+            case kCPT: return 0.8135813628874473 * V;
+            case kDMT: return double(0.076f) * V;
+            case kPMT: return double(0.235f) * V;
+            default: return 0.0;
+        }
+    }
+    if (SI()) {
+        switch (kind) {
+            case kSPT: return 151.68465995788574 * V / kMetresPerInch;
+            case kCPT: return 0.8135813628874473 * V / kMetresPerInch;
+            case kDMT: return V / kKpaPerPsi * 0.5240015357324452 / kMetresPerInch;
+            case kPMT: return V / kKpaPerPsi * 1.6202679545314567 / kMetresPerInch;
+            default: return 0.0;
+        }
+    }
+    return 0.0;
+}
+
+struct PiedmontCurve {
+    double ks = 0.0, b = 0.0, y1 = 0.0, yu = 0.0, pu = 0.0;
+    double P(double y) const {
+        if (y < y1) return ks * b * y;
+        if (y < yu) return ks * b * y * (1.0 - kSoftening * std::log(1000.0 * y / b));
+        return pu;
+    }
+};
+
+void Print_Piedmont_Curve(int L, int k, const PyNodeDepths& d, int kind, double V, const PiedmontCurve& c, double pm,
+                          double ym) {
+    Write_Layout(Report, "(/,/,'p-y Curve Computed Using the Piedmont Residual Soil Criteria',/)");
+    PY_Print_Labelled_Integer("Soil Layer Number", L);
+    PY_Print_Labelled_Real("Depth below pile head", "F12.3", PY_Depth_For_Print(d.xv), PY_Depth_Unit());
+    PY_Print_Labelled_Real("Depth below ground surface", "F12.3", PY_Depth_For_Print(d.z0), PY_Depth_Unit());
+    PY_Print_Labelled_Real("Shaft Diameter", "F12.3", c.b, PY_Length_Unit());
+    static constexpr std::string_view kNames[] = {"", "Standard Penetration Test", "Cone Penetration Test",
+                                                  "Dilatometer Test", "Pressuremeter Test"};
+    static constexpr std::string_view kValueLabels[] = {"", "SPT  N60-value", "CPT qc", "DMT Edmt", "DMT Epmt"};
+    const bool known = kind >= kSPT && kind <= kPMT;
+    Write_Layout(Report, "(A,T56,'= ',A)", "Type of Field Test", known ? kNames[kind] : std::string_view());
+    if (known && !General_Units()) {
+        const std::string_view unit = kind == kSPT ? (US() ? "blows/ft" : "blows/0.3 m") : (US() ? "psi" : "kPa");
+        PY_Print_Labelled_Real(kValueLabels[kind], "F12.3", V, unit);
+    }
+    PY_Print_Labelled_Real("Initial p-y Modulus from Field Tests", "F12.3", c.ks,
+                           std::string(UnitLabels.StressLabel.trimmed()) + "/" + PY_Length_Unit());
+    PY_Print_Labelled_Real("p-multiplier", "F12.5", pm, "");
+    PY_Print_Labelled_Real("y-multiplier", "F12.5", ym, "");
+    Write_Layout(Report, "(/,8X,'y, ',A,T22,'p, ',A,/,'---------------   ---------------')", PY_Length_Unit(),
+                 PY_Force_Per_Length_Unit());
+    Write_Plot_Record_7(d.xv, kCurvePoints, "Piedmont residual soil", k);
+    // 0, then y1 and thirteen steps by addition, then yu and 1.05 yu.
+    const double step = (c.yu - c.y1) / 14.0;
+    double y = c.y1;
+    for (int i = 1; i <= kCurvePoints; ++i) {
+        double yi = y;
+        if (i == 1) yi = 0.0;
+        else if (i == 16) yi = c.yu;
+        else if (i == 17) yi = kLastPointFactor * c.yu;
+        else if (i > 2) yi = (y += step);
+        const double p = c.P(yi);
+        PY_Print_Curve_Point(ym * yi, pm * p);
+        Write_Plot_Record_8(i, ym * yi, pm * p, "Piedmont residual soil");
+    }
+}
+
+}  // namespace
+
+void Compute_PY_Piedmont_Residual(int L) {
+    const int first = PileNodes.i_TopNodeInRange;
+    const int last = PileNodes.i_BottomNodeInRange;
+    if (first < 1 || last > kMaxNodes || L < 1 || L > kMaxLayers) return;  // no range to work on
+    const int kind = SoilLayerTable.i_Field_Test_Type(2 * L - 1);
+    for (int k = first; k <= last; ++k) {
+        const PyNodeDepths d = PY_Node_Depths(k);
+        double pm = 1.0, ym = 1.0;
+        PiedmontCurve c;
+        if (!PY_Multipliers(d.x, pm, ym)) return;
+        if (!PY_Pile_Width(d.x, c.b)) return;
+        const double V = Field_Test_Value(L, kind, d.xv);
+        c.ks = Modulus_From_Field_Test(kind, V);
+        c.y1 = kLinearEnd * c.b;
+        c.yu = kSofteningEnd * c.b;
+        c.pu = kUltimate * c.ks * c.b * c.b;
+
+        if (PY_Print_Mode()) {
+            Print_Piedmont_Curve(L, k, d, kind, V, c, pm, ym);
+            continue;
+        }
+        const double y = PY_Relative_Deflection(k, ym);
+        PY_Store_Modulus(k, y < kSmallDeflection ? c.ks * c.b / ym : pm * c.P(y) / (y * ym), nullptr);
+    }
+}
+
+}  // namespace tovak

@@ -1,0 +1,273 @@
+/*
+** The rules the stiff-clay criteria share, and the quarter-power curves of
+** Welch and Reese (1972) for stiff clay above free water: the ultimate
+** resistance is the smaller of a wedge value 3 c b + gamma' b z + 0.5 c z and
+** the flow value 9 c b, and p = 0.5 pu (y / y50)^(1/4) reaches it at 16 y50;
+** cyclic loading stretches the curve along y by 1 + 0.6 log10 N. Both
+** criteria run through Compute_PY_Welch_Reese_Clay with their own variant.
+*/
+#include "soil/py/stiff_clay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/error_stop.h"
+#include "engine/model/codes.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/report/format.h"
+#include "engine/warning_log.h"
+#include "soil/layering_correction.h"
+#include "soil/soil_properties.h"
+#include "soil/strength_at_depth.h"
+
+namespace tovak {
+namespace {
+
+// A layer 1 or 2 ending above the pile head by more than this sends every
+// curve to the depth below the top of layer 1.
+constexpr double kLayerAboveHead = 1e-8;
+// Strength bounds of the warnings, single-precision values widened: 500 and
+// 8000 psf in psi, 23.94 and 383.04 kPa.
+const double kWarnLowUS = double(3.4722223f);
+const double kWarnHighUS = double(55.555557f);
+const double kWarnLowSI = double(23.94f);
+const double kWarnHighSI = double(383.04f);
+// The single-precision sine of 45 degrees in the sloping-ground factor F2.
+const double kSin45 = double(0.70710677f);
+// A slope below this is flat ground: no sloping-ground factor.
+constexpr double kFlatGround = 1e-20;
+// Below this a deflection counts as neither sign when the factor is chosen.
+constexpr double kSignTolerance = 1e-20;
+// The pile head lies below the ground surface (the first-layer integral rule).
+const double kHeadBelowGround = double(-1e-5f);
+// The curve reaches pu at this many y50 (0.5 x 16^(1/4) = 1).
+constexpr double kUltimateAtY50 = 16.0;
+// Cyclic stretch per decade of cycles, of y50 and of 16 y50.
+const double kCyclicStretch = double(0.6f);
+const double kCyclicStretch16 = double(9.6f);
+// Last printed point of the static curve, in y50.
+const double kLastStaticPoint = double(16.8f);
+// Zero deflection, with k: the initial slope k z is the modulus.
+constexpr double kZeroDeflectionWithK = 1e-14;
+// Without k, deflections below this fraction of the width take the secant there.
+constexpr double kSmallDeflectionOfWidth = 2e-5;
+// The printed points between 0 and 16 y50, as fractions of 16 y50.
+const float kPrintedFractions[] = {1e-5f, 5e-5f, 1e-4f, 5e-4f, 0.001f, 0.005f, 0.01f,
+                                   0.025f, 0.05f, 0.075f, 0.1f,  0.25f, 0.5f,  1.0f};
+
+void Stop_Zero_Cohesion(std::string_view block) {
+    Write_Layout(Message, block);
+    Write_Layout(Report, block);
+    Stop_With_Error_Code("INP00013", 113);
+}
+
+}  // namespace
+
+double Stiff_Clay_Layer_K(int L, double xv) {
+    SoilLayerTableRecord& s = SoilLayerTable;
+    if (s.KLayerBottom(L) <= 0.0) s.KLayerBottom(L) = s.KLayerTop(L);
+    if (s.KLayerBottom(L) == s.KLayerTop(L)) return s.KLayerTop(L);
+    const double thickness = s.XLayerBottom(L) - s.XLayerTop(L);
+    // A layer of no thickness has no slope to follow: it keeps its top value.
+    if (thickness == 0.0) return s.KLayerTop(L);
+    return s.KLayerTop(L) + (s.KLayerBottom(L) - s.KLayerTop(L)) * (xv - s.XLayerTop(L)) / thickness;
+}
+
+double Stiff_Clay_Curve_Depth(int L, const PyNodeDepths& d, bool first) {
+    SoilLayerTableRecord& s = SoilLayerTable;
+    double z = d.z0;
+    if (L <= 1) return z;
+    if (s.i_Rock_Layers_Above == 0) {
+        if (!PY_Print_Mode() && first) Compute_Equivalent_Depth_Of_Layer_Top(L);
+        z = d.xv - s.XLayerTop(L) + s.XEquivDepthLayerTop(L);
+    }
+    if (s.XLayerBottom(1) < -kLayerAboveHead || s.XLayerBottom(2) < -kLayerAboveHead) z = d.xv - s.XLayerTop(1);
+    return z;
+}
+
+bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
+    PileNodes.EsNode(k) = Es;
+    if (std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es))) return true;
+    for (Channel ch : {Message, Report})
+        Write_Layout(ch,
+                     "(/,'**** Runtime Error No. 51 ****',/,/,"
+                     "'Problem:  The soil modulus computed for node ',I0,' in soil layer ',I0,' is ',A,'.',/,/,"
+                     "'Solution:  Check the shear strength, the subgrade modulus and the p-multipliers of the ',/,"
+                     "'layer, which must not be negative, and the effective slope of the ground surface (ground ',/,"
+                     "'slope minus pile batter): the sloping-ground factors of the clay criteria hold for ',/,"
+                     "'effective slopes below 45 degrees.',/)",
+                     k, L, Es < 0.0 ? "negative" : "infinite");
+    Stop_With_Error_Code("RUN00051", 251);
+    return false;
+}
+
+double Welch_Reese_Default_E50(double c, int iunits) {
+    const bool us = iunits == kUnitsUS;
+    if (c < (us ? double(6.94f) : double(47.8927f))) return double(0.011f);
+    if (c < (us ? double(13.88f) : double(95.7854f))) return double(0.007f);
+    if (c < (us ? double(27.78f) : double(191.5708f))) return double(0.005f);
+    return double(0.004f);
+}
+
+double Welch_Reese_Default_K(double c, int iunits, bool cyclic) {
+    // Per strength class: US customary static and cyclic (pci), SI static and
+    // cyclic (kN/m3: the US values times 271.447, in single precision).
+    static const double kTable[4][4] = {
+        {250.0, 100.0, 67861.796875, 27144.7109375},
+        {500.0, 200.0, 135723.59375, 54289.3984375},
+        {1000.0, 400.0, 271447.1875, 108578.8984375},
+        {2000.0, 800.0, 542894.375, 217157.703125},
+    };
+    const bool us = iunits == kUnitsUS;
+    int cls = 3;
+    if (c < (us ? double(6.94f) : double(47.8927f))) cls = 0;
+    else if (c < (us ? double(13.88f) : double(95.7854f))) cls = 1;
+    else if (c < (us ? double(27.78f) : double(191.5708f))) cls = 2;
+    return kTable[cls][(us ? 0 : 2) + (cyclic ? 1 : 0)];
+}
+
+double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k) {
+    // Every curve starts at the origin (also when y50 is 0 and the power
+    // law has no value there).
+    if (y <= 0.0) return 0.0;
+    double p = 0.0;
+    if (!cyclic) {
+        if (y > kUltimateAtY50 * y50) return pu;
+        p = 0.5 * pu * std::pow(y / y50, 0.25);
+    } else {
+        p = std::min(pu, 0.5 * pu * std::pow(y / ((1.0 + kCyclicStretch * std::log10(N)) * y50), 0.25));
+    }
+    return with_k ? std::min(p, kz * y) : p;
+}
+
+void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
+    PileNodesRecord& nodes = PileNodes;
+    SoilLayerTableRecord& s = SoilLayerTable;
+    PyDepthValuesRecord& v = PyDepthValues;
+    RunOptionsRecord& o = RunOptions;
+    const bool print = PY_Print_Mode();
+    const bool cyclic = o.b_CyclicLoading;
+    const bool defaults = US() || SI();  // general units take no defaults
+    if (var.cycles_at_least_one ? o.NumberOfCycles < 1.0 : o.NumberOfCycles == 0.0) o.NumberOfCycles = 1.0;
+    const double N = o.NumberOfCycles;
+    const double h = nodes.XPileLength / o.i_Pile_Increments;
+    const int first_node = nodes.i_TopNodeInRange, last_node = nodes.i_BottomNodeInRange;
+    if (first_node < 1 || last_node > kMaxNodes) return;  // no range to work on
+    double pu_previous = 0.0, c_previous = 0.0;
+
+    WelchReeseNode n;
+    n.layer = L;
+    for (int k = first_node; k <= last_node; ++k) {
+        const bool first = k == first_node;
+        n.k = k;
+        if (!print && first) s.FIntegralLayer(L) = 0.0;
+        n.d = PY_Node_Depths(k);
+        const PyNodeDepths& d = n.d;
+
+        if (!PY_Multipliers(d.x, n.pm, n.ym)) return;
+        double b = 0.0, g = 0.0;
+        if (!PY_Pile_Width(d.x, b)) return;
+        double c = v.CohesionAtX = fn_c(d.xv);
+        if (Error_Stop()) return;
+        const bool at_layer_point = v.b_AtNode;
+        // A zero strength is accepted at the first node (a clay whose strength
+        // grows from nothing at its top); a negative one nowhere, since it
+        // would make a negative spring.
+        if (first ? c < 0.0 : c < kStiffClayZeroCohesion) {
+            Stop_Zero_Cohesion(var.zero_cohesion_block);
+            return;
+        }
+        if (!at_layer_point) {
+            if (US() && c < kWarnLowUS) Register_Warning(-var.warning_low_us);
+            if (US() && c > kWarnHighUS) Register_Warning(-var.warning_high_us);
+            if (SI() && c < kWarnLowSI) Register_Warning(-var.warning_low_si);
+            if (SI() && c > kWarnHighSI) Register_Warning(-var.warning_high_si);
+        }
+        v.AvgCohesionAtX = first ? c : (c_previous + c) / 2.0;
+        // The first layer's own average, for its integral when the ground
+        // surface lies above the pile head.
+        double ca_layer_1 = 0.0;
+        if (L == 1) {
+            ca_layer_1 = fn_Avg_c_at_DepthX(d.xv);
+            if (Error_Stop()) return;
+        }
+        if (!PY_Unit_Weight(d.xv, g)) return;
+        double e50 = fn_e50_at_DepthX(d.xv);
+        if (e50 <= 0.0 && defaults) e50 = Welch_Reese_Default_E50(c, o.IUNITS);
+
+        const double z = Stiff_Clay_Curve_Depth(L, d, first);
+        b = v.DiameterAtX;
+        c = v.CohesionAtX;
+        g = v.AvgGammaAtX;
+        double ks = 0.0;
+        if (var.with_k) {
+            ks = Stiff_Clay_Layer_K(L, d.xv);
+            if (s.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, o.IUNITS, cyclic);
+        }
+
+        double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
+        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
+        // With k a deflection of exactly the sign tolerance counts as neither sign.
+        const double S = var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) pct *= S;
+        const double pcd = 9.0 * c * b;
+        const double pu = std::min(pct, pcd);
+
+        if (!first) s.FIntegralLayer(L) += (pu_previous + pu) * h / 2.0;
+        if (k == last_node) s.FIntegralLayer(L) += (s.XLayerBottom(L) - d.x) * pu;
+        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
+            s.FIntegralLayer(1) = (s.XLayerBottom(1) - s.XLayerTop(1)) * 0.5 * (3.0 * ca_layer_1 * b + pu);
+        pu_previous = pu;
+        c_previous = c;
+
+        const double y50 = 2.5 * e50 * b;
+        const double kz = ks * z;
+        if (print) {
+            n.z = z;
+            n.b = b;
+            n.c = c;
+            n.gamma = g;
+            n.e50 = e50;
+            n.ks = ks;
+            n.pct = pct;
+            n.pcd = pcd;
+            n.pu = pu;
+            n.y50 = y50;
+            var.print_description(n);
+            const double y_ultimate = kUltimateAtY50 * y50;
+            const double y_last = cyclic ? 18.75 * ((kUltimateAtY50 + kCyclicStretch16 * std::log10(N)) * y50) / 15.0
+                                         : kLastStaticPoint * y50;
+            double points[kStiffClayCurvePoints] = {0.0};
+            for (int i = 0; i < 14; ++i) points[i + 1] = y_ultimate * double(kPrintedFractions[i]);
+            points[15] = (y_ultimate + y_last) / 2.0;
+            points[16] = y_last;
+            for (int i = 0; i < kStiffClayCurvePoints; ++i) {
+                const double p = Welch_Reese_Curve(points[i], pu, y50, kz, N, cyclic, var.with_k);
+                var.print_point(i + 1, points[i] * n.ym, p * n.pm);
+            }
+            continue;
+        }
+
+        const double y = PY_Relative_Deflection(k, n.ym);
+        double Es = 0.0;
+        if (var.with_k) {
+            Es = y < kZeroDeflectionWithK ? kz
+                                          : n.pm * Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, true) / (n.ym * y);
+        } else if (y < kSmallDeflectionOfWidth * b) {
+            // The secant of the static curve at 2e-5 b, with the multipliers.
+            Es = (n.pm / n.ym) * 0.5 * pu * std::pow(y50 / (kSmallDeflectionOfWidth * b), 0.75) / y50;
+        } else {
+            Es = n.pm * Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, false) / (n.ym * y);
+        }
+        if (!Stiff_Clay_Store_Modulus(L, k, Es)) return;
+        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
+    }
+}
+
+}  // namespace tovak

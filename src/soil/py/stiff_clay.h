@@ -1,0 +1,103 @@
+/*
+** What the three stiff-clay criteria share: the subgrade modulus k of a
+** layer, the depth at which a layer's curves are evaluated (the equivalent
+** depth below the first layer), the two-node average strength kept for the
+** layering correction, and the stop for a modulus that no spring can have.
+**
+** It also holds the quarter-power curves of Welch and Reese, shared by stiff
+** clay without free water and stiff clay without free water using k: the
+** algorithm lives here once; each criterion's source gives the rules in
+** which the two differ and its own report block, error block and plot texts.
+*/
+#ifndef TOVAK_SOIL_PY_STIFF_CLAY_H
+#define TOVAK_SOIL_PY_STIFF_CLAY_H
+
+#include <string_view>
+
+#include "soil/py/py_frame.h"
+
+namespace tovak {
+
+// Number of points of every printed stiff-clay curve.
+inline constexpr int kStiffClayCurvePoints = 17;
+
+// Below this, c counts as zero at a node after the first of the range.
+inline constexpr double kStiffClayZeroCohesion = 1e-10;
+
+// The subgrade modulus of layer L at soil depth xv, on the line through
+// KLayerTop(L) and KLayerBottom(L); a bottom value of 0 or below is first
+// replaced by the top value in the record itself, so the layer has one k. No
+// default is applied here.
+double Stiff_Clay_Layer_K(int L, double xv);
+
+// The depth at which the curve of node k (depths d) of layer L is evaluated:
+// z0 in layer 1; below it the equivalent depth of the layer top plus the
+// depth below the layer top, computed in store mode at the first node of the
+// range (when no rock-type layer lies above), and the depth below the top of
+// layer 1 when layer 1 or 2 ends above the pile head. The layering
+// correction reads PyDepthValues, which the caller has set for the node.
+double Stiff_Clay_Curve_Depth(int L, const PyNodeDepths& d, bool first);
+
+// Stores Es as EsNode(k) in store mode. A negative or infinite modulus (a
+// negative subgrade modulus or p-multiplier, a sloping-ground factor past
+// its range) would make the solver return a solution of no meaning:
+// run-time error 51 writes its block to the run-message file and the report
+// and stops the run, and false is returned. A modulus that is not a number
+// is stored as it is: the initial pass sets it to 0, and in the iterations
+// the solution it spoils stops the run with run-time error 28.
+bool Stiff_Clay_Store_Modulus(int L, int k, double Es);
+
+// ---- Welch and Reese: p = 0.5 pu (y / y50)^(1/4), pu reached at 16 y50
+
+// The values of one node (or printed depth) that the report blocks show.
+struct WelchReeseNode {
+    int layer = 0;
+    int k = 0;  // node, or printed depth
+    PyNodeDepths d;
+    double z = 0.0;      // depth at which the curve is evaluated
+    double b = 0.0;
+    double c = 0.0;
+    double gamma = 0.0;  // average effective unit weight
+    double e50 = 0.0;    // as used (input or default)
+    double ks = 0.0;     // subgrade modulus as used (with k only)
+    double pct = 0.0;    // wedge resistance, sloping-ground factor applied
+    double pcd = 0.0;    // flow resistance
+    double pu = 0.0;
+    double y50 = 0.0;
+    double pm = 1.0;
+    double ym = 1.0;
+};
+
+struct WelchReeseVariant {
+    // With k: the initial line k z y bounds the curve and is the modulus at
+    // zero deflection; k from the layer, or by strength class when its top
+    // value is exactly 0. Without: the secant at 2e-5 b, with the multipliers.
+    bool with_k;
+    // The number of cycles raised to 1 when below 1 (else only when exactly 0).
+    bool cycles_at_least_one;
+    int warning_low_us, warning_high_us, warning_low_si, warning_high_si;
+    // The input error of a strength that makes no spring, as a whole layout.
+    std::string_view zero_cohesion_block;
+    // The report block, plot Line 7 and the column header.
+    void (*print_description)(const WelchReeseNode& n);
+    // One point of the curve: its report line and plot Line 8.
+    void (*print_point)(int point, double y, double p);
+};
+
+// One call of a Welch-Reese criterion routine for layer L (store or print mode).
+void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& variant);
+
+// The default epsilon-50 by strength class (c in psi in US customary units,
+// kPa otherwise).
+double Welch_Reese_Default_E50(double c, int iunits);
+
+// The default subgrade modulus by strength class and loading (pci, kN/m3).
+double Welch_Reese_Default_K(double c, int iunits, bool cyclic);
+
+// p(y) of the curve, unmultiplied, for y >= 0. N is the number of cycles
+// (cyclic loading); kz the initial slope, used only with k.
+double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k);
+
+}  // namespace tovak
+
+#endif

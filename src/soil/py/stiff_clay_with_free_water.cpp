@@ -1,0 +1,334 @@
+/*
+** Stiff clay with free water (Reese, Cox and Koop, 1975), static and cyclic:
+** the ultimate resistance pc is the smaller of a wedge value, built on the
+** average strength above the node, and the flow value 11 c b; the curve
+** shapes are scaled by the empirical As (static) and Ac (cyclic) at depth
+** over width, and bounded by the initial straight line k z y. Its report
+** block, input error 14 and warnings 3051 to 3054.
+*/
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "engine/error_stop.h"
+#include "engine/model/codes.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "engine/report/report_writers.h"
+#include "engine/warning_log.h"
+#include "soil/py/py_criteria.h"
+#include "soil/py/stiff_clay.h"
+#include "soil/py_coefficients.h"
+#include "soil/soil_properties.h"
+#include "soil/strength_at_depth.h"
+
+namespace tovak {
+namespace {
+
+constexpr std::string_view kZeroCohesionBlock =
+    "('**** Input Data Error No. 14 ****',/,/,"
+    "'An error was detected in the input data used to compute p-y curves in ',/,"
+    "'stiff clay with free water.',/,/,"
+    "'Problem:  Zero was input for the cohesion of a stiff clay. ',/,/,"
+    "'Solution:  Check and compare the values of shear strength and revise the ',/,"
+    "'input so that the strength values are correct for the soil types specified.',/)";
+
+// Strength bounds of the warnings, single-precision values widened: 500 and
+// 8000 psf in psi, and the same in kPa.
+const double kWarnLowUS = double(3.4722223f);
+const double kWarnHighUS = double(55.555557f);
+const double kWarnLowSI = double(23.940128f);
+const double kWarnHighSI = double(383.04205f);
+// The sine of 45 degrees in the sloping-ground factor F2, in double precision.
+constexpr double kSin45 = std::numbers::sqrt2 / 2.0;
+// A slope below this is flat ground: no sloping-ground factor.
+constexpr double kFlatGround = 1e-20;
+// The pile head lies below the ground surface (the first-layer integral rule).
+const double kHeadBelowGround = double(-1e-5f);
+// Zero deflection: the initial slope k z is the modulus.
+constexpr double kZeroDeflection = 1e-14;
+// The wedge's growth with depth, per ca.
+const double kWedgeRate = double(2.83f);
+// Static curve.
+const double kStaticCurveRate = double(0.055f);
+const double kStaticResidual = double(0.411f);
+// Cyclic curve: yp in As y50, the shape's centre and end in yp, its plateau
+// and slopes.
+const double kCyclicPeak = double(4.1f);
+const double kCyclicCentre = double(0.45f);
+const double kCyclicEnd = double(0.6f);
+const double kCyclicTail = double(1.8f);
+const double kCyclicPlateau = double(0.936f);
+const double kCyclicSlope = double(0.085f);
+const double kCyclicResidualSlope = double(0.102f);
+const double kCyclicResidualAs = double(0.4182f);
+// Printed points of the cyclic curve, in yp.
+const double kCyclicPointStep = double(0.05f);
+const double kCyclicTailStep = double(0.4f);
+const double kCyclicLastPoint = double(1.9f);
+
+// Strength classes of the defaults: upper bounds of the first three (1000,
+// 2000 and 4000 psf), single-precision values widened.
+int Strength_Class(double c) {
+    const bool us = US();
+    if (c < (us ? double(6.9444447f) : double(47.88026f))) return 0;
+    if (c < (us ? double(13.888889f) : double(95.760521f))) return 1;
+    if (c < (us ? double(27.777779f) : double(191.52104f))) return 2;
+    return 3;
+}
+
+double Default_K(double c, bool cyclic) {
+    // Per strength class: US customary static and cyclic (pci), SI static and
+    // cyclic (kN/m3).
+    static const double kTable[4][4] = {
+        {250.0, 100.0, 67861.78125, 27144.7109375},
+        {500.0, 200.0, 135723.5625, 54289.421875},
+        {1000.0, 400.0, 271447.125, 108578.84375},
+        {2000.0, 800.0, 542894.25, 217157.6875},
+    };
+    return kTable[Strength_Class(c)][(US() ? 0 : 2) + (cyclic ? 1 : 0)];
+}
+
+double Default_E50(double c) {
+    static const double kE50[4] = {double(0.011f), double(0.007f), double(0.005f), double(0.004f)};
+    return kE50[Strength_Class(c)];
+}
+
+// The values of one node (or printed depth).
+struct Node {
+    double pc = 0.0, pr = 0.0, kz = 0.0, y50 = 0.0, As = 0.0, Ac = 0.0, yp = 0.0;
+};
+
+// p(y) of the curve, unmultiplied, for y >= 0.
+double Curve(double y, const Node& n, bool cyclic) {
+    const double pc = n.pc, y50 = n.y50, As = n.As, Ac = n.Ac, yp = n.yp;
+    double p = 0.0;
+    if (!cyclic) {
+        if (y <= As * y50)
+            p = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * As * y50)
+            p = pc * (0.5 * std::sqrt(y / y50) - kStaticCurveRate * std::pow(y / (As * y50) - 1.0, 1.25));
+        else if (y <= 18.0 * As * y50)
+            p = 0.5 * std::sqrt(6.0 * As) * pc - kStaticResidual * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
+        else
+            p = n.pr;
+    } else {
+        if (y <= kCyclicEnd * yp) {
+            const double m = std::fabs((y - kCyclicCentre * yp) / (kCyclicCentre * yp));
+            p = Ac * pc * (1.0 - m * m * std::sqrt(m));
+        } else if (y <= kCyclicTail * yp) {
+            p = kCyclicPlateau * Ac * pc - kCyclicSlope * pc * (y - kCyclicEnd * yp) / y50;
+        } else {
+            p = kCyclicPlateau * Ac * pc - kCyclicResidualSlope * pc * yp / y50;
+        }
+    }
+    return std::min(p, n.kz * y);
+}
+
+// The y of printed point i (1 .. 17).
+double Printed_Point(int i, const Node& n, bool cyclic) {
+    // Written as the branch bounds of the curve are, so that a point on a
+    // bound falls on the same side of it.
+    if (!cyclic) {
+        if (i <= 13) return 0.5 * (i - 1) * n.As * n.y50;
+        if (i <= 16) return (6.0 + 4.0 * (i - 13)) * n.As * n.y50;
+        return 19.0 * n.As * n.y50;
+    }
+    if (i <= 13) return kCyclicPointStep * (i - 1) * n.yp;
+    if (i <= 16) return kCyclicPointStep * 12 * n.yp + kCyclicTailStep * (i - 13) * n.yp;
+    return kCyclicLastPoint * n.yp;
+}
+
+struct Printed {
+    int layer, k;
+    PyNodeDepths d;
+    double z, b, c, ca, gamma, ks, e50, pct, pcd, pm, ym;
+};
+
+void Print_Description(const Printed& v, const Node& n, bool cyclic) {
+    const bool us = US();
+    const UnitLabelsRecord& u = UnitLabels;
+    const std::string depth_unit = PY_Depth_Unit(), len = PY_Length_Unit();
+    const std::string_view stress = u.StressLabel.trimmed(), pci = u.UnitWeightLabel.trimmed();
+    const std::string_view fpl = u.ForcePerLengthLabel.trimmed();
+    if (cyclic)
+        Write_Layout(Report, "(/,/,'p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water',/)");
+    else
+        Write_Layout(Report, "(/,/,'p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water',/)");
+    Write_Layout(Report, "(A,T56,'= ',I12)", "Soil Layer Number", v.layer);
+    PY_Print_Labelled_Real("Depth below pile head", "F12.3", PY_Depth_For_Print(v.d.xv), depth_unit);
+    PY_Print_Labelled_Real("Depth below ground surface", "F12.3", PY_Depth_For_Print(v.d.z0), depth_unit);
+    PY_Print_Labelled_Real("Equivalent Depth", "F12.3", PY_Depth_For_Print(v.z), depth_unit);
+    PY_Print_Labelled_Real("Diameter", "F12.3", v.b, len);
+    if (cyclic) {
+        PY_Print_Labelled_Real("c (at curve depth)", "F12.3", v.c, stress);
+        if (us) PY_Print_Labelled_Real("c (at curve depth)", "F12.3", v.c * kPsfToPsi, "psf");
+    } else {
+        PY_Print_Labelled_Real("c (at curve depth)", "F12.3", v.c,
+                               PY_Force_Per_Length_Unit() + std::string(u.PowerLabel.view()) +
+                                   std::string(u.SquaredLabel.view()));
+    }
+    PY_Print_Labelled_Real("Average cohesion, c", cyclic ? "F12.3" : "F12.5", v.ca, stress);
+    if (us) PY_Print_Labelled_Real("Undrained cohesion, c", "F12.5", v.ca * kPsfToPsi, "psf");
+    PY_Print_Labelled_Real("Average Eff. Unit Weight", "F12.5", v.gamma, pci);
+    if (us) PY_Print_Labelled_Real("Average Eff. Unit Weight", "F12.3", v.gamma * kPcfToPci, "pcf");
+    PY_Print_Labelled_Real("k", "F12.3", v.ks, pci);
+    PY_Print_Labelled_Real("Epsilon50", "F12.5", v.e50, "");
+    PY_Print_Labelled_Real("y50", "F12.3", n.y50, len);
+    PY_Print_Labelled_Real("As", "F12.3", n.As, "");
+    PY_Print_Labelled_Real(cyclic ? "Ac" : "Ac (not used)", "F12.5", n.Ac, "");
+    PY_Print_Labelled_Real("pct", "F12.3", v.pct, fpl);
+    PY_Print_Labelled_Real("pcd", "F12.3", v.pcd, fpl);
+    PY_Print_Labelled_Real("pc", "F12.3", n.pc, fpl);
+    PY_Print_Labelled_Real("pu", "F12.3", n.pr, fpl);
+    PY_Print_Labelled_Real("p-multiplier", "F12.5", v.pm, "");
+    if (cyclic) {
+        PY_Print_Labelled_Real("y-multiplier", "F12.5", v.ym, "");
+        Write_Layout(Report, "(A,T56,'= ',F12.0,/)", "Number of Cycles of Loading", RunOptions.NumberOfCycles);
+    } else {
+        Write_Layout(Report, "(A,T56,'= ',F12.5,/)", "y-multiplier", v.ym);
+    }
+    Write_Layout(Report, "('        y, ',A,'             p,',TR1,A,/,'----------------    -----------------')", len,
+                 PY_Force_Per_Length_Unit());
+    Write_Plot_Record_7(v.d.xv, kStiffClayCurvePoints, "stiff clay with free water", v.k);
+}
+
+void Print_Points(const Printed& v, const Node& n, bool cyclic) {
+    for (int i = 1; i <= kStiffClayCurvePoints; ++i) {
+        const double y = Printed_Point(i, n, cyclic);
+        const double yo = y * v.ym, po = Curve(y, n, cyclic) * v.pm;
+        if (cyclic)
+            Write_Layout(Report, "(F15.4,F17.3)", yo, po);
+        else
+            PY_Print_Curve_Point(yo, po);
+        Write_Plot_Record_8(i, yo, po, "stiff clay with free water");
+    }
+}
+
+}  // namespace
+
+void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
+    PileNodesRecord& nodes = PileNodes;
+    SoilLayerTableRecord& s = SoilLayerTable;
+    PyDepthValuesRecord& dv = PyDepthValues;
+    const bool print = PY_Print_Mode();
+    const bool cyclic = RunOptions.b_CyclicLoading;
+    const bool defaults = US() || SI();  // general units take no defaults
+    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
+    const int first_node = nodes.i_TopNodeInRange, last_node = nodes.i_BottomNodeInRange;
+    if (first_node < 1 || last_node > kMaxNodes) return;  // no range to work on
+    double pr_previous = 0.0, c_previous = 0.0;
+
+    for (int k = first_node; k <= last_node; ++k) {
+        const bool first = k == first_node;
+        if (!print && first) s.FIntegralLayer(L) = 0.0;
+        Printed v{};
+        v.layer = L;
+        v.k = k;
+        v.d = PY_Node_Depths(k);
+        const PyNodeDepths& d = v.d;
+
+        if (!PY_Multipliers(d.x, v.pm, v.ym)) return;
+        double b = 0.0, g = 0.0;
+        if (!PY_Pile_Width(d.x, b)) return;
+        double c = dv.CohesionAtX = fn_c(d.xv);
+        if (Error_Stop()) return;
+        const bool at_layer_point = dv.b_AtNode;
+        // A zero strength is accepted at the first node; a negative one
+        // nowhere, since it would make a negative spring.
+        if (first ? c < 0.0 : c < kStiffClayZeroCohesion) {
+            Write_Layout(Message, kZeroCohesionBlock);
+            Write_Layout(Report, kZeroCohesionBlock);
+            Stop_With_Error_Code("INP00014", 114);
+            return;
+        }
+        if (!at_layer_point) {
+            if (US() && c < kWarnLowUS) Register_Warning(-3051);
+            if (US() && c > kWarnHighUS) Register_Warning(-3052);
+            if (SI() && c < kWarnLowSI) Register_Warning(-3053);
+            if (SI() && c > kWarnHighSI) Register_Warning(-3054);
+        }
+        if (!PY_Unit_Weight(d.xv, g)) return;
+        // The average strength above the node: in the first layer from the
+        // ground surface (at the depth along the pile), below it over the
+        // node's increment.
+        double ca = first ? c : (c_previous + c) / 2.0;
+        if (L == 1) {
+            ca = fn_Avg_c_at_DepthX(d.x);
+            if (Error_Stop()) return;
+        }
+        dv.AvgCohesionAtX = ca;
+        c_previous = c;
+
+        double ks = Stiff_Clay_Layer_K(L, d.xv);
+        if (s.KLayerTop(L) <= 0.0 && defaults) ks = Default_K(c, cyclic);
+        double e50 = fn_e50_at_DepthX(d.xv);
+        if (e50 <= 0.0 && defaults) e50 = Default_E50(c);
+
+        const double z = Stiff_Clay_Curve_Depth(L, d, first);
+        b = dv.DiameterAtX;
+        c = dv.CohesionAtX;
+        ca = dv.AvgCohesionAtX;
+        g = dv.AvgGammaAtX;
+
+        Node n;
+        const double r = z / b;
+        n.As = fn_As_Stiff_Clay(r);
+        n.Ac = fn_Ac_Stiff_Clay(r);
+        double pct = 2.0 * ca * b + g * b * z + kWedgeRate * ca * z;
+        n.kz = ks * z;
+        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
+        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround)
+            pct *= PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+        const double pcd = 11.0 * c * b;
+        n.pc = std::min(pct, pcd);
+        n.y50 = e50 * b;
+        n.yp = kCyclicPeak * n.As * n.y50;
+        n.pr = cyclic ? n.pc * (kCyclicPlateau * n.Ac - kCyclicResidualAs * n.As)
+                      : n.pc * (0.5 * std::sqrt(6.0 * n.As) - kStaticResidual - 0.75 * n.As);
+
+        if (print) {
+            v.z = z;
+            v.b = b;
+            v.c = c;
+            v.ca = ca;
+            v.gamma = g;
+            v.ks = ks;
+            v.e50 = e50;
+            v.pct = pct;
+            v.pcd = pcd;
+            Print_Description(v, n, cyclic);
+        }
+
+        if (!first) s.FIntegralLayer(L) += (pr_previous + n.pr) * h / 2.0;
+        if (k == last_node) s.FIntegralLayer(L) += (s.XLayerBottom(L) - d.x) * n.pr;
+        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
+            s.FIntegralLayer(1) = (2.0 * ca * b + n.pc) * 0.5 * (s.XLayerBottom(1) - s.XLayerTop(1));
+        pr_previous = n.pr;
+
+        if (print) {
+            Print_Points(v, n, cyclic);
+            continue;
+        }
+        const double y = PY_Relative_Deflection(k, v.ym);
+        double Es = n.kz;
+        if (!(y < kZeroDeflection)) {
+            Es = v.pm * Curve(y, n, cyclic) / (std::fabs(y) * v.ym);
+            if (!cyclic && std::isnan(Es)) Write_Line(Message, "Error in stiff clay with water at line 502");
+        }
+        if (!Stiff_Clay_Store_Modulus(L, k, Es)) return;
+        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
+    }
+}
+
+}  // namespace tovak

@@ -1,0 +1,234 @@
+// Whole runs through the echo: the blocks in their order, the echo of a
+// bending-stiffness-only run and of the special-analysis controls line by
+// line, and stops that leave the complete echo in the report.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "echo/echo_layout.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+using test::Pad;
+using test::RunResult;
+using test::Value_Line;
+
+// Index of the first line holding the text, or the number of lines.
+std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
+    for (std::size_t k = from; k < lines.size(); ++k)
+        if (lines[k].find(text) != std::string::npos) return k;
+    return lines.size();
+}
+
+std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+    return std::vector<std::string>(lines.begin() + static_cast<long>(std::min(from, lines.size())),
+                                    lines.begin() + static_cast<long>(std::min(to, lines.size())));
+}
+
+// Curve table row: the point number, then moment, EI and curvature fields of 20.
+std::string Row(const char* j, const char* moment, const char* ei, const char* curvature) {
+    return std::string("   ").append(j).append(7, ' ').append(moment).append(5, ' ').append(ei).append(5, ' ').append(
+        curvature);
+}
+
+TEST(EchoFrame, BendingStiffnessOnlyRunEchoesThePileStructureAndStops) {
+    const RunResult r = test::Run_Input(test::Test_Data("echo-ei-only-user-curves.dat"));
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = r.report_lines();
+    const std::size_t options = Find(lines, "Program Options and Settings");
+    const std::size_t structure = Find(lines, "Pile Structural Properties and Geometry");
+    const std::size_t sections = Find(lines, "Computations of Nominal Moment Capacity");
+    ASSERT_LT(options, structure);
+    ASSERT_LT(structure, sections);
+    // The tolerance of 0 is shown as read, then reset with the note of general units.
+    EXPECT_NE(Find(lines, Pad("- Deflection tolerance for convergence", 56) + "=   0.0000E+00 L"), lines.size());
+    EXPECT_EQ(Slice(lines, structure - 4, structure - 1),
+              (std::vector<std::string>{"", "(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)", ""}));
+    for (const char* absent : {"Ground Slope and Pile Batter Angles", "Control Data for"})
+        EXPECT_EQ(Find(lines, absent), lines.size()) << absent;
+
+    const std::string heading = "   Point         Bending Moment         Bending Stiffness         Bending Curvature";
+    const std::string units = Pad(Pad("    No.            F-L", 46) + "F-L^2", 71) + "Radians/L";
+    const std::string rule = "   -----      --------------------     --------------------     --------------------";
+    const std::vector<std::string> expected = {
+        "Pile Section No. 1:",
+        "",
+        Pad("   Section Type", 56) + "= Pile with User-defined Nonlinear EI",
+        Value_Line("Section Length", "    30.00000", "L"),
+        Value_Line("Section Diameter", "     2.00000", "L"),
+        Pad("   Number of Axial Thrusts", 56) + "=               2",
+        "",
+        Value_Line("Axial Thrust (1)", "      0.0000", "F"),
+        Pad("   Number of Moment-vs.-Curvature Points on Curve 1", 56) + "=               3",
+        "",
+        heading,
+        units,
+        rule,
+        Row("   1", "      0.000000000000", "             100000.", "      0.000000000000"),
+        Row("   2", "   100.0000000000000", "             100000.", "     0.0010000000000"),
+        Row("   3", "   150.0000000000000", "              50000.", "     0.0030000000000"),
+        "",
+        Value_Line("Axial Thrust (2)", "    50.00000", "F"),
+        Pad("   Number of Moment-vs.-Curvature Points on Curve 2", 56) + "=               2",
+        "",
+        heading,
+        units,
+        rule,
+        Row("   1", "      0.000000000000", "             100000.", "      0.000000000000"),
+        Row("   2", "   200.0000000000000", "             100000.", "     0.0020000000000"),
+        "",
+        "",
+        "",
+        "Pile Section No. 2:",
+        "",
+        Pad("   Section Type", 56) + "= Pile with User-defined Nonlinear EI",
+        Value_Line("Section Length", "    20.00000", "L"),
+        Value_Line("Section Diameter", "     1.50000", "L"),
+        Pad("   Number of Axial Thrusts", 56) + "=               1",
+        "",
+        Value_Line("Axial Thrust (1)", "      0.0000", "F"),
+        Pad("   Number of Moment-vs.-EI Points on Curve 1", 56) + "=               2",
+        "",
+        heading,
+        units,
+        rule,
+        // A point of zero EI shows no curvature.
+        Row("   1", "    50.0000000000000", "             100000.", "     0.0005000000000"),
+        Row("   2", "   100.0000000000000", "      0.000000000000", "      0.000000000000"),
+        "",
+        "",
+    };
+    const std::size_t first = Find(lines, "Pile Section No. 1:", structure);
+    EXPECT_EQ(Slice(lines, first, first + expected.size()), expected);
+
+    const std::vector<std::string> messages = r.message_lines();
+    const std::size_t begun = Find(messages, "Output of input data begun");
+    const std::size_t completed = Find(messages, "Output of input data completed");
+    EXPECT_LT(begun, completed);
+    EXPECT_LT(completed, Find(messages, "Start computing nonlinear bending stiffness of EI only section 1"));
+}
+
+TEST(EchoFrame, SpecialAnalysisControlsAndBatterOfALateralRun) {
+    const RunResult r = test::Run_Input(test::Test_Data("echo-special-controls-pile.dat"));
+    const std::vector<std::string> lines = r.report_lines();
+    const std::size_t from = Find(lines, "Control Data for Pile-head Stiffness Computations");
+    ASSERT_LT(from, lines.size());
+    const std::string rule = test::Rule();
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        rule,
+        Pad("", 18) + "Control Data for Pile-head Stiffness Computations",
+        rule,
+        "",
+        "  Computation Method 2 - Use user-specified maximum pile-head displacements",
+        "  - Maximum pile-head displacement =      1.50000 in",
+        "  - Maximum pile-head rotation     =      0.01000 radians",
+        "  Number of K-matrix points to generate =            8",
+        "  Point distribution method = arithmetic distribution",
+        "",
+        "",
+        rule,
+        Pad("", 25) + "Control Data for Pushover Analysis",
+        rule,
+        "",
+        Pad("Pile-head fixity condition", 56) + "= free and fixed head",
+        "",
+        "  Number of user-defined pushover displacement values = 3",
+        "",
+        "     Point          Displacement",
+        "      No.                in",
+        "  ------------      ------------",
+        "        1                0.50000",
+        "        2                1.00000",
+        "        3                2.00000",
+        "",
+        "",
+        rule,
+        Pad("", 23) + "Control Data for Pile Buckling Analysis",
+        rule,
+        "",
+        "Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
+        "Number of axial loads for buckling analysis            =           10",
+        "Pile-head shear force for buckling analysis            =   1000.00000 lbs",
+        "Pile-head rotational stiffness for buckling analysis   =    30000000. in-lb/radian",
+        "Maximum compression load for buckling analysis         =      500000. lbs",
+        "",
+        "",
+        rule,
+        Pad("", 23) + "Ground Slope and Pile Batter Angles",
+        rule,
+        "",
+        Pad("Ground Slope Angle", 56) + "=        0.000 degrees",
+        Pad("", 56) + "=        0.000 radians",
+        "",
+        Pad("Pile Batter Angle", 56) + "=       15.000 degrees",
+        Pad("", 56) + "=        0.262 radians",
+        "",
+        "",
+    };
+    EXPECT_EQ(Slice(lines, from - 3, from - 3 + expected.size()), expected);
+    // Straight after the pile structure.
+    EXPECT_EQ(lines[from - 4], Value_Line("Pile Diameter", "    24.00000", "in"));
+    // The options block names every option that is on.
+    for (const char* on : {" - Compute pile-head foundation stiffness matrix  ",
+                           " - Compute push-over analysis of pile for specified deflections",
+                           " - Compute buckling analysis of pile for specified loading"})
+        EXPECT_NE(Find(lines, on), lines.size()) << on;
+}
+
+// Input texts that stop at a final check, from the special-controls fixture.
+std::string Without_Sections(std::string text) {
+    const std::size_t from = text.find("SECTIONS\n");
+    text.erase(from, text.find("SOIL LAYERS\n") - from);
+    return text;
+}
+
+// The report and messages of a run stopped at a final check: the whole echo
+// before the message, no analysis after it, no completed echo.
+void Expect_Stop_After_The_Echo(const RunResult& r, int status, const std::string& heading, const char* what) {
+    EXPECT_EQ(r.status, status) << what;
+    const std::vector<std::string> lines = r.report_lines();
+    const std::size_t slope = Find(lines, "Ground Slope and Pile Batter Angles");
+    const std::size_t error = Find(lines, heading);
+    EXPECT_LT(slope, error) << what;
+    EXPECT_LT(error, lines.size()) << what;
+    EXPECT_EQ(Find(lines, "Computations of Nominal Moment Capacity"), lines.size()) << what;
+    const std::vector<std::string> messages = r.message_lines();
+    EXPECT_LT(Find(messages, "Output of input data begun"), Find(messages, heading)) << what;
+    EXPECT_EQ(Find(messages, "Output of input data completed"), messages.size()) << what;
+    EXPECT_NE(Find(messages, "The analysis ended due to input error No. " + std::to_string(status - 100)),
+              messages.size())
+        << what;
+}
+
+TEST(EchoFrame, AStopAtTheFinalChecksFollowsTheWholeEcho) {
+    const std::string fixture = test::Test_Data("echo-special-controls-pile.dat");
+    std::string short_soil = fixture;
+    short_soil.replace(short_soil.find("13 0.0 70.0"), 11, "13 0.0 59.99");
+    const struct {
+        const char* what;
+        std::string input;
+        int status;
+        const char* heading;
+    } cases[] = {
+        {"pile below the soil", short_soil, 118, "**** Input Data Error No. 18 ****"},
+        {"no sections", Without_Sections(fixture), 117, "**** Input Data Error No. 17 ****"},
+    };
+    for (const auto& c : cases) Expect_Stop_After_The_Echo(test::Run_Input(c.input), c.status, c.heading, c.what);
+}
+
+// Without OPTIONS, in a process where no run set the increments, the final
+// checks stop the run with the reader's error for too few increments.
+TEST(EchoFrame, AFileWithoutOptionsStopsAfterTheEchoWithError55) {
+    const RunResult r = test::Run_Input(test::Test_Data("no-options-section.dat"));
+    Expect_Stop_After_The_Echo(r, 155, "**** Input Data Error No. 55 ****", "no options");
+    EXPECT_NE(Find(r.report_lines(), "Problem:  The number of pile increments is less than 40."), r.report_lines().size());
+}
+
+}  // namespace
+}  // namespace tovak
