@@ -34,12 +34,12 @@ SignedExtremes Signed_Node_Extremes() {
 void Stop_Unknown_Analysis_Code(const char* analysis, const char* control, int code) {
     for (Channel ch : {Report, Message})
         Write_Layout(ch,
-                     "(/,/,'**** Runtime Error No. 50 ****',/,/,"
+                     "(/,/,'**** Runtime Error No. 54 ****',/,/,"
                      "'Problem:  The ',A,' was not computed: its ',A,' code ',I0,' is not one of the codes',/,"
                      "'          of the analysis.',/,/,"
                      "'Solution: Correct the code in the input data file.',/)",
                      analysis, control, code);
-    Stop_With_Error_Code("RUN00050", 250);
+    Stop_With_Error_Code("RUN00054", 254);
 }
 
 void Print_Shear_Line(double shear) {

@@ -22,7 +22,7 @@ struct SignedExtremes {
 };
 SignedExtremes Signed_Node_Extremes();
 
-// Run-time error 50: a control code of an analysis that it does not know
+// Run-time error 54: a control code of an analysis that it does not know
 // (`analysis` names the analysis, `control` the code's meaning). Without it
 // the analysis would solve whatever the load-case table holds. Writes the
 // block to the report and the run-message file and stops.

@@ -5,7 +5,7 @@
 ** to the load-case report, which prints the tables K22, K23, K32 and K33
 ** after the last step. The steps occupy slots 1 .. 2K of the load-case table
 ** and the case count is 2K while they run. Run-time errors 28 (a deflection
-** that is not a number), 45 (iteration limit) and 49 (a step without the head
+** that is not a number), 45 (iteration limit) and 53 (a step without the head
 ** movement its stiffness is divided by).
 */
 #include <cmath>
@@ -103,19 +103,19 @@ double Stiffness_Divisor(int s, int K) {
     return AnalysisResults.SHeadComputed;
 }
 
-// Run-time error 49: a step whose head did not move gives no stiffness (a
+// Run-time error 53: a step whose head did not move gives no stiffness (a
 // zero maximum of its half, or zero loads of case 1 in general units).
 void Stop_No_Head_Movement(int s, int K) {
     const char* what = s <= K ? "deflection" : "rotation";
     for (Channel ch : {Report, Message})
         Write_Layout(ch,
-                     "(/,/,'**** Runtime Error No. 49 ****',/,/,"
+                     "(/,/,'**** Runtime Error No. 53 ****',/,/,"
                      "'Problem:  The pile-head ',A,' of pile-head stiffness case ',I0,' is zero, so its',/,"
                      "'          pile-head stiffnesses cannot be computed.',/,/,"
                      "'Solution: Use non-zero loads or displacements for the pile-head stiffness matrix',/,"
                      "'          (load case 1, or the maximum displacement and rotation entered for it).',/)",
                      what, s);
-    Stop_With_Error_Code("RUN00049", 249);
+    Stop_With_Error_Code("RUN00053", 253);
 }
 
 }  // namespace

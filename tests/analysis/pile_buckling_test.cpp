@@ -197,10 +197,10 @@ TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
     }
 }
 
-TEST(PileBuckling, UnknownHeadConditionIsRuntimeError50) {
+TEST(PileBuckling, UnknownHeadConditionIsRuntimeError54) {
     const auto r = Buckling_Run(Buckling_Data(3, 3, 1000.0, 1.0e6)).Run();
-    EXPECT_EQ(r.status, 250);
-    EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 50 ****"));
+    EXPECT_EQ(r.status, 254);
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 54 ****"));
     EXPECT_TRUE(test::Plot_Records(r, "Line 18:").empty());
 }
 

@@ -133,9 +133,9 @@ TEST(PileHeadStiffnessMatrix, MaximaOfLoadCase1) {
 }
 
 // A half whose maximum is zero gives steps whose head does not move: their
-// stiffness would be 0 / 0. The run stops with run-time error 49 naming the
+// stiffness would be 0 / 0. The run stops with run-time error 53 naming the
 // step instead of reporting "Not-a-Number" stiffnesses as a normal end.
-TEST(PileHeadStiffnessMatrix, StepWithoutHeadMovementIsRuntimeError49) {
+TEST(PileHeadStiffnessMatrix, StepWithoutHeadMovementIsRuntimeError53) {
     struct Case {
         const char* name;
         std::string controls;
@@ -153,8 +153,8 @@ TEST(PileHeadStiffnessMatrix, StepWithoutHeadMovementIsRuntimeError49) {
         ModeRun m = Stiffness_Run(c.controls, 100);
         m.run.loads = c.loads;
         const auto r = m.Run();
-        EXPECT_EQ(r.status, 249);
-        EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 49 ****"));
+        EXPECT_EQ(r.status, 253);
+        EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 53 ****"));
         EXPECT_TRUE(test::Has_Line(r.report_lines(), c.line));
         EXPECT_TRUE(test::Has_Line(r.message_lines(), c.line));
         EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
@@ -162,7 +162,7 @@ TEST(PileHeadStiffnessMatrix, StepWithoutHeadMovementIsRuntimeError49) {
     }
 }
 
-// Codes the analysis does not know stop the run with run-time error 50 before
+// Codes the analysis does not know stop the run with run-time error 54 before
 // any step is solved; more steps than the load-case table holds stop the
 // reading with input-data error 82.
 TEST(PileHeadStiffnessMatrix, UnknownCodesAndTooManyStepsAreInputErrors) {
@@ -172,8 +172,8 @@ TEST(PileHeadStiffnessMatrix, UnknownCodesAndTooManyStepsAreInputErrors) {
         int status;
     };
     const Case cases[] = {
-        {"method 3", Foundation_Stiffness(3, 2, 0, 0, 0), 250},
-        {"spacing 2", Foundation_Stiffness(0, 2, 2, 0, 0), 250},
+        {"method 3", Foundation_Stiffness(3, 2, 0, 0, 0), 254},
+        {"spacing 2", Foundation_Stiffness(0, 2, 2, 0, 0), 254},
         {"101 steps a half", Foundation_Stiffness(0, 101, 0, 0, 0), 182},
     };
     for (const Case& c : cases) {

@@ -132,8 +132,8 @@ TEST(Pushover, DeflectionSeries) {
 TEST(Pushover, UnknownCodesAreRuntimeError50) {
     for (const std::string& data : {Pushover_Data(3, 0, 2, 1.0, 0.1), Pushover_Data(0, 5, 2, 1.0, 0.1)}) {
         const auto r = Pushover_Run(data);
-        EXPECT_EQ(r.status, 250);
-        EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 50 ****"));
+        EXPECT_EQ(r.status, 254);
+        EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 54 ****"));
         EXPECT_TRUE(test::Plot_Records(r, "Line 17:").empty());
     }
 }

@@ -1,5 +1,5 @@
 // A load case whose axial thrust lies above the buckling load of the pile
-// has no stable solution: the run stops with run-time error 48 instead of
+// has no stable solution: the run stops with run-time error 52 instead of
 // reporting the deflection of the head moving against the load. Just below
 // the buckling load the case is solved and reported as before. The buckling
 // load is that of the same finite-difference pile, found here from the sign
@@ -57,10 +57,10 @@ TEST(LoadCaseAboveBucklingLoad, StoppedAboveAndSolvedJustBelow) {
         const test::RunResult r = Run_Case(c.type, P);
         const auto report = r.report_lines();
         if (c.stopped) {
-            EXPECT_EQ(r.status, 248);
+            EXPECT_EQ(r.status, 252);
             const std::string problem =
                 "Problem:  The axial thrust of load case 1 lies above the buckling load of the pile.";
-            EXPECT_TRUE(test::Has_Line(report, "**** Runtime Error No. 48 ****"));
+            EXPECT_TRUE(test::Has_Line(report, "**** Runtime Error No. 52 ****"));
             EXPECT_TRUE(test::Has_Line(report, problem));
             EXPECT_TRUE(test::Has_Line(r.message_lines(), problem));
             EXPECT_TRUE(test::Has_Line(r.message_lines(), "          (ComputePileBuckling YES) to estimate the buckling load of the pile."));
