@@ -9,7 +9,6 @@
 
 namespace tovak {
 
-void Echo_Soil_Layering() {}
 void Print_Soil_Properties_Summary() {}
 void Echo_Group_Action_Factors() {}
 
