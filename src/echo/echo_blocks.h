@@ -67,9 +67,11 @@ void Check_Unit_Weight_Limits();
 // The long name of criterion code 1 .. 17 in 34 characters; the line stays open.
 void Print_Soil_Criterion_Name(int code);
 
-// Not yet built: the summary of soil properties and the p-y modification
-// factors for group action.
+// "Summary of Soil Properties": two rows per layer, with the optional
+// columns that the criteria of the profile call for; no heading with
+// general units.
 void Print_Soil_Properties_Summary();
+// "p-y Modification Factors for Group Action", when the profile holds a point.
 void Echo_Group_Action_Factors();  // tests i_Modifier_Points > 0 itself
 
 // Not yet built: the loading blocks. Echo_Loading_Type raises error 28,
