@@ -2,6 +2,7 @@
 // the notes for internal defaults, the liquefied-sand depth warning, the
 // heading and the lowest-layer line.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,18 @@ TEST_F(SoilLayeringEcho, OneLayerOfEveryCriterion) {
         {"soft clay with epsilon-50 only at the bottom zero: no note", 1, [&] { clay(0.005, 0.0, 0.0, 0.0); },
          Join(Join(cohesion, {Value_Line("Epsilon-50 at top of layer", "     0.00500", ""),
                               Value_Line("Epsilon-50 at bottom of layer", "      0.0000", "")}),
+              {"", ""}),
+         "Layer 1 is soft clay, p-y criteria by Matlock, 1970"},
+        {"soft clay with epsilon-50 1e-12 at the top: within the default bound", 1,
+         [&] { clay(1e-12, 0.01, 0.0, 0.0); },
+         Join(Join(cohesion, {Value_Line("Epsilon-50 at top of layer", "  1.0000E-12", ""),
+                              Value_Line("Epsilon-50 at bottom of layer", "     0.01000", "")}),
+              {"", kEpsilonNote, "", ""}),
+         "Layer 1 is soft clay, p-y criteria by Matlock, 1970"},
+        {"soft clay with epsilon-50 not a number: no note", 1,
+         [&] { clay(std::numeric_limits<double>::quiet_NaN(), 0.01, 0.0, 0.0); },
+         Join(Join(cohesion, {Value_Line("Epsilon-50 at top of layer", "  Not-a-Numb", ""),
+                              Value_Line("Epsilon-50 at bottom of layer", "     0.01000", "")}),
               {"", ""}),
          "Layer 1 is soft clay, p-y criteria by Matlock, 1970"},
         {"soft clay with J", 15,

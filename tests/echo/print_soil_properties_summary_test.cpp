@@ -214,5 +214,21 @@ TEST_F(SoilSummary, GeneralUnitsRowsOnlyAndUnknownFieldTest) {
     EXPECT_EQ(Lines(Report), expected);
 }
 
+// Only an exact 0 shows "default"; 1e-12 is shown as the number.
+TEST_F(SoilSummary, DefaultOnlyForAnExactZero) {
+    Profile(kUnitsGeneral, {1});
+    SoilLayerTableRecord& t = SoilLayerTable;
+    t.CohesionOrQu(1) = 500.0;
+    t.CohesionOrQu(2) = 800.0;
+    t.Epsilon50OrKrm(1) = 1e-12;
+    t.Epsilon50OrKrm(2) = 0.0;
+    Print_Soil_Properties_Summary();
+    const Lines_t expected = {
+        Row(Top_Lead(1, "Soft Clay"), "      0.00", "   110.000", {"   500.000", "  1.00E-12"}),
+        Row(Bottom_Lead(), "    10.000", "   120.000", {"   800.000", kDefault}),
+    };
+    EXPECT_EQ(Lines(Report), expected);
+}
+
 }  // namespace
 }  // namespace tovak
