@@ -52,10 +52,26 @@ void Echo_Special_Analysis_Controls();
 // lateral runs errors 18, 20, 21 and the number of pile increments.
 void Check_Echoed_Input();
 
-// Not yet built: the soil and rock layering, the summary of soil properties
-// and the p-y modification factors for group action.
+// "Soil and Rock Layering Information": a block per layer by its criterion
+// (frozen soil has none), registering warning 354 for a liquefied-sand layer
+// below the depth limit and storing the Hoek-Brown mi of massive rock; then
+// the depth of the lowest layer below the pile tip.
 void Echo_Soil_Layering();
+// The Hoek-Brown constant of massive-rock layer L from the rock-type code of
+// its top point: one report line and mi(L); an unknown code changes nothing.
+void Assign_Hoek_Brown_mi(int L);
+// The advice on effective unit weights outside the plausible range (US, SI)
+// or that they cannot be checked (general units), to the run-message file
+// and the report. Never stops the run.
+void Check_Unit_Weight_Limits();
+// The long name of criterion code 1 .. 17 in 34 characters; the line stays open.
+void Print_Soil_Criterion_Name(int code);
+
+// "Summary of Soil Properties": two rows per layer, with the optional
+// columns that the criteria of the profile call for; no heading with
+// general units.
 void Print_Soil_Properties_Summary();
+// "p-y Modification Factors for Group Action", when the profile holds a point.
 void Echo_Group_Action_Factors();  // tests i_Modifier_Points > 0 itself
 
 // Not yet built: the loading blocks. Echo_Loading_Type raises error 28,

@@ -38,6 +38,7 @@ namespace {
 // once a check has stopped the run.
 bool Echo_Soil_And_Loading() {
     Echo_Soil_Layering();
+    Check_Unit_Weight_Limits();
     Print_Soil_Properties_Summary();
     Echo_Group_Action_Factors();
     Echo_Lateral_Soil_Movements();

@@ -9,10 +9,6 @@
 
 namespace tovak {
 
-void Echo_Soil_Layering() {}
-void Print_Soil_Properties_Summary() {}
-void Echo_Group_Action_Factors() {}
-
 void Echo_Lateral_Soil_Movements() {}
 void Echo_Loading_Type() {}
 void Echo_Distributed_Lateral_Loading() {}

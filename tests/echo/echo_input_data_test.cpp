@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "echo/echo_layout.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -228,6 +229,48 @@ TEST(EchoFrame, AFileWithoutOptionsStopsAfterTheEchoWithError55) {
     const RunResult r = test::Run_Input(test::Test_Data("no-options-section.dat"));
     Expect_Stop_After_The_Echo(r, 155, "**** Input Data Error No. 55 ****", "no options");
     EXPECT_NE(Find(r.report_lines(), "Problem:  The number of pile increments is less than 40."), r.report_lines().size());
+}
+
+// The soil blocks of a lateral run stand after the slope and batter angles in
+// their order: the layering, the lowest-layer line, the unit-weight advice
+// (also in the run-message file), the summary and the group-action factors.
+TEST(EchoFrame, SoilBlocksOfALateralRunInTheirOrder) {
+    const RunResult r = test::Run_Input(test::Test_Data("echo-soil-profile-pile.dat"));
+    const std::vector<std::string> lines = r.report_lines();
+    const std::size_t slope = Find(lines, "Ground Slope and Pile Batter Angles");
+    const std::size_t layering = Find(lines, "Soil and Rock Layering Information", slope);
+    const std::size_t summary = Find(lines, "Summary of Soil Properties", layering);
+    const std::size_t group = Find(lines, "p-y Modification Factors for Group Action", summary);
+    ASSERT_LT(slope, layering);
+    ASSERT_LT(layering, summary);
+    ASSERT_LT(summary, group);
+    ASSERT_LT(group, lines.size());
+    EXPECT_EQ(lines[layering + 3], "The soil profile is modelled using 4 layers");
+    const std::size_t liquefied = Find(lines, "Layer 3 is liquefiable sand, by Rollins et al., 2004", layering);
+    EXPECT_EQ(lines[liquefied + 7], "   Warning : The depth of this layer is deeper than the recommended depth limit ");
+
+    const std::string advice_lines[] = {"", "**** Warning - Possible Input Data Error ****", "",
+                                        "Values entered for effective unit weights of soil were outside",
+                                        "the limits of 0.011574 pci (20 pcf) or 0.0810019 pci (140 pcf)",
+                                        "This data may be erroneous.  Please check your data.", ""};
+    std::vector<std::string> advice(std::begin(advice_lines), std::end(advice_lines));
+    std::vector<std::string> expected = {"   (Depth of lowest soil layer extends   10.00 ft below pile tip)", ""};
+    expected.insert(expected.end(), advice.begin(), advice.end());
+    expected.insert(expected.end(), {"", "", test::Rule()});
+    EXPECT_EQ(Slice(lines, summary - expected.size(), summary), expected);
+    EXPECT_TRUE(test::Has_Block(r.message_lines(), advice));
+    // Two rows per layer after the four heading lines, then the group-action
+    // block after three empty lines.
+    EXPECT_EQ(lines[summary + 7].substr(0, 14), "  1     Soft C");
+    EXPECT_EQ(lines[summary + 13].substr(0, 14), "  4     API Sa");
+    EXPECT_EQ(Slice(lines, summary + 15, group + 1),
+              (std::vector<std::string>{"", "", "", test::Rule(), Pad("", 20).append("p-y Modification Factors for Group Action")}));
+    EXPECT_EQ(Slice(lines, group + 3, group + 10),
+              (std::vector<std::string>{"Distribution of p-y modifiers with depth defined using 2 points", "",
+                                        "Point      Depth X         p-mult         y-mult", " No.          ft",
+                                        "-----     ----------     ----------     ----------",
+                                        "  1            0.000         0.5000         1.0000",
+                                        "  2           60.000         1.0000         1.0000"}));
 }
 
 }  // namespace

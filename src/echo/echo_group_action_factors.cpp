@@ -1,0 +1,27 @@
+/*
+** Input echo: "p-y Modification Factors for Group Action", the p- and
+** y-multipliers versus depth as entered. Written whenever the profile holds
+** a point, whether or not the modifier option is on.
+*/
+#include "echo/echo_blocks.h"
+#include "engine/model/py_modifier_profile.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+
+namespace tovak {
+
+void Echo_Group_Action_Factors() {
+    const PyModifierProfileRecord& m = PyModifierProfile;
+    const int points = m.i_Modifier_Points;
+    if (points <= 0) return;
+    Write_Layout(Report, "(/,/,/,80('-'),/,TR19,'p-y Modification Factors for Group Action',/,80('-'),/)");
+    Write_Layout(Report, "('Distribution of p-y modifiers with depth defined using ',I0,' points',/)", points);
+    Write_Layout(Report, "('Point      Depth X         p-mult         y-mult')");
+    Write_Layout(Report, "(' No.          ',A)", UnitLabels.InputLengthLabel.trimmed());
+    Write_Layout(Report, "('-----     ----------     ----------     ----------')");
+    // The reader holds the count to the profile's capacity.
+    for (int i = 1; i <= points && i <= kMaxModifierPoints; ++i)
+        Write_Layout(Report, "(I3,F17.3,F15.4,F15.4)", i, m.XModifierDepth(i), m.PMultiplier(i), m.YMultiplier(i));
+}
+
+}  // namespace tovak
