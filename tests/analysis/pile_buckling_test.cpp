@@ -4,6 +4,7 @@
 // lines, a series cut by the sign rule, no recorded trial, a single trial,
 // the last trial at the maximum exactly, and an unknown head condition.
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -188,7 +189,8 @@ TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
     EXPECT_EQ(r.status, -356) << r.messages;
     const auto lines = r.report_lines();
     EXPECT_TRUE(test::Has_Line(lines, "          capacity of the pile."));
-    EXPECT_EQ(r.report.find("Inf"), std::string::npos);
+    // An infinite value prints as "Inf" (words such as "Information" do not count).
+    EXPECT_FALSE(std::regex_search(r.report, std::regex("(^|[^A-Za-z])-?Inf([^A-Za-z]|$)")));
     EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
     for (const std::string& l : lines) {
         if (l.rfind("Maximum moment is ", 0) == 0) {
