@@ -13,12 +13,6 @@ void Echo_Soil_Layering() {}
 void Print_Soil_Properties_Summary() {}
 void Echo_Group_Action_Factors() {}
 
-void Echo_Lateral_Soil_Movements() {}
-void Echo_Loading_Type() {}
-void Echo_Distributed_Lateral_Loading() {}
 void Compute_LRFD_Factored_Loads() {}
-void Echo_Pile_Head_Loading() {}
-void Check_Tip_Shear_Curve() {}
-void Rebuild_PY_Output_Depths() {}
 
 }  // namespace tovak
