@@ -71,8 +71,16 @@ void Echo_Pile_Head_Loading();
 void Check_Tip_Shear_Curve();
 void Rebuild_PY_Output_Depths();
 
-// Not yet built: the LRFD loading groups, factored loads and thrusts.
+// LRFD runs, in place of the pile-head loading: the loading groups, the
+// factors of every combination, the factored shear, moment and axial force
+// of every combination (HFactored, MFactored, VFactored, transformed for a
+// battered pile), and the distinct factored thrusts, which replace
+// AxialThrustList (kips in US customary runs). Stops nothing.
 void Compute_LRFD_Factored_Loads();
+// The same factored loads and thrusts without writing anything: a
+// bending-stiffness-only run echoes no loading but its sections need the
+// factored thrusts.
+void Compute_LRFD_Factored_Thrusts();
 
 }  // namespace tovak
 

@@ -13,6 +13,4 @@ void Echo_Soil_Layering() {}
 void Print_Soil_Properties_Summary() {}
 void Echo_Group_Action_Factors() {}
 
-void Compute_LRFD_Factored_Loads() {}
-
 }  // namespace tovak
