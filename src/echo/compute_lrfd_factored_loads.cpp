@@ -40,12 +40,16 @@ constexpr double kVerticalPile = 1e-6;
 int Groups() { return std::min(LrfdTables.i_Number_of_LRFD_Loads, kMaxLrfdLoads); }
 int Combinations() { return std::min(LrfdTables.i_Number_of_LRFD_Combinations, kMaxLrfdCombinations); }
 
-// The reader holds every load type to 1 .. 13.
+bool Is_Load_Type(int type) { return type >= 1 && type <= kLrfdLoadTypes; }
+
+// The reader refuses any load type outside 1 .. 13; a group of another type
+// would have no sums to add to.
 TypeSums Sum_Loads_By_Type() {
     const LrfdTablesRecord& t = LrfdTables;
     TypeSums s;
     for (int g = 1; g <= Groups(); ++g) {
         const int type = t.LrfdLoadType(g);
+        if (!Is_Load_Type(type)) continue;
         ++s.count(type);
         s.H(type) += t.LrfdHorizForce(g);
         s.M(type) += t.LrfdMoment(g);
@@ -176,7 +180,7 @@ void Echo_Loading_Groups() {
                          "-------------')");
     for (int g = 1; g <= Groups(); ++g) {
         Write_Layout(Report, "(I4,$)", g);
-        Write_Layout(Report, kGroupTypeLabels[t.LrfdLoadType(g) - 1]);
+        if (Is_Load_Type(t.LrfdLoadType(g))) Write_Layout(Report, kGroupTypeLabels[t.LrfdLoadType(g) - 1]);
         Write_Layout(Report, "(3F19.2,I11)", t.LrfdHorizForce(g), t.LrfdMoment(g), t.LrfdAxialForce(g),
                      t.i_Lrfd_Dist_Points(g));
     }

@@ -257,6 +257,24 @@ TEST_F(LrfdEcho, NearDuplicateThrustMapsToTheKeptOne) {
     EXPECT_EQ(t.i_Thrust_Of_Combination(2), 1);
 }
 
+// A group whose type is none of the 13 (which the reader never stores)
+// prints no label and adds to no sum.
+TEST_F(LrfdEcho, GroupOfNoLoadTypeAddsToNoSum) {
+    LrfdTablesRecord& t = LrfdTables;
+    t.i_Number_of_LRFD_Loads = 2;
+    t.LrfdLoadType(2) = 14;
+    t.LrfdHorizForce(2) = 5.0;
+    t.LrfdMoment(2) = 0.0;
+    t.LrfdAxialForce(2) = 0.0;
+    t.i_Lrfd_Dist_Points(2) = 0;
+    Compute_LRFD_Factored_Loads();
+    EXPECT_EQ(t.HFactored(1), 100.0);
+    const Text report = Lines(Report);
+    EXPECT_NE(Find(report, "   2" + Format_Fixed(5.0, 19, 2) + Format_Fixed(0.0, 19, 2) + Format_Fixed(0.0, 19, 2) +
+                               Format_Integer(0, 11)),
+              -1);
+}
+
 // The silent form computes the same loads and thrusts and writes nothing.
 TEST_F(LrfdEcho, SilentComputationMatchesTheEcho) {
     PileNodes.PileBatterAngle = 0.3;
