@@ -240,6 +240,43 @@ TEST_F(LrfdEcho, ExpressionWithoutDeadLoadAndTheDistributedLoadTable) {
                                          "   2" + Format_Fixed(240.0, 21, 2) + Format_Fixed(0.0, 21, 2)}));
 }
 
+// The unit lines by system of units: US, SI, and general units, which take
+// the SI headings except in the totals by combination, which have none.
+TEST_F(LrfdEcho, UnitLinesBySystemOfUnits) {
+    const std::string groups_us = "Group         Type                lbs             inch-lbs              lbs         "
+                                  "Distrib. Lds. ",
+                      groups_si = "Group         Type                kN                kN-m                kN          "
+                                  "Distrib. Lds. ",
+                      types_us = "      Type                     lbs                  inch-lbs                   lbs    "
+                                 "             Loads   ",
+                      types_si = "      Type                     Kn                     Kn-M                     kN     "
+                                 "             Loads   ",
+                      totals_us = "     Number               lbs              in-lbs               lbs        ",
+                      totals_si = "     Number               kN                kN-m                kN         ",
+                      force_us = "Factored Horizontal Force = " + Format_Fixed(100.0, 24, 2) + " lbs",
+                      force_si = "Factored Horizontal Force = " + Format_Fixed(100.0, 24, 2) + " kN";
+    const struct {
+        int units;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {kUnitsUS, {groups_us, types_us, totals_us, force_us}, {groups_si, types_si, totals_si, force_si}},
+        {kUnitsSI, {groups_si, types_si, totals_si, force_si}, {groups_us, types_us, totals_us, force_us}},
+        {kUnitsGeneral, {groups_si, types_si, force_si}, {groups_us, types_us, totals_us, totals_si, force_us}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        SetUp();
+        RunOptions.IUNITS = c.units;
+        Compute_LRFD_Factored_Loads();
+        const Text report = Lines(Report);
+        for (const std::string& l : c.present) EXPECT_NE(Find(report, l), -1) << l;
+        for (const std::string& l : c.absent) EXPECT_EQ(Find(report, l), -1) << l;
+        // The thrusts stay in the input unit outside US customary runs.
+        EXPECT_EQ(LrfdTables.FactoredThrust(2), c.units == kUnitsUS ? 1.0 : 1000.0);
+        TearDown();
+    }
+}
+
 // An axial force within 1e-15 of a kept thrust but not equal to it was
 // removed as a duplicate: it maps to the thrust that stands for it, not
 // to whatever position an earlier call left.
