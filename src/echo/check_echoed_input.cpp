@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "echo/echo_blocks.h"
+#include "echo/echo_stop.h"
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
@@ -18,14 +19,6 @@
 
 namespace tovak {
 namespace {
-
-// The message to the run-message file, then the same to the report; then the stop.
-template <typename... Args>
-void Stop_With_Block(std::string_view layout, std::string_view code8, int number, const Args&... values) {
-    Write_Layout(Message, layout, values...);
-    Write_Layout(Report, layout, values...);
-    Stop_With_Error_Code(code8, number);
-}
 
 // The bottom of the soil profile: the last layer's bottom, or with no layer
 // at all the ground surface, so that a pile in a run without soil layers

@@ -74,16 +74,29 @@ void Print_Soil_Properties_Summary();
 // "p-y Modification Factors for Group Action", when the profile holds a point.
 void Echo_Group_Action_Factors();  // tests i_Modifier_Points > 0 itself
 
-// Not yet built: the loading blocks. Echo_Loading_Type raises error 28,
-// Check_Tip_Shear_Curve error 50, Rebuild_PY_Output_Depths errors 29 and 30
-// (the frame calls it only when i_PrintPYCurves is 1).
+// The loading blocks. Echo_Loading_Type raises error 28 (cycles outside
+// 2 .. 5000), Check_Tip_Shear_Curve error 50 (a curve that does not start at
+// zero displacement or does not increase; a curve without points is not
+// tested), Rebuild_PY_Output_Depths errors 30 and 29 (a printed depth below
+// the tip, above the ground surface or negative) and keeps the depths
+// between; the frame calls it only when i_PrintPYCurves is 1.
 void Echo_Lateral_Soil_Movements();  // tests the number of points itself
 void Echo_Loading_Type();
 void Echo_Distributed_Lateral_Loading();  // tests the number of points itself
-void Compute_LRFD_Factored_Loads();
 void Echo_Pile_Head_Loading();
 void Check_Tip_Shear_Curve();
 void Rebuild_PY_Output_Depths();
+
+// LRFD runs, in place of the pile-head loading: the loading groups, the
+// factors of every combination, the factored shear, moment and axial force
+// of every combination (HFactored, MFactored, VFactored, transformed for a
+// battered pile), and the distinct factored thrusts, which replace
+// AxialThrustList (kips in US customary runs). Stops nothing.
+void Compute_LRFD_Factored_Loads();
+// The same factored loads and thrusts without writing anything: a
+// bending-stiffness-only run echoes no loading but its sections need the
+// factored thrusts.
+void Compute_LRFD_Factored_Thrusts();
 
 }  // namespace tovak
 

@@ -71,6 +71,10 @@ void Echo_Input_Data() {
     if (RunOptions.i_Analysis_Type != kAnalysisEIOnly) {
         Echo_Special_Analysis_Controls();
         if (!Echo_Soil_And_Loading()) return;
+    } else if (RunOptions.b_UseLRFD) {
+        // The sections of an LRFD run take the factored thrusts, which the
+        // loading echo computes only in a lateral run.
+        Compute_LRFD_Factored_Thrusts();
     }
     Check_Echoed_Input();
     if (Error_Stop()) return;

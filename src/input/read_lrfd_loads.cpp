@@ -59,10 +59,9 @@ void Read_LRFD_Loads() {
 
     for (int j = 1; j <= count; ++j) {
         int number = 0;
+        int type = 0;
         int p = 0;
-        if (!Read_Free_Format({number, t.LrfdLoadType(j), t.LrfdHorizForce(j), t.LrfdMoment(j), t.LrfdAxialForce(j),
-                               p}))
-            return;
+        if (!Read_Free_Format({number, type, t.LrfdHorizForce(j), t.LrfdMoment(j), t.LrfdAxialForce(j), p})) return;
         // A point count the table cannot hold is never stored.
         if (p >= 0 && p <= kMaxLrfdDistPoints) t.i_Lrfd_Dist_Points(j) = p;
         if (number != j) {
@@ -74,6 +73,13 @@ void Read_LRFD_Loads() {
             Stop_With_Error_Code("INP00097", 197);
             return;
         }
+        // The factored loads sum the groups by type into 13 slots; a type
+        // outside them is never stored.
+        if (type < 1 || type > kLrfdLoadTypes) {
+            Stop_Unreadable_Value("an LRFD load type from 1 to 13");
+            return;
+        }
+        t.LrfdLoadType(j) = type;
         if (!Dist_Point_Count_Accepted(p)) {
             Write_Layout(Report,
                          "(/,/,'***** Input Data Error No. 95 *****',/,/,"

@@ -2,6 +2,8 @@
 // of the case table by loading type, plot record 13, and the LRFD
 // performance table with its Pass / FAIL verdicts, warning 400, the count of
 // failed combinations and the combination and section closest to capacity.
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,12 @@ TEST(LrfdPerformanceRun, SectionsWithoutNodesKeepTheirRows) {
     }
     EXPECT_EQ(report[static_cast<std::size_t>(at + 1)], "All LRFD load combinations have passed for all pile sections.");
     EXPECT_NE(Find(report, "Pile Section No.   1"), -1);
+    // The factored head shears are 1.25 x 10000 and 1.0 x 10000 lb on an
+    // elastic pile: section 1 develops moments in the same ratio.
+    const double m1 = std::strtod(report[static_cast<std::size_t>(rule + 1)].substr(43, 10).c_str(), nullptr);
+    const double m2 = std::strtod(report[static_cast<std::size_t>(rule + 5)].substr(43, 10).c_str(), nullptr);
+    EXPECT_GT(std::fabs(m2), 1.0e5);
+    EXPECT_NEAR(m1 / m2, 1.25, 1e-5);
     EXPECT_EQ(r.report.find("FAIL"), std::string::npos);
     // Section 3 gave no node a capacity: only the 51 nodes of section 1 did.
     int capacity_lines = 0;

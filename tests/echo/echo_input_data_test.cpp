@@ -273,5 +273,38 @@ TEST(EchoFrame, SoilBlocksOfALateralRunInTheirOrder) {
                                         "  2           60.000         1.0000         1.0000"}));
 }
 
+// Whole runs from the input file: each loading check stops the run after its
+// own block, before the final checks and the completed line.
+TEST(LoadingEchoRun, EachCheckStopsTheRunFromTheInputFile) {
+    const std::string base = test::Test_Data("tip-shear-pile.dat");
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string s = base;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    std::string below_tip = with("PrintPYCurves NO", "PrintPYCurves YES");
+    below_tip.replace(below_tip.rfind("END"), 3, "DEPTHS OF PRINTED P-Y CURVES\n2\n1 2.0\n2 12.0\nEND");
+    const struct {
+        const char* name;
+        std::string input;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"one cycle", with("Loading STATIC     1", "Loading CYCLIC     1"), 128, "Number of cycles of loading = 1"},
+        {"tip shear starting at 0.1", with("1 0.0 0.0", "1 0.1 0.0"), 150,
+         "Problem:   The input data for shear resistance at the pile tip appears to be in error at point 1."},
+        {"printed depth below the 10-ft tip", below_tip, 130,
+         "Input Point 2 at   12.00 ft was not printed because it is below the pile tip."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, c.status) << r.report;
+        EXPECT_TRUE(test::Has_Line(r.message_lines(), c.line));
+        EXPECT_TRUE(test::Has_Line(r.report_lines(), c.line));
+        EXPECT_FALSE(test::Has_Line(r.message_lines(), "Output of input data completed"));
+    }
+}
+
 }  // namespace
 }  // namespace tovak

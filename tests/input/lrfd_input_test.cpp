@@ -110,6 +110,21 @@ TEST(LrfdInput, LoadErrors) {
     }
 }
 
+// A load type outside the 13 of the factors is refused where it is read and
+// never stored, whatever an earlier call left in the slot.
+TEST(LrfdInput, LoadTypeOutsideOneToThirteenIsError80) {
+    for (const char* type : {"0", "14", "-1"}) {
+        LrfdTables.LrfdLoadType(2) = 5;
+        const std::string body = std::string("LRFD LOADS\n2\n1 13 10.0 0.0 0.0 0\n2 ") + type + " 10.0 0.0 0.0 0\n";
+        const test::RunResult r = test::Run_Input(Input_With("LRFD: load type outside 1 to 13", {}, body));
+        EXPECT_EQ(r.status, 180) << type;
+        EXPECT_NE(r.report.find("cannot be read as an LRFD load type from 1 to 13:"), std::string::npos)
+            << type << "\n" << r.report;
+        EXPECT_EQ(LrfdTables.LrfdLoadType(1), 13) << type;
+        EXPECT_EQ(LrfdTables.LrfdLoadType(2), 5) << type;
+    }
+}
+
 TEST(LrfdInput, RefusedCountsAreNotKept) {
     LrfdTables.i_Number_of_LRFD_Loads = 4;
     LrfdTables.i_Number_of_LRFD_Combinations = 6;

@@ -26,7 +26,7 @@ inline constexpr int kLrfdNodeSlots = kNodeSlots;
 
 struct LrfdTablesRecord {
     int i_Number_of_LRFD_Loads = 0;
-    Table<int, kMaxLrfdLoads> LrfdLoadType;  // 1 .. 13, not tested by the reader
+    Table<int, kMaxLrfdLoads> LrfdLoadType;  // 1 .. 13 (the reader refuses any other)
     Table<double, kMaxLrfdLoads> LrfdHorizForce;
     Table<double, kMaxLrfdLoads> LrfdMoment;
     Table<double, kMaxLrfdLoads> LrfdAxialForce;
@@ -46,6 +46,10 @@ struct LrfdTablesRecord {
     Table<double, kMaxLrfdCombinations> VFactored;  // axial thrust
     // Position of each combination's axial force in the factored thrust list (0: none).
     Table<int, kMaxLrfdCombinations> i_Thrust_Of_Combination;
+    // The distinct factored axial thrusts, ascending (kips in US customary
+    // runs, kN in SI); slots above the count are 0.
+    int i_Number_of_Factored_Thrusts = 0;
+    Table<double, kMaxLrfdCombinations> FactoredThrust;
 
     // Unfactored distributed lateral load per unit length at node i of load type m.
     Table2<double, kLrfdNodeSlots, kLrfdLoadTypes> QLoadTypeNode;  // (node, type)

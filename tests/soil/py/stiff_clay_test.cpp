@@ -143,12 +143,12 @@ void Store_Layer_1(int code) { test::Store_Layer(1, code == kWithoutWater ? Comp
 TEST(StiffClayWithoutFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
     const Case cases[] = {
         {"without k, static", kWithoutWater, false, 1, 0, 0},
-        {"without k, cyclic, 1 cycle", kWithoutWater, true, 1, 0, 0},
+        {"without k, cyclic, 2 cycles", kWithoutWater, true, 2, 0, 0},
         {"without k, cyclic, 10 cycles", kWithoutWater, true, 10, 0, 0},
         {"without k, cyclic, 100 cycles", kWithoutWater, true, 100, 0, 0},
         {"with k, static, k given", kWithK, false, 1, 500.0, 1500.0},
         {"with k, static, default k", kWithK, false, 1, 0.0, 0.0},
-        {"with k, cyclic, 1 cycle, k given", kWithK, true, 1, 500.0, 1500.0},
+        {"with k, cyclic, 2 cycles, k given", kWithK, true, 2, 500.0, 1500.0},
         {"with k, cyclic, 10 cycles, default k", kWithK, true, 10, 0.0, 0.0},
         {"with k, cyclic, 100 cycles, k given", kWithK, true, 100, 500.0, 1500.0},
         // A small k: the initial line governs over much of the curve.

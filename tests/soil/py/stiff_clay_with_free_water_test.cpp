@@ -142,7 +142,7 @@ TEST(StiffClayWithFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
     const Case cases[] = {
         {"static, k given", false, 1, 500.0, 1500.0},
         {"static, default k", false, 1, 0.0, 0.0},
-        {"cyclic, 1 cycle, k given", true, 1, 500.0, 1500.0},
+        {"cyclic, 2 cycles, k given", true, 2, 500.0, 1500.0},
         {"cyclic, 10 cycles, k given", true, 10, 500.0, 1500.0},
         {"cyclic, 100 cycles, default k", true, 100, 0.0, 0.0},
         // A small k: the initial line governs over much of the curve.

@@ -67,12 +67,12 @@ ClayRun User_Run() {
 
 void Store_Layer_1() { test::Store_Layer(1, Compute_PY_User_Curves); }
 
-// The printed points at 20 ft (plot record 8) and the stored secants at
+// The printed points at 20 ft and at the pile tip, 60 ft (plot record 8) and the stored secants at
 // deflections inside segments, on a point, and beyond both curves' last
 // points, against the curves interpolated by depth.
 TEST(UserCurves, PrintedAndStoredCurvesInterpolateBetweenTheLayersCurves) {
     ClayRun run = User_Run();
-    run.printed_depths = {20.0, 70.0};
+    run.printed_depths = {20.0, 60.0};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
     const std::vector<test::PlottedCurve> curves = test::Plotted_Curves(r);
