@@ -108,6 +108,21 @@ public:
         return Evaluate(phi, 0.5 * (lo + hi), tension_cracked);
     }
 
+    // The root nearest c0: the force is discontinuous where the concrete
+    // cracks, so a curvature can have two depths of equilibrium (cracked and
+    // not); a curve follows the one next to its previous point.
+    RefPoint Balance_Near(double phi, double P, bool tension_cracked, double c0) const {
+        const double h = 0.002 * s_.depth;
+        auto r = [&](double c) { return Evaluate(phi, c, tension_cracked).force - P; };
+        const double r0 = r(c0);
+        for (int k = 0; k < 100000; ++k) {
+            const double lo = c0 - (k + 1) * h, hi = c0 + (k + 1) * h;
+            if ((r(hi) < 0.0) != (r0 < 0.0)) return Balance(phi, P, tension_cracked, c0 + k * h, hi);
+            if ((r(lo) < 0.0) != (r0 < 0.0)) return Balance(phi, P, tension_cracked, lo, c0 - k * h);
+        }
+        return Evaluate(phi, c0, tension_cracked);
+    }
+
     double Ec() const { return Ec_; }
 
 private:
