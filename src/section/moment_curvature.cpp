@@ -192,6 +192,8 @@ void Compute_Thrust_Curve(int t, double dphi0) {
         w.b_ConcreteCracked = false;
     }
     w.NeutralAxisStart = 0.5 * w.rd_Depth;
+    // The heading of the thrust's table (section reports) goes here, unless
+    // only the summary is printed.
 
     const int last_point = std::clamp(w.i_Max_Curvature_Points, 1, kMaxCurvePoints);
     double dphi = dphi0;
@@ -235,9 +237,13 @@ void Compute_Moment_Curvature() {
     if (w.i_Reinforcement_Type >= kFirstPrestressingType)
         PileSectionTable.Section(s).AxialCompressionCapacity =
             RunOptions.IUNITS == kUnitsUS ? w.NominalAxialCapacity * 1000.0 : w.NominalAxialCapacity;
+    // The concrete block of the section reports (not for the steel pipe
+    // pile) belongs here once those reports exist.
 
     if (!Check_Section_Thrusts()) return;
     Print_Section_Thrusts();
+    // Followed, unless only the summary is printed, by the run-message
+    // definitions of the section reports once they exist.
     w.MaxSteelStress.fill(0.0);
 
     for (int t = 1; t <= w.i_Section_Thrusts; ++t) {

@@ -100,6 +100,30 @@ TEST_F(MomentCurvatureResults, FilesOfTwoSectionsWithDifferentThrustCounts) {
     EXPECT_EQ(plot.size(), 3u + 12u + 2u + 6u);
 }
 
+TEST_F(MomentCurvatureResults, RowsOfADrilledShaftWithTheirMarks) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Reinforcement_Type = kReinforcingBars;
+    w.i_Points_Of_Thrust(1) = 1;
+    const double values[] = {2e-5, 1500.0, 7.5e7, 12.5, 0.00025, -0.0005, 3.2, -60.0};
+    w.BendingCurvature(1, 1) = values[0];
+    w.BendingMoment(1, 1) = values[1];
+    w.BendingStiffness(1, 1) = values[2];
+    w.DepthToNeutralAxis(1, 1) = values[3];
+    w.MaxCompStrain(1, 1) = values[4];
+    w.TensionFaceStrain(1, 1) = values[5];
+    w.MaxConcreteStress(1, 1) = values[6];
+    w.MaxSteelStress(1, 1) = values[7];
+    w.RunMessageMarks(1, 1) = "C Y";
+    Print_Moment_Curvature_Rows(1);
+    const std::vector<std::string> lines = Lines(Report);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 117u);  // eight fields of 14, two blanks, the marks in columns 115 to 117
+    for (int k = 0; k < 8; ++k)
+        EXPECT_NEAR(std::stod(lines[0].substr(static_cast<std::size_t>(14 * k), 14)), values[k],
+                    1e-6 * std::abs(values[k])) << k;
+    EXPECT_EQ(lines[0].substr(112), "  C Y");
+}
+
 TEST_F(MomentCurvatureResults, ThrustWithoutANameWritesNoFile) {
     Set_Names(2);
     RunStatus.i_Current_Section = 1;
