@@ -145,40 +145,19 @@ double Tip_Shear(double tip_deflection, double previous) {
     return vt;
 }
 
-}  // namespace
-
-void Clear_Finite_Difference_Work_Arrays() {
-    for (RowArray* row : {&D, &a, &b, &c, &d}) row->fill(0.0);
-    std::fill(std::begin(HeadMatrix), std::end(HeadMatrix), 0.0);
-    std::fill(std::begin(HeadRight), std::end(HeadRight), 0.0);
-    std::fill(std::begin(HeadSolution), std::end(HeadSolution), 0.0);
-}
-
-void Solve_Finite_Difference_Equations(int iteration) {
+// The elimination of rows v .. 1 from the tip upward for the thrust term
+// Ph2 = P h^2 and tip shear Vt, into the given rows: every deflection is
+// y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); D(k) are the pivots.
+void Eliminate_From_Tip(double Ph2, double Vt, RowArray& D, RowArray& a, RowArray& b, RowArray& c, RowArray& d) {
     PileNodesRecord& pn = PileNodes;
     const int v = pn.i_Number_of_Nodes;
-    // y(v + 1) is written below, so v + 1 must be a slot of the node arrays.
-    if (v < kFewestNodes || v > kMaxNodes) return;
-
-    NodeArray& R = pn.EINode;
+    const NodeArray& R = pn.EINode;
     const NodeArray& E = pn.EsNode;
     const NodeArray& q = pn.QLoadNode;
-    NodeArray& y = pn.YNode;
     const double h = pn.HIncrement;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h3 * h;
-    const double Ph2 = pn.QAxial * h2;
-
-    // 1. The head's stiffness also at node 2, unless node 2 is in an elastic section.
-    if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
-    // 2.
-    if (iteration == 1) pn.dYmaxPrevious = 0.0;
-    // 3.
-    const double Vt = Tip_Shear(y(v), pn.TipShearForce);
-    pn.TipShearForce = Vt;
-
-    // 4. Elimination from the tip upward.
     D(v) = E(v) * h4 + R(v - 1) + R(v) - 2.0 * Ph2;
     a(v) = 2.0 * (R(v) + R(v - 1) - Ph2) / D(v);
     b(v) = (R(v) + R(v - 1)) / D(v);
@@ -203,14 +182,21 @@ void Solve_Finite_Difference_Equations(int iteration) {
         c(k) = (q(k) * h4 + c(k + 1) * T - c(k + 2) * R(k + 1)) / D(k);
         d(k) = (d(k + 1) * T - d(k + 2) * R(k + 1)) / D(k);
     }
+}
 
-    // 5. Pile-head unknowns.
-    const double R1 = R(1);
+// The pile-head system of head types 1 to 4 from the eliminated rows: its
+// order (5 for types 1 to 3, 4 for type 4), or 0 for the types solved in
+// closed form or not at all.
+int Set_Up_Head_System(double* m, double* rhs, const RowArray& a, const RowArray& b, const RowArray& c,
+                       const RowArray& d, double Ph2) {
+    const PileNodesRecord& pn = PileNodes;
+    const double h = pn.HIncrement;
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double R1 = pn.EINode(1);
     const double e1 = c(1) + d(1);
     const double e2 = c(2) + d(2);
     const double e3 = c(3) + d(3);
-    double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
-    double* m = HeadMatrix;
     const int type = pn.i_Head_Load_Type;
     if (type >= kHeadShearMoment && type <= kHeadShearRotationalStiffness) {
         // Unknowns y(3), y(2), y(1), y(0), y(-1); rows shear, recursion 3,
@@ -220,21 +206,140 @@ void Solve_Finite_Difference_Equations(int iteration) {
         A(m, 2, 1) = 1.0; A(m, 2, 2) = -a(3);  A(m, 2, 3) = b(3);    A(m, 2, 4) = 0.0;   A(m, 2, 5) = 0.0;
         A(m, 3, 1) = 0.0; A(m, 3, 2) = 1.0;    A(m, 3, 3) = -a(2);   A(m, 3, 4) = b(2);  A(m, 3, 5) = 0.0;
         A(m, 5, 1) = 0.0; A(m, 5, 2) = 0.0;    A(m, 5, 3) = 1.0;     A(m, 5, 4) = -a(1); A(m, 5, 5) = b(1);
-        HeadRight[0] = 2.0 * pn.HeadShear * h3 / R1;
-        HeadRight[1] = e3;
-        HeadRight[2] = e2;
-        HeadRight[4] = e1;
+        rhs[0] = 2.0 * pn.HeadShear * h3 / R1;
+        rhs[1] = e3;
+        rhs[2] = e2;
+        rhs[4] = e1;
         if (type == kHeadShearMoment) {
             A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0; A(m, 4, 3) = -2.0; A(m, 4, 4) = 1.0; A(m, 4, 5) = 0.0;
-            HeadRight[3] = pn.HeadMoment * h2 / R1;
+            rhs[3] = pn.HeadMoment * h2 / R1;
         } else if (type == kHeadShearSlope) {
             A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0; A(m, 4, 3) = 0.0; A(m, 4, 4) = -1.0; A(m, 4, 5) = 0.0;
-            HeadRight[3] = 2.0 * h * pn.HeadSlope;
+            rhs[3] = 2.0 * h * pn.HeadSlope;
         } else {  // rotational stiffness: moment = K * slope
             const double cr = h * pn.HeadRotationalStiffness / (2.0 * R1);
             A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0 - cr; A(m, 4, 3) = -2.0; A(m, 4, 4) = 1.0 + cr; A(m, 4, 5) = 0.0;
-            HeadRight[3] = 0.0;
+            rhs[3] = 0.0;
         }
+        return kHeadOrder;
+    } else if (type == kHeadDeflectionMoment) {
+        // Unknowns y(2), y(1), y(0), y(-1); rows moment, y(1) = Y,
+        // recursion 2, recursion 1. The given deflection is used unchanged.
+        A(m, 1, 1) = 1.0; A(m, 1, 2) = -2.0;  A(m, 1, 3) = 1.0;   A(m, 1, 4) = 0.0;
+        A(m, 2, 1) = 0.0; A(m, 2, 2) = 1.0;   A(m, 2, 3) = 0.0;   A(m, 2, 4) = 0.0;
+        A(m, 3, 1) = 1.0; A(m, 3, 2) = -a(2); A(m, 3, 3) = b(2);  A(m, 3, 4) = 0.0;
+        A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0;   A(m, 4, 3) = -a(1); A(m, 4, 4) = b(1);
+        rhs[0] = pn.HeadMoment * h2 / R1;
+        rhs[1] = pn.HeadDeflection;
+        rhs[2] = e2;
+        rhs[3] = e1;
+        return kHeadOrder - 1;
+    }
+    return 0;
+}
+
+// Number of negative eigenvalues of the system of the current stiffness,
+// springs and head condition for the thrust term Ph2 = P h^2 (Sylvester's law
+// of inertia). With the imaginary nodes y(0), y(-1) replaced through the
+// head conditions (zero load: the count does not depend on it), the system is
+// symmetric up to positive row factors, like the tip rows. Its elimination
+// from the tip upward has the sweep's pivots D(v) .. D(3); what remains is
+// the system of y(2) and y(1) (y(2) alone when the head deflection is
+// given), whose negative eigenvalues follow from its determinant and
+// diagonal. A pivot or determinant of exactly zero (the thrust at a critical
+// load) counts as negative.
+int Negative_Eigenvalues(double Ph2) {
+    static RowArray sD, sa, sb, sc, sd;
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    Eliminate_From_Tip(Ph2, 0.0, sD, sa, sb, sc, sd);
+    int count = 0;
+    for (int k = 3; k <= v; ++k)
+        if (!(sD(k) > 0.0)) ++count;
+
+    // y(0) = alpha1 y(1) + alpha2 y(2) by the head's second condition.
+    const double R1 = pn.EINode(1), R2 = pn.EINode(2), h = pn.HIncrement;
+    double alpha1 = 0.0, alpha2 = 0.0;
+    switch (pn.i_Head_Load_Type) {
+        case kHeadShearMoment: alpha1 = 2.0; alpha2 = -1.0; break;            // zero moment
+        case kHeadShearSlope: alpha1 = 0.0; alpha2 = 1.0; break;              // zero slope
+        case kHeadShearRotationalStiffness: {                                 // M = K slope
+            const double cr = h * pn.HeadRotationalStiffness / (2.0 * R1);
+            alpha1 = 2.0 / (1.0 + cr);
+            alpha2 = -(1.0 - cr) / (1.0 + cr);
+            break;
+        }
+        case kHeadDeflectionMoment: alpha2 = -1.0; break;  // y(1) given, zero moment
+        case kHeadDeflectionSlope: alpha2 = 1.0; break;    // y(1) given, zero slope
+        default: return count;
+    }
+    // Row 2 reduced by rows v .. 3: D(2) y(2) - D(2) a(2) y(1) + R(1) y(0).
+    const double s22 = sD(2) + R1 * alpha2;
+    if (pn.i_Head_Load_Type >= kHeadDeflectionMoment) return count + (s22 > 0.0 ? 0 : 1);
+    const double s21 = -sD(2) * sa(2) + R1 * alpha1;
+    // Row 1 with y(-1) = y(3) - g y(2) + g y(0) by zero shear, then y(0), then
+    // y(3) eliminated by the reduced row 3: D(3) (y(3) - a(3) y(2) + b(3) y(1)).
+    const double h4 = h * h * h * h;
+    const double g = 2.0 - Ph2 / R1;
+    const double c_m1 = R1, c0 = -4.0 * R1 + Ph2;  // R(0) is taken as R(1)
+    const double c1 = 5.0 * R1 + R2 - 2.0 * Ph2 + pn.EsNode(1) * h4;
+    const double c2 = -2.0 * R1 - 2.0 * R2 + Ph2, c3 = R2;
+    const double y3 = c3 + c_m1;
+    const double s12 = c2 - g * c_m1 + (c0 + g * c_m1) * alpha2 + y3 * sa(3);
+    const double s11 = c1 + (c0 + g * c_m1) * alpha1 - y3 * sb(3);
+    const double det = s22 * s11 - s21 * s12;
+    if (!(det > 0.0)) return count + (det < 0.0 ? 1 : 2);
+    return count + (s22 > 0.0 ? 0 : 2);
+}
+
+}  // namespace
+
+bool Thrust_Above_Buckling_Load() {
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    if (v < kFewestNodes || v > kMaxNodes || !(pn.QAxial > 0.0)) return false;
+    const double Ph2 = pn.QAxial * pn.HIncrement * pn.HIncrement;
+    return Negative_Eigenvalues(Ph2) > Negative_Eigenvalues(0.0);
+}
+
+void Clear_Finite_Difference_Work_Arrays() {
+    for (RowArray* row : {&D, &a, &b, &c, &d}) row->fill(0.0);
+    std::fill(std::begin(HeadMatrix), std::end(HeadMatrix), 0.0);
+    std::fill(std::begin(HeadRight), std::end(HeadRight), 0.0);
+    std::fill(std::begin(HeadSolution), std::end(HeadSolution), 0.0);
+}
+
+void Solve_Finite_Difference_Equations(int iteration) {
+    PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    // y(v + 1) is written below, so v + 1 must be a slot of the node arrays.
+    if (v < kFewestNodes || v > kMaxNodes) return;
+
+    NodeArray& R = pn.EINode;
+    NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double h2 = h * h;
+    const double Ph2 = pn.QAxial * h2;
+
+    // 1. The head's stiffness also at node 2, unless node 2 is in an elastic section.
+    if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
+    // 2.
+    if (iteration == 1) pn.dYmaxPrevious = 0.0;
+    // 3.
+    const double Vt = Tip_Shear(y(v), pn.TipShearForce);
+    pn.TipShearForce = Vt;
+
+    // 4. Elimination from the tip upward.
+    Eliminate_From_Tip(Ph2, Vt, D, a, b, c, d);
+
+    // 5. Pile-head unknowns.
+    const double e1 = c(1) + d(1);
+    const double e2 = c(2) + d(2);
+    double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
+    double* m = HeadMatrix;
+    const int type = pn.i_Head_Load_Type;
+    const int order = Set_Up_Head_System(m, HeadRight, a, b, c, d, Ph2);
+    if (order == kHeadOrder) {
         const int failed = Solve_Pile_Head_Equations(m, HeadRight, HeadSolution, 5);
         if (failed != 0) {
             Stop_Small_Pivot(failed, A(m, failed, failed));
@@ -244,17 +349,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
         y1 = HeadSolution[2];
         y0 = HeadSolution[3];
         ym1 = HeadSolution[4];
-    } else if (type == kHeadDeflectionMoment) {
-        // Unknowns y(2), y(1), y(0), y(-1); rows moment, y(1) = Y,
-        // recursion 2, recursion 1. The given deflection is used unchanged.
-        A(m, 1, 1) = 1.0; A(m, 1, 2) = -2.0;  A(m, 1, 3) = 1.0;   A(m, 1, 4) = 0.0;
-        A(m, 2, 1) = 0.0; A(m, 2, 2) = 1.0;   A(m, 2, 3) = 0.0;   A(m, 2, 4) = 0.0;
-        A(m, 3, 1) = 1.0; A(m, 3, 2) = -a(2); A(m, 3, 3) = b(2);  A(m, 3, 4) = 0.0;
-        A(m, 4, 1) = 0.0; A(m, 4, 2) = 1.0;   A(m, 4, 3) = -a(1); A(m, 4, 4) = b(1);
-        HeadRight[0] = pn.HeadMoment * h2 / R1;
-        HeadRight[1] = pn.HeadDeflection;
-        HeadRight[2] = e2;
-        HeadRight[3] = e1;
+    } else if (order == kHeadOrder - 1) {
         const int failed = Solve_Pile_Head_Equations(m, HeadRight, HeadSolution, 4);
         if (failed != 0) {
             Stop_Small_Pivot(failed, A(m, failed, failed));

@@ -3,7 +3,8 @@
 ** then the pile is solved and the springs and bending stiffness updated until
 ** the largest change of deflection is within the tolerance (after at least six
 ** iterations). Run-time errors 9 (excess deflection), 10 (no convergence),
-** 28 (a deflection that is not a number) and 29 (a layer without a node).
+** 28 (a deflection that is not a number), 29 (a layer without a node) and 52
+** (an axial thrust above the buckling load).
 */
 #include "engine/load_case_loop.h"
 
@@ -107,6 +108,22 @@ void Write_Tolerance_Block(bool si, double D, std::string_view label, bool estim
     else
         Write_Layout(Report,
                      "('It is recommended that the convergence tolerance not be raised above 0.00000254 meters.',/)");
+}
+
+// Run-time error 52: a case whose axial thrust lies above the buckling load
+// of the pile converges to an equilibrium that is not stable (the head
+// moving against the load); it is not reported as a result.
+void Stop_Above_Buckling_Load(int k) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 52 ****',/,/,"
+                     "'Problem:  The axial thrust of load case ',I0,' lies above the buckling load of the pile.',/,"
+                     "'          The pile has no stable deflected shape under this loading, so no results',/,"
+                     "'          are reported for it.',/,/,"
+                     "'Solution: Reduce the axial thrust of the load case, or run the pile buckling analysis',/,"
+                     "'          (ComputePileBuckling YES) to estimate the buckling load of the pile.',/)",
+                     k);
+    Stop_With_Error_Code("RUN00052", 252);
 }
 
 // Run-time error 10: the convergence report and its recommendations.
@@ -241,6 +258,10 @@ bool Analyze_Load_Case(int k, double pile_length, int& kept_print_switch) {
         step, {.not_a_number_test = true, .check_layers_without_nodes = true, .progress_line = true});
     switch (r.outcome) {
         case StepOutcome::Converged:
+            if (Thrust_Above_Buckling_Load()) {
+                Stop_Above_Buckling_Load(k);
+                return false;
+            }
             Message_Case_Converged(k);
             return Report_Case(k, r.iterations, kept_print_switch);
         case StepOutcome::NotANumber:

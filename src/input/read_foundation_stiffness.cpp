@@ -1,10 +1,14 @@
 /*
 ** FOUNDATION STIFFNESS: the control data of the pile-head stiffness matrix,
 ** one value a line, read only when the matrix is computed (otherwise only the
-** keyword line is consumed). No value is tested here.
+** keyword line is consumed). More steps than the load-case table holds are
+** error 82; no other value is tested here (the analysis refuses a code it
+** does not know).
 */
 #include "engine/model/run_options.h"
 #include "engine/model/analysis_mode_controls.h"
+#include "engine/model/pile_head_load_cases.h"
+#include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"
 
@@ -12,6 +16,8 @@ namespace tovak {
 namespace {
 
 constexpr int kUserMaximaMethod = 2;
+// Both halves of the steps lie in the load-case table.
+constexpr int kMaxKmatrixPoints = kMaxLoadCaseSlots / 2;
 
 }  // namespace
 
@@ -19,7 +25,13 @@ void Read_Foundation_Stiffness() {
     if (!RunOptions.ib_ComputeKmatrix_1T0F) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
     if (!Read_Free_Format({s.i_Kmatrix_Method})) return;
-    if (!Read_Free_Format({s.i_Kmatrix_Points})) return;
+    int points = 0;
+    if (!Read_Free_Format({points})) return;
+    if (points > kMaxKmatrixPoints) {
+        Stop_Table_Full("the pile-head stiffness steps of each half", kMaxKmatrixPoints);
+        return;
+    }
+    s.i_Kmatrix_Points = points;
     if (!Read_Free_Format({s.i_Kmatrix_Distribution})) return;
     if (s.i_Kmatrix_Method != kUserMaximaMethod) return;
     if (!Read_Free_Format({s.KmatrixMaxDisplacement})) return;

@@ -25,4 +25,8 @@ void Solve_Finite_Difference_Equations(int iteration) {
 // test inherits the script of the one before.
 void Clear_Finite_Difference_Work_Arrays() { test::g_solver_script = nullptr; }
 
+// A scripted solution has no system whose pivots could tell a thrust above
+// the buckling load.
+bool Thrust_Above_Buckling_Load() { return false; }
+
 }  // namespace tovak

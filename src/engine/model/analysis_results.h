@@ -7,8 +7,8 @@
 **
 ** Writers: the node results (MNodeCur, VNodeCur, SNodeCur, SHeadComputed,
 ** StressNodeCur, StressMax), the load-case report (the rest; it and the run
-** driver also clear StressMax). The analysis modes add their own result
-** tables to this record.
+** driver also clear StressMax), and the analysis modes (their own result
+** tables).
 */
 #ifndef TOVAK_MODEL_ANALYSIS_RESULTS_H
 #define TOVAK_MODEL_ANALYSIS_RESULTS_H
@@ -19,6 +19,9 @@
 namespace tovak {
 
 inline constexpr int kMaxResultSections = 20;
+inline constexpr int kMaxPushoverSteps = 200;
+inline constexpr int kMaxBucklingRows = 104;
+inline constexpr int kMaxLengthStudyRows = 100;
 
 using CaseArray = Table<double, kMaxLoadCaseSlots>;
 using CaseSectionTable = Table2<double, kMaxResultSections, kMaxLoadCases>;
@@ -56,6 +59,33 @@ struct AnalysisResultsRecord {
     CaseArray HeadShearOfCase;       // V(k)
     CaseArray HeadMomentOfCase;      // M(k)
     CaseArray HeadDeflectionOfCase;  // y(k)
+
+    // Pushover, per step (free-head steps first with fixity 2).
+    int i_Free_Head_Steps = 0;
+    int i_Fixed_Head_Steps = 0;
+    Table<double, kMaxPushoverSteps> YTopPushover;
+    Table<double, kMaxPushoverSteps> HeadShearPushover;
+    Table<double, kMaxPushoverSteps> MaxMomentPushover;   // largest magnitude
+    Table<double, kMaxPushoverSteps> MaxShearPushover;    // largest magnitude
+    Table<double, kMaxPushoverSteps> XMaxMomentPushover;  // its depth; the deeper node on ties
+    Table<double, kMaxPushoverSteps> XMaxShearPushover;
+
+    // Buckling, per recorded trial; extremes along the pile with their signs.
+    Table<double, kMaxBucklingRows> BucklingThrust;
+    Table<double, kMaxBucklingRows> YTopBuckling;
+    Table<double, kMaxBucklingRows> MaxMomentBuckling;
+    Table<double, kMaxBucklingRows> MaxShearBuckling;
+    double BucklingCapacity = 0.0;
+    double BucklingFitA = 0.0;  // thrust = x / (b + a x), x = y - y(1)
+    double BucklingFitB = 0.0;
+
+    // Deflection versus pile length: points of the study of each case, and
+    // the points of the last study.
+    Table<int, kMaxLoadCaseSlots> i_Length_Study_Points;
+    Table<double, kMaxLengthStudyRows> XTrialLength;
+    Table<double, kMaxLengthStudyRows> YTopLengthStudy;
+    Table<double, kMaxLengthStudyRows> MaxMomentLengthStudy;  // signed
+    Table<double, kMaxLengthStudyRows> MaxShearLengthStudy;   // signed
 };
 
 inline AnalysisResultsRecord AnalysisResults;

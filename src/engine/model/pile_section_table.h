@@ -86,6 +86,9 @@ struct PileSectionRecord {
     double ElasticInertiaBottom = 0.0;
     double PlasticMomentTop = 0.0;     // 12: moment units of the run, never converted
     double PlasticMomentBottom = 0.0;
+    // Nominal axial compression capacity, set by the section stage; the
+    // buckling analysis keeps its loads below that of section 1.
+    double AxialCompressionCapacity = 0.0;
     Table<double, kMaxUserCurveThrusts> UserCurveThrust;
     UserCurveArray UserCurveEI;
     UserCurveArray UserCurveMoment;

@@ -76,8 +76,10 @@ inline std::string Clay_Input(const ClayRun& r) {
                     l.bottom_values + "\n";
     if (r.slope_deg != 0.0) run.soil += "PILE BATTER AND SLOPE\n" + Num(r.slope_deg) + "\n0.0\n";
     run.load_cases = static_cast<int>(r.shears.size());
+    // The last field 1: no deflection-versus-length study, so the records
+    // after the run hold the last case's solution.
     for (std::size_t i = 0; i < r.shears.size(); ++i)
-        run.loads += std::to_string(i + 1) + " 1 " + Num(r.shears[i]) + " 0.0 0.0 0\n";
+        run.loads += std::to_string(i + 1) + " 1 " + Num(r.shears[i]) + " 0.0 0.0 1\n";
     run.print_py = !r.printed_depths.empty();
     run.py_depth_count = static_cast<int>(r.printed_depths.size());
     for (std::size_t i = 0; i < r.printed_depths.size(); ++i)

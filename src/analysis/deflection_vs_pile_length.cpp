@@ -1,0 +1,143 @@
+/*
+** Pile-head deflection versus pile length: one load case solved again for
+** up to 20 shorter piles, each 5 % of the full length shorter than the last,
+** with the same number of nodes (so the increment shrinks with the length).
+** Each length is solved through Solve_Load_Step; the lengths that converge
+** within the limits give a point (length, head deflection, signed extremes
+** of moment and shear) of the report table and of plot record 12.
+*/
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "analysis/mode_results.h"
+#include "analysis/solve_load_step.h"
+#include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
+#include "engine/model/pile_head_load_cases.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/run_options.h"
+#include "engine/model/unit_factors.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "engine/report/report_writers.h"
+
+namespace tovak {
+namespace {
+
+constexpr int kTrialLengths = 20;
+// A trial pile must reach this fraction of the full length below the ground
+// surface (a single-precision 0.05 widened).
+const double kLeastEmbedment = static_cast<double>(0.05f);
+
+// Factor of trial length k + 1: 1 - 0.05 k, product and difference each in
+// single precision.
+double Length_Factor(int k) {
+    const float step = static_cast<float>(k) * 0.05f;
+    const float factor = 1.0f - step;
+    return static_cast<double>(factor);
+}
+
+void Print_Head_Condition(int q) {
+    const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    const double v1 = c.LoadCondition1(q), v2 = c.LoadCondition2(q), axial = c.LoadAxialThrust(q);
+    switch (c.i_Load_Type(q)) {
+        case kHeadShearMoment:
+            Write_Layout(Report, "('Boundary Condition Type 1, Shear and Moment',/)");
+            Print_Shear_Line(v1);
+            Print_Moment_Line(v2);
+            break;
+        case kHeadShearSlope:
+            Write_Layout(Report, "('Boundary Condition Type 2, Shear and Slope',/)");
+            Print_Shear_Line(v1);
+            Print_Slope_Line(v2);
+            break;
+        case kHeadShearRotationalStiffness:
+            Write_Layout(Report, "('Boundary Condition Type 3, Shear and Rotational Restraint',/)");
+            Print_Shear_Line(v1);
+            Print_Rotational_Restraint_Line(v2);
+            break;
+        case kHeadDeflectionMoment:
+            Write_Layout(Report, "('Boundary Condition Type 4, Deflection and Moment',/)");
+            Print_Deflection_Line(v1);
+            Print_Moment_Line(v2);
+            break;
+        case kHeadDeflectionSlope:
+            Write_Layout(Report, "('Boundary Condition Type 5, Deflection and Slope',/)");
+            Print_Deflection_Line(v1);
+            Print_Slope_Line(v2);
+            break;
+        default: return;
+    }
+    Print_Axial_Load_Line(axial);
+}
+
+void Print_Points(int q) {
+    const AnalysisResultsRecord& ar = AnalysisResults;
+    const int points = ar.i_Length_Study_Points(q);
+    if (points == 0) {
+        Write_Layout(Report, "(//,'No computations for top deflection vs. pile length were successful for this load case.',/)");
+        Write_Layout(Report, "('Results of last two iterations:',/)");
+        Write_Plot_Record_11(0, q);
+        return;
+    }
+    const bool us = US();
+    Write_Layout(Report, "(//,'    Pile       Pile Head       Maximum       Maximum')");
+    Write_Layout(Report, "('   Length      Deflection      Moment         Shear ')");
+    if (us) Write_Layout(Report, "('    feet         inches        ln-lbs          lbs ')");
+    else Write_Layout(Report, "('   meters        meters         kN-m           kN  ')");
+    Write_Layout(Report, "('------------  ------------  ------------  ------------')");
+    for (int p = 1; p <= points; ++p) {
+        Print_Real_Number(us ? ar.XTrialLength(p) / kInchesPerFoot : ar.XTrialLength(p), 11);
+        for (double x : {ar.YTopLengthStudy(p), ar.MaxMomentLengthStudy(p), ar.MaxShearLengthStudy(p)})
+            Print_Real_Number(x, 14);
+        End_Output_Line();
+    }
+    Write_Plot_Record_11(points, q);
+    for (int p = 1; p <= points; ++p)
+        Write_Plot_Record_12(ar.XTrialLength(p), ar.YTopLengthStudy(p), ar.MaxMomentLengthStudy(p),
+                             ar.MaxShearLengthStudy(p));
+}
+
+}  // namespace
+
+void Compute_Deflection_vs_Pile_Length(int q) {
+    PileNodesRecord& pn = PileNodes;
+    AnalysisResultsRecord& ar = AnalysisResults;
+    const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    if (!c.i_Load_Type.in_range(q)) return;
+    const double L = pn.XPileLength;
+    const int increments = RunOptions.i_Pile_Increments;
+    ar.i_Length_Study_Points(q) = 0;
+    const LoadStep base{.head_type = c.i_Load_Type(q),
+                        .condition1 = c.LoadCondition1(q),
+                        .condition2 = c.LoadCondition2(q),
+                        .axial = c.LoadAxialThrust(q),
+                        .number = q};
+    for (int k = 0; k < kTrialLengths; ++k) {
+        const double Lk = Length_Factor(k) * L;
+        if (pn.XGroundSurface + kLeastEmbedment * L > Lk) continue;  // and every shorter length
+        pn.XPileLength = Lk;
+        pn.HIncrement = Lk / increments;
+        Write_Layout(Message, "('Computing lateral response of pile for load case number ',I0,', trial length ',I0)", q,
+                     k + 1);
+        const StepResult r = Solve_Load_Step(base, kLengthStudySteps);
+        if (r.outcome == StepOutcome::Stopped) return;
+        if (r.outcome != StepOutcome::Converged) break;
+        if (!Step_Within_Limits()) continue;
+        const int p = ar.i_Length_Study_Points(q) + 1;
+        ar.XTrialLength(p) = pn.XNode(pn.i_Number_of_Nodes);
+        ar.YTopLengthStudy(p) = pn.YNode(1);
+        const SignedExtremes e = Signed_Node_Extremes();
+        ar.MaxMomentLengthStudy(p) = e.moment;
+        ar.MaxShearLengthStudy(p) = e.shear;
+        ar.i_Length_Study_Points(q) = p;
+    }
+
+    Write_Layout(Report, "(/,/,80('-'),/,TR12,'Pile-head Deflection vs. Pile Length for Load Case ',I0,/,80('-'),/)", q);
+    Print_Head_Condition(q);
+    Print_Points(q);
+    pn.XPileLength = L;
+    pn.HIncrement = L / increments;
+}
+
+}  // namespace tovak

@@ -1,0 +1,293 @@
+/*
+** Buckling analysis: trials under one pile-head condition with axial thrusts
+** rising evenly from 0 to the maximum compression load, each solved through
+** Solve_Load_Step; the trials that converge within the limits are recorded
+** (head deflection, signed extremes of moment and shear), a hyperbola
+**     thrust = x / (b + a x),  x = y - y(1)
+** is fitted to them by least squares, and its asymptote 1 / a estimates the
+** buckling capacity. Above the critical load the linear solution changes
+** sign, so the fit uses the trials up to the first deflection whose sign
+** differs from that at zero thrust. The heading that names the head
+** condition is printed by the load-case report after the last case.
+*/
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "analysis/mode_results.h"
+#include "analysis/solve_load_step.h"
+#include "engine/model/analysis_mode_controls.h"
+#include "engine/model/analysis_results.h"
+#include "engine/model/codes.h"
+#include "engine/model/moment_curvature_tables.h"
+#include "engine/model/pile_head_load_cases.h"
+#include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+#include "engine/report/report_writers.h"
+#include "engine/warning_log.h"
+
+namespace tovak {
+namespace {
+
+enum BucklingFixity : int { kShearAndMoment = 0, kShearAndSlope = 1, kShearAndRotationalStiffness = 2 };
+
+// The fit needs three recorded trials: y(1) and two points of the curve.
+constexpr int kFewestFitRows = 3;
+
+std::string_view Force_Text() { return UnitLabels.ForceLabel.trimmed(); }
+
+// Sections of input type 11 and above (elastic, elastic-plastic, user
+// curves) have no computed axial capacity or plastic moment.
+bool Section_1_Computed() { return PileSectionTable.Section(1).i_Section_Type_Input < kElasticSection; }
+
+void Check_Axial_Capacity() {
+    SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
+    const double capacity = PileSectionTable.Section(1).AxialCompressionCapacity;
+    if (!Section_1_Computed() || !(sc.BucklingMaxCompression > capacity)) return;
+    Write_Layout(Report, "(///,'WARNING:  The maximum compression loading specified for the pile buckling ')");
+    Write_Layout(Report, "('          analysis exceeds the structural capacity of the pile. The maximum ')");
+    Write_Layout(Report, "('          compression loading has been reduced to the axial compression ')");
+    Write_Layout(Report, "('          capacity of the pile.',/)");
+    sc.BucklingMaxCompression = capacity;
+    Register_Warning(-356);
+}
+
+// Thrust of trial k of N: (k - 1) Max / (N - 1). The last trial takes the
+// maximum itself (the quotient can miss it by a unit in the last place, which
+// would change the capacity line of the report), and a single trial is the
+// trial at zero thrust (the quotient would be 0 / 0).
+double Trial_Thrust(int k, int N) {
+    const double max_load = SpecialAnalysisControls.BucklingMaxCompression;
+    if (N == 1) return 0.0;
+    if (k == N) return max_load;
+    return (k - 1) * max_load / (N - 1);
+}
+
+double Second_Condition() {
+    const SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
+    switch (sc.i_Buckling_Fixity) {
+        case kShearAndMoment: return sc.BucklingHeadMoment;
+        case kShearAndSlope: return sc.BucklingHeadSlope;
+        default: return sc.BucklingRotationalStiffness;
+    }
+}
+
+// The trials; returns the number recorded, or -1 when a called routine stopped the run.
+int Run_Trials() {
+    const SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
+    AnalysisResultsRecord& ar = AnalysisResults;
+    const int N = sc.i_Buckling_Loads;
+    int M = 0;
+    for (int k = 1; k <= N; ++k) {
+        Write_Layout(Message, "('Computing lateral response of pile buckling trial ',I0)", k);
+        const LoadStep step{.head_type = sc.i_Buckling_Fixity + 1,
+                            .condition1 = sc.BucklingHeadShear,
+                            .condition2 = Second_Condition(),
+                            .axial = Trial_Thrust(k, N),
+                            .number = k};
+        PileHeadLoadCases.LoadCondition1(k) = step.condition1;
+        PileHeadLoadCases.LoadCondition2(k) = step.condition2;
+        const StepResult r = Solve_Load_Step(step, kBucklingSteps);
+        if (r.outcome == StepOutcome::Stopped) return -1;
+        if (r.outcome != StepOutcome::Converged) break;
+        if (!Step_Within_Limits()) continue;
+        ++M;
+        ar.BucklingThrust(M) = step.axial;
+        ar.YTopBuckling(M) = PileNodes.YNode(1);
+        const SignedExtremes e = Signed_Node_Extremes();
+        ar.MaxMomentBuckling(M) = e.moment;
+        ar.MaxShearBuckling(M) = e.shear;
+    }
+    return M;
+}
+
+void Print_Head_Condition() {
+    const int fixity = SpecialAnalysisControls.i_Buckling_Fixity;
+    const double v1 = PileHeadLoadCases.LoadCondition1(1), v2 = PileHeadLoadCases.LoadCondition2(1);
+    switch (fixity) {
+        case kShearAndMoment:
+            Write_Layout(Report, "('Pile-head Condition 0, Shear Force and Moment',/)");
+            Print_Shear_Line(v1);
+            Print_Moment_Line(v2);
+            break;
+        case kShearAndSlope:
+            Write_Layout(Report, "('Pile-head Condition 1, Shear Force and Pile-head Slope',/)");
+            Print_Shear_Line(v1);
+            Print_Slope_Line(v2);
+            break;
+        default:
+            Write_Layout(Report, "('Pile-head Condition 2, Shear Force and Rotational Restraint',/)");
+            Print_Shear_Line(v1);
+            Print_Rotational_Restraint_Line(v2);
+            break;
+    }
+}
+
+void Print_Trial_Table(int M) {
+    const AnalysisResultsRecord& ar = AnalysisResults;
+    if (M == 0) {
+        Write_Layout(Report, "(//,'No computations for pile buckling were successful.',/)");
+        Write_Layout(Report, "('Results of last two iterations:',/)");
+        return;
+    }
+    Write_Layout(Report, "(//,'   Trial          Axial        Pile Head        Maximum        Maximum  ')");
+    Write_Layout(Report, "('   Thrust         Thrust       Deflection       Moment          Shear   ')");
+    if (US()) Write_Layout(Report, "('   Number           lbs          inches         in-lbs           lbs    ')");
+    else Write_Layout(Report, "('   Number           kN           meters          kN-m            kN     ')");
+    Write_Layout(Report, "('------------   ------------   ------------   ------------   ------------')");
+    for (int m = 1; m <= M; ++m) {
+        int width = 8;
+        Print_Integer_Number(m, width);
+        Print_Blanks(7);
+        Print_Real_Number(ar.BucklingThrust(m), 12);
+        for (double x : {ar.YTopBuckling(m), ar.MaxMomentBuckling(m), ar.MaxShearBuckling(m)}) {
+            Print_Blanks(3);
+            Print_Real_Number(x, 12);
+        }
+        End_Output_Line();
+    }
+    // A section whose moment capacity is 0 (not computed) has no percentage:
+    // the quotient would be printed as a number that is not one.
+    const double Mn = MomentCurvatureTables.NominalMomentCapacity(1, 1);
+    if (Section_1_Computed() && Mn != 0.0) {
+        double greatest = ar.MaxMomentBuckling(1);
+        for (int m = 2; m <= M; ++m) greatest = std::max(greatest, ar.MaxMomentBuckling(m));
+        Write_Layout(Report, "(/,'Maximum moment is ',F5.2,'% of the plastic moment capacity of pile section 1',/)",
+                     std::fabs(100.0 * greatest / Mn));
+    }
+}
+
+// The least-squares hyperbola through the recorded trials up to the first
+// change of sign of the head deflection; returns the rows it used (M
+// reduced by the sign rule) and sets capacity, a, b and R^2. With fewer
+// than three rows nothing is fitted and the four stay 0.
+int Fit_Hyperbola(int M, double& r_squared) {
+    AnalysisResultsRecord& ar = AnalysisResults;
+    ar.BucklingCapacity = 0.0;
+    ar.BucklingFitA = 0.0;
+    ar.BucklingFitB = 0.0;
+    r_squared = 0.0;
+    if (M < kFewestFitRows) return M;
+    for (int j = 2; j <= M; ++j)
+        if (ar.YTopBuckling(j) * ar.YTopBuckling(1) <= 0.0) {
+            M = j - 1;
+            break;
+        }
+    const int n = M - 1;
+    double x[kMaxBucklingRows], z[kMaxBucklingRows];
+    double mx = 0.0, mz = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        x[i - 1] = ar.YTopBuckling(i + 1) - ar.YTopBuckling(1);
+        z[i - 1] = x[i - 1] / ar.BucklingThrust(i + 1);
+        mx += x[i - 1];
+        mz += z[i - 1];
+    }
+    mx /= n;
+    mz /= n;
+    double Sxz = 0.0, Sxx = 0.0, Szz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        Sxz += (x[i] - mx) * (z[i] - mz);
+        Sxx += (x[i] - mx) * (x[i] - mx);
+        Szz += (z[i] - mz) * (z[i] - mz);
+    }
+    double a = Sxz / Sxx;
+    double b = mz - a * mx;
+    if (std::isfinite(a)) ar.BucklingCapacity = 1.0 / a;
+    else a = 0.0;
+    if (!std::isfinite(b)) b = 1.0;
+    ar.BucklingFitA = a;
+    ar.BucklingFitB = b;
+    const double r = Sxz / (n * std::sqrt(Sxx / n) * std::sqrt(Szz / n));
+    r_squared = std::isfinite(r * r) ? r * r : 0.0;
+    return M;
+}
+
+void Print_Value_Line(const char* layout, double value, std::string_view unit) {
+    Write_Layout(Report, layout);
+    Print_Real_Number(value, 12);
+    Write_Layout(Report, "(' ',A)", unit);
+}
+
+void Print_Notes() {
+    for (const char* line :
+         {"('Note: The axial buckling capacity is a function of pile-head loading, pile-head ')",
+          "('fixity conditions, pile embedment, pile dimensions and stiffness, and local soil ')",
+          "('conditions. It is recommended that all analyses of pile buckling be performed ')",
+          "('using the maximum pile-head loads expected for the structure in order to compute')",
+          "('the most conservative estimate of pile buckling capacity.',/)",
+          "('The pile buckling capacity estimated from the hyperbolic curve fitting method ')",
+          "('usually over-estimates the pile buckling capacity for nonlinear piles because ')",
+          "('buckling capacity may be controlled by the development of a plastic hinge in ')",
+          "('the pile. Please check the magnitude of maximum moment developed in the pile ')",
+          "('and compare the value to the plastic moment capacity for the pile. If the values ')",
+          "('are close, report the buckling capacity as the last computed value of axial ')",
+          "('thrust for which a solution was reported. ',/)"})
+        Write_Layout(Report, line);
+}
+
+}  // namespace
+
+void Compute_Pile_Buckling() {
+    SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
+    AnalysisResultsRecord& ar = AnalysisResults;
+    if (sc.i_Buckling_Fixity < kShearAndMoment || sc.i_Buckling_Fixity > kShearAndRotationalStiffness) {
+        Stop_Unknown_Analysis_Code("pile buckling analysis", "pile-head condition", sc.i_Buckling_Fixity);
+        return;
+    }
+    Check_Axial_Capacity();
+    int M = Run_Trials();
+    if (M < 0) return;
+
+    Write_Layout(Report, "(/,/,80('-'),/,TR25,'Results of Pile Buckling Analysis',/,80('-'),/)");
+    Write_Layout(Report, "('Maximum Compression Loading for Pile Buckling Analysis = ',$)");
+    Print_Real_Number(sc.BucklingMaxCompression, 12);
+    Write_Layout(Report, "(' ',A,/)", Force_Text());
+    Print_Head_Condition();
+    Print_Trial_Table(M);
+
+    double r_squared = 0.0;
+    M = Fit_Hyperbola(M, r_squared);
+    // Without a recorded trial there is no peak thrust and no deflection at
+    // zero thrust: both are shown as 0, not as what an earlier run left.
+    const double peak = M >= 1 ? ar.BucklingThrust(M) : 0.0;
+    const double y1 = M >= 1 ? ar.YTopBuckling(1) : 0.0;
+    Write_Layout(Report,
+                 "(/,/,'Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y - y(1)]/(b + a[y - y(1)]',/)");
+    // These lines carry the unit texts as they stand, trailing blanks included.
+    const std::string_view force = UnitLabels.ForceLabel.view();
+    Print_Value_Line("('Pile buckling capacity estimated from hyperbolic curve = ',$)", ar.BucklingCapacity, force);
+    Print_Value_Line("('Maximum axial thrust from analysis',T56,'= ',$)", peak, force);
+
+    if (sc.BucklingMaxCompression > peak) ar.BucklingCapacity = peak;
+    else ar.BucklingCapacity = std::min(sc.BucklingMaxCompression, ar.BucklingCapacity);
+    if (ar.BucklingCapacity == sc.BucklingMaxCompression)
+        Write_Layout(Report, "(/,'Axial Buckling capacity is limited by the axial structural capacity of the pile.',/)");
+    if (ar.BucklingCapacity == peak)
+        Write_Layout(Report,
+                     "(/,'Axial Buckling capacity is limited by the peak axial thrust reached in the buckling "
+                     "analysis.',/)");
+
+    Print_Value_Line("('Fitting parameter a (slope)',T56,'= ',$)", ar.BucklingFitA, force);
+    Print_Value_Line("('Fitting parameter b (intercept)',T56,'= ',$)", ar.BucklingFitB, force);
+    Print_Value_Line("('Lateral pile deflection at zero axial thrust, y(1)',T56,'= ',$)", y1,
+                     UnitLabels.LengthLabel.view());
+    Write_Layout(Report, "('R Squared',T56,'= ',$)");
+    Print_Real_Number(r_squared, 12);
+    End_Output_Line();
+    End_Output_Line();
+    Print_Notes();
+
+    if (M >= 1) {
+        Write_Plot_Record_17_Buckling(M, ar.BucklingCapacity, ar.BucklingFitA, ar.BucklingFitB);
+        for (int m = 1; m <= M; ++m)
+            Write_Plot_Record_18(ar.BucklingThrust(m), ar.YTopBuckling(m), ar.MaxMomentBuckling(m),
+                                 ar.MaxShearBuckling(m));
+    } else {
+        Write_Plot_Record_11(0, 0);
+    }
+}
+
+}  // namespace tovak

@@ -1,0 +1,208 @@
+// Buckling analysis of whole runs: the elastic pipe on a soft uniform elastic
+// subgrade, whose hyperbolic fit finds the critical thrust of the same
+// finite-difference pile computed here from its determinant; the capacity
+// lines, a series cut by the sign rule, no recorded trial, a single trial,
+// the last trial at the maximum exactly, and an unknown head condition.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis/fd_pile_model.h"
+#include "analysis/mode_run.h"
+#include "engine/model/analysis_results.h"
+#include "engine/report/report_writers.h"
+
+namespace tovak {
+namespace {
+
+using test::ModeRun;
+
+constexpr double kSoftK = 2.0;  // pci: springs of 48 psi
+constexpr int kIncrements = 40;
+
+std::string Buckling_Data(int fixity, int loads, double shear, double max_load) {
+    return "PILE BUCKLING ANALYSIS DATA\n" + std::to_string(fixity) + "\n" + std::to_string(loads) + "\n" +
+           test::Num(shear) + "\n0.0\n0.0\n0.0\n" + test::Num(max_load) + "\n";
+}
+
+ModeRun Buckling_Run(const std::string& data) {
+    ModeRun m;
+    m.run.increments = kIncrements;
+    m.run.soil = test::Elastic_Subgrade_Layer(false, kSoftK, kSoftK);
+    m.run.loads = "1 1 1000.0 0.0 0.0 1\n";
+    m.options = "ComputePileBuckling";
+    m.sections = data;
+    return m;
+}
+
+test::FdPile Model(test::FdHead head) {
+    return {.EI = test::kModePileEI, .Es = kSoftK * 24.0, .L = test::kModePileLength, .increments = kIncrements,
+            .head = head};
+}
+
+// Line 17: count, capacity, a, b.
+std::vector<double> Line_17(const test::RunResult& r) {
+    const auto rec = test::Plot_Records(r, "Line 17:");
+    return rec.size() == 1 ? test::Record_Numbers(rec[0], 1, 3) : std::vector<double>{};
+}
+
+// Trials up to 0.99 of the critical thrust: each deflection is nearly
+// y0 / (1 - P / Pcr), whose hyperbola has the asymptote 1 / a = Pcr; the
+// higher buckling modes the head load also excites put the estimate 0.2 %
+// (free head) and 0.8 % (fixed head) above Pcr, within the 1 % allowed.
+// All trials are recorded, the last exactly at the maximum, and 1 / a lies
+// above the maximum: the capacity is the maximum, which is also the peak
+// thrust reached, so both capacity lines are printed.
+TEST(PileBuckling, FitFindsTheCriticalThrustOfTheFiniteDifferencePile) {
+    struct Case {
+        const char* name;
+        int fixity;
+        test::FdHead head;
+    };
+    for (const Case& c : {Case{"shear and moment", 0, test::FdHead::ShearAndMoment},
+                          Case{"shear and slope", 1, test::FdHead::ShearAndSlope}}) {
+        SCOPED_TRACE(c.name);
+        const double Pcr = Model(c.head).Critical_Thrust(2.0e7);
+        const double max_load = 0.99 * Pcr;
+        const auto r = Buckling_Run(Buckling_Data(c.fixity, 10, 1000.0, max_load)).Run();
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const auto l17 = Line_17(r);
+        ASSERT_EQ(l17.size(), 4u);
+        EXPECT_EQ(l17[0], 10);
+        EXPECT_NEAR(1.0 / l17[2] / Pcr, 1.0, 0.01);
+        EXPECT_NEAR(l17[1] / max_load, 1.0, 1e-7);
+        const auto lines = r.report_lines();
+        EXPECT_TRUE(test::Has_Line(lines, "Axial Buckling capacity is limited by the axial structural capacity of the pile."));
+        EXPECT_TRUE(test::Has_Line(
+            lines, "Axial Buckling capacity is limited by the peak axial thrust reached in the buckling analysis."));
+        // Each recorded head deflection is the finite-difference pile's.
+        const auto l18 = test::Plot_Records(r, "Line 18:");
+        ASSERT_EQ(l18.size(), 10u);
+        for (const std::string& l : l18) {
+            const auto v = test::Record_Numbers(l, 0, 4);
+            EXPECT_NEAR(v[1] / Model(c.head).Head_Deflection(v[0], 1000.0), 1.0, 1e-5);
+        }
+    }
+}
+
+// Trials beyond the critical thrust deflect the other way: the fit and the
+// plot records stop before the first of them, the table shows every row.
+TEST(PileBuckling, SignRuleCutsAtTheFirstReversedDeflection) {
+    const double Pcr = Model(test::FdHead::ShearAndMoment).Critical_Thrust(2.0e7);
+    // Thrusts 0, 0.3, 0.6, 0.9, 1.2 Pcr.
+    const auto r = Buckling_Run(Buckling_Data(0, 5, 1000.0, 1.2 * Pcr)).Run();
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const auto l17 = Line_17(r);
+    ASSERT_EQ(l17.size(), 4u);
+    EXPECT_EQ(l17[0], 4);
+    EXPECT_EQ(test::Plot_Records(r, "Line 18:").size(), 4u);
+    EXPECT_NEAR(1.0 / l17[2] / Pcr, 1.0, 0.01);
+}
+
+const std::string kPeakLine =
+    "Axial Buckling capacity is limited by the peak axial thrust reached in the buckling analysis.";
+const std::string kStructuralLine = "Axial Buckling capacity is limited by the axial structural capacity of the pile.";
+
+std::string Value_Line(std::string text, double value, const std::string& unit) {
+    text.resize(55, ' ');
+    return text.append("= ").append(Real_Number_Field(value, 12)).append(" ").append(unit);
+}
+
+// No trial recorded (every trial converges with the head beyond the
+// deflection limit): the fit block shows zeros, not what an earlier run left
+// in the records, and the plot file gets its zero record.
+TEST(PileBuckling, NoRecordedTrialShowsZeros) {
+    AnalysisResults.BucklingThrust(1) = 777.0;
+    AnalysisResults.YTopBuckling(1) = 7.0;
+    AnalysisResults.BucklingFitA = 0.5;
+    AnalysisResults.BucklingFitB = 0.25;
+    AnalysisResults.BucklingCapacity = 2.0;
+    ModeRun m = Buckling_Run(Buckling_Data(0, 3, 1000.0, 1.0e6));
+    m.run.max_deflection_in = 1.0e-6;
+    const auto r = m.Run();
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const auto lines = r.report_lines();
+    EXPECT_TRUE(test::Has_Line(lines, "No computations for pile buckling were successful."));
+    EXPECT_TRUE(test::Has_Line(lines, "Pile buckling capacity estimated from hyperbolic curve = " +
+                                          Real_Number_Field(0.0, 12) + " lbs"));
+    for (const char* label : {"Maximum axial thrust from analysis", "Fitting parameter a (slope)",
+                              "Fitting parameter b (intercept)"})
+        EXPECT_TRUE(test::Has_Line(lines, Value_Line(label, 0.0, "lbs"))) << label;
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Lateral pile deflection at zero axial thrust, y(1)", 0.0, "in ")));
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("R Squared", 0.0, "").substr(0, 69)));
+    EXPECT_TRUE(test::Has_Line(lines, kPeakLine));
+    EXPECT_TRUE(test::Plot_Records(r, "Line 18:").empty());
+    const auto zero = test::Plot_Records(r, "Line 11:");
+    ASSERT_FALSE(zero.empty());
+    EXPECT_EQ(zero.back().substr(0, 5), "    0");
+}
+
+// A single trial is the trial at zero thrust (not 0 / 0); it is too few
+// for a fit, so the capacity is that thrust.
+TEST(PileBuckling, SingleTrialIsAtZeroThrust) {
+    const auto r = Buckling_Run(Buckling_Data(0, 1, 1000.0, 1.0e6)).Run();
+    ASSERT_EQ(r.status, 0) << r.messages;
+    EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    const auto l18 = test::Plot_Records(r, "Line 18:");
+    ASSERT_EQ(l18.size(), 1u);
+    const auto v = test::Record_Numbers(l18[0], 0, 4);
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_NEAR(v[1] / Model(test::FdHead::ShearAndMoment).Head_Deflection(0.0, 1000.0), 1.0, 1e-6);
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), kPeakLine));
+    EXPECT_FALSE(test::Has_Line(r.report_lines(), kStructuralLine));
+}
+
+// (N - 1) Max / (N - 1) can miss Max by a unit in the last place; the last
+// trial is at Max itself, so with every trial recorded the capacity is the
+// maximum and the structural-capacity line is printed.
+TEST(PileBuckling, LastTrialIsAtTheMaximumExactly) {
+    const double Pcr = Model(test::FdHead::ShearAndMoment).Critical_Thrust(2.0e7);
+    int N = 0;
+    double max_load = 0.0;
+    for (int n = 3; n <= 100 && N == 0; ++n)
+        for (int i = 0; i < 1000 && N == 0; ++i) {
+            const volatile double x = 0.5 * Pcr + i * 0.0003 * Pcr;
+            if ((n - 1) * x / (n - 1) != x) {
+                N = n;
+                max_load = x;
+            }
+        }
+    ASSERT_GT(N, 0);
+    const auto r = Buckling_Run(Buckling_Data(0, N, 1000.0, max_load)).Run();
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const auto l17 = Line_17(r);
+    ASSERT_EQ(l17.size(), 4u);
+    EXPECT_EQ(l17[0], N);
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), kStructuralLine));
+}
+
+// A section computed from its cross-section (here the steel pipe) limits the
+// maximum compression to its axial capacity with warning 356; the moment
+// percentage is printed only as a number (a section whose capacities are
+// not known, 0, gets no percentage line rather than an infinite one).
+TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
+    ModeRun m = Buckling_Run(Buckling_Data(0, 3, 1000.0, 1.0e9));
+    m.run.elastic = false;
+    const auto r = m.Run();
+    EXPECT_EQ(r.status, -356) << r.messages;
+    const auto lines = r.report_lines();
+    EXPECT_TRUE(test::Has_Line(lines, "          capacity of the pile."));
+    EXPECT_EQ(r.report.find("Inf"), std::string::npos);
+    EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+    for (const std::string& l : lines) {
+        if (l.rfind("Maximum moment is ", 0) == 0) {
+            EXPECT_NE(l.substr(18, 5).find('.'), std::string::npos) << l;
+        }
+    }
+}
+
+TEST(PileBuckling, UnknownHeadConditionIsRuntimeError54) {
+    const auto r = Buckling_Run(Buckling_Data(3, 3, 1000.0, 1.0e6)).Run();
+    EXPECT_EQ(r.status, 254);
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 54 ****"));
+    EXPECT_TRUE(test::Plot_Records(r, "Line 18:").empty());
+}
+
+}  // namespace
+}  // namespace tovak

@@ -1,0 +1,186 @@
+// Pile-head stiffness matrix of whole runs: the elastic pipe on a uniform
+// elastic subgrade against the stiffnesses of a long beam on an elastic
+// foundation, the step series of both spacings, and a step whose head does
+// not move.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "analysis/beam_on_foundation.h"
+#include "analysis/mode_run.h"
+
+namespace tovak {
+namespace {
+
+using test::ModeRun;
+
+std::string Foundation_Stiffness(int method, int K, int spacing, double max_y, double max_rotation) {
+    std::string s = "FOUNDATION STIFFNESS\n" + std::to_string(method) + "\n" + std::to_string(K) + "\n" +
+                    std::to_string(spacing) + "\n";
+    if (method == 2) s += test::Num(max_y) + "\n" + test::Num(max_rotation) + "\n";
+    return s;
+}
+
+ModeRun Stiffness_Run(const std::string& controls, int increments) {
+    ModeRun m;
+    m.run.increments = increments;
+    m.run.loads = "1 1 10000.0 0.0 0.0 1\n";
+    m.options = "ComputeKmatrix";
+    m.sections = controls;
+    return m;
+}
+
+// Line 15: V, M, K22, K23, K32, K33, ytop, theta.
+struct Line15 {
+    double V, M, K22, K23, K32, K33, y, theta;
+};
+std::vector<Line15> Stiffness_Records(const test::RunResult& r) {
+    std::vector<Line15> out;
+    for (const std::string& l : test::Plot_Records(r, "Line 15:")) {
+        const auto v = test::Record_Numbers(l, 0, 8);
+        out.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
+    }
+    return out;
+}
+
+// A long pile (beta L = 10.2) on springs k: K22 = 4 EI b^3, K23 = K32 = 2 EI b^2,
+// K33 = 2 EI b, b = (k / 4EI)^(1/4). The finite pile of the same data, solved
+// exactly with a free tip, has the same head stiffness to 1e-6 (checked
+// below), so what is allowed is the discretisation: 0.5 % with 200
+// increments, 0.15 % with 400 (second order); the
+// linear springs make every step give the same stiffnesses.
+//
+// The cross terms come from different steps (V over the head rotation of a
+// zero-deflection step, M over the head deflection of a zero-rotation step),
+// with the head shear and slope of one-sided differences: they agree only to
+// the discretisation, which is of second order: halving the increment
+// divides their difference by 4.
+TEST(PileHeadStiffnessMatrix, ElasticPileMatchesBeamOnElasticFoundation) {
+    const double EI = test::kModePileEI, b = std::pow(test::kModePileEs / (4.0 * EI), 0.25);
+    const double K22 = 4 * EI * b * b * b, K23 = 2 * EI * b * b, K33 = 2 * EI * b;
+    test::BeamOnFoundation unit(EI, test::kModePileEs, 0.0, test::kModePileLength);
+    unit.Solve(test::Deflection_Is(1.0), test::Slope_Is(0.0), test::Moment_Is(0.0), test::Shear_Is(0.0));
+    EXPECT_NEAR(std::fabs(unit.Shear(0.0)), K22, 1e-6 * K22);
+    EXPECT_NEAR(std::fabs(unit.Moment(0.0)), K23, 1e-6 * K23);
+
+    double cross_difference[2] = {0.0, 0.0};
+    const int increments[2] = {200, 400};
+    const double tolerance[2] = {0.005, 0.0015};
+    for (int n = 0; n < 2; ++n) {
+        const auto r = Stiffness_Run(Foundation_Stiffness(2, 3, 1, 0.5, 0.002), increments[n]).Run();
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const auto rec = Stiffness_Records(r);
+        ASSERT_EQ(rec.size(), 3u);
+        for (const Line15& s : rec) {
+            EXPECT_NEAR(s.K22 / K22, 1.0, tolerance[n]);
+            EXPECT_NEAR(s.K32 / K23, 1.0, tolerance[n]);
+            EXPECT_NEAR(s.K23 / K23, 1.0, tolerance[n]);
+            EXPECT_NEAR(s.K33 / K33, 1.0, tolerance[n]);
+            EXPECT_NEAR(s.K23 / rec[0].K23, 1.0, 1e-7);
+        }
+        cross_difference[n] = rec[0].K23 - rec[0].K32;
+        EXPECT_DOUBLE_EQ(rec[2].y, 0.5);
+        // The computed head slope of the largest rotation step.
+        EXPECT_NEAR(rec[2].theta / 0.002, 1.0, tolerance[n]);
+    }
+    EXPECT_NEAR(cross_difference[0] / cross_difference[1], 4.0, 0.2);
+    EXPECT_LT(std::fabs(cross_difference[1]), 0.0015 * K23);
+}
+
+// The steps of each half: logarithmic s(1) = X/K, s(j) = s(1) + (X - s(1))
+// log10 j / log10 K; arithmetic running sums of X/K; K = 1 the full maximum.
+TEST(PileHeadStiffnessMatrix, StepSeriesOfBothSpacings) {
+    struct Case {
+        const char* name;
+        int K, spacing;
+        std::vector<double> factors;
+    };
+    const Case cases[] = {
+        {"logarithmic", 4, 0, {0.25, 0.625, 0.25 + 0.75 * std::log10(3.0) / std::log10(4.0), 1.0}},
+        {"arithmetic", 4, 1, {0.25, 0.5, 0.75, 1.0}},
+        {"one step, logarithmic", 1, 0, {1.0}},
+        {"one step, arithmetic", 1, 1, {1.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Stiffness_Run(Foundation_Stiffness(2, c.K, c.spacing, 1.0, 0.01), 100).Run();
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const auto rec = Stiffness_Records(r);
+        ASSERT_EQ(rec.size(), c.factors.size());
+        for (std::size_t j = 0; j < rec.size(); ++j) {
+            EXPECT_NEAR(rec[j].y, c.factors[j], 1e-7);
+            // The computed head slope: a one-sided difference at the head.
+            EXPECT_NEAR(rec[j].theta / (0.01 * c.factors[j]), 1.0, 0.015);
+        }
+        EXPECT_EQ(test::Plot_Records(r, "Line 14:").size(), 1u);
+    }
+}
+
+// Method 1 takes its maxima from load case 1: its head deflection drives the
+// zero-rotation steps, its head slope the zero-deflection steps.
+TEST(PileHeadStiffnessMatrix, MaximaOfLoadCase1) {
+    const auto r = Stiffness_Run(Foundation_Stiffness(1, 2, 1, 0.0, 0.0), 100).Run();
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const auto rec = Stiffness_Records(r);
+    ASSERT_EQ(rec.size(), 2u);
+    // Free head under 10 kips: y = 2 V b / k, slope -2 V b^2 / k, to the
+    // discretisation of 100 increments.
+    const double b = std::pow(test::kModePileEs / (4.0 * test::kModePileEI), 0.25);
+    EXPECT_NEAR(rec[1].y / (2 * 10000.0 * b / test::kModePileEs), 1.0, 0.01);
+    EXPECT_NEAR(rec[1].theta / (2 * 10000.0 * b * b / test::kModePileEs), 1.0, 0.03);
+    EXPECT_NEAR(rec[0].y, rec[1].y / 2, 1e-7);
+}
+
+// A half whose maximum is zero gives steps whose head does not move: their
+// stiffness would be 0 / 0. The run stops with run-time error 53 naming the
+// step instead of reporting "Not-a-Number" stiffnesses as a normal end.
+TEST(PileHeadStiffnessMatrix, StepWithoutHeadMovementIsRuntimeError53) {
+    struct Case {
+        const char* name;
+        std::string controls;
+        std::string loads;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"zero maximum rotation", Foundation_Stiffness(2, 2, 0, 0.5, 0.0), "1 1 10000.0 0.0 0.0 1\n",
+         "Problem:  The pile-head rotation of pile-head stiffness case 3 is zero, so its"},
+        {"zero maximum deflection", Foundation_Stiffness(2, 2, 0, 0.0, 0.01), "1 1 10000.0 0.0 0.0 1\n",
+         "Problem:  The pile-head deflection of pile-head stiffness case 1 is zero, so its"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeRun m = Stiffness_Run(c.controls, 100);
+        m.run.loads = c.loads;
+        const auto r = m.Run();
+        EXPECT_EQ(r.status, 253);
+        EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Runtime Error No. 53 ****"));
+        EXPECT_TRUE(test::Has_Line(r.report_lines(), c.line));
+        EXPECT_TRUE(test::Has_Line(r.message_lines(), c.line));
+        EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
+        EXPECT_TRUE(test::Plot_Records(r, "Line 15:").empty());
+    }
+}
+
+// Codes the analysis does not know stop the run with run-time error 54 before
+// any step is solved; more steps than the load-case table holds stop the
+// reading with input-data error 82.
+TEST(PileHeadStiffnessMatrix, UnknownCodesAndTooManyStepsAreInputErrors) {
+    struct Case {
+        const char* name;
+        std::string controls;
+        int status;
+    };
+    const Case cases[] = {
+        {"method 3", Foundation_Stiffness(3, 2, 0, 0, 0), 254},
+        {"spacing 2", Foundation_Stiffness(0, 2, 2, 0, 0), 254},
+        {"101 steps a half", Foundation_Stiffness(0, 101, 0, 0, 0), 182},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Stiffness_Run(c.controls, 100).Run().status, c.status);
+    }
+}
+
+}  // namespace
+}  // namespace tovak

@@ -1,0 +1,85 @@
+// A load case whose axial thrust lies above the buckling load of the pile
+// has no stable solution: the run stops with run-time error 52 instead of
+// reporting the deflection of the head moving against the load. Just below
+// the buckling load the case is solved and reported as before. The buckling
+// load is that of the same finite-difference pile, found here from the sign
+// of its determinant.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/fd_pile_model.h"
+#include "analysis/mode_run.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kSoftK = 2.0;  // pci
+constexpr int kIncrements = 40;
+constexpr double kShear = 1000.0;
+
+test::RunResult Run_Case(int type, double thrust) {
+    test::ModeRun m;
+    m.run.increments = kIncrements;
+    m.run.soil = test::Elastic_Subgrade_Layer(false, kSoftK, kSoftK);
+    // A given head deflection of 1 in. (types 4 and 5), else the shear.
+    const double first = type >= 4 ? kShear / 1000.0 : kShear;
+    m.run.loads = "1 " + std::to_string(type) + " " + test::Num(first) + " 0.0 " + test::Num(thrust) + " 1\n";
+    return m.Run();
+}
+
+TEST(LoadCaseAboveBucklingLoad, StoppedAboveAndSolvedJustBelow) {
+    struct Case {
+        const char* name;
+        int type;  // 1 shear and moment, 2 shear and slope, 4 deflection and moment, 5 deflection and slope
+        test::FdHead head;
+        double factor;
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"free head, just below", 1, test::FdHead::ShearAndMoment, 0.98, false},
+        {"free head, just above", 1, test::FdHead::ShearAndMoment, 1.02, true},
+        {"free head, far above", 1, test::FdHead::ShearAndMoment, 3.0, true},
+        {"fixed head, just below", 2, test::FdHead::ShearAndSlope, 0.98, false},
+        {"fixed head, just above", 2, test::FdHead::ShearAndSlope, 1.02, true},
+        {"given deflection and moment, just below", 4, test::FdHead::DeflectionAndMoment, 0.98, false},
+        {"given deflection and moment, just above", 4, test::FdHead::DeflectionAndMoment, 1.02, true},
+        {"given deflection and slope, just below", 5, test::FdHead::DeflectionAndSlope, 0.98, false},
+        {"given deflection and slope, just above", 5, test::FdHead::DeflectionAndSlope, 1.02, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::FdPile pile{.EI = test::kModePileEI, .Es = kSoftK * 24.0, .L = test::kModePileLength,
+                                .increments = kIncrements, .head = c.head};
+        const double P = c.factor * pile.Critical_Thrust(2.0e7);
+        const test::RunResult r = Run_Case(c.type, P);
+        const auto report = r.report_lines();
+        if (c.stopped) {
+            EXPECT_EQ(r.status, 252);
+            const std::string problem =
+                "Problem:  The axial thrust of load case 1 lies above the buckling load of the pile.";
+            EXPECT_TRUE(test::Has_Line(report, "**** Runtime Error No. 52 ****"));
+            EXPECT_TRUE(test::Has_Line(report, problem));
+            EXPECT_TRUE(test::Has_Line(r.message_lines(), problem));
+            EXPECT_TRUE(test::Has_Line(r.message_lines(), "          (ComputePileBuckling YES) to estimate the buckling load of the pile."));
+            EXPECT_EQ(r.messages.find("The analysis ended normally."), std::string::npos);
+            EXPECT_TRUE(test::Plot_Records(r, "Line 10(").empty());
+        } else {
+            ASSERT_EQ(r.status, 0) << r.messages;
+            const auto nodes = test::Plot_Records(r, "Line 10(");
+            ASSERT_FALSE(nodes.empty());
+            // The deflection of the pile at a quarter of its length.
+            const double y = test::Record_Numbers(nodes[kIncrements / 4], 0, 2)[1];
+            std::vector<std::vector<double>> A;
+            std::vector<double> f;
+            pile.Assemble(P, c.type >= 4 ? kShear / 1000.0 : kShear, A, f);
+            test::FdPile::Eliminate(A, &f);
+            EXPECT_NEAR(y / f[test::FdPile::Col(1 + kIncrements / 4)], 1.0, 1e-5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovak
