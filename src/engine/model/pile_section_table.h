@@ -94,7 +94,6 @@ struct PileSectionRecord {
     UserCurveArray UserCurveMoment;
     UserCurveArray UserCurveCurvature;
     int i_Section_Type_Input = 0;      // 0 .. 14 (-3 and -13 are stored as 3 and 13)
-    double AxialCompressionCapacity = 0.0;  // nominal axial capacity (pounds with US units) of a prestressed section
     int i_Elastic_Shape = 0;           // 1 rectangular, 2 circular, 3 pipe, 4 strong H, 5 weak H, 6 embedded pole
     int NumBars = 0;                   // 0 for "No rebar"
     int i_Bars_Per_Bundle = 0;
