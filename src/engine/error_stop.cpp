@@ -3,6 +3,8 @@
 */
 #include "engine/error_stop.h"
 
+#include <string>
+
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
@@ -20,6 +22,12 @@ void Stop_With_Error_Code(std::string_view code8, int number) {
                      "(/,'**** Input Data Error No. 25 ****',/,/,'Length of input file is 0 bytes.  No analysis can be "
                      "performed.')");
     RunStatus.i_Error_Status = number;
+}
+
+void Stop_With_File_Error(int n, std::string_view text) {
+    Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
+    if (Channel_Is_Open(Message)) Write_Layout(Message, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
+    Stop_With_Error_Code("RUN000" + std::to_string(n), 200 + n);
 }
 
 }  // namespace tovak

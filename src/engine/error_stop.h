@@ -18,6 +18,11 @@ namespace tovak {
 // zero-length block; then records the number. Never ends the process.
 void Stop_With_Error_Code(std::string_view code8, int number);
 
+// Run-time errors 46 and 47: a run file that cannot be opened or written.
+// The message goes to the standard error stream, and to the run-message file
+// once it is open; then the stop.
+void Stop_With_File_Error(int n, std::string_view text);
+
 }  // namespace tovak
 
 #endif

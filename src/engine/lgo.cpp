@@ -90,14 +90,6 @@ void Stop_Names_File_Error(int n) {
     Stop_With_Error_Code("RUN0000" + std::to_string(n), 200 + n);
 }
 
-// Run-time errors 46 and 47: a run file that cannot be opened. The message
-// goes to the standard error stream, and to the run-message file once open.
-void Stop_File_Error(int n, std::string_view text) {
-    Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
-    if (Channel_Is_Open(Message)) Write_Layout(Message, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
-    Stop_With_Error_Code("RUN000" + std::to_string(n), 200 + n);
-}
-
 // Whether two paths name one file: the same path once made absolute and
 // freed of "." and "..", or (for files that exist) one file under two names.
 bool Same_File(const std::string& a, const std::string& b) {
@@ -132,7 +124,7 @@ bool Read_Names_File() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         // A cut path would name another file than the host meant.
         if (Trim_Trailing_Blanks(line).size() > kPathLength) {
-            Stop_File_Error(46, "The path on line " + std::to_string(k + 1) + " of NAMES.DAT is longer than " +
+            Stop_With_File_Error(46, "The path on line " + std::to_string(k + 1) + " of NAMES.DAT is longer than " +
                                     std::to_string(kPathLength) + " characters.");
             return false;
         }
@@ -160,7 +152,7 @@ bool Read_Names_File() {
 bool Open_Run_Files() {
     const std::string input(FileNames.InputFileName.trimmed());
     if (Is_Directory(input) || !Open_Input_Channel(input)) {
-        Stop_File_Error(46, "The input data file cannot be opened: " + input);
+        Stop_With_File_Error(46, "The input data file cannot be opened: " + input);
         return false;
     }
     const FixedText<kPathLength>* outputs[3] = {&FileNames.ReportFileName, &FileNames.PlotFileName,
@@ -169,12 +161,12 @@ bool Open_Run_Files() {
     for (int k = 0; k < 3; ++k) {
         const std::string path(outputs[k]->trimmed());
         if (Same_File(input, path)) {
-            Stop_File_Error(46, "An output file names the input data file: " + path);
+            Stop_With_File_Error(46, "An output file names the input data file: " + path);
             return false;
         }
         for (int j = 0; j < k; ++j) {
             if (Same_File(std::string(outputs[j]->trimmed()), path)) {
-                Stop_File_Error(46, "Two output files name the same file: " + path);
+                Stop_With_File_Error(46, "Two output files name the same file: " + path);
                 return false;
             }
         }
@@ -182,7 +174,7 @@ bool Open_Run_Files() {
     for (int k = 0; k < 3; ++k) {
         const std::string path(outputs[k]->trimmed());
         if (!Open_Output_Channel(channels[k], path)) {
-            Stop_File_Error(46, "The output file cannot be created: " + path);
+            Stop_With_File_Error(46, "The output file cannot be created: " + path);
             return false;
         }
     }
@@ -193,7 +185,7 @@ bool Open_Run_Files() {
 bool Read_MEI_Names() {
     std::ifstream list(kMEINamesFile);
     if (!list || Is_Directory(kMEINamesFile)) {
-        Stop_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
+        Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
                                 kMEINamesFile);
         return false;
     }
@@ -201,7 +193,7 @@ bool Read_MEI_Names() {
     std::string line;
     while (std::getline(list, line)) {
         if (FileNames.i_Number_of_MEI_Files == kMaxMEIFiles) {
-            Stop_File_Error(47, std::string("The list of moment-versus-EI report files holds more than 100 names: ") +
+            Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files holds more than 100 names: ") +
                                     kMEINamesFile);
             return false;
         }
@@ -363,7 +355,7 @@ void Run_Stages() {
 // error 46 naming the file, unless the run already stopped on an error.
 void Check_Output_Written(Channel ch, bool written) {
     if (written || RunStatus.i_Error_Status > 0) return;
-    Stop_File_Error(46, "The output file could not be written in full: " + Channel_Path(ch));
+    Stop_With_File_Error(46, "The output file could not be written in full: " + Channel_Path(ch));
 }
 
 int End_Of_Run(double t0) {

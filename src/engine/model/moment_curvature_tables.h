@@ -32,6 +32,9 @@ struct MomentCurvatureTablesRecord {
     CurveTable CurveCurvature;  // (section, thrust, point)
     Table2<int, kMaxCurveSections, kMaxCurveThrusts> i_Curve_Points;  // valid points, 0 .. 150
     Table2<double, kMaxCurveSections, kMaxCurveThrusts> NominalMomentCapacity;
+    // Thrusts of each section's stored curves: the moment-versus-EI report
+    // files of a section follow those of the sections before it.
+    Table<int, kMaxCurveSections> i_Section_Thrust_Count;
 };
 
 inline MomentCurvatureTablesRecord MomentCurvatureTables;

@@ -20,6 +20,7 @@ struct RunStatusRecord {
     int i_Error_Status = 0;
     int i_Current_Section = 0;     // section being computed, 1 .. i_Number_of_Sections
     int i_Section_Variant = 0;     // computation variant of that section
+    bool b_PrestressReportPrinted = false;  // loss-of-prestress block written for this section
     int i_Current_Load_Case = 0;   // load case (or LRFD combination) being analysed
     bool b_Units_Converted = false;
     bool b_Kmatrix_Run = false;    // true while the stiffness-matrix steps report

@@ -37,7 +37,7 @@ void Emit(Channel ch, std::string_view text) {
 }  // namespace
 
 bool Open_Output_Channel(Channel ch, const std::string& path) {
-    assert(ch == Report || ch == Plot || ch == Message);
+    assert(ch == Report || ch == Plot || ch == Message || ch == MEIReport);
     Close_Channel(ch);
     ChannelState& s = State(ch);
     s.file = std::fopen(path.c_str(), "w");

@@ -2,7 +2,8 @@
 ** Channels: the run's files, by the numbers the program gives them.
 **
 **   5 the input data file (read), 6 the report, 7 the plot file,
-**   8 the run-message file; StdErr is the standard error stream.
+**   8 the run-message file, 3 the moment-versus-EI report file being
+**   written; StdErr is the standard error stream.
 **
 ** Output channels keep the line being assembled: a write may leave its line
 ** open so that the next write continues it, and the line reaches the file
@@ -18,7 +19,7 @@
 
 namespace tovak {
 
-enum Channel : int { StdErr = 0, InputFile = 5, Report = 6, Plot = 7, Message = 8 };
+enum Channel : int { StdErr = 0, MEIReport = 3, InputFile = 5, Report = 6, Plot = 7, Message = 8 };
 
 // Creates or replaces the file and connects it to an output channel.
 bool Open_Output_Channel(Channel ch, const std::string& path);

@@ -1,0 +1,42 @@
+/*
+** The moment-curvature computation of a section modelled in slices: for
+** every axial thrust the curvature is raised step by step, each point's
+** neutral axis, moment and stiffness found, the points marked ("C" cracked,
+** "T" tension-controlled, "Y" yielded, "Z" compression zone below a tenth of
+** the depth), the curve stopped when the section fails or after 150 points,
+** and the nominal moment capacity taken from it.
+**
+** Not yet called from the per-section stage; the concrete-property block,
+** the run-message definitions and the per-thrust table heading of the
+** section reports are written by that stage's report routines, which do not
+** exist yet, so this computation leaves them out.
+*/
+#ifndef TOVAK_SECTION_MOMENT_CURVATURE_H
+#define TOVAK_SECTION_MOMENT_CURVATURE_H
+
+namespace tovak {
+
+// Every thrust of the current section (RunStatus.i_Current_Section) from its
+// prepared SectionWorkRecord, then the results (moment_curvature_results.h).
+// Fails with run-time errors 14 to 16 and 24 to 27 (i_Error_Status set,
+// nothing stored); warnings 305 and 355 do not stop it.
+void Compute_Moment_Curvature();
+
+// The first curvature step of the concrete kinds: 1.25e-6 rad/in (US) or its
+// value in rad/m (SI), divided by the section depth in units of 24 inches
+// rounded, at least 1; 0 with general units.
+double Initial_Curvature_Step();
+
+// The curve of thrust t from the first step dphi0 (steel pipe: its own step):
+// points, marks, end rule, capacity and the thrust's warnings. Returns at
+// once with the error status of a failed set-up or search.
+void Compute_Thrust_Curve(int t, double dphi0);
+
+// Nominal moment capacity of thrust t from its curve (ThrustMomentCapacity,
+// StrainAtCapacity); warning 355 when a compressive thrust's curve never
+// passes a strain of 0.003.
+void Compute_Thrust_Capacity(int t);
+
+}  // namespace tovak
+
+#endif

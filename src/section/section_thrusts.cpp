@@ -1,0 +1,137 @@
+/*
+** Thrusts of the moment-curvature computation.
+*/
+#include "section/section_thrusts.h"
+
+#include <algorithm>
+
+#include "engine/error_stop.h"
+#include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/section_work_record.h"
+#include "engine/report/format.h"
+#include "engine/report/plot_records.h"
+
+namespace tovak {
+namespace {
+
+constexpr const char* kSolution =
+    "('SOLUTION: Change the properties of the section to increase the axial structural capacity.',/)";
+
+void Keep_Thrusts_In_Range() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    SectionThrustArray kept;
+    int n = 0;
+    const int count = std::min(w.i_Section_Thrusts, kMaxThrusts);
+    for (int t = 1; t <= count; ++t) {
+        const double P = w.SectionThrust(t);
+        if (P > w.TensileAxialCapacity && P < w.NominalAxialCapacity) kept(++n) = P;
+    }
+    if (n != w.i_Section_Thrusts)
+        Write_Layout(Report,
+                     "(/,'The following computations were performed only for the axial thrust values in the valid "
+                     "range.')");
+    w.i_Section_Thrusts = n;
+    AxialThrustList.i_Number_of_Thrusts = n;
+    w.SectionThrust = kept;
+    Write_Layout(Report, "(//,'Input Axial Thrust Forces:',/,'--------------------------',/)");
+    Write_Layout(Report, "('Number of Axial Thrust Force Values Determined from Input Data = ',I0,/)", n);
+    if (RunStatus.i_Current_Section == 1) Write_Plot_Record_3(n, ThrustCountForm::EIOnly);
+}
+
+// The error block of thrust t beyond a capacity; false when it is within.
+bool Thrust_Within_Capacities(int t) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    const double P = w.SectionThrust(t);
+    const std::string_view force = w.SectionForceLabel.view();
+    const bool lrfd = RunOptions.b_UseLRFD;
+    if (P > w.NominalAxialCapacity) {
+        if (lrfd) {
+            Write_Layout(Report, "(//,'**** Runtime Error No. 26 ****',/)");
+            Write_Layout(Report,
+                         "('PROBLEM:  The axial thrust loading for LRFD load case no. ',I0,' exceeds the nominal "
+                         "axial compression capacity.')",
+                         t);
+            Write_Layout(Report, "('          Factored axial thrust loading      = ',F15.3,A)", P, force);
+            Write_Layout(Report, "('          Nominal axial compression capacity = ',F15.3,A,/)",
+                         w.NominalAxialCapacity, force);
+            Write_Layout(Report, kSolution);
+            Stop_With_Error_Code("RUN00026", 226);
+        } else {
+            Write_Layout(Report, "(//,'**** Runtime Error No. 24 ****',/)");
+            Write_Layout(Report,
+                         "('PROBLEM:  The axial thrust load for load case no. ',I0,' exceeds the axial structural "
+                         "capacity in compression.')",
+                         t);
+            Write_Layout(Report, "('          Axial thrust load                  = ',F15.3,A)", P, force);
+            Write_Layout(Report, "('          Nominal axial compressive capacity = ',F15.3,A,/)",
+                         w.NominalAxialCapacity, force);
+            Write_Layout(Report, kSolution);
+            Stop_With_Error_Code("RUN00024", 224);
+        }
+        return false;
+    }
+    if (P < w.TensileAxialCapacity) {
+        if (lrfd) {
+            Write_Layout(Report, "(//,'**** Runtime Error No. 27 ****',/)");
+            Write_Layout(Report,
+                         "('PROBLEM:  The axial thrust load for LRFD load case no. ',I0,' exceeds the nominal axial "
+                         "tension capacity.')",
+                         t);
+            Write_Layout(Report, "('          Factored axial thrust load     = ',F15.3,A)", P, force);
+            Write_Layout(Report, "('          Nominal axial tensile capacity = ',F15.3,A,/)", w.TensileAxialCapacity,
+                         force);
+            Write_Layout(Report, kSolution);
+            Stop_With_Error_Code("RUN00027", 227);
+        } else {
+            // This block has never had a problem line.
+            Write_Layout(Report, "(//,'**** Runtime Error No. 25 ****',/)");
+            Write_Layout(Report, "('          Axial thrust load              = ',F15.3,A)", P, force);
+            Write_Layout(Report, "('          Nominal axial tensile capacity = ',F15.3,A,/)", w.TensileAxialCapacity,
+                         force);
+            Write_Layout(Report, kSolution);
+            Stop_With_Error_Code("RUN00025", 225);
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Check_Section_Thrusts() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) {
+        Keep_Thrusts_In_Range();
+        return true;
+    }
+    if (RunOptions.i_Analysis_Type != kAnalysisLateral) return true;
+    const int count = std::min(w.i_Section_Thrusts, kMaxThrusts);
+    for (int t = 1; t <= count; ++t)
+        if (!Thrust_Within_Capacities(t)) return false;
+    if (RunOptions.b_UseLRFD) {
+        Write_Layout(Report,
+                     "(//,'Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ',I0,/)",
+                     w.i_Section_Thrusts);
+        // The section's list is the copy of the factored thrusts.
+        if (RunStatus.i_Current_Section == 1) Write_Plot_Record_3(w.i_Section_Thrusts, ThrustCountForm::LRFD);
+    } else {
+        Write_Layout(Report, "(//,'Number of Axial Thrust Force Values Determined from Pile-head Loadings = ',I0,/)",
+                     w.i_Section_Thrusts);
+        if (RunStatus.i_Current_Section == 1)
+            Write_Plot_Record_3(AxialThrustList.i_Number_of_Thrusts, ThrustCountForm::Plain);
+    }
+    return true;
+}
+
+void Print_Section_Thrusts() {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    Write_Layout(Report, "('   Number     Axial Thrust Force',/,T20,A,/,'   ------     ------------------')",
+                 w.SectionForceLabel.trimmed());
+    const int count = std::min(w.i_Section_Thrusts, kMaxThrusts);
+    for (int t = 1; t <= count; ++t) Write_Layout(Report, "(I7,TR9,F12.3)", t, w.SectionThrust(t));
+}
+
+}  // namespace tovak

@@ -1,0 +1,201 @@
+// Neutral-axis search and section sums of a rectangular and a circular
+// reinforced section at zero, compressive and tensile thrust, before and
+// after cracking, against the independent slice computation; the moment
+// that never falls for concrete sections; the casing and core sums that a
+// section without them leaves at zero; run-time error 16; the interpolation
+// in a curve.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/codes.h"
+#include "engine/model/records.h"
+#include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
+#include "engine/model/section_work_record.h"
+#include "section/moment_curvature_setup.h"
+#include "section/neutral_axis.h"
+#include "section/independent_slices.h"
+#include "section/section_setup.h"
+#include "support/output_channels.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kBarArea = 0.79;
+
+test::RefSection Rectangle() {
+    test::RefSection s;
+    s.depth = 24.0;
+    s.width = 18.0;
+    // Three bars at each face and one at mid-depth (the bars' x plays no part).
+    for (int n = 0; n < 3; ++n)
+        for (double y : {-9.0, 9.0}) s.bars.push_back({y, kBarArea});
+    s.bars.push_back({0.0, kBarArea});
+    return s;
+}
+
+test::RefSection Circle() {
+    test::RefSection s;
+    s.circle = true;
+    s.depth = 36.0;
+    for (int b = 0; b < 12; ++b) s.bars.push_back({14.0 * std::cos(2.0 * std::numbers::pi * b / 12.0), 1.0});
+    return s;
+}
+
+// The same section in the working record, set up for its first thrust.
+void Set_Working_Section(const test::RefSection& s) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    test::Set_Slice_Counts();
+    w.i_Section_Units = kUnitsUS;
+    w.i_Loading_Direction = 1;
+    w.i_Pile_Section_Type = s.circle ? kKindRoundPile : kKindSquarePile;
+    w.i_Reinforcement_Type = kReinforcingBars;
+    w.i_Concrete_Model = kParabolicConcrete;
+    w.SectionDepth = s.depth;
+    w.SectionWidth = s.width;
+    w.ConcreteStrength = s.fc;
+    w.RebarYieldStress = s.fy;
+    w.RebarModulus = s.Es;
+    w.ConcretePrestrain = 0.0;
+    w.NumBars = 0;
+    for (const test::RefBar& b : s.bars) {
+        ++w.NumBars;
+        w.BarX(w.NumBars) = 0.0;
+        w.BarY(w.NumBars) = b.y;
+        w.BarArea(w.NumBars) = b.area;
+        w.BarDiameter(w.NumBars) = std::sqrt(4.0 * b.area / std::numbers::pi);
+    }
+    Initialize_EI_Vars(0.0, kParabolicConcrete);
+}
+
+class NeutralAxis : public test::OutputChannelsTest {
+protected:
+    void SetUp() override {
+        test::OutputChannelsTest::SetUp();
+        Reset_All_Records();
+        RunOptions.IUNITS = kUnitsUS;
+    }
+};
+
+TEST_F(NeutralAxis, DepthAndMomentAgreeWithTheIndependentSliceComputation) {
+    struct Case {
+        const char* name;
+        bool circle;
+        double P, phi;
+    };
+    const Case cases[] = {
+        {"rectangle, no thrust, uncracked", false, 0.0, 2e-6},
+        {"rectangle, no thrust, cracked", false, 0.0, 1e-4},
+        {"rectangle, compression, cracked", false, 300.0, 2e-4},
+        {"rectangle, tension, cracked", false, -100.0, 1e-4},
+        {"circle, no thrust, cracked", true, 0.0, 5e-5},
+        {"circle, compression, uncracked", true, 800.0, 5e-6},
+        {"circle, tension, cracked and yielded", true, -200.0, 4e-4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RefSection ref_section = c.circle ? Circle() : Rectangle();
+        Set_Working_Section(ref_section);
+        WorkingSectionRecord& w = SectionWorkRecord;
+        w.i_Current_Thrust = 1;
+        w.i_Current_Point = 1;
+        w.SectionThrust(1) = c.P;
+        w.BendingCurvature(1, 1) = c.phi;
+        w.NeutralAxisStart = 0.5 * w.rd_Depth;
+        w.b_TensionCracked = false;
+        w.b_SteelYielded = false;
+        const int t = 1;
+        Find_Neutral_Axis(t);
+        ASSERT_EQ(RunStatus.i_Error_Status, 0);
+        Compute_Section_Moment(t);
+
+        const test::RefSlices ref(ref_section);
+        const test::RefPoint p = ref.Balance(c.phi, c.P, false, -20.0 * ref_section.depth, 20.0 * ref_section.depth);
+        EXPECT_NEAR(w.DepthToNeutralAxis(1, 1), p.c, 1e-5 * ref_section.depth);
+        EXPECT_NEAR(w.BendingMoment(1, 1), p.M, 1e-5 * std::abs(p.M));
+        EXPECT_NEAR(w.BendingStiffness(1, 1), p.M / c.phi, 1e-5 * std::abs(p.M / c.phi));
+        EXPECT_NEAR(w.MaxCompStrain(1, 1), c.phi * p.c, 1e-5 * c.phi * ref_section.depth);
+        EXPECT_NEAR(w.TensionFaceStrain(1, 1), c.phi * (p.c - ref_section.depth), 1e-5 * c.phi * ref_section.depth);
+        EXPECT_NEAR(w.TotalAxialForce, c.P, 1e-3);
+        EXPECT_EQ(w.b_ConcreteCracked, p.cracked);
+        EXPECT_EQ(w.b_SteelYielded, p.yielded);
+    }
+}
+
+TEST_F(NeutralAxis, ConcreteMomentNeverFallsButThePipeMomentMay) {
+    Set_Working_Section(Rectangle());
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Current_Point = 2;
+    w.BendingCurvature(2, 1) = 1e-5;
+    w.DepthToNeutralAxis(2, 1) = 12.0;
+    w.ConcreteStress.fill(0.0);
+    w.RebarSliceForce.fill(0.0);
+    w.CasingSliceForce.fill(0.0);
+    w.CasingSliceForce(1) = 10.0;  // 10 kips at the arm of slice 1
+    w.BendingMoment(1, 1) = 500.0;
+    const int t = 1;
+    Compute_Section_Moment(t);
+    EXPECT_EQ(w.BendingMoment(2, 1), 500.0);
+    w.i_Pile_Section_Type = kKindSteelPipePile;
+    Compute_Section_Moment(t);
+    EXPECT_NEAR(w.BendingMoment(2, 1), 10.0 * (12.0 - 0.12), 1e-12);
+}
+
+TEST_F(NeutralAxis, SectionWithoutCasingOrCoreHasZeroSlicesForces) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    test::Set_Slice_Counts();
+    w.CasingThickness = 0.0;
+    w.CoreOuterDiameter(1) = 0.0;
+    w.CasingSliceForce.fill(3.0);
+    w.InsertSliceForce.fill(3.0);
+    Compute_Casing_Force();
+    Compute_Core_Force();
+    EXPECT_EQ(w.CasingForce, 0.0);
+    EXPECT_EQ(w.CoreForce, 0.0);
+    EXPECT_EQ(test::Sum(w.CasingSliceForce), 0.0);
+    EXPECT_EQ(test::Sum(w.InsertSliceForce), 0.0);
+}
+
+TEST_F(NeutralAxis, ThrustWithoutEquilibriumStopsWithRuntimeError16) {
+    Set_Working_Section(Rectangle());
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Current_Thrust = 1;
+    w.i_Current_Point = 1;
+    w.SectionThrust(1) = 1.0e5;  // far beyond what the section can carry
+    w.BendingCurvature(1, 1) = 1e-4;
+    w.NeutralAxisStart = 12.0;
+    w.DepthToNeutralAxis(1, 1) = -7.0;
+    const int t = 1;
+    Find_Neutral_Axis(t);
+    EXPECT_EQ(RunStatus.i_Error_Status, 216);
+    EXPECT_EQ(w.DepthToNeutralAxis(1, 1), -7.0);
+    const std::vector<std::string> lines = Lines(Report);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "**** Runtime Error No. 16 ****");
+    EXPECT_EQ(lines[2], "Location of neutral axis was not found within 1,000 iterations.");
+}
+
+TEST_F(NeutralAxis, InterpolationInTheRowOfTheThrust) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    for (int i = 1; i <= kMaxCurvePoints; ++i) {
+        w.BendingMoment(i, 2) = 10.0 * i;
+        w.BendingStiffness(i, 2) = 1000.0 - i;
+    }
+    struct Case {
+        double x, expected;
+    };
+    const Case cases[] = {{25.0, 997.5}, {5.0, 999.5}, {10.0, 999.0}, {1500.0, 850.0}, {1600.0, 840.0}};
+    for (const Case& c : cases) {
+        double result = 0.0;
+        const int t = 2;
+        Interpolate_Section_Curve(t, c.x, result, w.BendingMoment, w.BendingStiffness);
+        EXPECT_NEAR(result, c.expected, 1e-9) << c.x;
+    }
+}
+
+}  // namespace
+}  // namespace tovak
