@@ -8,6 +8,7 @@
 #include "engine/error_stop.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
+#include "engine/model/lrfd_tables.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
@@ -115,8 +116,8 @@ bool Check_Section_Thrusts() {
         Write_Layout(Report,
                      "(//,'Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ',I0,/)",
                      w.i_Section_Thrusts);
-        // The section's list is the copy of the factored thrusts.
-        if (RunStatus.i_Current_Section == 1) Write_Plot_Record_3(w.i_Section_Thrusts, ThrustCountForm::LRFD);
+        if (RunStatus.i_Current_Section == 1)
+            Write_Plot_Record_3(LrfdTables.i_Number_of_Factored_Thrusts, ThrustCountForm::LRFD);
     } else {
         Write_Layout(Report, "(//,'Number of Axial Thrust Force Values Determined from Pile-head Loadings = ',I0,/)",
                      w.i_Section_Thrusts);

@@ -14,6 +14,7 @@
 
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
+#include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/records.h"
 #include "engine/model/run_options.h"
@@ -262,6 +263,31 @@ TEST_F(MomentCurvature, BendingStiffnessOnlyRunsKeepTheThrustsStrictlyWithinTheC
     const std::vector<std::string> plot = Lines(Plot);
     ASSERT_EQ(plot.size(), 1u);
     EXPECT_EQ(plot[0].substr(0, 5), "    3");
+}
+
+// An LRFD lateral run: the thrust count line of the report is the section's,
+// and plot record 3 counts the distinct factored thrusts of the run.
+TEST_F(MomentCurvature, LrfdThrustCountsInTheReportAndThePlotFile) {
+    RunStatus.i_Error_Status = 0;
+    RunStatus.i_Current_Section = 1;
+    RunOptions.i_Analysis_Type = kAnalysisLateral;
+    RunOptions.b_UseLRFD = true;
+    LrfdTables.i_Number_of_Factored_Thrusts = 2;
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.NominalAxialCapacity = 1000.0;
+    w.TensileAxialCapacity = -300.0;
+    w.i_Section_Thrusts = 2;
+    w.SectionThrust(1) = 0.0;
+    w.SectionThrust(2) = 400.0;
+    EXPECT_TRUE(Check_Section_Thrusts());
+    const std::vector<std::string> lines = Lines(Report);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = 2"),
+              lines.end());
+    const std::vector<std::string> plot = Lines(Plot);
+    ASSERT_EQ(plot.size(), 1u);
+    EXPECT_EQ(plot[0].substr(0, 5), "    2");
+    EXPECT_NE(plot[0].find("Line 3 : Total number of axial thrusts for LRFD"), std::string::npos);
 }
 
 }  // namespace
