@@ -114,7 +114,7 @@ TEST(EchoFrame, BendingStiffnessOnlyRunEchoesThePileStructureAndStops) {
 }
 
 TEST(EchoFrame, SpecialAnalysisControlsAndBatterOfALateralRun) {
-    const RunResult r = test::Run_Input(test::Test_Data("echo-special-controls-pile.dat"));
+    const RunResult r = test::Run_Input(test::Test_Data("echo-analysis-controls-pile.dat"));
     const std::vector<std::string> lines = r.report_lines();
     const std::size_t from = Find(lines, "Control Data for Pile-head Stiffness Computations");
     ASSERT_LT(from, lines.size());
@@ -208,7 +208,7 @@ void Expect_Stop_After_The_Echo(const RunResult& r, int status, const std::strin
 }
 
 TEST(EchoFrame, AStopAtTheFinalChecksFollowsTheWholeEcho) {
-    const std::string fixture = test::Test_Data("echo-special-controls-pile.dat");
+    const std::string fixture = test::Test_Data("echo-analysis-controls-pile.dat");
     std::string short_soil = fixture;
     short_soil.replace(short_soil.find("13 0.0 70.0"), 11, "13 0.0 59.99");
     const struct {
