@@ -1,7 +1,7 @@
 /*
-** Per-section stage. Elastic and elastic-plastic sections are built so
-** far; the moment-curvature computations, the other section kinds and the
-** section reports are not.
+** Per-section stage. Only the node capacities of elastic-plastic sections are
+** built so far; the moment-curvature computations, the other section kinds
+** and the section reports are not.
 */
 #include "section/analyze_pile_section.h"
 
@@ -15,9 +15,7 @@ namespace tovak {
 void Analyze_Pile_Section() {
     const int s = RunStatus.i_Current_Section;
     if (s < 1 || s > kMaxSections) return;
-    const int type = PileSectionTable.Section(s).i_Section_Type_Input;
-    if (type == kElasticSection) Compute_Elastic_EI(s);
-    if (type == kElasticPlasticSection) Compute_Elastic_Plastic_EI(s);
+    if (PileSectionTable.Section(s).i_Section_Type_Input == kElasticPlasticSection) Compute_Elastic_Plastic_EI(s);
 }
 
 }  // namespace tovak
