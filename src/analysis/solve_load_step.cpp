@@ -69,8 +69,13 @@ void Assign_Step_Nodes() {
     else PileNodes.YSoilNode.fill(0.0);
 }
 
+// The imaginary head nodes too: the first stiffness update of a step must
+// see no deflection at all, or the head node would start from the curve of
+// the previous step or run instead of its initial stiffness.
 void Clear_Step_Deflections() {
     for (int i = 1; i <= kNodeSlots; ++i) PileNodes.YNode(i) = 0.0;
+    PileNodes.YNode0 = 0.0;
+    PileNodes.YNodeMinus1 = 0.0;
 }
 
 // Node by node: the preset modulus, then every criterion that runs at the

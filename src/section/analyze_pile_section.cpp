@@ -1,21 +1,382 @@
 /*
-** Per-section stage. Only the node capacities of elastic-plastic sections are
-** built so far; the moment-curvature computations, the other section kinds
-** and the section reports are not.
+** Per-section stage: the stored section of the current section number
+** becomes the working values that every section routine reads; the stage
+** places bars on a circle where the input asks for it, has the dimension
+** block, the capacities and the bar or strand tables written, chooses the
+** list of axial thrusts and hands over to the one computation of the input
+** type.
+**
+** Stresses of the concrete sections are stored in psi (US customary) and
+** worked in ksi; the steel pipe keeps its stored values for the pipe fields.
+** The unit texts set here stay for the rest of the run and later runs of the
+** process: a section of general units inherits the code of the one before.
 */
 #include "section/analyze_pile_section.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/error_stop.h"
 #include "engine/model/codes.h"
+#include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_section_table.h"
+#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
+#include "engine/model/section_work_record.h"
+#include "engine/model/unit_labels.h"
+#include "engine/report/format.h"
+#include "input/bar_circle.h"
 #include "section/elastic_sections.h"
+#include "section/moment_curvature.h"
+#include "section/section_capacities.h"
+#include "section/section_dimensions.h"
+#include "section/section_reports.h"
+#include "section/user_ei_curves.h"
 
 namespace tovak {
+namespace {
+
+// Computation variant and kind of each input type (kind 0: not set here).
+struct TypeCodes {
+    int variant;
+    int kind;
+};
+
+TypeCodes Codes_Of_Type(int type, double chamfer) {
+    switch (type) {
+        case kRectangularConcrete: return {1, kKindSquarePile};
+        case kDrilledShaft: return {2, kKindRoundPile};
+        case kShaftWithCasing: return {3, kKindShaftWithCasing};
+        case kShaftWithCasingAndCore: return {4, kKindShaftWithCasingAndCore};
+        case kSteelPipe: return {5, kKindSteelPipePile};
+        case kCircularSolidPrestressed: return {6, kKindRoundPile};
+        case kCircularHollowPrestressed: return {7, kKindShaftWithPipeInsert};
+        case kSquareSolidPrestressed: return {8, chamfer == 0.0 ? kKindSquarePile : kKindNoncircularShaft};
+        case kSquareHollowPrestressed: return {9, chamfer == 0.0 ? kKindSquarePileWithCore : kKindCompositeShaft};
+        case kOctagonalSolidPrestressed: return {8, kKindNoncircularShaft};
+        case kOctagonalHollowPrestressed: return {9, kKindCompositeShaft};
+        case kElasticSection: return {12, 0};
+        case kElasticPlasticSection: return {13, 0};
+        case kUserCurvesSection: return {14, 0};
+        default: return {0, 0};
+    }
+}
+
+// A stored stress in the working unit: psi to ksi with US customary units.
+double Converted(double stored) {
+    return SectionWorkRecord.i_Section_Units == kUnitsUS ? stored / 1000.0 : stored;
+}
+
+void Set_Unit_Texts() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    if (RunOptions.IUNITS == kUnitsUS) w.i_Section_Units = kUnitsUS;
+    else if (RunOptions.IUNITS == kUnitsSI) w.i_Section_Units = kUnitsSI;
+    UnitLabelsRecord& u = UnitLabels;
+    if (w.i_Section_Units == kUnitsUS) {
+        w.SectionLengthLabel = " in";
+        w.SectionStressLabel = " ksi";
+        w.SectionForceLabel = " kips";
+        w.SectionCurvatureLabel = " rad/in";
+        w.SectionAreaLabel = " sq. in.";
+        w.SectionInertiaLabel = " in^4";
+        u.ForceLabel = " lb";  // the first three characters of " lbs "
+        u.StressLabel = "psi";
+        u.WideMomentLabel = " in-kip";
+        u.StiffnessLabel = "kip-in^2";
+    } else if (w.i_Section_Units == kUnitsSI) {
+        w.SectionLengthLabel = " m";
+        w.SectionStressLabel = " kPa";
+        w.SectionForceLabel = " kN";
+        w.SectionCurvatureLabel = " rad/m";
+        w.SectionAreaLabel = " sq. m";
+        w.SectionInertiaLabel = " m^4";
+        u.ForceLabel = " kN";
+        u.StressLabel = "kPa";
+        u.WideMomentLabel = " kN-m";
+        u.StiffnessLabel = "kN-m^2";
+    }
+}
+
+// Bar sizes of the reinforced-concrete types; returns the total bar area.
+double Set_Bar_Sizes(const PileSectionRecord& sec) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    double As = 0.0;
+    for (int i = 1; i <= w.NumBars; ++i) {
+        w.BarDiameter(i) = w.b_RebarInCircle ? sec.BarDiameter : sec.BarDiameters(i);
+        w.BarArea(i) = w.b_RebarInCircle ? sec.BarArea : sec.BarAreas(i);
+        As += w.BarArea(i);
+    }
+    return As;
+}
+
+// Bar positions of the circular reinforced types; on a circle of diameter Dc
+// placed anew, with the cage offset. Returns false when the placement
+// stopped the run; `spacing` is the clear spacing between adjacent bars.
+bool Place_Bars(PileSectionRecord& sec, double Dc, double& spacing) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    spacing = 0.0;
+    if (w.NumBars <= 0) return true;
+    if (w.b_RebarInCircle) {
+        const int k = sec.i_Bars_Per_Bundle;
+        const int bundles = k > 0 ? w.NumBars / k : 0;
+        bool placed = false;
+        Compute_Bar_Positions_On_Circle(sec.BarX, sec.BarY, Dc, sec.RebarCover, sec.BarDiameter, bundles, k, placed);
+        if (!placed) return false;
+        // The first two neighbours on the circle: bars 1 and 2 of single
+        // bars, 2 and 3 of pairs, 2 and 4 of triples.
+        const int a = k == 1 ? 1 : 2;
+        const int b = k == 1 ? 2 : (k == 2 ? 3 : 4);
+        spacing = std::hypot(sec.BarX(b) - sec.BarX(a), sec.BarY(b) - sec.BarY(a)) - sec.BarDiameter;
+    }
+    const double offset = w.b_RebarInCircle ? sec.CageOffset : 0.0;
+    for (int i = 1; i <= w.NumBars; ++i) {
+        w.BarX(i) = sec.BarX(i);
+        w.BarY(i) = sec.BarY(i) + offset;
+    }
+    return true;
+}
+
+// What the reinforced-concrete types 0 to 3 share: materials, cover and bars.
+void Set_Concrete_And_Bars(const PileSectionRecord& sec) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Concrete_Model = kParabolicConcrete;
+    w.i_Core_Concrete_Model = 1;
+    w.i_Reinforcement_Type = kReinforcingBars;
+    w.AggregateSize = sec.AggregateSize;
+    w.ConcreteCover = sec.RebarCover;
+    w.SingleBarArea = sec.BarArea;
+    // The bar tables hold 300 bars; the reader refuses more.
+    w.NumBars = std::clamp(sec.NumBars, 0, kMaxBars);
+    w.RebarYieldStress = Converted(sec.RebarYieldStress);
+    w.RebarModulus = Converted(sec.RebarModulus);
+    w.ConcreteStrength = Converted(sec.ConcreteStrength);
+}
+
+void Set_No_Core() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Number_Of_Cores = 0;
+    w.CoreOuterDiameter(1) = 0.0;
+    w.CoreWallThickness = 0.0;
+    w.CoreCentreX(1) = 0.0;
+    w.CoreCentreY(1) = 0.0;
+}
+
+void Set_Centred_Core(double diameter, double wall) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Number_Of_Cores = 1;
+    w.CoreOuterDiameter(1) = diameter;
+    w.CoreWallThickness = wall;
+    w.CoreCentreX(1) = 0.0;
+    w.CoreCentreY(1) = 0.0;
+}
+
+// The 8-vertex outline of a chamfered square (b = W/2 - c) or a regular
+// octagon (b = 0.2071 W), counter-clockwise from the lower right.
+void Set_Cut_Square_Outline(double W, double b) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    const double h = 0.5 * W;
+    const double x[8] = {b, h, h, b, -b, -h, -h, -b};
+    const double y[8] = {-h, -b, b, h, h, b, -b, -h};
+    for (int i = 1; i <= 8; ++i) {
+        w.SectionOutlineX(i) = x[i - 1];
+        w.SectionOutlineY(i) = y[i - 1];
+    }
+    w.i_Number_Of_Outline_Points = 8;
+}
+
+void Set_Up_Prestressed(const PileSectionRecord& sec, int type) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Concrete_Model = kParabolicConcrete;
+    w.i_Core_Concrete_Model = 1;
+    w.AggregateSize = sec.AggregateSize;
+    w.ConcreteStrength = Converted(sec.ConcreteStrength);
+    const double W = sec.SectionDiameter;
+    const double c = sec.CornerChamfer;
+    constexpr double kOctagonCut = double(0.2071f);
+    w.SectionDepth = W;
+    w.SectionWidth = W;
+    switch (type) {
+        case kCircularSolidPrestressed: Set_No_Core(); break;
+        case kCircularHollowPrestressed: Set_Centred_Core(sec.VoidDiameter, 0.0); break;
+        case kSquareSolidPrestressed:
+            Set_No_Core();
+            if (c != 0.0) Set_Cut_Square_Outline(W, 0.5 * W - c);
+            break;
+        case kSquareHollowPrestressed:
+            Set_Centred_Core(sec.VoidDiameter, 0.0);
+            if (c != 0.0) Set_Cut_Square_Outline(W, 0.5 * W - c);
+            break;
+        case kOctagonalSolidPrestressed:
+            Set_No_Core();
+            Set_Cut_Square_Outline(W, kOctagonCut * W);
+            break;
+        default:  // octagonal hollow
+            Set_Centred_Core(sec.VoidDiameter, 0.0);
+            Set_Cut_Square_Outline(W, kOctagonCut * W);
+            break;
+    }
+}
+
+void Set_Casing(const PileSectionRecord& sec) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.CasingThickness = sec.CasingThickness;
+    w.CasingYieldStress = Converted(sec.CasingYieldStress);
+    w.CasingModulus = Converted(sec.CasingModulus);
+}
+
+// Nominal axial capacity kept with the stored section, in pounds with US
+// customary units, for the buckling analysis.
+void Compute_Capacities(PileSectionRecord& sec) {
+    Compute_Axial_Capacities();
+    Compute_Tensile_Capacities();
+    const double Pn = SectionWorkRecord.NominalAxialCapacity;
+    sec.AxialCompressionCapacity = RunOptions.IUNITS == kUnitsUS ? Pn * 1000.0 : Pn;
+}
+
+// Set-up, dimension block and capacities of the section computed from its
+// cross-section; false when the bar placement stopped the run.
+bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    const double D = sec.SectionDiameter, t = sec.CasingThickness;
+    double As = 0.0, spacing = 0.0;
+    switch (type) {
+        case kRectangularConcrete:
+            w.SectionDepth = sec.RectDepth;
+            w.SectionWidth = sec.RectWidth;
+            Set_Concrete_And_Bars(sec);
+            As = Set_Bar_Sizes(sec);
+            if (!w.b_RebarInCircle)
+                for (int i = 1; i <= w.NumBars; ++i) {
+                    w.BarX(i) = sec.BarX(i);
+                    w.BarY(i) = sec.BarY(i);
+                }
+            w.CasingYieldStress = 0.0;
+            w.CasingModulus = 0.0;
+            w.CasingThickness = 0.0;
+            Print_Section_Dimensions(As, spacing);
+            Compute_Capacities(sec);
+            if (!w.b_RebarInCircle) Print_Input_Bar_Table();
+            return true;
+        case kDrilledShaft:
+        case kShaftWithCasing:
+        case kShaftWithCasingAndCore: {
+            w.SectionDepth = D;
+            Set_Concrete_And_Bars(sec);
+            if (type == kDrilledShaft) {
+                w.CasingYieldStress = 0.0;
+                w.CasingModulus = 0.0;
+                w.CasingThickness = 0.0;
+            } else {
+                Set_Casing(sec);
+            }
+            if (type == kShaftWithCasingAndCore) {
+                w.b_FillCoreWithConcrete = sec.b_Core_Filled;
+                w.i_Core_Concrete_Model = kParabolicConcrete;
+                w.CasingArea = kSectionPi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+                const double Dk = sec.CoreDiameter, tk = sec.CoreThickness;
+                Set_Centred_Core(Dk, tk);
+                w.CoreSteelArea = kSectionPi / 4.0 * (Dk * Dk - (Dk - 2.0 * tk) * (Dk - 2.0 * tk));
+                w.InsertYieldStress = Converted(sec.CoreYieldStress);
+                w.InsertModulus = Converted(sec.CoreModulus);
+            }
+            As = Set_Bar_Sizes(sec);
+            const double Dc = type == kDrilledShaft ? D : D - 2.0 * t;
+            if (!Place_Bars(sec, Dc, spacing)) return false;
+            Print_Section_Dimensions(As, spacing);
+            Compute_Capacities(sec);
+            Print_Rebar_Table();
+            return true;
+        }
+        case kSteelPipe:
+            w.SectionDepth = D;
+            w.CasingThickness = t;
+            w.CasingYieldStress = Converted(sec.CasingYieldStress);
+            w.CasingModulus = Converted(sec.CasingModulus);
+            w.i_Concrete_Model = kNoConcrete;
+            w.i_Core_Concrete_Model = 1;
+            w.i_Reinforcement_Type = kNoReinforcement;
+            Print_Section_Dimensions(0.0, 0.0);
+            Compute_Capacities(sec);
+            return true;
+        default:  // prestressed shapes
+            Set_Up_Prestressed(sec, type);
+            Print_Section_Dimensions(0.0, 0.0);
+            Print_Strand_Details();
+            return true;
+    }
+}
+
+// A micropile carries only its length in the input: there is no cross-section
+// to compute, and computing the record left by another section would report
+// that section's stiffness as the micropile's.
+void Stop_Micropile(int s) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 55 ****',/,/,"
+                     "'Problem:  Pile section ',I0,' is a micropile. The input gives no cross-section for',/,"
+                     "'          micropiles, so their bending stiffness cannot be computed.',/,/,"
+                     "'Solution: Describe the section by its cross-section or by its bending stiffness',/,"
+                     "'          (elastic, elastic-plastic or user-defined nonlinear EI section).',/)",
+                     s);
+    Stop_With_Error_Code("RUN00055", 255);
+}
+
+void Choose_Thrusts() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    if (RunOptions.b_UseLRFD) {
+        w.i_Section_Thrusts = std::clamp(LrfdTables.i_Number_of_Factored_Thrusts, 0, kMaxThrusts);
+        for (int t = 1; t <= kMaxThrusts; ++t) w.SectionThrust(t) = LrfdTables.FactoredThrust(t);
+    } else {
+        w.i_Section_Thrusts = std::clamp(AxialThrustList.i_Number_of_Thrusts, 0, kMaxThrusts);
+        for (int t = 1; t <= kMaxThrusts; ++t) w.SectionThrust(t) = AxialThrustList.AxialThrust(t);
+    }
+}
+
+}  // namespace
 
 void Analyze_Pile_Section() {
     const int s = RunStatus.i_Current_Section;
     if (s < 1 || s > kMaxSections) return;
-    if (PileSectionTable.Section(s).i_Section_Type_Input == kElasticPlasticSection) Compute_Elastic_Plastic_EI(s);
+    PileSectionRecord& sec = PileSectionTable.Section(s);
+    WorkingSectionRecord& w = SectionWorkRecord;
+    const int type = sec.i_Section_Type_Input;
+
+    w.i_Number_Of_Slices = kSectionSlices;
+    w.rd_Number_Of_Slices = 100.0;
+    w.i_Max_Curvature_Points = kMaxCurvePoints;
+    w.Pi = kSectionPi;
+    RunStatus.b_PrestressReportPrinted = false;
+
+    const TypeCodes codes = Codes_Of_Type(type, sec.CornerChamfer);
+    if (codes.variant != 0) RunStatus.i_Section_Variant = codes.variant;
+    if (codes.kind != 0) w.i_Pile_Section_Type = codes.kind;
+    if (type == kSteelPipe) {
+        const double D = sec.SectionDiameter, t = sec.CasingThickness;
+        w.PipeArea = 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+        w.PipeHalfDiameter = 0.5 * D;
+        w.PipeYieldStress = sec.CasingYieldStress;
+        w.PipeModulus = sec.CasingModulus;
+    }
+    w.ConcreteStrength = sec.ConcreteStrength;
+    w.b_RebarInCircle = sec.b_Rebar_In_Circle;
+    Set_Unit_Texts();
+    w.LoadingAngle(1) = 0.0;
+    w.i_Concrete_Model = kParabolicConcrete;
+    sec.AxialCompressionCapacity = 0.0;
+
+    if (type == kMicropile) {
+        Stop_Micropile(s);
+        return;
+    }
+    if (type <= kOctagonalHollowPrestressed && !Set_Up_Cross_Section(sec, type)) return;
+    Choose_Thrusts();
+
+    switch (type) {
+        case kElasticPlasticSection: Compute_Elastic_Plastic_EI(s); break;
+        case kUserCurvesSection: Compute_User_EI_Curves(); break;
+        case kElasticSection: break;
+        default: Compute_Moment_Curvature(); break;
+    }
 }
 
 }  // namespace tovak

@@ -67,8 +67,8 @@ TEST(DeflectionVsPileLength, EveryTrialLengthIsTheSolutionOfTheShortenedPile) {
         EXPECT_TRUE(found) << length;
     }
     EXPECT_TRUE(test::Has_Line(lines, "Boundary Condition Type 1, Shear and Moment"));
-    EXPECT_TRUE(test::Has_Line(lines, "Shear      = " + Format_Fixed(kShear, 15, 0) + " lbs"));
-    EXPECT_TRUE(test::Has_Line(lines, "Axial Load = " + Format_Fixed(0.0, 15, 0) + " lbs"));
+    EXPECT_TRUE(test::Has_Line(lines, "Shear      = " + Format_Fixed(kShear, 15, 0) + "  lb"));
+    EXPECT_TRUE(test::Has_Line(lines, "Axial Load = " + Format_Fixed(0.0, 15, 0) + "  lb"));
     EXPECT_TRUE(test::Has_Line(lines, "    feet         inches        ln-lbs          lbs "));
 }
 

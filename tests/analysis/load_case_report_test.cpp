@@ -242,7 +242,7 @@ TEST_F(ElasticSubgradeRun, PlotRecordsNineAndTenHoldTheSolution) {
             EXPECT_NEAR(n.y, b.Y(x), 5e-3 * ymax) << k << " " << i;
             EXPECT_NEAR(n.M, b.Moment(x), 5e-3 * mmax) << k << " " << i;
             EXPECT_NEAR(n.p, -kEs * n.y, 1e-6 * kEs * ymax) << k << " " << i;
-            EXPECT_NEAR(n.EI / kEI, 1.0, 1e-7);
+            EXPECT_NEAR(n.EI / kEI, 1.0, 2e-5);  // the stiffness of the pipe's 100-slice model
         }
         EXPECT_DOUBLE_EQ(nodes[static_cast<std::size_t>((k - 1) * kNodes)].V, kCases[k - 1].V);
         EXPECT_DOUBLE_EQ(nodes[static_cast<std::size_t>(k * kNodes - 1)].M, 0.0);  // the free tip

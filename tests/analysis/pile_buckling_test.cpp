@@ -126,10 +126,10 @@ TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     const auto lines = r.report_lines();
     EXPECT_TRUE(test::Has_Line(lines, "No computations for pile buckling were successful."));
     EXPECT_TRUE(test::Has_Line(lines, "Pile buckling capacity estimated from hyperbolic curve = " +
-                                          Real_Number_Field(0.0, 12) + " lbs"));
+                                          Real_Number_Field(0.0, 12) + "  lb"));  // the force label after the section stage
     for (const char* label : {"Maximum axial thrust from analysis", "Fitting parameter a (slope)",
                               "Fitting parameter b (intercept)"})
-        EXPECT_TRUE(test::Has_Line(lines, Value_Line(label, 0.0, "lbs"))) << label;
+        EXPECT_TRUE(test::Has_Line(lines, Value_Line(label, 0.0, " lb"))) << label;
     EXPECT_TRUE(test::Has_Line(lines, Value_Line("Lateral pile deflection at zero axial thrust, y(1)", 0.0, "in ")));
     EXPECT_TRUE(test::Has_Line(lines, Value_Line("R Squared", 0.0, "").substr(0, 69)));
     EXPECT_TRUE(test::Has_Line(lines, kPeakLine));

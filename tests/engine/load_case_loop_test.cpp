@@ -183,7 +183,7 @@ TEST(LateralRun, PrintedElasticSubgradeCurves) {
         }
     }
     EXPECT_EQ(curve, 2);
-    EXPECT_TRUE(Has_Line(rep, "Elastic Subgrade Modulus" + std::string(31, ' ') + "=      200.000 lbs/in**3"));
+    EXPECT_TRUE(Has_Line(rep, "Elastic Subgrade Modulus" + std::string(31, ' ') + "=      200.000  lb/in**3"));
     const std::vector<std::string> plot = r.plot_lines();
     const std::string pad7 = std::string(104 - 20, ' ');
     EXPECT_TRUE(Has_Line(plot, "  1.2000000E+02   17" + pad7 +

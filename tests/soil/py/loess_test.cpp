@@ -123,7 +123,7 @@ TEST(LoessReport, BlockInUSUnits) {
     const auto at = std::find(lines.begin(), lines.end(), "p-y Curve for Loess");
     ASSERT_NE(at, lines.end());
     ASSERT_GE(lines.end() - at, 16);
-    const std::string fpl = r.report.find("lbs/in") != std::string::npos ? "lbs/in" : "lb/in";
+    const std::string fpl = r.report.find(" lb/in") != std::string::npos ? " lb/in" : "lb/in";
     // qc' = 0.75 x 1000, p_u0 = 0.409 x 750 = 306.75 psi, p_u = 24 p_u0 = 7362,
     // Ei = 7362 / 0.117 = 62923.079 with the single-precision constants.
     const std::vector<std::string> expected = {

@@ -163,7 +163,7 @@ TEST(PiedmontReport, BlocksInUSAndGeneralUnits) {
         std::find(lines.begin(), lines.end(), "p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     ASSERT_NE(at, lines.end());
     ASSERT_GE(lines.end() - at, 16);
-    const std::string fpl = r.report.find("lbs/in") != std::string::npos ? "lbs/in" : "lb/in";
+    const std::string fpl = " lb/in";  // composed with the section stage's force label " lb"
     const std::vector<std::string> expected = {
         "p-y Curve Computed Using the Piedmont Residual Soil Criteria",
         "",

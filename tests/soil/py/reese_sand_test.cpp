@@ -213,7 +213,7 @@ TEST(ReeseSandReport, BlockShapeLinesAndFootnotes) {
              "Yu = 3b/80                                             =       0.9000 in",
              "This p-y curve is computed using the equivalent depth.",
              "This curve has the normal shape for a Reese sand p-y curve where Yk < Ym < Yu.",
-             "         y, in           p, lbs/in",
+             "         y, in           p,  lb/in",
              "----------------    -----------------",
              "* p value(s) computed using p = k * Eff x * y ",
              "The above p-y curve was computed using internal default values of k.",

@@ -265,7 +265,7 @@ TEST(SoftClayReport, BlockOfSoftClayInUSUnits) {
         "Negative-y Sloping Ground Factor                       =        1.000",
         "Sloping Ground Factor                                  =        1.000",
         "Positive-y, static pu                                  =      365.476 " +
-            std::string(r.report.find("lbs/in") != std::string::npos ? "lbs/in" : "lb/in"),
+            std::string(r.report.find(" lb/in") != std::string::npos ? " lb/in" : "lb/in"),
         "",
         "     y, in              p, lb/in",
         "----------------    -----------------",

@@ -356,14 +356,14 @@ TEST(StiffClayWithoutFreeWaterReport, StaticBlocksInUSUnits) {
         "Average Eff. Unit Weight                               =      0.06655 pci",
         "Average Eff. Unit Weight                               =      115.000 pcf",
         "Epsilon-50                                             =      0.00679",
-        "Pct                                                    =      905.357 lbs/in",
-        "Pcd                                                    =     1714.286 lbs/in",
-        "Pu                                                     =      905.357 lbs/in",
+        "Pct                                                    =      905.357  lb/in",
+        "Pcd                                                    =     1714.286  lb/in",
+        "Pu                                                     =      905.357  lb/in",
         "y50                                                    =        0.407 in",
         "p-multiplier                                           =      1.00000",
         "y-multiplier                                           =      1.00000",
         "",
-        "        y, in            p, lbs/in",
+        "        y, in            p,  lb/in",
         "----------------    -----------------",
         "         0.0000           0.0000",
     });
@@ -391,14 +391,14 @@ TEST(StiffClayWithoutFreeWaterReport, StaticBlocksInUSUnits) {
         "Average Eff. Unit Weight                               =      115.000 pcf",
         "k                                                      =         571. pci",
         "Epsilon-50                                             =      0.00679",
-        "Pct                                                    =      905.357 lbs/in",
-        "Pcd                                                    =     1714.286 lbs/in",
-        "Pu                                                     =      905.357 lbs/in",
+        "Pct                                                    =      905.357  lb/in",
+        "Pcd                                                    =     1714.286  lb/in",
+        "Pu                                                     =      905.357  lb/in",
         "y50                                                    =        0.407 in",
         "p-multiplier                                           =      1.00000",
         "y-multiplier                                           =      1.00000",
         "",
-        "        y, in            p, lbs/in",
+        "        y, in            p,  lb/in",
         "----------------    -----------------",
         "         0.0000           0.0000",
     });
@@ -437,11 +437,11 @@ TEST(StiffClayWithoutFreeWaterReport, CyclicBlocks) {
     EXPECT_EQ(block[6], "Equivalent Depth                                       =        1.500 m ");
     EXPECT_EQ(block[7], "Diameter                                               =        0.610 m ");
     EXPECT_EQ(block[12].substr(0, 3), "Pct");
-    EXPECT_EQ(block[12].substr(69), " kN /m ");
+    EXPECT_EQ(block[12].substr(69), "  kN/m ");
     EXPECT_EQ(block[15].substr(69), " m  ");
     EXPECT_EQ(block[18], "Number of Cycles of Loading                            =         100.");
     EXPECT_EQ(block[19], "");
-    EXPECT_EQ(block[20], "        y, m             p, kN /m ");
+    EXPECT_EQ(block[20], "        y, m             p,  kN/m ");
     EXPECT_NE(si.plot.find("Line 8(1): y(m), p(kN/m), for stiff clay w/o water with k\n"), std::string::npos);
 }
 

@@ -314,7 +314,7 @@ TEST(StiffClayWithFreeWaterReport, StaticBlockInUSUnits) {
         "Depth below ground surface                             =        5.000 ft",
         "Equivalent Depth                                       =        5.000 ft",
         "Diameter                                               =       24.000 in",
-        "c (at curve depth)                                     =        7.937 lbs/in**2",
+        "c (at curve depth)                                     =        7.937  lb/in**2",
         "Average cohesion, c                                    =      7.44048 psi",
         "Undrained cohesion, c                                  =   1071.42857 psf",
         "Average Eff. Unit Weight                               =      0.02894 pci",
@@ -331,7 +331,7 @@ TEST(StiffClayWithFreeWaterReport, StaticBlockInUSUnits) {
         "p-multiplier                                           =      1.00000",
         "y-multiplier                                           =      1.00000",
         "",
-        "        y, in             p, lbs/in",
+        "        y, in             p,  lb/in",
         "----------------    -----------------",
         "         0.0000           0.0000",
     };
@@ -365,7 +365,7 @@ TEST(StiffClayWithFreeWaterReport, CyclicBlockAndSIPlotTexts) {
     EXPECT_EQ(block[23], "y-multiplier                                           =      1.00000");
     EXPECT_EQ(block[24], "Number of Cycles of Loading                            =          10.");
     EXPECT_EQ(block[25], "");
-    EXPECT_EQ(block[26], "        y, in             p, lbs/in");
+    EXPECT_EQ(block[26], "        y, in             p,  lb/in");
     // Cyclic points are written (F15.4,F17.3).
     EXPECT_EQ(block[28], "         0.0000            0.000");
 
@@ -376,7 +376,7 @@ TEST(StiffClayWithFreeWaterReport, CyclicBlockAndSIPlotTexts) {
     const test::RunResult si = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(si.status, 0) << si.report;
     EXPECT_TRUE(Has_Line(si.report_lines(), "Depth below pile head                                  =        1.500 m"));
-    EXPECT_TRUE(Has_Line(si.report_lines(), "        y, m             p, kN/m"));
+    EXPECT_TRUE(Has_Line(si.report_lines(), "        y, m             p,  kN/m"));
     EXPECT_NE(si.plot.find("Line 8(17): y(m), p(kN/m), for stiff clay with free water\n"), std::string::npos);
 }
 

@@ -153,7 +153,7 @@ TEST(UserCurves, ReportBlockInUSUnits) {
         std::find(lines.begin(), lines.end(), "p-y Curve Computed by Interpolation Between User-input Curves");
     ASSERT_NE(at, lines.end());
     ASSERT_GE(lines.end() - at, 29);
-    const std::string fpl = r.report.find("lbs/in") != std::string::npos ? "lbs/in" : "lb/in";
+    const std::string fpl = r.report.find(" lb/in") != std::string::npos ? " lb/in" : "lb/in";
     const std::vector<std::string> expected = {
         "p-y Curve Computed by Interpolation Between User-input Curves",
         "",

@@ -138,7 +138,7 @@ TEST(VuggyLimestoneReport, BlockInUSUnits) {
     const auto at = std::find(lines.begin(), lines.end(), "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
     ASSERT_NE(at, lines.end());
     ASSERT_GE(lines.end() - at, 29);
-    const std::string fpl = r.report.find("lbs/in") != std::string::npos ? "lbs/in" : "lb/in";
+    const std::string fpl = r.report.find(" lb/in") != std::string::npos ? " lb/in" : "lb/in";
     // su = 1000 psi, y1 = 0.0096 in, p1 = 19200 lb/in, y2 = 0.0576 in, b su = 24000.
     const std::vector<std::string> expected = {
         "p-y Curve for Vuggy Limestone (Strong Rock) Criteria",

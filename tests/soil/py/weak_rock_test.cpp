@@ -187,7 +187,7 @@ TEST(WeakRockReport, BlockInUSUnits) {
     ASSERT_GE(lines.end() - at, 43);
     const Reference ref = Make_Reference(600.0, 60.0, 30000.0, 0.0004, 24.0 + 1e-8);
     EXPECT_NEAR(ref.pur, 20736.0, 1e-3);
-    const std::string pu_unit = r.report.find("lbs/in") != std::string::npos ? "lbs/in" : "lb/in";
+    const std::string pu_unit = " lb/in";  // composed with the section stage's force label " lb"
     const std::vector<std::string> expected = {
         "p-y Curve Computed Using Weak Rock Criteria",
         "",
