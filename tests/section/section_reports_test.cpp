@@ -30,9 +30,9 @@ namespace {
 std::string Label(const std::string& text) { return text + std::string(55 - text.size(), ' ') + "= "; }
 
 // Texts placed at given columns (1-based), blanks between them.
-std::string At(std::initializer_list<std::pair<int, std::string>> pieces) {
+std::string At(std::initializer_list<std::pair<int, std::string>> texts) {
     std::string line;
-    for (const auto& [column, text] : pieces) {
+    for (const auto& [column, text] : texts) {
         line.resize(static_cast<std::size_t>(column - 1), ' ');
         line += text;
     }
