@@ -19,6 +19,7 @@
 #include "section/moment_curvature_results.h"
 #include "section/moment_curvature_setup.h"
 #include "section/neutral_axis.h"
+#include "section/section_reports.h"
 #include "section/section_thrusts.h"
 
 namespace tovak {
@@ -192,8 +193,10 @@ void Compute_Thrust_Curve(int t, double dphi0) {
         w.b_ConcreteCracked = false;
     }
     w.NeutralAxisStart = 0.5 * w.rd_Depth;
-    // The heading of the thrust's table (section reports) goes here, unless
-    // only the summary is printed.
+    if (!RunOptions.b_PrintSummaryOnly) {
+        int mode = 1;
+        Print_Moment_Curvature_Header(mode);
+    }
 
     const int last_point = std::clamp(w.i_Max_Curvature_Points, 1, kMaxCurvePoints);
     double dphi = dphi0;
@@ -237,13 +240,14 @@ void Compute_Moment_Curvature() {
     if (w.i_Reinforcement_Type >= kFirstPrestressingType)
         PileSectionTable.Section(s).AxialCompressionCapacity =
             RunOptions.IUNITS == kUnitsUS ? w.NominalAxialCapacity * 1000.0 : w.NominalAxialCapacity;
-    // The concrete block of the section reports (not for the steel pipe
-    // pile) belongs here once those reports exist.
+    if (!Pipe_Kind()) Print_Concrete_Properties();
 
     if (!Check_Section_Thrusts()) return;
     Print_Section_Thrusts();
-    // Followed, unless only the summary is printed, by the run-message
-    // definitions of the section reports once they exist.
+    if (!RunOptions.b_PrintSummaryOnly) {
+        int code = 1;
+        Print_Run_Message_Definitions(code);
+    }
     w.MaxSteelStress.fill(0.0);
 
     for (int t = 1; t <= w.i_Section_Thrusts; ++t) {

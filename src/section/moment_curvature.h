@@ -6,10 +6,12 @@
 ** the depth), the curve stopped when the section fails or after 150 points,
 ** and the nominal moment capacity taken from it.
 **
-** Not yet called from the per-section stage; the concrete-property block,
-** the run-message definitions and the per-thrust table heading of the
-** section reports are written by that stage's report routines, which do not
-** exist yet, so this computation leaves them out.
+** Besides the rows and the summary it writes three blocks of the section
+** reports (section_reports.h): the concrete properties once per section
+** (not for the steel pipe pile) after the set-up, the run-message
+** definitions after the table of thrusts, and the heading of every thrust's
+** table before its rows; the last two are left out when only the summary is
+** printed.
 */
 #ifndef TOVAK_SECTION_MOMENT_CURVATURE_H
 #define TOVAK_SECTION_MOMENT_CURVATURE_H

@@ -3,7 +3,9 @@
 // section's files follow the first's), a names list shorter than the
 // thrusts, a file that cannot be created (run-time error 46), the factored
 // stiffness of the summary, and one whole computation of a section.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -26,6 +28,7 @@
 #include "section/section_capacities.h"
 #include "section/section_setup.h"
 #include "support/output_channels.h"
+#include "support/report_lines.h"
 
 namespace tovak {
 namespace {
@@ -176,14 +179,14 @@ TEST_F(MomentCurvatureResults, FactoredStiffnessLiesBetweenTheEnclosingPoints) {
               lines.end());
 }
 
-TEST_F(MomentCurvatureResults, WholeComputationOfADrilledShaft) {
-    Set_Names(2);
-    RunStatus.i_Current_Section = 1;
-    RunOptions.i_Analysis_Type = kAnalysisLateral;
-    RunOptions.b_PrintSummaryOnly = true;
+// A 36-inch drilled shaft with 12 bars of 1 sq. in. on a 28-inch circle
+// and its capacities, to be computed at thrusts 0 and 500 kips.
+void Set_Drilled_Shaft() {
     WorkingSectionRecord& w = SectionWorkRecord;
     test::Set_Slice_Counts();
     w.SectionForceLabel = " kips   ";
+    w.SectionLengthLabel = " in";
+    UnitLabels.StressLabel = "psi ";
     w.i_Reinforcement_Type = kReinforcingBars;
     w.i_Concrete_Model = kParabolicConcrete;
     w.SectionDepth = 36.0;
@@ -204,6 +207,15 @@ TEST_F(MomentCurvatureResults, WholeComputationOfADrilledShaft) {
     w.SectionThrust(1) = 0.0;
     w.SectionThrust(2) = 500.0;
     AxialThrustList.i_Number_of_Thrusts = 2;
+}
+
+TEST_F(MomentCurvatureResults, WholeComputationOfADrilledShaft) {
+    Set_Names(2);
+    RunStatus.i_Current_Section = 1;
+    RunOptions.i_Analysis_Type = kAnalysisLateral;
+    RunOptions.b_PrintSummaryOnly = true;
+    Set_Drilled_Shaft();
+    WorkingSectionRecord& w = SectionWorkRecord;
     Compute_Moment_Curvature();
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     for (int t = 1; t <= 2; ++t) {
@@ -213,6 +225,69 @@ TEST_F(MomentCurvatureResults, WholeComputationOfADrilledShaft) {
     }
     // A compressive thrust raises the capacity of an under-balanced shaft.
     EXPECT_GT(w.ThrustMomentCapacity(2), w.ThrustMomentCapacity(1));
+    // Only the summary: the concrete block stays, the definitions, headings
+    // and rows are left out.
+    const std::vector<std::string> lines = Lines(Report);
+    EXPECT_EQ(test::Count_Lines(lines, "Concrete Properties:"), 1);
+    EXPECT_EQ(test::Count_Lines(lines, "Definitions of Run Messages and Notes:"), 0);
+    for (const std::string& l : lines) EXPECT_NE(l.rfind("Axial Thrust Force = ", 0), 0u) << l;
+}
+
+// With the tables printed, the blocks of one section come in this order:
+// concrete properties, the thrust count and table, the run-message
+// definitions, then per thrust its "Axial Thrust Force" line, the column
+// heading and the rows right under it, and last the summary.
+TEST_F(MomentCurvatureResults, WholeComputationWritesTheSectionReportsInOrder) {
+    Set_Names(2);
+    RunStatus.i_Current_Section = 1;
+    RunOptions.i_Analysis_Type = kAnalysisLateral;
+    RunOptions.b_PrintSummaryOnly = false;
+    Set_Drilled_Shaft();
+    Compute_Moment_Curvature();
+    ASSERT_EQ(RunStatus.i_Error_Status, 0);
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    const std::vector<std::string> lines = Lines(Report);
+    const std::string heading =
+        "    Bending       Bending       Bending       Depth to      Max Comp      Max Tens    Max Concrete   Max "
+        "Steel    Run";
+    const std::string rule =
+        " ------------- ------------- ------------- ------------- ------------- ------------- ------------- "
+        "-------------  ---  ";
+    const auto first = [&](const std::string& line, std::size_t from) {
+        const auto it = std::find(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(), line);
+        return static_cast<std::size_t>(it - lines.begin());
+    };
+    const std::size_t concrete = first("Concrete Properties:", 0);
+    const std::size_t count = first("Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2", 0);
+    const std::size_t table = first("   Number     Axial Thrust Force", 0);
+    const std::size_t definitions = first("Definitions of Run Messages and Notes:", 0);
+    ASSERT_LT(concrete, count);
+    ASSERT_LT(count, table);
+    ASSERT_LT(table, definitions);
+    ASSERT_LT(definitions, lines.size());
+    EXPECT_EQ(test::Count_Lines(lines, "Concrete Properties:"), 1);
+    EXPECT_EQ(test::Count_Lines(lines, "Definitions of Run Messages and Notes:"), 1);
+    EXPECT_EQ(lines[concrete + 3], "Compressive Strength of Concrete" + std::string(23, ' ') + "=   4000.00000 psi");
+    EXPECT_EQ(lines[table + 3], "      1" + std::string(9, ' ') + "       0.000");
+    EXPECT_EQ(lines[table + 4], "      2" + std::string(9, ' ') + "     500.000");
+
+    std::size_t from = definitions;
+    const char* thrust_lines[] = {"Axial Thrust Force =      0.000 kips  ", "Axial Thrust Force =    500.000 kips  "};
+    for (int t = 1; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        const std::size_t thrust = first(thrust_lines[t - 1], from);
+        ASSERT_LT(thrust, lines.size());
+        ASSERT_EQ(lines[thrust + 1], "");
+        ASSERT_EQ(lines[thrust + 2], heading);
+        ASSERT_EQ(lines[thrust + 5], rule);
+        // The rows of the thrust follow the heading at once, one per point.
+        const std::size_t rows = thrust + 6;
+        ASSERT_LE(rows + static_cast<std::size_t>(w.i_Points_Of_Thrust(t)), lines.size());
+        for (int i = 0; i < w.i_Points_Of_Thrust(t); ++i)
+            EXPECT_EQ(lines[rows + static_cast<std::size_t>(i)].size(), 117u);
+        from = rows + static_cast<std::size_t>(w.i_Points_Of_Thrust(t));
+    }
+    EXPECT_LT(first("   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1", from), lines.size());
 }
 
 }  // namespace
