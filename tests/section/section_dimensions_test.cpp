@@ -215,12 +215,27 @@ TEST_F(SectionDimensions, InputBarTableListsTheStoredBars) {
     EXPECT_EQ(Lines(Report), expected);
 }
 
-TEST_F(SectionDimensions, InputBarTableWithoutBarsHasOnlyItsHeading) {
-    Use_Units(kUnitsUS);
-    Sec().i_Section_Type_Input = kRectangularConcrete;
-    SectionWorkRecord.NumBars = 0;
-    Print_Input_Bar_Table();
-    EXPECT_EQ(Lines(Report).size(), 5u);
+TEST_F(SectionDimensions, InputBarTableRowsStayWithinTheBarTable) {
+    struct Case {
+        const char* name;
+        int bars;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"no bars: the heading only", 0, 5u},
+        {"a count beyond the 300 stored bars: 300 rows", kMaxBars + 1, 5u + kMaxBars},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_All_Records();
+        RunStatus.i_Current_Section = 2;
+        Use_Units(kUnitsUS);
+        Sec().i_Section_Type_Input = kRectangularConcrete;
+        SectionWorkRecord.NumBars = c.bars;
+        Print_Input_Bar_Table();
+        EXPECT_EQ(Lines(Report).size(), c.lines);
+        Open_Output_Channel(Report, (dir_.path() / "report.out").string());
+    }
 }
 
 // --- Drilled shaft ----------------------------------------------------------
