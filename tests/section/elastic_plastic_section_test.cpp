@@ -162,10 +162,13 @@ TEST_F(ElasticPlasticNodes, CapacityFollowsTheSectionModulusWhereTheShapeTapers)
 TEST_F(ElasticPlasticNodes, OneRunMessageLinePerNode) {
     Set_Up_Pile({{kElasticPlasticSection, 0.0, 480.0}}, 1, kStrongH, 12.0, 12.0, 12.0, 12.0);
     Compute_Elastic_Plastic_EI(1);
+    // The node lines lie between the start and the completion line.
     const std::vector<std::string> lines = Lines(Message);
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNodes));
-    EXPECT_EQ(lines.front(), "Node   1   Mcap =       1500000.0   EI =         29000000000.");
-    EXPECT_EQ(lines.back(), "Node  41   Mcap =       1500000.0   EI =         29000000000.");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNodes + 2));
+    EXPECT_EQ(lines.front(), "Start of computing elastic-plastic stiffness and moment capacity of Section 1");
+    EXPECT_EQ(lines[1], "Node   1   Mcap =       1500000.0   EI =         29000000000.");
+    EXPECT_EQ(lines[kNodes], "Node  41   Mcap =       1500000.0   EI =         29000000000.");
+    EXPECT_EQ(lines.back(), "Completed computing elastic-plastic stiffness of Section 1");
 }
 
 // Only the nodes the section holds get a capacity: none in a section that
@@ -202,7 +205,11 @@ TEST_F(ElasticPlasticNodes, OnlyTheNodesTheSectionHolds) {
             EXPECT_EQ(PileNodes.EINode(i) != -1.0, written) << c.name << ", node " << i;
         }
     }
-    EXPECT_EQ(Lines(Message).size(), 20u);  // the lines of the first case only
+    // Node lines of the first case only; every case starts and completes.
+    int node_lines = 0;
+    for (const std::string& line : Lines(Message)) node_lines += line.starts_with("Node ") ? 1 : 0;
+    EXPECT_EQ(node_lines, 20);
+    EXPECT_EQ(Lines(Message).size(), 20u + 2u * std::size(cases));
 }
 
 // ---- whole runs: the 24-in. pipe on an elastic subgrade (k = 500 pci)
