@@ -12,8 +12,11 @@ namespace tovak {
 
 // Elastic section s (input type 11): EI of the section top for the whole
 // curve, curvatures 10, 20 ... 1500, capacity the moment of point 150.
-// Tables in kips with US units (capacity in pound units), plot records
-// (thrust count for section 1 only) and the report line. Raises no error.
+// Tables in kips with US units (i_Section_Units of SectionWorkRecord 1;
+// capacity in pound units), plot records (thrust count for section 1 only)
+// and the report line. Curves for the LRFD thrust count in LRFD runs, else
+// for the count of AxialThrustList (limited to the tables), which also
+// becomes the section's i_Section_Thrust_Count. Raises no error.
 void Compute_Elastic_EI(int s);
 
 // Elastic-plastic section s (input type 12). In a lateral analysis every node
@@ -25,7 +28,10 @@ void Compute_Elastic_EI(int s);
 // node, and a bending-stiffness-only run, touch no node. Then the curve of
 // every thrust: elastic up to the capacity at point 100, nearly flat to 11
 // times the yield curvature at point 150; plot records, report line and the
-// start and end run-message lines. Raises no error.
+// start and end run-message lines. Without a positive plastic moment and
+// stiffness the curve is the elastic line of type 11 and the capacity the
+// entered one, or 0. Thrusts and units as for the elastic section. Raises no
+// error.
 void Compute_Elastic_Plastic_EI(int s);
 
 }  // namespace tovak
