@@ -162,10 +162,49 @@ TEST_F(ElasticPlasticNodes, CapacityFollowsTheSectionModulusWhereTheShapeTapers)
 TEST_F(ElasticPlasticNodes, OneRunMessageLinePerNode) {
     Set_Up_Pile({{kElasticPlasticSection, 0.0, 480.0}}, 1, kStrongH, 12.0, 12.0, 12.0, 12.0);
     Compute_Elastic_Plastic_EI(1);
+    // The node lines lie between the start and the completion line.
     const std::vector<std::string> lines = Lines(Message);
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNodes));
-    EXPECT_EQ(lines.front(), "Node   1   Mcap =       1500000.0   EI =         29000000000.");
-    EXPECT_EQ(lines.back(), "Node  41   Mcap =       1500000.0   EI =         29000000000.");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNodes + 2));
+    EXPECT_EQ(lines.front(), "Start of computing elastic-plastic stiffness and moment capacity of Section 1");
+    EXPECT_EQ(lines[1], "Node   1   Mcap =       1500000.0   EI =         29000000000.");
+    EXPECT_EQ(lines[kNodes], "Node  41   Mcap =       1500000.0   EI =         29000000000.");
+    EXPECT_EQ(lines.back(), "Completed computing elastic-plastic stiffness of Section 1");
+}
+
+// Degenerate tapers stay finite: without a top inertia there is no stress
+// at the top to scale (Mp top at every node), and a section tapering to no
+// depth or diameter carries nothing where it has none (0, which the
+// stiffness update treats as never yielding) instead of 0 / 0.
+TEST_F(ElasticPlasticNodes, DegenerateTapersGiveFiniteCapacities) {
+    struct Case {
+        const char* name;
+        int shape;
+        double D_top, D_bottom, d_top, d_bottom;
+        bool no_top_inertia;
+        double bottom_capacity;
+    };
+    const Case cases[] = {
+        {"circle without top inertia", kCircle, 24.0, 18.0, 0.0, 0.0, true, kMpTop},
+        {"rectangle without top inertia", kRectangle, 12.0, 10.0, 24.0, 18.0, true, kMpTop},
+        {"circle tapering to no diameter", kCircle, 24.0, 0.0, 0.0, 0.0, false, 0.0},
+        {"pipe tapering to no diameter", kPipe, 24.0, 0.0, 0.5, 0.25, false, 0.0},
+        {"rectangle tapering to no depth", kRectangle, 12.0, 10.0, 24.0, 0.0, false, 0.0},
+    };
+    const double L = (kNodes - 1) * kIncrement;
+    for (const Case& c : cases) {
+        Set_Up_Pile({{kElasticPlasticSection, 0.0, L}}, 1, c.shape, c.D_top, c.D_bottom, c.d_top, c.d_bottom);
+        if (c.no_top_inertia) PileSectionTable.Section(1).ElasticInertiaTop = 0.0;
+        Compute_Elastic_Plastic_EI(1);
+        for (int i = 1; i <= kNodes; ++i) EXPECT_TRUE(std::isfinite(PileNodes.McapNode(i))) << c.name << ", " << i;
+        EXPECT_EQ(PileNodes.McapNode(kNodes), c.bottom_capacity) << c.name;
+        if (c.no_top_inertia) {
+            EXPECT_EQ(PileNodes.McapNode(kNodes / 2), kMpTop) << c.name;
+        }
+        for (const std::string& line : Lines(Message))
+            EXPECT_EQ(line.find("NaN"), std::string::npos) << c.name << ": " << line;
+        TearDown();
+        SetUp();
+    }
 }
 
 // Only the nodes the section holds get a capacity: none in a section that
@@ -202,7 +241,11 @@ TEST_F(ElasticPlasticNodes, OnlyTheNodesTheSectionHolds) {
             EXPECT_EQ(PileNodes.EINode(i) != -1.0, written) << c.name << ", node " << i;
         }
     }
-    EXPECT_EQ(Lines(Message).size(), 20u);  // the lines of the first case only
+    // Node lines of the first case only; every case starts and completes.
+    int node_lines = 0;
+    for (const std::string& line : Lines(Message)) node_lines += line.starts_with("Node ") ? 1 : 0;
+    EXPECT_EQ(node_lines, 20);
+    EXPECT_EQ(Lines(Message).size(), 20u + 2u * std::size(cases));
 }
 
 // ---- whole runs: the 24-in. pipe on an elastic subgrade (k = 500 pci)

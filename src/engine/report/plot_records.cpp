@@ -71,8 +71,8 @@ void Write_Plot_Record_4_Input_MEI(int points, double thrust, double moment_capa
                      points, thrust, moment_capacity, section);
 }
 
-void Write_Plot_Record_4a(int points, double thrust, double moment_capacity) {
-    if (US())
+void Write_Plot_Record_4a(int points, double thrust, double moment_capacity, bool us) {
+    if (us)
         Write_Layout(Plot,
                      "(I5,10X,2ES15.7,T105,'Line 4a : Num. M-EI-Crv Points, Axial Thrust Load (kips), "
                      "Nom. Moment Cap. (in-kip) for elastic-plastic EI at top of section')",
@@ -84,8 +84,8 @@ void Write_Plot_Record_4a(int points, double thrust, double moment_capacity) {
                      points, thrust, moment_capacity);
 }
 
-void Write_Plot_Record_4_Elastic(int points, double thrust, double moment_capacity) {
-    if (US())
+void Write_Plot_Record_4_Elastic(int points, double thrust, double moment_capacity, bool us) {
+    if (us)
         Write_Layout(Plot,
                      "(I5,10X,2ES15.7,T105,'Line 4 : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), "
                      "Nom. Moment Cap. (in-kips) for linear EI pile at top of section')",
@@ -115,8 +115,9 @@ void Write_Plot_Record_5_User(double moment, double ei, double curvature, int se
                  moment, ei, curvature, section, thrust, point);
 }
 
-void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int section, int thrust, int point) {
-    if (US())
+void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int section, int thrust, int point,
+                                 bool us) {
+    if (us)
         Write_Layout(Plot,
                      "(3ES15.7,T105,'Line 5 : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
                      "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
@@ -128,8 +129,8 @@ void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int
                      moment, ei, curvature, section, thrust, point);
 }
 
-void Write_Plot_Record_5a(double moment, double ei, double curvature, int section, int thrust, int point) {
-    if (US())
+void Write_Plot_Record_5a(double moment, double ei, double curvature, int section, int thrust, int point, bool us) {
+    if (us)
         Write_Layout(Plot,
                      "(3ES15.7,T105,'Line 5a : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for "
                      "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)",

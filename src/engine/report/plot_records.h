@@ -24,16 +24,19 @@ void Write_Plot_Record_3a(int number_of_thrusts);  // elastic-plastic section
 void Write_Plot_Record_3d(int number_of_thrusts);  // elastic section
 
 // 4b, 4 (input M-EI), 4a, 4 (elastic): points of a curve, thrust, nominal moment capacity.
+// The elastic and elastic-plastic records take the US label when `us` is
+// set: those sections go by the section stage's units code, not IUNITS.
 void Write_Plot_Record_4b(int points, double thrust, double moment_capacity, int section);
 void Write_Plot_Record_4_Input_MEI(int points, double thrust, double moment_capacity, int section);
-void Write_Plot_Record_4a(int points, double thrust, double moment_capacity);
-void Write_Plot_Record_4_Elastic(int points, double thrust, double moment_capacity);
+void Write_Plot_Record_4a(int points, double thrust, double moment_capacity, bool us);
+void Write_Plot_Record_4_Elastic(int points, double thrust, double moment_capacity, bool us);
 
 // 5, 5 (user curve), 5 (elastic), 5a: one curve point.
 void Write_Plot_Record_5(double moment, double ei, double curvature, int section, int thrust, int point);
 void Write_Plot_Record_5_User(double moment, double ei, double curvature, int section, int thrust, int point);
-void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int section, int thrust, int point);
-void Write_Plot_Record_5a(double moment, double ei, double curvature, int section, int thrust, int point);
+void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int section, int thrust, int point,
+                                 bool us);
+void Write_Plot_Record_5a(double moment, double ei, double curvature, int section, int thrust, int point, bool us);
 
 // 6: number of printed p-y curves, or the zero record when none is printed.
 void Write_Plot_Record_6(int number_of_curves);
