@@ -374,7 +374,7 @@ void Analyze_Pile_Section() {
     switch (type) {
         case kElasticPlasticSection: Compute_Elastic_Plastic_EI(s); break;
         case kUserCurvesSection: Compute_User_EI_Curves(); break;
-        case kElasticSection: break;
+        case kElasticSection: Compute_Elastic_EI(s); break;
         default: Compute_Moment_Curvature(); break;
     }
 }

@@ -104,6 +104,73 @@ SummaryRow Summary_Row(const std::vector<std::string>& lines, int t) {
     return {};
 }
 
+TEST(SectionStage, EveryInputTypeFamilyRunsInABendingStiffnessOnlyRun) {
+    struct Case {
+        const char* what;
+        std::string section;
+        const char* title;       // first line of the dimension block; "" for none
+        bool computed;           // curves from the cross-section, one file per thrust
+        const char* note;        // a line only this kind of section writes
+    };
+    const char* summary = "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1";
+    const Case cases[] = {
+        {"rectangular", "0\n40\n24\n18\n" + kConcrete + kBarsOneByOne,
+         "Dimensions and Properties of Rectangular Concrete Pile:", true, "Reinforcing Bar Details:"},
+        {"drilled shaft", "1\n40\n36\n" + kConcrete + kBarCircle,
+         "Dimensions and Properties of Drilled Shaft (Bored Pile):", true,
+         "NOTE: The positions of the above rebars were computed by Tovak"},
+        {"cased shaft", "2\n40\n36\n0.5\n36000\n29000000\n" + kConcrete + kBarCircle,
+         "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", true,
+         "NOTE: The positions of the above rebars were computed by Tovak"},
+        {"cased shaft with filled core", "3\n40\n36\n0.5\n36000\n29000000\n12\n0.5\n36000\n29000000\n" + kConcrete +
+                                             kBarCircle,
+         "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:", true,
+         "Note that the core is assumed to be filled with concrete"},
+        {"steel pipe", "4\n40\n24\n0.5\n36000\n29000000\n", "Dimensions and Properties of Steel Pipe Pile:", true,
+         "   Y = part of pipe section has yielded."},
+        {"circular solid prestressed", "5\n40\n24\n" + kStrandConcrete + kStrands,
+         "Dimensions and Properties of Circular Prestressed Pile:", true, "Prestressing Strand Details:"},
+        {"circular hollow prestressed", "6\n40\n24\n12\n" + kStrandConcrete + kStrands,
+         "Dimensions and Properties of Hollow Core Circular Prestressed Pile:", true, "Prestressing Strand Details:"},
+        {"square solid prestressed", "7\n40\n24\n1\n" + kStrandConcrete + kStrands,
+         "Dimensions of Square Prestressed Pile Section:", true, "Prestressing Strand Details:"},
+        {"square hollow prestressed", "8\n40\n24\n12\n1\n" + kStrandConcrete + kStrands,
+         "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", true,
+         "Prestressing Strand Details:"},
+        {"octagonal solid prestressed", "9\n40\n24\n" + kStrandConcrete + kStrands,
+         "Dimensions and Properties of Octagonal Prestressed Pile:", true, "Prestressing Strand Details:"},
+        {"octagonal hollow prestressed", "10\n40\n24\n12\n" + kStrandConcrete + kStrands,
+         "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", true,
+         "Prestressing Strand Details:"},
+        {"elastic", "11\n40\n3\n29000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n", "", false,
+         "Moment-curvature properties were derived from elastic section properties"},
+        {"elastic-plastic", "12\n40\n3\n29000000\n7000000\n7000000\n24\n24\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n",
+         "", false, "Moment-curvature properties were derived from elastic-plastic section properties"},
+        {"user-entered EI", "13\n40\n36\n1\n0\n3\n1000000\n1e11\n5000000\n8e10\n9000000\n3e10\n", "", false,
+         "Moment-Curvature properties for Section 1 were determined from input nonlinear "},
+    };
+    for (const Case& c : cases) {
+        const EIRun r = Run_EI_Only(c.section);
+        ASSERT_EQ(r.result.status, 0) << c.what << "\n" << r.result.messages;
+        const auto lines = r.result.report_lines();
+        if (*c.title != '\0') {
+            EXPECT_TRUE(test::Has_Line(lines, c.title)) << c.what;
+            EXPECT_TRUE(test::Has_Line(lines, "Length of Section" + std::string(38, ' ') + "=     40.00000 ft") ||
+                        test::Has_Line(lines, "Length of Section" + std::string(38, ' ') + "=     40.000 ft"))
+                << c.what;
+        }
+        EXPECT_TRUE(test::Has_Line(lines, c.note)) << c.what;
+        EXPECT_EQ(test::Has_Line(lines, summary), c.computed) << c.what;
+        EXPECT_EQ(r.mei.size(), c.computed ? 2u : 0u) << c.what;
+        for (const auto& curve : r.mei) {
+            EXPECT_GE(curve.size(), 10u) << c.what;
+            for (const CurvePoint& p : curve) ASSERT_TRUE(std::isfinite(p.M_in_lb) && p.phi > 0.0) << c.what;
+        }
+        if (c.computed) EXPECT_GT(r.axial_capacity, 0.0) << c.what;
+        else EXPECT_EQ(r.axial_capacity, 0.0) << c.what;
+    }
+}
+
 // A micropile carries only its length (the input check of zero widths
 // normally stops such a run first): there is no cross-section to compute,
 // and the working record of another section must not pass for its

@@ -33,8 +33,9 @@ inline std::string Num(double v) {
 }
 
 // Records a run does not reset and a solution reads: a tip-shear curve, a
-// soil movement, a batter or moment-curvature tables (which no run writes
-// yet) left by an earlier call would change every result.
+// soil movement, a batter or moment-curvature tables left by an earlier call
+// (a section that writes no table of its own would read them) would change
+// every result.
 inline void Clear_Carried_Over_Records() {
     TipShearCurve.i_Tip_Shear_Points = 0;
     MomentCurvatureTables.i_Curve_Points.fill(0);
