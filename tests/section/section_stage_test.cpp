@@ -171,6 +171,34 @@ TEST(SectionStage, EveryInputTypeFamilyRunsInABendingStiffnessOnlyRun) {
     }
 }
 
+// General units in a fresh process give no units code: a concrete section
+// stops with run-time error 57 rather than reporting stiffnesses that are
+// not numbers; a steel pipe, whose curve does not depend on the units,
+// is computed.
+TEST(SectionStage, ConcreteSectionInGeneralUnitsIsRuntimeError57) {
+    auto general = [](const std::string& section) {
+        std::string input = EI_Only_Input(section);
+        input.replace(input.find("Units USCS"), 10, "Units GENERAL");
+        Reset_All_Records();
+        test::RunDirectory dir;
+        dir.Write_Standard_Names();
+        dir.Write_MEI_Names("mei1.txt\nmei2.txt\n");
+        dir.Write_Input(input);
+        return dir.Run();
+    };
+    const test::RunResult rc = general("1\n40\n36\n" + kConcrete + kBarCircle);
+    EXPECT_EQ(rc.status, 257) << rc.report;
+    for (const auto& lines : {rc.report_lines(), rc.message_lines()}) {
+        EXPECT_TRUE(test::Has_Line(lines, "**** Runtime Error No. 57 ****"));
+        EXPECT_TRUE(test::Has_Line(
+            lines, "Problem:  Pile section 1 is computed from its cross-section in general units."));
+    }
+    const test::RunResult pipe = general("4\n40\n24\n0.5\n36000\n29000000\n");
+    EXPECT_EQ(pipe.status, 0) << pipe.report;
+    for (const std::string& text : {pipe.report, pipe.plot})
+        for (const char* bad : {"NaN", "Not-a-Number", "Infinity"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
+}
+
 // A micropile carries only its length (the input check of zero widths
 // normally stops such a run first): there is no cross-section to compute,
 // and the working record of another section must not pass for its
