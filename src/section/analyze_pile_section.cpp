@@ -321,6 +321,22 @@ void Stop_Micropile(int s) {
     Stop_With_Error_Code("RUN00055", 255);
 }
 
+// A concrete strength that is not above 0 gives no concrete law: its modulus
+// and tensile strength are square roots of it, so every capacity and
+// stiffness would not be a number.
+bool Concrete_Strength_Given(int s, int type, const PileSectionRecord& sec) {
+    if (type == kSteelPipe || type > kOctagonalHollowPrestressed || sec.ConcreteStrength > 0.0) return true;
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 58 ****',/,/,"
+                     "'Problem:  The compressive strength of the concrete of pile section ',I0,' is not above 0.',/,"
+                     "'          The concrete laws of the section cannot be formed.',/,/,"
+                     "'Solution: Enter the compressive strength of the concrete of the section.',/)",
+                     s);
+    Stop_With_Error_Code("RUN00058", 258);
+    return false;
+}
+
 void Choose_Thrusts() {
     WorkingSectionRecord& w = SectionWorkRecord;
     if (RunOptions.b_UseLRFD) {
@@ -368,6 +384,7 @@ void Analyze_Pile_Section() {
         Stop_Micropile(s);
         return;
     }
+    if (!Concrete_Strength_Given(s, type, sec)) return;
     if (type <= kOctagonalHollowPrestressed && !Set_Up_Cross_Section(sec, type)) return;
     Choose_Thrusts();
 

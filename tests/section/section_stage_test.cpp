@@ -199,6 +199,23 @@ TEST(SectionStage, ConcreteSectionInGeneralUnitsIsRuntimeError57) {
         for (const char* bad : {"NaN", "Not-a-Number", "Infinity"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
 }
 
+// A concrete section without a compressive strength above 0 has no concrete
+// law (its modulus and tensile strength are square roots of the strength).
+TEST(SectionStage, ConcreteWithoutStrengthIsRuntimeError58) {
+    for (const char* fc : {"0\n", "-4000\n"}) {
+        std::string concrete = kConcrete;
+        concrete.replace(0, 5, fc);
+        const EIRun r = Run_EI_Only("1\n40\n36\n" + concrete + kBarCircle);
+        EXPECT_EQ(r.result.status, 258) << fc << r.result.report;
+        EXPECT_TRUE(r.mei.empty());
+        for (const auto& lines : {r.result.report_lines(), r.result.message_lines()})
+            EXPECT_TRUE(test::Has_Line(
+                lines, "Problem:  The compressive strength of the concrete of pile section 1 is not above 0."));
+        for (const char* bad : {"NaN", "Not-a-Number", "Infinity"})
+            EXPECT_EQ(r.result.report.find(bad), std::string::npos) << bad;
+    }
+}
+
 // A micropile carries only its length (the input check of zero widths
 // normally stops such a run first): there is no cross-section to compute,
 // and the working record of another section must not pass for its
