@@ -321,16 +321,24 @@ void Stop_Micropile(int s) {
     Stop_With_Error_Code("RUN00055", 255);
 }
 
-// A concrete strength that is not above 0 gives no concrete law: its modulus
-// and tensile strength are square roots of it, so every capacity and
-// stiffness would not be a number.
+// The concrete law needs a compressive strength f'c above its own tensile
+// strength, 7.5 sqrt(f'c) psi with bars and 4 sqrt(f'c) psi with strands
+// (f'c of at least 56.25 and 16 psi): below that the strain at fracture is
+// the square root of a negative number, and at or below 0 the modulus is.
+// Every capacity and stiffness would then not be a number.
 bool Concrete_Strength_Given(int s, int type, const PileSectionRecord& sec) {
-    if (type == kSteelPipe || type > kOctagonalHollowPrestressed || sec.ConcreteStrength > 0.0) return true;
+    if (type == kSteelPipe || type > kOctagonalHollowPrestressed) return true;
+    constexpr double kPsiPerKpa = 0.14503774046897888;
+    const double psi = RunOptions.IUNITS == kUnitsSI ? sec.ConcreteStrength * kPsiPerKpa : sec.ConcreteStrength;
+    const double factor = type <= kShaftWithCasingAndCore ? 7.5 : 4.0;
+    // The margin covers the single-precision factors of the laws.
+    if (psi > factor * factor * (1.0 + 1.0e-6)) return true;
     for (Channel ch : {Report, Message})
         Write_Layout(ch,
                      "(/,/,'**** Runtime Error No. 58 ****',/,/,"
-                     "'Problem:  The compressive strength of the concrete of pile section ',I0,' is not above 0.',/,"
-                     "'          The concrete laws of the section cannot be formed.',/,/,"
+                     "'Problem:  The compressive strength of the concrete of pile section ',I0,' is too small',/,"
+                     "'          for the concrete law: at most 0, or below the tensile strength that the',/,"
+                     "'          law gives it.',/,/,"
                      "'Solution: Enter the compressive strength of the concrete of the section.',/)",
                      s);
     Stop_With_Error_Code("RUN00058", 258);

@@ -199,10 +199,11 @@ TEST(SectionStage, ConcreteSectionInGeneralUnitsIsRuntimeError57) {
         for (const char* bad : {"NaN", "Not-a-Number", "Infinity"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
 }
 
-// A concrete section without a compressive strength above 0 has no concrete
-// law (its modulus and tensile strength are square roots of the strength).
+// A concrete section without a compressive strength above the tensile
+// strength of its law (7.5 sqrt(f'c) psi with bars: f'c of 56.25 psi) has
+// no concrete law: its strain at fracture and modulus are square roots.
 TEST(SectionStage, ConcreteWithoutStrengthIsRuntimeError58) {
-    for (const char* fc : {"0\n", "-4000\n"}) {
+    for (const char* fc : {"0\n", "-4000\n", "56.2\n"}) {
         std::string concrete = kConcrete;
         concrete.replace(0, 5, fc);
         const EIRun r = Run_EI_Only("1\n40\n36\n" + concrete + kBarCircle);
@@ -210,10 +211,17 @@ TEST(SectionStage, ConcreteWithoutStrengthIsRuntimeError58) {
         EXPECT_TRUE(r.mei.empty());
         for (const auto& lines : {r.result.report_lines(), r.result.message_lines()})
             EXPECT_TRUE(test::Has_Line(
-                lines, "Problem:  The compressive strength of the concrete of pile section 1 is not above 0."));
+                lines, "Problem:  The compressive strength of the concrete of pile section 1 is too small"));
         for (const char* bad : {"NaN", "Not-a-Number", "Infinity"})
             EXPECT_EQ(r.result.report.find(bad), std::string::npos) << bad;
     }
+    // Just above the limit the law holds and the section is computed.
+    std::string concrete = kConcrete;
+    concrete.replace(0, 5, "56.3\n");
+    const EIRun r = Run_EI_Only("1\n40\n36\n" + concrete + kBarCircle);
+    EXPECT_NE(r.result.status, 258);
+    for (const char* bad : {"NaN", "Not-a-Number", "Infinity"})
+        EXPECT_EQ(r.result.report.find(bad), std::string::npos) << bad;
 }
 
 // A micropile carries only its length (the input check of zero widths
