@@ -321,13 +321,30 @@ void Stop_Micropile(int s) {
     Stop_With_Error_Code("RUN00055", 255);
 }
 
+// The steel pipe's curvature steps are its yield strain over the half
+// diameter: a yield stress or modulus not above 0 gives steps of 0 (or not
+// numbers) and stiffnesses M / 0.
+bool Pipe_Steel_Given(int s, const PileSectionRecord& sec) {
+    if (sec.CasingYieldStress > 0.0 && sec.CasingModulus > 0.0) return true;
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 59 ****',/,/,"
+                     "'Problem:  The yield stress or the elastic modulus of the steel pipe of pile section ',I0,/,"
+                     "'          is not above 0.',/,/,"
+                     "'Solution: Enter the yield stress and the elastic modulus of the pipe steel.',/)",
+                     s);
+    Stop_With_Error_Code("RUN00059", 259);
+    return false;
+}
+
 // The concrete law needs a compressive strength f'c above its own tensile
 // strength, 7.5 sqrt(f'c) psi with bars and 4 sqrt(f'c) psi with strands
 // (f'c of at least 56.25 and 16 psi): below that the strain at fracture is
 // the square root of a negative number, and at or below 0 the modulus is.
 // Every capacity and stiffness would then not be a number.
 bool Concrete_Strength_Given(int s, int type, const PileSectionRecord& sec) {
-    if (type == kSteelPipe || type > kOctagonalHollowPrestressed) return true;
+    if (type == kSteelPipe) return Pipe_Steel_Given(s, sec);
+    if (type > kOctagonalHollowPrestressed) return true;
     constexpr double kPsiPerKpa = 0.14503774046897888;
     const double psi = RunOptions.IUNITS == kUnitsSI ? sec.ConcreteStrength * kPsiPerKpa : sec.ConcreteStrength;
     const double factor = type <= kShaftWithCasingAndCore ? 7.5 : 4.0;

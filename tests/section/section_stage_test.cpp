@@ -224,6 +224,28 @@ TEST(SectionStage, ConcreteWithoutStrengthIsRuntimeError58) {
         EXPECT_EQ(r.result.report.find(bad), std::string::npos) << bad;
 }
 
+// A steel pipe whose yield stress or modulus is not above 0 has curvature
+// steps of 0 (or not numbers): it stops with run-time error 59, in a lateral
+// run too, where a thrust of 0 passes the capacity checks of a capacity of 0.
+TEST(SectionStage, PipeWithoutSteelPropertiesIsRuntimeError59) {
+    for (const char* steel : {"0\n29000000\n", "36000\n0\n", "-36000\n29000000\n"}) {
+        test::Clear_Carried_Over_Records();
+        test::LateralRun run;
+        run.soil = test::Elastic_Subgrade_Layer(false, 100.0, 500.0);
+        run.loads = "1 1 10000.0 0.0 0.0 1\n";
+        std::string text = run.Text();
+        text.replace(text.find("36000.0\n29000000.0\n"), 19, steel);
+        const test::RunResult r = test::Run_Input(text);
+        EXPECT_EQ(r.status, 259) << steel << r.report;
+        for (const auto& lines : {r.report_lines(), r.message_lines()})
+            EXPECT_TRUE(test::Has_Line(lines, "Problem:  The yield stress or the elastic modulus of the steel pipe of "
+                                              "pile section 1"));
+        for (const std::string& text_out : {r.report, r.plot})
+            for (const char* bad : {"NaN", "Not-a-Number", "Infinity"})
+                EXPECT_EQ(text_out.find(bad), std::string::npos) << bad;
+    }
+}
+
 // A micropile carries only its length (the input check of zero widths
 // normally stops such a run first): there is no cross-section to compute,
 // and the working record of another section must not pass for its
