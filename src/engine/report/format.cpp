@@ -5,8 +5,9 @@
 
 #include <cassert>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace tovak {
 namespace {
@@ -29,10 +30,26 @@ std::string Format_Non_Finite(double x, int w) {
     return Stars(w);
 }
 
-std::string Printf_Double(const char* conversion, int d, double x) {
-    int n = std::snprintf(nullptr, 0, conversion, d, x);
-    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    std::snprintf(s.data(), s.size() + 1, conversion, d, x);
+// The digits of printf's "%.*f" or "%.*E" for x with d decimals.
+// std::to_chars gives the same correctly rounded digits (exact ties to even)
+// several times faster than snprintf, which dominates long reports.
+std::string Decimal_Digits(double x, int d, bool scientific) {
+    const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
+    char local[400];
+    auto r = std::to_chars(local, local + sizeof local, x, form, d);
+    std::string s;
+    if (r.ec == std::errc()) {
+        s.assign(local, r.ptr);
+    } else {
+        // Only a fixed form of a huge value or of very many decimals is
+        // longer: a sign, at most 309 integer digits, the point and d decimals.
+        s.resize(static_cast<std::size_t>(d) + 320);
+        r = std::to_chars(s.data(), s.data() + s.size(), x, form, d);
+        s.resize(static_cast<std::size_t>(r.ptr - s.data()));
+    }
+    if (scientific)
+        for (char& c : s)
+            if (c == 'e') c = 'E';
     return s;
 }
 
@@ -52,7 +69,7 @@ std::string Format_Integer(long long value, int w, int m) {
 std::string Format_Fixed(double x, int w, int d) {
     if (!std::isfinite(x)) return Format_Non_Finite(x, w);
     if (x == 0.0) x = 0.0;  // no sign on a zero
-    std::string s = Printf_Double("%.*f", d < 0 ? 0 : d, x);
+    std::string s = Decimal_Digits(x, d < 0 ? 0 : d, false);
     if (d <= 0) s += ".";
     if (w > 0 && static_cast<int>(s.size()) > w) {
         // The zero before the point is optional when the field is tight.
@@ -65,7 +82,7 @@ std::string Format_Fixed(double x, int w, int d) {
 std::string Format_Scientific(double x, int w, int d) {
     if (!std::isfinite(x)) return Format_Non_Finite(x, w);
     if (x == 0.0) x = 0.0;
-    std::string s = Printf_Double("%.*E", d < 0 ? 0 : d, x);
+    std::string s = Decimal_Digits(x, d < 0 ? 0 : d, true);
     std::size_t e = s.find('E');
     // The exponent has a sign and two digits; a larger one does not fit the form.
     if (e == std::string::npos || s.size() - e != 4) return Stars(w);
