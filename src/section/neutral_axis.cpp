@@ -41,24 +41,35 @@ void Insert_Range(int& first, int& last) {
 double Concrete_Sum() {
     const WorkingSectionRecord& w = SectionWorkRecord;
     double F = 0.0;
-    for (int k = 1; k <= Slices(); ++k) F += w.ConcreteStress(k) * w.ConcreteSliceArea(k);
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) F += w.ConcreteStress(k) * w.ConcreteSliceArea(k);
     return F;
 }
 
 }  // namespace
 
+// The loops below keep their sums and the record values they read in locals,
+// summing in slice order as always: a value in the record would be stored or
+// read again at every slice, since the compiler cannot tell it from the slice
+// arrays the loop writes.
+
 void Compute_Slice_Strains(const double& phi, const double& c) {
     WorkingSectionRecord& w = SectionWorkRecord;
-    for (int k = 1; k <= Slices(); ++k) w.SliceStrain(k) = (c - w.SliceCentroid(k)) * phi;
+    const double curvature = phi, depth = c;  // either may lie in the record
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) w.SliceStrain(k) = (depth - w.SliceCentroid(k)) * curvature;
 }
 
 void Compute_Rebar_Force() {
     WorkingSectionRecord& w = SectionWorkRecord;
-    w.RebarForce = 0.0;
-    for (int k = 1; k <= Slices(); ++k) {
-        w.RebarSliceForce(k) = w.RebarStress(k) * w.RebarSliceArea(k);
-        w.RebarForce += w.RebarSliceForce(k);
+    double F = 0.0;
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) {
+        const double f = w.RebarStress(k) * w.RebarSliceArea(k);
+        w.RebarSliceForce(k) = f;
+        F += f;
     }
+    w.RebarForce = F;
 }
 
 void Compute_Casing_Force() {
@@ -68,10 +79,14 @@ void Compute_Casing_Force() {
         w.CasingSliceForce.fill(0.0);
         return;
     }
-    for (int k = 1; k <= Slices(); ++k) {
-        w.CasingSliceForce(k) = w.CasingStress(k) * w.CasingSliceArea(k);
-        w.CasingForce += w.CasingSliceForce(k);
+    double F = 0.0;
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) {
+        const double f = w.CasingStress(k) * w.CasingSliceArea(k);
+        w.CasingSliceForce(k) = f;
+        F += f;
     }
+    w.CasingForce = F;
 }
 
 void Compute_Core_Force() {
@@ -83,10 +98,13 @@ void Compute_Core_Force() {
     }
     int first = 0, last = 0;
     Insert_Range(first, last);
+    double F = 0.0;
     for (int k = first; k <= last; ++k) {
-        w.InsertSliceForce(k) = w.InsertStress(k) * w.CoreSteelSliceArea(k);
-        w.CoreForce += w.InsertSliceForce(k);
+        const double f = w.InsertStress(k) * w.CoreSteelSliceArea(k);
+        w.InsertSliceForce(k) = f;
+        F += f;
     }
+    w.CoreForce = F;
 }
 
 void Compute_Concrete_Force_Inside_Core() {

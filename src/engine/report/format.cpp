@@ -7,7 +7,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <system_error>
+#include <unordered_map>
 
 namespace tovak {
 namespace {
@@ -243,6 +245,27 @@ std::vector<Item> Parse_Layout(std::string_view layout) {
     return items;
 }
 
+struct Layout_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The items of a layout, parsed once per distinct layout text: a long report
+// writes the same few layouts hundreds of thousands of times, and parsing
+// them again each time was a large part of its cost. Layouts are texts of the
+// program, so the distinct ones are few; past the bound (never reached by
+// the program's own layouts) a layout is parsed for each write as before.
+const std::vector<Item>& Layout_Items(std::string_view layout, std::vector<Item>& uncached) {
+    constexpr std::size_t kMaxCachedLayouts = 4096;
+    static std::unordered_map<std::string, std::vector<Item>, Layout_Hash, std::equal_to<>> cache;
+    if (auto found = cache.find(layout); found != cache.end()) return found->second;
+    if (cache.size() >= kMaxCachedLayouts) {
+        uncached = Parse_Layout(layout);
+        return uncached;
+    }
+    return cache.emplace(std::string(layout), Parse_Layout(layout)).first->second;
+}
+
 std::string Format_Value(const Item& it, const LayoutValue& v) {
     const long long* i = std::get_if<long long>(&v);
     const double* x = std::get_if<double>(&v);
@@ -273,18 +296,17 @@ std::string Format_Value(const Item& it, const LayoutValue& v) {
     return Stars(it.w > 0 ? it.w : 1);
 }
 
+// Writes s over the line from pos, padding with blanks up to pos.
 void Place(std::string& line, std::size_t pos, const std::string& s) {
-    if (line.size() < pos) line.resize(pos, ' ');
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        if (pos + k < line.size()) line[pos + k] = s[k];
-        else line.push_back(s[k]);
-    }
+    if (line.size() < pos + s.size()) line.resize(pos + s.size(), ' ');
+    line.replace(pos, s.size(), s);
 }
 
 }  // namespace
 
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
-    const std::vector<Item> items = Parse_Layout(layout);
+    std::vector<Item> uncached;
+    const std::vector<Item>& items = Layout_Items(layout, uncached);
     bool has_data = false;
     for (const Item& it : items) has_data = has_data || Is_Data(it.kind);
     const bool ends_open = !items.empty() && items.back().kind == Kind::Dollar;
