@@ -197,9 +197,10 @@ void Find_Neutral_Axis(const int& t) {
     const bool yielded_before = w.b_SteelYielded;
     bool yielded_last = false;
 
-    // Every search evaluates once at half the depth first.
-    w.TrialNeutralAxisDepth = 0.5 * D;
-    Compute_Axial_Thrust_Force(w.TrialNeutralAxisDepth);
+    // The search starts where the last one ended. (An evaluation at half the
+    // depth before it left nothing behind: every stress, force and crack mark
+    // is written again by the evaluations of the first step, and its yield
+    // mark is set aside below, so it is not made.)
     double c = w.NeutralAxisStart;
     if (std::abs(c) > D) {
         c = 0.5 * D;
