@@ -55,6 +55,7 @@ TEST(PrintRealNumber, FormChosenByMagnitude) {
         {"not a number w 15", nan, 15, "   Not-a-Number"},
         {"not a number w 20", nan, 20, "        Not-a-Number"},
         {"infinity is not a number", inf, 12, "  Not-a-Numb"},
+        {"width 12 again after other widths", 1.5e10, 12, "  1.5000E+10"},
     };
     for (const RealCase& c : cases) {
         EXPECT_EQ(Real_Number_Field(c.x, c.w), c.expected) << c.what;
@@ -150,6 +151,17 @@ TEST(Layout, Items) {
         EXPECT_EQ(c.result.lines, c.lines) << c.what;
         EXPECT_EQ(c.result.keep_open, c.open) << c.what;
     }
+}
+
+// Layouts are parsed once per text: a layout composed at run time in one
+// buffer is read anew whenever its text changes.
+TEST(Layout, ComposedLayoutReadByItsText) {
+    std::string layout = "('a',I3)";
+    EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"a  7"});
+    layout.replace(5, 2, "I5");
+    EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"a    7"});
+    layout.replace(2, 1, "b");
+    EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"b    7"});
 }
 
 TEST(Layout, TabCountsFromWhereAContinuedWriteBegan) {
