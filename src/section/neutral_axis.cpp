@@ -38,14 +38,6 @@ void Insert_Range(int& first, int& last) {
     last = std::min(Slices(), w.i_Insert_Last_Slice);
 }
 
-double Concrete_Sum() {
-    const WorkingSectionRecord& w = SectionWorkRecord;
-    double F = 0.0;
-    const int N = Slices();
-    for (int k = 1; k <= N; ++k) F += w.ConcreteStress(k) * w.ConcreteSliceArea(k);
-    return F;
-}
-
 }  // namespace
 
 // The loops below keep their sums and the record values they read in locals,
@@ -60,16 +52,20 @@ void Compute_Slice_Strains(const double& phi, const double& c) {
     for (int k = 1; k <= N; ++k) w.SliceStrain(k) = (depth - w.SliceCentroid(k)) * curvature;
 }
 
-void Compute_Rebar_Force() {
+// The two sums run side by side, each in slice order as when they were taken
+// one after the other, so that neither waits for the other's additions.
+void Compute_Concrete_And_Rebar_Forces() {
     WorkingSectionRecord& w = SectionWorkRecord;
-    double F = 0.0;
+    double Fc = 0.0, Fs = 0.0;
     const int N = Slices();
     for (int k = 1; k <= N; ++k) {
+        Fc += w.ConcreteStress(k) * w.ConcreteSliceArea(k);
         const double f = w.RebarStress(k) * w.RebarSliceArea(k);
         w.RebarSliceForce(k) = f;
-        F += f;
+        Fs += f;
     }
-    w.RebarForce = F;
+    w.ConcreteForce = Fc;
+    w.RebarForce = Fs;
 }
 
 void Compute_Casing_Force() {
@@ -118,38 +114,30 @@ void Compute_Axial_Thrust_Force(const double& z) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
     Compute_Slice_Strains(phi, z);
+    // The bar stresses never change the concrete stresses, so every kind
+    // takes the concrete and bar forces together once both are known.
     switch (w.i_Pile_Section_Type) {
         case kKindSquarePile:
+        case kKindRoundPile:
+        case kKindNoncircularShaft:
+        case kKindCompositeShaft:
             Compute_Concrete_Stresses();
             Compute_Rebar_Stresses();
-            w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
             break;
         case kKindSquarePileWithCore:
             Compute_Concrete_Stresses();
             Compute_Rebar_Stresses();
             Compute_Core_Steel_Stresses();
-            w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             Compute_Core_Force();
             w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.CoreForce;
             break;
-        case kKindRoundPile:
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft:
-            Compute_Concrete_Stresses();
-            if (w.i_Pile_Section_Type == kKindCompositeShaft) w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Stresses();
-            if (w.i_Pile_Section_Type != kKindCompositeShaft) w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Force();
-            w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
-            break;
         case kKindShaftWithPipeInsert:
             Compute_Concrete_Stresses();
-            w.ConcreteForce = Concrete_Sum();
             Compute_Rebar_Stresses();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             Compute_Core_Steel_Stresses();
             Compute_Core_Force();
             Compute_Core_Concrete_Stresses();
@@ -159,11 +147,10 @@ void Compute_Axial_Thrust_Force(const double& z) {
         case kKindShaftWithCasing:
         case kKindShaftWithCasingAndCore:
             Compute_Concrete_Stresses();
-            w.ConcreteForce = Concrete_Sum();
             Compute_Casing_Stresses();
             Compute_Casing_Force();
             Compute_Rebar_Stresses();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             w.TotalAxialForce = w.ConcreteForce + w.CasingForce + w.RebarForce;
             if (w.i_Pile_Section_Type == kKindShaftWithCasingAndCore) {
                 Compute_Core_Steel_Stresses();
