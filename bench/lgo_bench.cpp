@@ -5,6 +5,11 @@
 // and one finite-difference solution of the largest pile. The first call of
 // a fresh process and the peak memory are measured as whole processes by
 // bench/first-call.
+//
+// The runs write their files in a directory under TMPDIR. On a disk file
+// system a repeated call also pays for the kernel truncating and flushing
+// the files of the call before (about 0.5 ms on ext4); TMPDIR=/dev/shm
+// leaves the engine's own time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
