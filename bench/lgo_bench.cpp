@@ -8,7 +8,7 @@
 //
 // The runs write their files in a directory under TMPDIR. On a disk file
 // system a repeated call also pays for the kernel truncating and flushing
-// the files of the call before (about 0.5 ms on ext4); TMPDIR=/dev/shm
+// the files of the call before (0.5 to 0.8 ms on ext4 here); TMPDIR=/dev/shm
 // leaves the engine's own time.
 #include <benchmark/benchmark.h>
 
