@@ -1,13 +1,20 @@
-// Speed of the engine as its users meet it: a typical whole run called
-// repeatedly in one process, and one finite-difference solution of the
-// largest pile. The first call of a fresh process is measured as a whole
-// process by bench/first-call.
+// Speed of the engine as its users meet it: a typical whole run (the
+// reinforced-concrete drilled shaft of the examples) and a steel pipe pile
+// called repeatedly in one process, the capacity-limit model (20 sections of
+// 100 thrusts, 500 increments, 100 load cases), one moment-curvature curve
+// and one finite-difference solution of the largest pile. The first call of
+// a fresh process and the peak memory are measured as whole processes by
+// bench/first-call.
+//
+// The runs write their files in a directory under TMPDIR. On a disk file
+// system a repeated call also pays for the kernel truncating and flushing
+// the files of the call before (0.5 to 0.8 ms on ext4 here); TMPDIR=/dev/shm
+// leaves the engine's own time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -18,22 +25,26 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
+#include "engine/model/section_work_record.h"
+#include "section/moment_curvature.h"
 #include "tovak/lgo.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A working directory holding NAMES.DAT and the given input, made current.
+// A working directory made current, whose NAMES.DAT names the given input in
+// place and whose names list holds `mei_files` moment-versus-EI file names.
 class RunDirectory {
 public:
-    explicit RunDirectory(const fs::path& input) {
+    RunDirectory(const fs::path& input, int mei_files) {
         dir_ = fs::temp_directory_path() / ("tovak-bench-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        fs::copy_file(input, dir_ / "input.dat", fs::copy_options::overwrite_existing);
-        std::ofstream(dir_ / "NAMES.DAT") << "input.dat\nreport.out\nplot.out\nmessages.out\n";
-        std::ofstream(dir_ / "M_vs_EI_report_names.txt");
+        std::ofstream(dir_ / "NAMES.DAT") << fs::absolute(input).string() << "\nreport.out\nplot.out\nmessages.out\n";
+        std::ofstream names(dir_ / "M_vs_EI_report_names.txt");
+        for (int k = 1; k <= mei_files; ++k) names << "mei" << k << ".out\n";
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
@@ -42,23 +53,76 @@ public:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
+    RunDirectory(const RunDirectory&) = delete;
+    RunDirectory& operator=(const RunDirectory&) = delete;
 
 private:
     fs::path dir_, previous_;
 };
 
-// Three layers of different criteria, three load cases, 100 increments.
-void BM_TypicalRun(benchmark::State& state) {
-    RunDirectory dir(fs::path(TOVAK_BENCH_DATA_DIR) / "typical-run.dat");
+// One LGO call; false (and the benchmark stopped) unless it ends normally.
+bool Run_Once(benchmark::State& state) {
+    const int32_t status = LGO(7005);
+    if (status == 0) return true;
+    state.SkipWithError(("status " + std::to_string(status)).c_str());
+    return false;
+}
+
+// Whole runs of one input, each from the engine's state at load so that a
+// run does not depend on the benchmarks before it.
+void Run_Repeatedly(benchmark::State& state, const fs::path& input, int mei_files) {
+    tovak::Reset_Engine_State();
+    RunDirectory dir(input, mei_files);
+    for (auto _ : state)
+        if (!Run_Once(state)) break;
+}
+
+const fs::path kDrilledShaft = fs::path(TOVAK_EXAMPLES_DIR) / "drilled-shaft" / "drilled-shaft.dat";
+
+// The drilled shaft: 36 in., eight #8 bars, three layers of different
+// criteria, three load cases with one thrust, 100 increments; its one curve
+// gets the one moment-versus-EI file of the example.
+void BM_TypicalRun(benchmark::State& state) { Run_Repeatedly(state, kDrilledShaft, 1); }
+BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
+
+// A 24-in. steel pipe in the same soil, three load cases, 100 increments.
+void BM_SteelPipeRun(benchmark::State& state) {
+    Run_Repeatedly(state, fs::path(TOVAK_BENCH_DATA_DIR) / "typical-run.dat", 1);
+}
+BENCHMARK(BM_SteelPipeRun)->Unit(benchmark::kMillisecond);
+
+// The largest model the tables hold: 20 shaft sections of 100 thrusts each
+// (2000 curves), 500 increments, 100 load cases (bench/make-capacity-limit-model).
+// The names list holds at most 100 names and cannot name every curve, so it
+// is empty: no moment-versus-EI files.
+void BM_CapacityLimitModel(benchmark::State& state) {
+    Run_Repeatedly(state, fs::path(TOVAK_BENCH_DATA_DIR) / "capacity-limit-model.dat", 0);
+}
+BENCHMARK(BM_CapacityLimitModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The curve of the drilled shaft at its thrust of 100 kips, from the section
+// that a run of the example left set up: the neutral-axis searches and marks
+// of every point and the capacity, without the rows of the report.
+void BM_MomentCurvatureCurve(benchmark::State& state) {
+    tovak::Reset_Engine_State();
+    {
+        RunDirectory dir(kDrilledShaft, 0);
+        if (!Run_Once(state)) return;
+    }
+    tovak::RunStatus.i_Current_Section = 1;
+    tovak::RunOptions.b_PrintSummaryOnly = true;
+    const double dphi0 = tovak::Initial_Curvature_Step();
     for (auto _ : state) {
-        const int32_t status = LGO(7005);
-        if (status != 0) {
-            state.SkipWithError(("status " + std::to_string(status)).c_str());
+        tovak::Compute_Thrust_Curve(1, dphi0);
+        benchmark::DoNotOptimize(tovak::SectionWorkRecord.ThrustMomentCapacity(1));
+        if (tovak::RunStatus.i_Error_Status != 0) {
+            state.SkipWithError("the curve stopped");
             break;
         }
     }
+    state.counters["points"] = tovak::SectionWorkRecord.i_Points_Of_Thrust(1);
 }
-BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MomentCurvatureCurve)->Unit(benchmark::kMicrosecond);
 
 // One solution of a 500-increment elastic pile on linear springs under a
 // head shear and moment.

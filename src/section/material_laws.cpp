@@ -142,15 +142,19 @@ void Compute_Concrete_Stresses() {
         w.ConcreteStress.fill(0.0);
         return;
     }
+    // Locals, as in the force sums: the stores of the stresses would make the
+    // compiler read the record's values again at every slice.
     const double fc = w.ConcreteStrength, ft = w.ConcreteTensileStrength, eps0 = w.StrainAtPeakStress;
+    const bool tension_cracked = w.b_TensionCracked;
     bool cracked = Tension_Face_Strain() < w.TensileStrainAtFracture;
-    for (int i = 1; i <= Slices(); ++i) {
+    const int N = Slices();
+    for (int i = 1; i <= N; ++i) {
         const double e = w.SliceStrain(i);
         double stress = 0.0;
         if (e <= 0.0) {
             if (!cracked) {
                 const double s = -Parabola(fc, std::abs(e / eps0));
-                if (s < ft || w.b_TensionCracked)
+                if (s < ft || tension_cracked)
                     cracked = true;
                 else
                     stress = s;
@@ -199,15 +203,20 @@ void Compute_Rebar_Stresses() {
     const int N = Slices();
     const int code = w.i_Reinforcement_Type;
     switch (code) {
-        case kReinforcingBars:
+        case kReinforcingBars: {
+            const double E = w.RebarModulus, fy = w.RebarYieldStress;
+            const bool bars = w.NumBars > 0;
+            bool yielded = false;
             for (int i = 1; i <= N; ++i) {
                 bool limited = false;
-                w.RebarStress(i) = Elastic_Plastic_Stress(w.RebarModulus, w.RebarYieldStress, w.SliceStrain(i), limited);
+                w.RebarStress(i) = Elastic_Plastic_Stress(E, fy, w.SliceStrain(i), limited);
                 // The law runs on every slice; only a slice that holds bar
                 // area has a bar that yields.
-                if (limited && w.NumBars > 0 && w.RebarSliceArea(i) > 0.0) w.b_SteelYielded = true;
+                if (limited && bars && w.RebarSliceArea(i) > 0.0) yielded = true;
             }
+            if (yielded) w.b_SteelYielded = true;
             return;
+        }
         case kStrand250:
         case kStrand270:
         case kStrand300: {

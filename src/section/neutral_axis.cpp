@@ -38,27 +38,34 @@ void Insert_Range(int& first, int& last) {
     last = std::min(Slices(), w.i_Insert_Last_Slice);
 }
 
-double Concrete_Sum() {
-    const WorkingSectionRecord& w = SectionWorkRecord;
-    double F = 0.0;
-    for (int k = 1; k <= Slices(); ++k) F += w.ConcreteStress(k) * w.ConcreteSliceArea(k);
-    return F;
-}
-
 }  // namespace
+
+// The loops below keep their sums and the record values they read in locals,
+// summing in slice order as always: a value in the record would be stored or
+// read again at every slice, since the compiler cannot tell it from the slice
+// arrays the loop writes.
 
 void Compute_Slice_Strains(const double& phi, const double& c) {
     WorkingSectionRecord& w = SectionWorkRecord;
-    for (int k = 1; k <= Slices(); ++k) w.SliceStrain(k) = (c - w.SliceCentroid(k)) * phi;
+    const double curvature = phi, depth = c;  // either may lie in the record
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) w.SliceStrain(k) = (depth - w.SliceCentroid(k)) * curvature;
 }
 
-void Compute_Rebar_Force() {
+// The two sums run side by side, each in slice order as when they were taken
+// one after the other, so that neither waits for the other's additions.
+void Compute_Concrete_And_Rebar_Forces() {
     WorkingSectionRecord& w = SectionWorkRecord;
-    w.RebarForce = 0.0;
-    for (int k = 1; k <= Slices(); ++k) {
-        w.RebarSliceForce(k) = w.RebarStress(k) * w.RebarSliceArea(k);
-        w.RebarForce += w.RebarSliceForce(k);
+    double Fc = 0.0, Fs = 0.0;
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) {
+        Fc += w.ConcreteStress(k) * w.ConcreteSliceArea(k);
+        const double f = w.RebarStress(k) * w.RebarSliceArea(k);
+        w.RebarSliceForce(k) = f;
+        Fs += f;
     }
+    w.ConcreteForce = Fc;
+    w.RebarForce = Fs;
 }
 
 void Compute_Casing_Force() {
@@ -68,10 +75,14 @@ void Compute_Casing_Force() {
         w.CasingSliceForce.fill(0.0);
         return;
     }
-    for (int k = 1; k <= Slices(); ++k) {
-        w.CasingSliceForce(k) = w.CasingStress(k) * w.CasingSliceArea(k);
-        w.CasingForce += w.CasingSliceForce(k);
+    double F = 0.0;
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) {
+        const double f = w.CasingStress(k) * w.CasingSliceArea(k);
+        w.CasingSliceForce(k) = f;
+        F += f;
     }
+    w.CasingForce = F;
 }
 
 void Compute_Core_Force() {
@@ -83,10 +94,13 @@ void Compute_Core_Force() {
     }
     int first = 0, last = 0;
     Insert_Range(first, last);
+    double F = 0.0;
     for (int k = first; k <= last; ++k) {
-        w.InsertSliceForce(k) = w.InsertStress(k) * w.CoreSteelSliceArea(k);
-        w.CoreForce += w.InsertSliceForce(k);
+        const double f = w.InsertStress(k) * w.CoreSteelSliceArea(k);
+        w.InsertSliceForce(k) = f;
+        F += f;
     }
+    w.CoreForce = F;
 }
 
 void Compute_Concrete_Force_Inside_Core() {
@@ -100,38 +114,30 @@ void Compute_Axial_Thrust_Force(const double& z) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
     Compute_Slice_Strains(phi, z);
+    // The bar stresses never change the concrete stresses, so every kind
+    // takes the concrete and bar forces together once both are known.
     switch (w.i_Pile_Section_Type) {
         case kKindSquarePile:
+        case kKindRoundPile:
+        case kKindNoncircularShaft:
+        case kKindCompositeShaft:
             Compute_Concrete_Stresses();
             Compute_Rebar_Stresses();
-            w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
             break;
         case kKindSquarePileWithCore:
             Compute_Concrete_Stresses();
             Compute_Rebar_Stresses();
             Compute_Core_Steel_Stresses();
-            w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             Compute_Core_Force();
             w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.CoreForce;
             break;
-        case kKindRoundPile:
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft:
-            Compute_Concrete_Stresses();
-            if (w.i_Pile_Section_Type == kKindCompositeShaft) w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Stresses();
-            if (w.i_Pile_Section_Type != kKindCompositeShaft) w.ConcreteForce = Concrete_Sum();
-            Compute_Rebar_Force();
-            w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
-            break;
         case kKindShaftWithPipeInsert:
             Compute_Concrete_Stresses();
-            w.ConcreteForce = Concrete_Sum();
             Compute_Rebar_Stresses();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             Compute_Core_Steel_Stresses();
             Compute_Core_Force();
             Compute_Core_Concrete_Stresses();
@@ -141,11 +147,10 @@ void Compute_Axial_Thrust_Force(const double& z) {
         case kKindShaftWithCasing:
         case kKindShaftWithCasingAndCore:
             Compute_Concrete_Stresses();
-            w.ConcreteForce = Concrete_Sum();
             Compute_Casing_Stresses();
             Compute_Casing_Force();
             Compute_Rebar_Stresses();
-            Compute_Rebar_Force();
+            Compute_Concrete_And_Rebar_Forces();
             w.TotalAxialForce = w.ConcreteForce + w.CasingForce + w.RebarForce;
             if (w.i_Pile_Section_Type == kKindShaftWithCasingAndCore) {
                 Compute_Core_Steel_Stresses();
@@ -179,9 +184,10 @@ void Find_Neutral_Axis(const int& t) {
     const bool yielded_before = w.b_SteelYielded;
     bool yielded_last = false;
 
-    // Every search evaluates once at half the depth first.
-    w.TrialNeutralAxisDepth = 0.5 * D;
-    Compute_Axial_Thrust_Force(w.TrialNeutralAxisDepth);
+    // The search starts where the last one ended. (An evaluation at half the
+    // depth before it left nothing behind: every stress, force and crack mark
+    // is written again by the evaluations of the first step, and its yield
+    // mark is set aside below, so it is not made.)
     double c = w.NeutralAxisStart;
     if (std::abs(c) > D) {
         c = 0.5 * D;

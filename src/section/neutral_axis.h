@@ -20,11 +20,12 @@ namespace tovak {
 void Compute_Slice_Strains(const double& phi, const double& c);
 
 // Component sums of the last stress evaluation (see the source for which
-// kinds use which): RebarForce with RebarSliceForce; CasingForce with
+// kinds use which): ConcreteForce, and RebarForce with RebarSliceForce,
+// in one pass over the slices; CasingForce with
 // CasingSliceForce (all zero without a casing wall); CoreForce with
 // InsertSliceForce over the core's slices (all zero without a core);
 // CoreConcreteForce (zero unless the core is filled and modelled).
-void Compute_Rebar_Force();
+void Compute_Concrete_And_Rebar_Forces();
 void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();

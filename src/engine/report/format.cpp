@@ -5,8 +5,11 @@
 
 #include <cassert>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <functional>
+#include <system_error>
+#include <unordered_map>
 
 namespace tovak {
 namespace {
@@ -29,10 +32,26 @@ std::string Format_Non_Finite(double x, int w) {
     return Stars(w);
 }
 
-std::string Printf_Double(const char* conversion, int d, double x) {
-    int n = std::snprintf(nullptr, 0, conversion, d, x);
-    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    std::snprintf(s.data(), s.size() + 1, conversion, d, x);
+// The digits of printf's "%.*f" or "%.*E" for x with d decimals.
+// std::to_chars gives the same correctly rounded digits (exact ties to even)
+// several times faster than snprintf, which dominates long reports.
+std::string Decimal_Digits(double x, int d, bool scientific) {
+    const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
+    char local[400];
+    auto r = std::to_chars(local, local + sizeof local, x, form, d);
+    std::string s;
+    if (r.ec == std::errc()) {
+        s.assign(local, r.ptr);
+    } else {
+        // Only a fixed form of a huge value or of very many decimals is
+        // longer: a sign, at most 309 integer digits, the point and d decimals.
+        s.resize(static_cast<std::size_t>(d) + 320);
+        r = std::to_chars(s.data(), s.data() + s.size(), x, form, d);
+        s.resize(static_cast<std::size_t>(r.ptr - s.data()));
+    }
+    if (scientific)
+        for (char& c : s)
+            if (c == 'e') c = 'E';
     return s;
 }
 
@@ -52,7 +71,7 @@ std::string Format_Integer(long long value, int w, int m) {
 std::string Format_Fixed(double x, int w, int d) {
     if (!std::isfinite(x)) return Format_Non_Finite(x, w);
     if (x == 0.0) x = 0.0;  // no sign on a zero
-    std::string s = Printf_Double("%.*f", d < 0 ? 0 : d, x);
+    std::string s = Decimal_Digits(x, d < 0 ? 0 : d, false);
     if (d <= 0) s += ".";
     if (w > 0 && static_cast<int>(s.size()) > w) {
         // The zero before the point is optional when the field is tight.
@@ -65,7 +84,7 @@ std::string Format_Fixed(double x, int w, int d) {
 std::string Format_Scientific(double x, int w, int d) {
     if (!std::isfinite(x)) return Format_Non_Finite(x, w);
     if (x == 0.0) x = 0.0;
-    std::string s = Printf_Double("%.*E", d < 0 ? 0 : d, x);
+    std::string s = Decimal_Digits(x, d < 0 ? 0 : d, true);
     std::size_t e = s.find('E');
     // The exponent has a sign and two digits; a larger one does not fit the form.
     if (e == std::string::npos || s.size() - e != 4) return Stars(w);
@@ -226,6 +245,27 @@ std::vector<Item> Parse_Layout(std::string_view layout) {
     return items;
 }
 
+struct Layout_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The items of a layout, parsed once per distinct layout text: a long report
+// writes the same few layouts hundreds of thousands of times, and parsing
+// them again each time was a large part of its cost. Layouts are texts of the
+// program, so the distinct ones are few; past the bound (never reached by
+// the program's own layouts) a layout is parsed for each write as before.
+const std::vector<Item>& Layout_Items(std::string_view layout, std::vector<Item>& uncached) {
+    constexpr std::size_t kMaxCachedLayouts = 4096;
+    static std::unordered_map<std::string, std::vector<Item>, Layout_Hash, std::equal_to<>> cache;
+    if (auto found = cache.find(layout); found != cache.end()) return found->second;
+    if (cache.size() >= kMaxCachedLayouts) {
+        uncached = Parse_Layout(layout);
+        return uncached;
+    }
+    return cache.emplace(std::string(layout), Parse_Layout(layout)).first->second;
+}
+
 std::string Format_Value(const Item& it, const LayoutValue& v) {
     const long long* i = std::get_if<long long>(&v);
     const double* x = std::get_if<double>(&v);
@@ -256,18 +296,17 @@ std::string Format_Value(const Item& it, const LayoutValue& v) {
     return Stars(it.w > 0 ? it.w : 1);
 }
 
+// Writes s over the line from pos, padding with blanks up to pos.
 void Place(std::string& line, std::size_t pos, const std::string& s) {
-    if (line.size() < pos) line.resize(pos, ' ');
-    for (std::size_t k = 0; k < s.size(); ++k) {
-        if (pos + k < line.size()) line[pos + k] = s[k];
-        else line.push_back(s[k]);
-    }
+    if (line.size() < pos + s.size()) line.resize(pos + s.size(), ' ');
+    line.replace(pos, s.size(), s);
 }
 
 }  // namespace
 
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
-    const std::vector<Item> items = Parse_Layout(layout);
+    std::vector<Item> uncached;
+    const std::vector<Item>& items = Layout_Items(layout, uncached);
     bool has_data = false;
     for (const Item& it : items) has_data = has_data || Is_Data(it.kind);
     const bool ends_open = !items.empty() && items.back().kind == Kind::Dollar;

@@ -23,6 +23,25 @@ void Append(std::string_view s) {
 // the form selection are single-precision values.
 double Single_Power_Of_Ten(int e) { return static_cast<double>(static_cast<float>(std::pow(10.0, e))); }
 
+// The form thresholds of width w. They depend on the width alone, and the
+// numbers of a table come in one width, so they are computed again only when
+// the width changes: three powers per number were a visible part of a report.
+struct FormThresholds {
+    double t1 = 0.0, t2 = 0.0, t3 = 0.0;
+};
+const FormThresholds& Thresholds_Of_Width(int w) {
+    static int width = 0;
+    static FormThresholds t;
+    if (w != width) {
+        // T1: 10**(w-3) - 1 in single precision, so for w >= 11 the 1 is lost.
+        t.t1 = static_cast<double>(static_cast<float>(Single_Power_Of_Ten(w - 3)) - 1.0f);
+        t.t2 = Single_Power_Of_Ten(9 - w);
+        t.t3 = Single_Power_Of_Ten(7 - w);
+        width = w;
+    }
+    return t;
+}
+
 }  // namespace
 
 std::string Real_Number_Field(double x, int w) {
@@ -30,10 +49,7 @@ std::string Real_Number_Field(double x, int w) {
     double y = std::fabs(x) < 1e-12 ? 0.0 : x;
     if (!std::isfinite(y)) return Format_Text("  Not-a-Number", w);
     const int f = w - 1;
-    // T1: 10**(w-3) - 1 in single precision, so for w >= 11 the 1 is lost.
-    const double t1 = static_cast<double>(static_cast<float>(Single_Power_Of_Ten(w - 3)) - 1.0f);
-    const double t2 = Single_Power_Of_Ten(9 - w);
-    const double t3 = Single_Power_Of_Ten(7 - w);
+    const auto [t1, t2, t3] = Thresholds_Of_Width(w);
     const double a = std::fabs(y);
     std::string field;
     if (a == 0.0 || a < 1e-25) field = Format_Fixed(0.0, f, w - 8);

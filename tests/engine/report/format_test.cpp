@@ -1,6 +1,8 @@
 // Number fields and the layout interpreter.
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,7 @@ TEST(PrintRealNumber, FormChosenByMagnitude) {
         {"not a number w 15", nan, 15, "   Not-a-Number"},
         {"not a number w 20", nan, 20, "        Not-a-Number"},
         {"infinity is not a number", inf, 12, "  Not-a-Numb"},
+        {"width 12 again after other widths", 1.5e10, 12, "  1.5000E+10"},
     };
     for (const RealCase& c : cases) {
         EXPECT_EQ(Real_Number_Field(c.x, c.w), c.expected) << c.what;
@@ -78,6 +81,35 @@ TEST(FieldPrimitives, IntegerFixedScientificText) {
     EXPECT_EQ(Format_Text("abc", 5), "  abc");
     EXPECT_EQ(Format_Text("abcdef", 3), "abc");
     EXPECT_EQ(Format_Logical(true, 3), "  T");
+}
+
+// The digits of the fixed and exponent forms are those printf gives: exact
+// ties go to the even digit, and any value rounds as the C library rounds it.
+TEST(FieldPrimitives, DigitsRoundAsPrintfRoundsThem) {
+    EXPECT_EQ(Format_Fixed(0.125, 0, 2), "0.12");
+    EXPECT_EQ(Format_Fixed(0.375, 0, 2), "0.38");
+    EXPECT_EQ(Format_Fixed(-2.5, 0, 0), "-2.");
+    EXPECT_EQ(Format_Fixed(-0.0001, 0, 3), "-0.000");
+    EXPECT_EQ(Format_Scientific(1.25, 0, 1), "1.2E+00");
+    EXPECT_EQ(Format_Fixed(1e300, 0, 2).size(), 304u);  // longer than any short buffer
+
+    auto printf_form = [](const char* form, int d, double x) {
+        char text[512];
+        const int n = std::snprintf(text, sizeof text, form, d, x);
+        return std::string(text, static_cast<std::size_t>(n));
+    };
+    std::mt19937_64 random(7005);
+    std::uniform_real_distribution<double> exponent(-30.0, 30.0);
+    for (int k = 0; k < 5000; ++k) {
+        const double x = (k % 2 == 0 ? 1.0 : -1.0) * std::pow(10.0, exponent(random));
+        for (int d = 0; d <= 12; ++d) {
+            SCOPED_TRACE(std::to_string(x) + " with " + std::to_string(d) + " decimals");
+            std::string fixed = printf_form("%.*f", d, x);
+            if (d == 0) fixed += ".";
+            ASSERT_EQ(Format_Fixed(x, 0, d), fixed);
+            ASSERT_EQ(Format_Scientific(x, 0, d), printf_form("%.*E", d, x));
+        }
+    }
 }
 
 struct LayoutCase {
@@ -119,6 +151,17 @@ TEST(Layout, Items) {
         EXPECT_EQ(c.result.lines, c.lines) << c.what;
         EXPECT_EQ(c.result.keep_open, c.open) << c.what;
     }
+}
+
+// Layouts are parsed once per text: a layout composed at run time in one
+// buffer is read anew whenever its text changes.
+TEST(Layout, ComposedLayoutReadByItsText) {
+    std::string layout = "('a',I3)";
+    EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"a  7"});
+    layout.replace(5, 2, "I5");
+    EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"a    7"});
+    layout.replace(2, 1, "b");
+    EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"b    7"});
 }
 
 TEST(Layout, TabCountsFromWhereAContinuedWriteBegan) {
