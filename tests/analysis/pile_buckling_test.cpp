@@ -3,8 +3,8 @@
 // finite-difference pile computed here from its determinant; the capacity
 // lines, a series cut by the sign rule, no recorded trial, a single trial,
 // the last trial at the maximum exactly, and an unknown head condition.
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -182,6 +182,17 @@ TEST(PileBuckling, LastTrialIsAtTheMaximumExactly) {
 // maximum compression to its axial capacity with warning 356; the moment
 // percentage is printed only as a number (a section whose capacities are
 // not known, 0, gets no percentage line rather than an infinite one).
+// "Inf" standing as a word of its own: not a part of a longer word.
+bool Has_Word_Inf(const std::string& text) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find("Inf"); at != std::string::npos; at = text.find("Inf", at + 1)) {
+        const bool before = at > 0 && letter(text[at - 1]);
+        const bool after = at + 3 < text.size() && letter(text[at + 3]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
 TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
     ModeRun m = Buckling_Run(Buckling_Data(0, 3, 1000.0, 1.0e9));
     m.run.elastic = false;
@@ -190,7 +201,7 @@ TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
     const auto lines = r.report_lines();
     EXPECT_TRUE(test::Has_Line(lines, "          capacity of the pile."));
     // An infinite value prints as "Inf" (words such as "Information" do not count).
-    EXPECT_FALSE(std::regex_search(r.report, std::regex("(^|[^A-Za-z])-?Inf([^A-Za-z]|$)")));
+    EXPECT_FALSE(Has_Word_Inf(r.report));
     EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
     for (const std::string& l : lines) {
         if (l.rfind("Maximum moment is ", 0) == 0) {
