@@ -83,7 +83,11 @@ double fn_EI_at_Node(int i, int d, int t) {
         pn.b_Plastic_Node(i) = true;
         return M(n) / phi * scale;
     }
-    // 5. A pair with C(j) < phi <= C(j + 1) exists, since C(1) < phi < C(n).
+    // 5. A pair with C(j) < phi <= C(j + 1) exists, since C(1) < phi < C(n),
+    // unless the table or the curvature holds a value that is not a number
+    // (every comparison then fails): a one-point table keeps its stiffness,
+    // and the search never leaves the table.
+    if (n == 1) return mc.CurveEI(d, t, 1) * scale;
     int j = n - 1;
     for (int k = 1; k <= n - 1; ++k) {
         if (C(k) < phi && phi <= C(k + 1)) {

@@ -321,17 +321,20 @@ void Stop_Micropile(int s) {
     Stop_With_Error_Code("RUN00055", 255);
 }
 
-// The steel pipe's curvature steps are its yield strain over the half
-// diameter: a yield stress or modulus not above 0 gives steps of 0 (or not
-// numbers) and stiffnesses M / 0.
+// The steel pipe's curvature steps are its yield strain, less the thrust
+// over its area, over the half diameter: a yield stress, modulus, wall or
+// diameter not above 0 (or a wall thicker than the radius) gives steps of 0
+// or not numbers and stiffnesses M / 0.
 bool Pipe_Steel_Given(int s, const PileSectionRecord& sec) {
-    if (sec.CasingYieldStress > 0.0 && sec.CasingModulus > 0.0) return true;
+    const double D = sec.SectionDiameter, t = sec.CasingThickness;
+    if (sec.CasingYieldStress > 0.0 && sec.CasingModulus > 0.0 && D > 0.0 && t > 0.0 && 2.0 * t <= D) return true;
     for (Channel ch : {Report, Message})
         Write_Layout(ch,
                      "(/,/,'**** Runtime Error No. 59 ****',/,/,"
-                     "'Problem:  The yield stress or the elastic modulus of the steel pipe of pile section ',I0,/,"
-                     "'          is not above 0.',/,/,"
-                     "'Solution: Enter the yield stress and the elastic modulus of the pipe steel.',/)",
+                     "'Problem:  The steel pipe of pile section ',I0,' has a yield stress, elastic modulus,',/,"
+                     "'          diameter or wall thickness that is not above 0, or a wall thicker than',/,"
+                     "'          half its diameter.',/,/,"
+                     "'Solution: Enter the dimensions and the steel properties of the pipe.',/)",
                      s);
     Stop_With_Error_Code("RUN00059", 259);
     return false;

@@ -96,6 +96,21 @@ TEST(UpdateNonlinearEI, InterpolatesBetweenTwoThrusts) {
     }
 }
 
+// A table of one point whose curvature is not a number (the curve of a
+// section that could not be computed) fails every comparison of the lookup:
+// the search must stay inside the table (it read point 0 before) and keep
+// the table's stiffness.
+TEST(UpdateNonlinearEI, TableOfValuesThatAreNotNumbersStaysInsideTheTable) {
+    const double nan = std::nan("");
+    Set_Up_Bent_Pile(0.003);
+    const int mid = PileNodes.i_Number_of_Nodes / 2;
+    MomentCurvatureTables.i_Curve_Points(1, 1) = 1;
+    MomentCurvatureTables.CurveMoment(1, 1, 1) = 0.0;
+    MomentCurvatureTables.CurveCurvature(1, 1, 1) = nan;
+    MomentCurvatureTables.CurveEI(1, 1, 1) = 5.0e4;
+    EXPECT_EQ(fn_EI_at_Node(mid, 1, 1), 5.0e4);
+}
+
 TEST(UpdateNonlinearEI, TableLookupByMomentAndCurvature) {
     struct Case {
         const char* name;

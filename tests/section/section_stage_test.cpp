@@ -224,22 +224,25 @@ TEST(SectionStage, ConcreteWithoutStrengthIsRuntimeError58) {
         EXPECT_EQ(r.result.report.find(bad), std::string::npos) << bad;
 }
 
-// A steel pipe whose yield stress or modulus is not above 0 has curvature
-// steps of 0 (or not numbers): it stops with run-time error 59, in a lateral
-// run too, where a thrust of 0 passes the capacity checks of a capacity of 0.
+// A steel pipe whose yield stress, modulus or wall is not above 0 has
+// curvature steps of 0 (or not numbers): it stops with run-time error 59, in
+// a lateral run too, where a thrust of 0 passes the capacity checks of a
+// capacity of 0. (A wall of 0 was found by the fuzz campaign: its curve of
+// values that are not numbers sent the stiffness lookup out of its table.)
 TEST(SectionStage, PipeWithoutSteelPropertiesIsRuntimeError59) {
-    for (const char* steel : {"0\n29000000\n", "36000\n0\n", "-36000\n29000000\n"}) {
+    for (const char* steel : {"24.0\n0.5\n0\n29000000\n", "24.0\n0.5\n36000\n0\n", "24.0\n0.5\n-36000\n29000000\n",
+                              "24.0\n0\n36000\n29000000\n", "24.0\n12.5\n36000\n29000000\n"}) {
         test::Clear_Carried_Over_Records();
         test::LateralRun run;
         run.soil = test::Elastic_Subgrade_Layer(false, 100.0, 500.0);
         run.loads = "1 1 10000.0 0.0 0.0 1\n";
         std::string text = run.Text();
-        text.replace(text.find("36000.0\n29000000.0\n"), 19, steel);
+        text.replace(text.find("24.0\n0.5\n36000.0\n29000000.0\n"), 28, steel);
         const test::RunResult r = test::Run_Input(text);
         EXPECT_EQ(r.status, 259) << steel << r.report;
         for (const auto& lines : {r.report_lines(), r.message_lines()})
-            EXPECT_TRUE(test::Has_Line(lines, "Problem:  The yield stress or the elastic modulus of the steel pipe of "
-                                              "pile section 1"));
+            EXPECT_TRUE(test::Has_Line(lines, "Problem:  The steel pipe of pile section 1 has a yield stress, elastic "
+                                              "modulus,"));
         for (const std::string& text_out : {r.report, r.plot})
             for (const char* bad : {"NaN", "Not-a-Number", "Infinity"})
                 EXPECT_EQ(text_out.find(bad), std::string::npos) << bad;
