@@ -27,6 +27,7 @@
 #include "engine/report/format.h"
 #include "input/bar_circle.h"
 #include "section/elastic_sections.h"
+#include "section/material_laws.h"
 #include "section/moment_curvature.h"
 #include "section/section_capacities.h"
 #include "section/section_dimensions.h"
@@ -348,7 +349,6 @@ bool Pipe_Steel_Given(int s, const PileSectionRecord& sec) {
 bool Concrete_Strength_Given(int s, int type, const PileSectionRecord& sec) {
     if (type == kSteelPipe) return Pipe_Steel_Given(s, sec);
     if (type > kOctagonalHollowPrestressed) return true;
-    constexpr double kPsiPerKpa = 0.14503774046897888;
     const double psi = RunOptions.IUNITS == kUnitsSI ? sec.ConcreteStrength * kPsiPerKpa : sec.ConcreteStrength;
     const double factor = type <= kShaftWithCasingAndCore ? 7.5 : 4.0;
     // The margin covers the single-precision factors of the laws.

@@ -10,6 +10,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/section_work_record.h"
 #include "engine/report/format.h"
+#include "section/material_laws.h"
 
 namespace tovak {
 namespace {
@@ -18,7 +19,6 @@ constexpr double kConcreteFactor = double(0.85f);
 constexpr double kTensileFactorUS = double(-0.0075f);
 constexpr double kPeakStrainFactor = double(1.7f);
 // The same laws (7.5 sqrt(f'c) and 57,000 sqrt(f'c) in psi) with f'c in kPa.
-constexpr double kKsiPerKpaForRoot = 0.14503774046897888;
 constexpr double kTensileFactorSI = -51.71067953109741;
 constexpr double kModulusFactorSI = 393001.16443634033;
 
@@ -102,7 +102,7 @@ void Compute_Tensile_Capacities() {
         ft = kTensileFactorUS * s;
         Ec = 57.0 * s;
     } else {
-        const double s = std::sqrt(kKsiPerKpaForRoot * fc);
+        const double s = std::sqrt(kPsiPerKpa * fc);
         ft = kTensileFactorSI * s;
         Ec = kModulusFactorSI * s;
     }
