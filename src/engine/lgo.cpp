@@ -36,6 +36,7 @@
 #include "engine/report/channels.h"
 #include "engine/report/date_time.h"
 #include "engine/report/format.h"
+#include "engine/report/non_finite_net.h"
 #include "engine/report/plot_records.h"
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"
@@ -61,6 +62,7 @@ void Initialize_Run() {
 
     RunStatus.i_Error_Status = 0;
     Clear_Warning_Log();
+    Clear_Non_Finite_Fields();
     for (int i = 1; i <= kNodeSlots; ++i) PileNodes.YNode(i) = 0.0;
     RunOptions.b_PrintSummaryOnly = false;
     RunOptions.b_PrintFullOutput = true;
@@ -360,6 +362,9 @@ void Check_Output_Written(Channel ch, bool written) {
 
 int End_Of_Run(double t0) {
     for (Channel ch : {Report, Plot}) Check_Output_Written(ch, Flush_Channel(ch));
+    // A number that is not finite in any file is no result: a run without an
+    // error ends with run-time error 60 instead of normally or with warnings.
+    Stop_On_Non_Finite_Field();
     const int status = RunStatus.i_Error_Status;
     if (status >= 100 && status <= 199) Message_Verdict_Input_Error(status - 100);
     else if (status >= 200 && status <= 299) Message_Verdict_Runtime_Error(status - 200);

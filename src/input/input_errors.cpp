@@ -19,6 +19,16 @@ void Stop_Unreadable_Value(std::string_view what_needed) {
                      {problem, quoted, "Solution: Correct the value on that line of the input data file."});
 }
 
+void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range) {
+    const std::string problem = "Problem:  The " + std::string(quantity) + " on line " +
+                                std::to_string(Input_Line_Number()) + " of the input data file is " +
+                                Format_Shortest(value) + ",";
+    const std::string bound = "          outside its physical range (" + std::string(range) + "):";
+    const std::string quoted = "          " + Last_Input_Line();
+    Stop_Input_Error(kInputErrorOutOfRange,
+                     {problem, bound, quoted, "Solution: Correct the value on that line of the input data file."});
+}
+
 void Stop_Input_Ended() {
     Stop_Input_Error(kInputErrorEnded, {"Problem:  The input data file ends inside a section or before the line END.",
                                         "Solution: Complete the input data file; its last line must be END."});

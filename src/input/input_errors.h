@@ -16,6 +16,9 @@ namespace tovak {
 
 // Error 80: a value on the current line cannot be read as `what_needed`.
 void Stop_Unreadable_Value(std::string_view what_needed);
+// Error 84: the value just read on the current line, `quantity`, lies outside
+// its physical range, described by `range` ("below 1", ...).
+void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range);
 // Error 81: the input data file ends inside a section or before END.
 void Stop_Input_Ended();
 // Error 82 of a count on the line just read: more entries than `table` holds

@@ -2,9 +2,11 @@
 ** FOUNDATION STIFFNESS: the control data of the pile-head stiffness matrix,
 ** one value a line, read only when the matrix is computed (otherwise only the
 ** keyword line is consumed). More steps than the load-case table holds are
-** error 82; no other value is tested here (the analysis refuses a code it
-** does not know).
+** error 82, a maximum rotation of a quarter turn or more error 84; no other
+** value is tested here (the analysis refuses a code it does not know).
 */
+#include <cmath>
+
 #include "engine/model/run_options.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/model/pile_head_load_cases.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr int kUserMaximaMethod = 2;
 // Both halves of the steps lie in the load-case table.
 constexpr int kMaxKmatrixPoints = kMaxLoadCaseSlots / 2;
+// A pile head turns by less than a quarter turn; a larger rotation is no
+// pile-head slope, and values near the largest double overflow the steps.
+constexpr double kQuarterTurnRadians = 1.5707963267948966;
 
 }  // namespace
 
@@ -35,7 +40,10 @@ void Read_Foundation_Stiffness() {
     if (!Read_Free_Format({s.i_Kmatrix_Distribution})) return;
     if (s.i_Kmatrix_Method != kUserMaximaMethod) return;
     if (!Read_Free_Format({s.KmatrixMaxDisplacement})) return;
-    Read_Free_Format({s.KmatrixMaxRotation});
+    if (!Read_Free_Format({s.KmatrixMaxRotation})) return;
+    if (!(std::fabs(s.KmatrixMaxRotation) < kQuarterTurnRadians))
+        Stop_Value_Out_Of_Range("maximum pile-head rotation (radians)", s.KmatrixMaxRotation,
+                                "a magnitude below a quarter turn, 1.5708 radians");
 }
 
 }  // namespace tovak

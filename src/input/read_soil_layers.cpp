@@ -4,7 +4,8 @@
 ** Each layer is a layer line (criterion code, top, bottom) and two value
 ** lines of the criterion's layout, one for the layer's top point 2L-1 and one
 ** for its bottom point 2L; the layout is chosen by the criterion's short name.
-** Values are stored as entered; the reader converts nothing.
+** Values are stored as entered; the reader converts nothing. An epsilon-50
+** (or weak rock's k_rm) of 1 or more is input-data error 84.
 */
 #include "input/read_soil_layers.h"
 
@@ -99,6 +100,21 @@ bool Read_Value_Line(const FixedText<10>& name, int L, int P, bool top) {
     return true;  // "Frz Soil": no value line
 }
 
+// Epsilon-50 (and weak rock's k_rm, a strain factor) is a small strain: a
+// value of 1 or more is no soil, and values near the largest double overflow
+// the curves. 0 and below keep the criteria's default rules.
+bool Reads_Strain(const FixedText<10>& name) {
+    return name == "SoftClay" || name == "StfClyAW" || name == "StfClyBW" || name == "StfClyAK" ||
+           name == "WeakRock" || name == "Cem Silt" || name == "SoftClyJ";
+}
+
+bool Check_Strain(const FixedText<10>& name, int P) {
+    if (!Reads_Strain(name) || SoilLayerTable.Epsilon50OrKrm(P) < 1.0) return true;
+    Stop_Value_Out_Of_Range(name == "WeakRock" ? "strain factor k_rm" : "strain epsilon-50",
+                            SoilLayerTable.Epsilon50OrKrm(P), "below 1");
+    return false;
+}
+
 // Layer L: its layer line, the check of layer 1, its two value lines and the
 // depths of its two points.
 bool Read_Layer(int L) {
@@ -120,8 +136,8 @@ bool Read_Layer(int L) {
     const FixedText<10> name = Soil_Criterion_Name(code);
     const int top_point = 2 * L - 1;
     const int bottom_point = 2 * L;
-    if (!Read_Value_Line(name, L, top_point, true)) return false;
-    if (!Read_Value_Line(name, L, bottom_point, false)) return false;
+    if (!Read_Value_Line(name, L, top_point, true) || !Check_Strain(name, top_point)) return false;
+    if (!Read_Value_Line(name, L, bottom_point, false) || !Check_Strain(name, bottom_point)) return false;
     s.XPointDepth(top_point) = s.XLayerTop(L);
     s.XUnitWeightDepth(top_point) = s.XLayerTop(L);
     s.XPointDepth(bottom_point) = s.XLayerBottom(L);

@@ -24,6 +24,7 @@
 #include "engine/model/file_names.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/moment_curvature_tables.h"
+#include "engine/model/non_finite_fields.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
@@ -66,6 +67,7 @@ void For_Each_Record(Visit&& visit) {
     visit(FileNames);
     visit(LrfdTables);
     visit(MomentCurvatureTables);
+    visit(NonFiniteFields);
     visit(PileHeadLoadCases);
     visit(PileNodes);
     visit(PileSectionTable);

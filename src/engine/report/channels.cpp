@@ -16,6 +16,7 @@ struct ChannelState {
     std::string line;
     bool line_open = false;
     bool failed = false;  // a write, flush or reopening of the file failed
+    long long lines = 0;  // lines written to the file since it was opened
 };
 
 std::array<ChannelState, 9> g_channels;
@@ -30,6 +31,7 @@ bool Writable(Channel ch) { return ch == StdErr || (ch != InputFile && State(ch)
 void Emit(Channel ch, std::string_view text) {
     std::FILE* f = ch == StdErr ? stderr : State(ch).file;
     if (f == nullptr) return;
+    ++State(ch).lines;
     const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fputc('\n', f) != EOF;
     if (!written && ch != StdErr) State(ch).failed = true;
 }
@@ -45,6 +47,7 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     s.line.clear();
     s.line_open = false;
     s.failed = false;
+    s.lines = 0;
     return s.file != nullptr;
 }
 
@@ -84,6 +87,8 @@ bool Flush_Channel(Channel ch) {
 
 const std::string& Channel_Path(Channel ch) { return State(ch).path; }
 
+long long Channel_Lines_Written(Channel ch) { return State(ch).lines; }
+
 void Reset_Channels() {
     for (ChannelState& s : g_channels) {
         if (s.file != nullptr) std::fclose(s.file);
@@ -98,6 +103,7 @@ bool Restart_Report() {
     if (s.file == nullptr) return false;
     s.line.clear();
     s.line_open = false;
+    s.lines = 0;
     s.file = std::freopen(s.path.c_str(), "w", s.file);
     if (s.file == nullptr) s.failed = true;
     return s.file != nullptr;

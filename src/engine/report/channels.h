@@ -34,6 +34,8 @@ bool Close_Channel(Channel ch);
 bool Flush_Channel(Channel ch);
 // The path the channel was last opened on.
 const std::string& Channel_Path(Channel ch);
+// Lines written to the file since it was opened (or the report restarted).
+long long Channel_Lines_Written(Channel ch);
 bool Channel_Is_Open(Channel ch);
 // Closes every file without ending its open line and forgets every line being
 // assembled, the standard error stream's included: the channels as they are

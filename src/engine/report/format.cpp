@@ -3,6 +3,8 @@
 */
 #include "engine/report/format.h"
 
+#include "engine/report/non_finite_net.h"
+
 #include <cassert>
 #include <cctype>
 #include <charconv>
@@ -95,6 +97,12 @@ std::string Format_Text(std::string_view text, int w) {
     if (w <= 0) return std::string(text);
     if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<std::size_t>(w)));
     return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + std::string(text);
+}
+
+std::string Format_Shortest(double x) {
+    char local[64];
+    const auto r = std::to_chars(local, local + sizeof local, x);
+    return r.ec == std::errc() ? std::string(local, r.ptr) : std::string("*");
 }
 
 std::string Format_Logical(bool b, int w) {
@@ -350,7 +358,15 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
                 case Kind::Dollar:
                     break;
                 default: {
-                    std::string f = Format_Value(it, values[vi++]);
+                    const LayoutValue& v = values[vi++];
+                    std::string f = Format_Value(it, v);
+                    if (const double* x = std::get_if<double>(&v);
+                        x != nullptr && !std::isfinite(*x) && result.non_finite_line < 0 &&
+                        (it.kind == Kind::Fixed || it.kind == Kind::Sci)) {
+                        result.non_finite_line = static_cast<int>(result.lines.size());
+                        result.non_finite_column = static_cast<int>(pos) + 1;
+                        result.non_finite_width = static_cast<int>(f.size());
+                    }
                     Place(cur, pos, f);
                     pos += f.size();
                     break;
@@ -377,6 +393,9 @@ void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const La
     std::string& open = Open_Line_Buffer(ch);
     LayoutResult r = Format_Layout(layout, values, Line_Is_Open(ch) ? std::string_view(open) : std::string_view());
     open.clear();
+    if (r.non_finite_line >= 0)
+        Note_Non_Finite_Field(ch, Channel_Lines_Written(ch) + 1 + r.non_finite_line, r.non_finite_column,
+                              r.non_finite_width);
     for (std::size_t k = 0; k + 1 < r.lines.size(); ++k) Write_Line(ch, r.lines[k]);
     if (r.keep_open) {
         Open_Line_Buffer(ch) = r.lines.back();

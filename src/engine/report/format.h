@@ -42,6 +42,9 @@ std::string Format_Fixed(double x, int w, int d);
 std::string Format_Scientific(double x, int w, int d);
 std::string Format_Text(std::string_view text, int w);
 std::string Format_Logical(bool b, int w);
+// The shortest text that reads back as x ("0.5", "1e+300"), for quoting a
+// value of the input.
+std::string Format_Shortest(double x);
 
 // A value handed to a layout.
 using LayoutValue = std::variant<long long, double, std::string_view, bool>;
@@ -53,11 +56,17 @@ using LayoutValue = std::variant<long long, double, std::string_view, bool>;
 struct LayoutResult {
     std::vector<std::string> lines;  // completed lines, then possibly the open one
     bool keep_open = false;          // the last line stays open ($)
+    // The first F or ES field given a value that is not finite: its line (an
+    // index into lines) and columns; line -1 when there is none.
+    int non_finite_line = -1;
+    int non_finite_column = 0;  // from 1
+    int non_finite_width = 0;
 };
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values,
                            std::string_view open_line = {});
 
-// Writes the values through the layout on a channel (see above).
+// Writes the values through the layout on a channel (see above); a value
+// that is not finite is noted in the net (engine/report/non_finite_net.h).
 void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values);
 
 namespace detail {

@@ -9,6 +9,7 @@
 #include "engine/model/fixed_text.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
+#include "engine/report/non_finite_net.h"
 
 namespace tovak {
 namespace {
@@ -61,7 +62,12 @@ std::string Real_Number_Field(double x, int w) {
     return " " + field;
 }
 
-void Print_Real_Number(double x, int w) { Append(Real_Number_Field(x, w)); }
+void Print_Real_Number(double x, int w) {
+    if (!std::isfinite(x) && Channel_Is_Open(Report))
+        Note_Non_Finite_Field(Report, Channel_Lines_Written(Report) + 1,
+                              static_cast<int>(Open_Line_Buffer(Report).size()) + 1, w);
+    Append(Real_Number_Field(x, w));
+}
 
 void Print_Integer_Number(int i, int& w) {
     if (w < 1 || w > 16) w = 10;

@@ -1,0 +1,59 @@
+/*
+** The net for numbers that are not finite.
+*/
+#include "engine/report/non_finite_net.h"
+
+#include <string>
+
+#include "engine/error_stop.h"
+#include "engine/model/non_finite_fields.h"
+#include "engine/model/run_status.h"
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+const char* File_Role(int ch) {
+    switch (ch) {
+        case Report: return "report file";
+        case Plot: return "plot output file";
+        case Message: return "runtime message file";
+        case MEIReport: return "moment versus EI report file";
+        default: return "output file";
+    }
+}
+
+}  // namespace
+
+void Clear_Non_Finite_Fields() { NonFiniteFields = NonFiniteFieldsRecord{}; }
+
+void Note_Non_Finite_Field(Channel ch, long long line, int column, int width) {
+    if (ch == StdErr || ch == InputFile || !Channel_Is_Open(ch)) return;
+    NonFiniteFieldsRecord& r = NonFiniteFields;
+    if (r.i_Field_Count++ > 0) return;
+    r.i_First_Channel = ch;
+    r.FirstFileName = Channel_Path(ch);
+    r.i_First_Line = line;
+    r.i_First_Column = column;
+    r.i_First_Width = width;
+}
+
+int Non_Finite_Field_Count() { return NonFiniteFields.i_Field_Count; }
+
+void Stop_On_Non_Finite_Field() {
+    const NonFiniteFieldsRecord& r = NonFiniteFields;
+    if (r.i_Field_Count == 0 || RunStatus.i_Error_Status > 0) return;
+    const std::string file = std::string(File_Role(r.i_First_Channel)) + " " + std::string(r.FirstFileName.trimmed());
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 60 ****',/,/,"
+                     "'Problem:  A computed value that is not a number or is infinite was written to the',/,"
+                     "'          ',A,', line ',I0,', columns ',I0,' to ',I0,'.',/,"
+                     "'          Number of such values written by this run: ',I0,/,/,"
+                     "'Solution: Check the input data for values far outside their physical range',/,"
+                     "'          (dimensions, strengths, moduli, loads); no result of this run is sound.',/)",
+                     file, r.i_First_Line, r.i_First_Column, r.i_First_Column + r.i_First_Width - 1, r.i_Field_Count);
+    Stop_With_Error_Code("RUN00060", 200 + kRunErrorNonFiniteField);
+}
+
+}  // namespace tovak
