@@ -51,10 +51,8 @@ void Echo_Loading_Options() {
     Write_Layout(Report, "('Loading Type and Number of Cycles of Loading:')");
     if (RunOptions.b_CyclicLoading) {
         Write_Layout(Report, "(' - Cyclic loading specified')");
-        // The reader takes the count from six columns, so it is finite and
-        // far inside the range of the integer.
-        const long long cycles = static_cast<long long>(std::trunc(RunOptions.NumberOfCycles));
-        Write_Layout(Report, "(' - Number of cycles of loading = ',I0,/)", cycles);
+        // Six columns hold counts such as 1e30, beyond any integer.
+        Write_Layout(Report, "(' - Number of cycles of loading = ',A,/)", Format_Whole_Part(RunOptions.NumberOfCycles, 0));
     } else {
         Write_Layout(Report, "(' - Static loading specified',/)");
     }

@@ -42,6 +42,11 @@ std::string Format_Fixed(double x, int w, int d);
 std::string Format_Scientific(double x, int w, int d);
 std::string Format_Text(std::string_view text, int w);
 std::string Format_Logical(bool b, int w);
+// The whole part of a real in an integer field Iw (w = 0: I0), for a real
+// that the program shows as an integer: asterisks (ten for I0) when the value
+// is not finite or its whole part lies outside the engine's 32-bit integers,
+// so no conversion of an unrepresentable value ever happens.
+std::string Format_Whole_Part(double x, int w);
 
 // A value handed to a layout.
 using LayoutValue = std::variant<long long, double, std::string_view, bool>;
