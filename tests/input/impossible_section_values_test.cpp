@@ -74,6 +74,8 @@ TEST_P(ImpossibleSectionValues, StopWithTheValueAndTheSectionNamed) {
     Reset_All_Records();
     const test::RunResult r = test::Run_Input(EI_Only_Run(c.section));
     EXPECT_EQ(r.status, c.status) << c.what;
+    const char* code = c.status == 183 ? "input error number INP00083" : "runtime error number RUN00061";
+    EXPECT_NE(r.report.find(std::string("Tovak ended prematurely due to ") + code), std::string::npos) << c.what;
     const std::string problem = std::string("Problem:  The ") + c.problem;
     // The block goes to the run-message file and to the report.
     EXPECT_NE(r.messages.find(problem), std::string::npos) << c.what << "\n" << r.messages;
@@ -148,7 +150,7 @@ TEST(ImpossibleSectionValueBlock, FollowsTheInputErrorLayout) {
         "Solution: Correct the casing wall thickness of pile section 1 in the input data file.\n";
     EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
     EXPECT_NE(r.report.find(block), std::string::npos);
-    EXPECT_NE(r.messages.find("INP00083"), std::string::npos);
+    EXPECT_NE(r.report.find("Tovak ended prematurely due to input error number INP00083"), std::string::npos);
 }
 
 // The reproducer of the core diameter near the largest number: no value
