@@ -13,6 +13,7 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
+#include "input/check_section_values.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/read_rebar.h"
@@ -194,6 +195,7 @@ bool Read_User_Curves(PileSectionRecord& s) {
                 if (!Read_Free_Format({s.UserCurveCurvature(p, t)})) return false;
                 s.UserCurveEI(p, t) = Quotient_Or_Zero(moment, s.UserCurveCurvature(p, t));
             }
+            if (!User_Curve_Point_Possible(t, p)) return false;
         }
     }
     return true;
@@ -232,6 +234,7 @@ bool Read_Section(int n) {
 
     if (!Read_Dimension_Lines(s, type)) return false;
     if (!Read_Material_Lines(type)) return false;
+    if (!Section_Values_Possible(type)) return false;
     if (type == kMicropile) return true;
     Store_Depth_Table_Points(s, n, type);
     if (type == kUserCurvesSection) return Read_User_Curves(s);
