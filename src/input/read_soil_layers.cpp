@@ -10,6 +10,7 @@
 
 #include "engine/error_stop.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/records.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
@@ -146,6 +147,20 @@ bool Read_Layer(int L) {
     return true;
 }
 
+// The section replaces the whole profile: a field that a layer's criterion
+// does not set (epsilon-50 at the points of a sand layer) is what it is at
+// load, not what an earlier call's layer left there. The layering
+// corrections that the run set up before reading stay.
+void Clear_Soil_Profile() {
+    auto& s = SoilLayerTable;
+    const LayerArray equivalent_depths = s.XEquivDepthLayerTop;
+    const Table<bool, kMaxLayers> below_rock = s.b_Below_Rock_Layer;
+    Reset_Record(s);
+    s.XEquivDepthLayerTop = equivalent_depths;
+    s.b_Below_Rock_Layer = below_rock;
+    Reset_Record(UserPyCurves);
+}
+
 }  // namespace
 
 void Read_Soil_Layers() {
@@ -157,6 +172,7 @@ void Read_Soil_Layers() {
         return;
     }
     if (n < 0) n = 0;
+    Clear_Soil_Profile();
     SoilLayerTable.i_Number_of_Layers = n;
     for (int L = 1; L <= n; ++L) {
         if (!Read_Layer(L)) return;
