@@ -8,6 +8,7 @@
 ** that is not a number), 45 (iteration limit) and 53 (a step without the head
 ** movement its stiffness is divided by).
 */
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analysis.h"
@@ -46,6 +47,16 @@ void Apply_Default(double& value, double us, double si) {
     else if (SI()) value = si;
 }
 
+// A head movement at most this fraction of the size it is measured against is
+// zero to round-off. Double arithmetic leaves residues of 1e-16 to 1e-13 of
+// that size in a solved deflection line and the slopes taken from it; a head
+// that really moves is far above 1e-10 of it, and a stiffness divided by a
+// residue would be a number without meaning.
+constexpr double kHeadAtRest = 1e-10;
+
+// Whether `movement` is zero to round-off of `size`.
+bool At_Rest(double movement, double size) { return std::fabs(movement) <= kHeadAtRest * std::fabs(size); }
+
 // Step j of the K steps up to X: X / K, then logarithmic or running-sum
 // spacing.
 double Series_Value(double X, int K, int j, double previous) {
@@ -81,6 +92,12 @@ void Build_Steps(int K) {
     } else if (method == kDisplacementsOfCase1) {
         first_max = AnalysisResults.YTopCase(1);
         second_max = AnalysisResults.SHeadCase(1);
+        // A fixed head of case 1 leaves a slope that is a residue of its
+        // deflection (over one increment), and the reverse: such a maximum
+        // is none, so its steps stop with error 53.
+        const double h = PileNodes.HIncrement > 0.0 ? PileNodes.HIncrement : 0.0;
+        if (At_Rest(second_max * h, first_max)) second_max = 0.0;
+        if (At_Rest(first_max, second_max * h)) first_max = 0.0;
     } else {
         first_max = sc.KmatrixMaxDisplacement;
         second_max = sc.KmatrixMaxRotation;
@@ -101,6 +118,21 @@ double Stiffness_Divisor(int s, int K) {
     if (s <= K) return PileNodes.YNode(1);
     Compute_Node_Results(1);
     return AnalysisResults.SHeadComputed;
+}
+
+// Whether a step's head stayed put: its head movement is zero, or zero to
+// the round-off of the step's own size, the largest deflection of the pile in
+// the step (over one increment, for a slope).
+
+bool Head_Does_Not_Move(int s, int K) {
+    const double movement = std::fabs(Stiffness_Divisor(s, K));
+    if (movement == 0.0) return true;
+    const PileNodesRecord& p = PileNodes;
+    double largest = 0.0;
+    for (int k = 1; k <= std::min(p.i_Number_of_Nodes, kMaxNodes); ++k)
+        largest = std::max(largest, std::fabs(p.YNode(k)));
+    if (s > K) largest = p.HIncrement > 0.0 ? largest / p.HIncrement : 0.0;
+    return At_Rest(movement, largest);
 }
 
 // Run-time error 53: a step whose head did not move gives no stiffness (a
@@ -148,7 +180,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
         const StepResult r = Solve_Load_Step(step, kStiffnessMatrixSteps);
         switch (r.outcome) {
             case StepOutcome::Converged:
-                if (Stiffness_Divisor(s, K) == 0.0) {
+                if (Head_Does_Not_Move(s, K)) {
                     Stop_No_Head_Movement(s, K);
                     return;
                 }

@@ -51,10 +51,8 @@ void Echo_Loading_Options() {
     Write_Layout(Report, "('Loading Type and Number of Cycles of Loading:')");
     if (RunOptions.b_CyclicLoading) {
         Write_Layout(Report, "(' - Cyclic loading specified')");
-        // The reader takes the count from six columns, so it is finite and
-        // far inside the range of the integer.
-        const long long cycles = static_cast<long long>(std::trunc(RunOptions.NumberOfCycles));
-        Write_Layout(Report, "(' - Number of cycles of loading = ',I0,/)", cycles);
+        // Six columns hold counts such as 1e30, beyond any integer.
+        Write_Layout(Report, "(' - Number of cycles of loading = ',A,/)", Format_Whole_Part(RunOptions.NumberOfCycles, 0));
     } else {
         Write_Layout(Report, "(' - Static loading specified',/)");
     }
@@ -68,13 +66,15 @@ void Echo_Computational_Options() {
     Write_Choice(o.i_Analysis_Type == kAnalysisEIOnly, "(' - Compute nonlinear bending properties of pile only')",
                  "(' - Compute pile response under loading and nonlinear bending properties of pile',/,"
                  "'   (only if nonlinear pile properties are input)')");
-    // The modifier and tip-shear lines follow what was read, not the flags.
+    // The modifier line follows what was read, not the flag; the tip-shear
+    // line says whether the run applies a curve (its own, or a carried one
+    // its options ask for).
     Write_Choice(PyModifierProfile.i_Modifier_Points > 0,
                  "(' - Analysis uses p-y modification factors for p-y curves')",
                  "(' - Use of p-y modification factors for p-y curves not selected')");
     Write_Choice(o.b_UseSoilMovement, "(' - Analysis includes loading by lateral soil movements acting on pile')",
                  "(' - Loading by lateral soil movements acting on pile not selected')");
-    Write_Choice(TipShearCurve.i_Tip_Shear_Points > 0,
+    Write_Choice(Tip_Shear_Applied(),
                  "(' - Analysis includes tip shear resistance for short pile or shaft')",
                  "(' - Input of shear resistance at the pile tip not selected')");
     Write_Choice(o.ib_ComputeKmatrix_1T0F, "(' - Compute pile-head foundation stiffness matrix  ')",

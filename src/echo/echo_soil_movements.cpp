@@ -1,6 +1,6 @@
 /*
-** Input echo: the profile of lateral soil movement with depth. A single
-** point is no profile and is not echoed.
+** Input echo: the profile of lateral soil movement with depth, when the run
+** applies it. A single point is no profile and is not echoed.
 */
 #include <algorithm>
 
@@ -13,7 +13,9 @@ namespace tovak {
 
 void Echo_Lateral_Soil_Movements() {
     const SoilMovementProfileRecord& s = SoilMovementProfile;
-    if (s.i_Soil_Movement_Points <= 1) return;
+    // A profile the run does not apply (its options say no, or an earlier
+    // call left it) is not echoed: the echo describes what the run uses.
+    if (!Soil_Movement_Applied()) return;
     // The reader refuses more points than the table holds; a count left
     // by anything else is held to the table.
     const int n = std::min(s.i_Soil_Movement_Points, kMaxSoilMovementPoints);

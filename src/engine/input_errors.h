@@ -21,6 +21,7 @@ namespace tovak {
 inline constexpr int kInputErrorUnreadable = 80;  // a value that cannot be read as its line needs
 inline constexpr int kInputErrorEnded = 81;       // the file ends inside a section or before END
 inline constexpr int kInputErrorTableFull = 82;   // a list longer than the table that holds it
+inline constexpr int kInputErrorSectionValue = 83;  // a section dimension or property no section can have
 inline constexpr int kInputErrorOutOfRange = 84;  // a value outside its physical range
 
 // "INP" followed by n in five digits.

@@ -25,6 +25,7 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/py_depth_values.h"
+#include "engine/model/records.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_criterion_names.h"
@@ -69,12 +70,11 @@ void Initialize_Run() {
     RunOptions.b_CyclicLoading = false;
     PileSectionTable.i_Section_Points = 0;
     PyDepthValues.JDefault = 0.5;
-    AnalysisResults.MMaxCaseSection.fill(0.0);
-    AnalysisResults.VMaxCaseSection.fill(0.0);
-    // The nodes of those maxima go with them: a section whose moment stays 0
-    // in a case must not take the node of an earlier run.
-    AnalysisResults.i_NodeMMax.fill(0);
-    AnalysisResults.i_NodeVMax.fill(0);
+    // Every result starts from zero: a maximum, its depth or its node that a
+    // case does not overwrite (a case without load) must not be an earlier
+    // call's, computed in another pile and perhaps another system of units.
+    // Within a run the cases still keep what the case before left.
+    Reset_Record(AnalysisResults);
     SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
     for (int L = 2; L <= kMaxLayers; ++L) {
         SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;

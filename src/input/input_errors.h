@@ -27,6 +27,15 @@ inline void Stop_Table_Full(std::string_view table, int capacity) {
     Stop_Table_Full(table, capacity, Input_Line_Number());
 }
 
+// Error 83: a value of pile section `section` that no section can have: its
+// `what` (the dimension or property, as the Problem line names it) is
+// `value`, in the units the input data file enters it with (`unit`, with its
+// leading blank, or empty), and `rule` says what it must be. No line is
+// quoted: the value may come from several lines, or from the layout of
+// several values.
+void Stop_Impossible_Section_Value(int section, std::string_view what, double value, std::string_view unit,
+                                   std::string_view rule);
+
 // Error 99: a line where a keyword (or the units line of OPTIONS) is expected
 // that is none of them. The block goes to the report and to the run-message
 // file, the line written in its 256 characters; then the stop.

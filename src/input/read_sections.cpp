@@ -11,8 +11,10 @@
 
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/records.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
+#include "input/check_section_values.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/read_rebar.h"
@@ -194,6 +196,7 @@ bool Read_User_Curves(PileSectionRecord& s) {
                 if (!Read_Free_Format({s.UserCurveCurvature(p, t)})) return false;
                 s.UserCurveEI(p, t) = Quotient_Or_Zero(moment, s.UserCurveCurvature(p, t));
             }
+            if (!User_Curve_Point_Possible(t, p)) return false;
         }
     }
     return true;
@@ -221,6 +224,9 @@ bool Read_Section(int n) {
         return false;
     }
     PileSectionRecord& s = PileSectionTable.Section(n);
+    // A field that the section's type does not set is what it is at load,
+    // not what an earlier call's section n left there.
+    Reset_Record(s);
     if (type == kShaftWithCasingAndCore || type == -kShaftWithCasingAndCore) {
         s.b_Core_Filled = type > 0;
     } else if (type == kUserCurvesSection || type == -kUserCurvesSection) {
@@ -232,6 +238,7 @@ bool Read_Section(int n) {
 
     if (!Read_Dimension_Lines(s, type)) return false;
     if (!Read_Material_Lines(type)) return false;
+    if (!Section_Values_Possible(type)) return false;
     if (type == kMicropile) return true;
     Store_Depth_Table_Points(s, n, type);
     if (type == kUserCurvesSection) return Read_User_Curves(s);
@@ -248,6 +255,12 @@ void Read_Sections() {
         return;
     }
     PileSectionTableRecord& t = PileSectionTable;
+    // The depth table is this file's alone: a column that a section's type
+    // does not set (the area and inertia of a concrete section) is 0, as at
+    // load, never the value of an earlier call's pipe at that point.
+    for (SectionPointArray* column : {&t.XSectionPointDepth, &t.SectionPointWidth, &t.SectionPointPoleWidth,
+                                      &t.SectionPointInertia, &t.SectionPointModulus, &t.SectionPointArea})
+        column->fill(0.0);
     t.i_Number_of_Sections = sections;
     PileNodes.XPileLength = 0.0;
     t.XSectionPointDepth(1) = 0.0;

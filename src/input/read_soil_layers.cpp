@@ -11,6 +11,7 @@
 
 #include "engine/error_stop.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/records.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
@@ -70,6 +71,21 @@ bool Read_User_Curve_Point(int P, double depth) {
     return Read_User_Curve_Pairs(P);
 }
 
+// A friction angle of 90 degrees or more has no earth pressure (tan 90 is
+// infinite) and would give curves that are not numbers: the line is refused
+// as an unreadable value and the angle is not stored. Angles of zero or below
+// are left to the criteria, which stop on them with their own errors.
+constexpr double kRightAngleDegrees = 90.0;
+
+bool Store_Friction_Angle(int P, double phi) {
+    if (phi >= kRightAngleDegrees) {
+        Stop_Unreadable_Value("a friction angle below 90 degrees");
+        return false;
+    }
+    SoilLayerTable.FrictionAngle(P) = phi;
+    return true;
+}
+
 // One value line of layer L's criterion into point P (2L-1 top, 2L bottom).
 bool Read_Value_Line(const FixedText<10>& name, int L, int P, bool top) {
     auto& s = SoilLayerTable;
@@ -78,7 +94,9 @@ bool Read_Value_Line(const FixedText<10>& name, int L, int P, bool top) {
         return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), s.Epsilon50OrKrm(P)});
     if (name == "StfClyBW" || name == "StfClyAK")
         return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), s.Epsilon50OrKrm(P), k});
-    if (name == "Sand" || name == "API Sand") return Read_Free_Format({s.EffUnitWeight(P), s.FrictionAngle(P), k});
+    double phi = 0.0;
+    if (name == "Sand" || name == "API Sand")
+        return Read_Free_Format({s.EffUnitWeight(P), phi, k}) && Store_Friction_Angle(P, phi);
     if (name == "Liq Sand") return Read_Free_Format({s.EffUnitWeight(P)});
     if (name == "WeakRock")
         return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), k, s.RockRQD(P), s.Epsilon50OrKrm(P)});
@@ -87,8 +105,8 @@ bool Read_Value_Line(const FixedText<10>& name, int L, int P, bool top) {
         return Read_Free_Format({s.EffUnitWeight(P), s.i_Field_Test_Type(P), s.SptN60(P), s.ConeTipResistance(P),
                                  s.DilatometerModulus(P), s.PressuremeterModulus(P)});
     if (name == "Cem Silt")
-        return Read_Free_Format(
-            {s.EffUnitWeight(P), s.CohesionOrQu(P), s.FrictionAngle(P), s.Epsilon50OrKrm(P), k});
+        return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), phi, s.Epsilon50OrKrm(P), k}) &&
+               Store_Friction_Angle(P, phi);
     if (name == "KS Loess") return Read_Free_Format({s.EffUnitWeight(P), s.ConeTipResistance(P)});
     if (name == "Elast SG") return Read_Free_Format({s.EffUnitWeight(P), s.ElasticSubgradeK(P)});
     if (name == "User p-y") return Read_User_Curve_Point(P, top ? s.XLayerTop(L) : s.XLayerBottom(L));
@@ -145,6 +163,20 @@ bool Read_Layer(int L) {
     return true;
 }
 
+// The section replaces the whole profile: a field that a layer's criterion
+// does not set (epsilon-50 at the points of a sand layer) is what it is at
+// load, not what an earlier call's layer left there. The layering
+// corrections that the run set up before reading stay.
+void Clear_Soil_Profile() {
+    auto& s = SoilLayerTable;
+    const LayerArray equivalent_depths = s.XEquivDepthLayerTop;
+    const Table<bool, kMaxLayers> below_rock = s.b_Below_Rock_Layer;
+    Reset_Record(s);
+    s.XEquivDepthLayerTop = equivalent_depths;
+    s.b_Below_Rock_Layer = below_rock;
+    Reset_Record(UserPyCurves);
+}
+
 }  // namespace
 
 void Read_Soil_Layers() {
@@ -156,6 +188,7 @@ void Read_Soil_Layers() {
         return;
     }
     if (n < 0) n = 0;
+    Clear_Soil_Profile();
     SoilLayerTable.i_Number_of_Layers = n;
     for (int L = 1; L <= n; ++L) {
         if (!Read_Layer(L)) return;

@@ -234,8 +234,11 @@ void Compute_Capacities(PileSectionRecord& sec) {
     sec.AxialCompressionCapacity = RunOptions.IUNITS == kUnitsUS ? Pn * 1000.0 : Pn;
 }
 
+bool Concrete_Left(int s, int type, const PileSectionRecord& sec, double bar_area);
+
 // Set-up, dimension block and capacities of the section computed from its
-// cross-section; false when the bar placement stopped the run.
+// cross-section; false when the bar placement or the concrete left stopped
+// the run.
 bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const double D = sec.SectionDiameter, t = sec.CasingThickness;
@@ -246,6 +249,7 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
             w.SectionWidth = sec.RectWidth;
             Set_Concrete_And_Bars(sec);
             As = Set_Bar_Sizes(sec);
+            if (!Concrete_Left(RunStatus.i_Current_Section, type, sec, As)) return false;
             if (!w.b_RebarInCircle)
                 for (int i = 1; i <= w.NumBars; ++i) {
                     w.BarX(i) = sec.BarX(i);
@@ -281,6 +285,7 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
                 w.InsertModulus = Converted(sec.CoreModulus);
             }
             As = Set_Bar_Sizes(sec);
+            if (!Concrete_Left(RunStatus.i_Current_Section, type, sec, As)) return false;
             const double Dc = type == kDrilledShaft ? D : D - 2.0 * t;
             if (!Place_Bars(sec, Dc, spacing)) return false;
             Print_Section_Dimensions(As, spacing);
@@ -365,6 +370,51 @@ bool Concrete_Strength_Given(int s, int type, const PileSectionRecord& sec) {
     return false;
 }
 
+// The working values that only some section types set and that the
+// computation reads for every type start from nothing at each section:
+// without this a drilled shaft after a prestressed pile (in this run or the
+// one before) would be computed with the pile's prestrain, and a hollow pile
+// after a filled core would take its void as filled.
+void Clear_Section_Values() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.ConcretePrestrain = 0.0;
+    w.SteelPrestrain = 0.0;
+    w.PrestressForce = 0.0;
+    w.PrestressLossFraction = 0.0;
+    w.b_FillCoreWithConcrete = false;
+    Set_No_Core();
+}
+
+// What is left of the concrete of the reinforced-concrete types 0 to 3 once
+// the casing, the core and the bars have taken their areas. The reader keeps
+// each of them inside the section, but not their sum: bars that fill the
+// ring between casing and core leave no concrete, and every stress, force
+// and stiffness of the section would come from a negative area.
+bool Concrete_Left(int s, int type, const PileSectionRecord& sec, double bar_area) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    double concrete = 0.0;
+    if (type == kRectangularConcrete) {
+        concrete = sec.RectDepth * sec.RectWidth;
+    } else {
+        const double D = sec.SectionDiameter, t = type == kDrilledShaft ? 0.0 : sec.CasingThickness;
+        concrete = kSectionPi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
+        // The concrete inside a core is the core's own; the section's
+        // concrete is the ring around it.
+        if (type == kShaftWithCasingAndCore) concrete -= kSectionPi / 4.0 * w.CoreOuterDiameter(1) * w.CoreOuterDiameter(1);
+    }
+    concrete -= bar_area;
+    if (concrete > 0.0) return true;
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 61 ****',/,/,"
+                     "'Problem:  The bars, casing and core of pile section ',I0,' leave no area of',/,"
+                     "'          concrete in the section.',/,/,"
+                     "'Solution: Reduce the bars or the core, or enlarge the section.',/)",
+                     s);
+    Stop_With_Error_Code("RUN00061", 261);
+    return false;
+}
+
 void Choose_Thrusts() {
     WorkingSectionRecord& w = SectionWorkRecord;
     if (RunOptions.b_UseLRFD) {
@@ -407,6 +457,7 @@ void Analyze_Pile_Section() {
     w.LoadingAngle(1) = 0.0;
     w.i_Concrete_Model = kParabolicConcrete;
     sec.AxialCompressionCapacity = 0.0;
+    Clear_Section_Values();
 
     if (type == kMicropile) {
         Stop_Micropile(s);

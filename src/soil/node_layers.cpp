@@ -95,9 +95,7 @@ void Stop_Thin_Layer(int L, ThinLayerWording wording) {
     // The estimate is shown only when it is a whole number the field can hold;
     // a layer of zero thickness gives none.
     const double ratio = PileNodes.XPileLength / thickness;
-    const std::string estimate = std::isfinite(ratio) && std::fabs(ratio) < 2147483647.0
-                                     ? Format_Integer(static_cast<long long>(std::trunc(ratio)), 0)
-                                     : std::string(10, '*');
+    const std::string estimate = Format_Whole_Part(ratio, 0);
     const std::string_view label = UnitLabels.LengthLabel.trimmed();
     const bool initial = wording == ThinLayerWording::InitialPass;
     const char* problem = initial ? "PROBLEM:  " : "Problem:  ";

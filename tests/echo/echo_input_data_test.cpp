@@ -97,9 +97,9 @@ TEST(EchoFrame, BendingStiffnessOnlyRunEchoesThePileStructureAndStops) {
         heading,
         units,
         rule,
-        // A point of zero EI shows no curvature.
+        // The curvature of each point is M / EI.
         Row("   1", "    50.0000000000000", "             100000.", "     0.0005000000000"),
-        Row("   2", "   100.0000000000000", "      0.000000000000", "      0.000000000000"),
+        Row("   2", "   100.0000000000000", "              50000.", "     0.0020000000000"),
         "",
         "",
     };

@@ -18,22 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A run's file with the date-and-time line of the report and the run-time
-// line of the run-message file replaced, every other byte kept.
-std::string Without_Clock(const std::string& text) {
-    std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
-        const std::string line = text.substr(at, end - at);
-        const bool clock = line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0;
-        out += clock ? std::string("<clock>\n") : line;
-        at = end;
-    }
-    return out;
-}
-
 TEST(BundledExamples, WriteTheKeptFilesByteForByte) {
     for (const char* name : {"free-head-pile", "drilled-shaft"}) {
         const fs::path example = fs::path(TOVAK_EXAMPLES_DIR) / name;
@@ -49,8 +33,8 @@ TEST(BundledExamples, WriteTheKeptFilesByteForByte) {
         for (const fs::directory_entry& e : fs::directory_iterator(kept)) {
             const fs::path written = dir.path() / e.path().filename();
             ASSERT_TRUE(fs::exists(written)) << written;
-            const std::string want = Without_Clock(test::Read_File(e.path()));
-            const std::string got = Without_Clock(test::Read_File(written));
+            const std::string want = test::Without_Clock(test::Read_File(e.path()));
+            const std::string got = test::Without_Clock(test::Read_File(written));
             if (got == want) {
                 ++compared;
                 continue;

@@ -45,6 +45,20 @@ void Write_File(const fs::path& p, const std::string& text) {
     out << text;
 }
 
+std::string Without_Clock(const std::string& text) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(at, end - at);
+        const bool clock = line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0;
+        out += clock ? std::string("<clock>\n") : line;
+        at = end;
+    }
+    return out;
+}
+
 std::string Test_Data(const std::string& name) { return Read_File(fs::path(TOVAK_TEST_DATA_DIR) / name); }
 
 RunDirectory::RunDirectory() {

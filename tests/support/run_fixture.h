@@ -24,6 +24,9 @@ struct RunResult {
 std::vector<std::string> Split_Lines(const std::string& text);
 std::string Read_File(const std::filesystem::path& p);
 void Write_File(const std::filesystem::path& p, const std::string& text);
+// A run's file with the date-and-time line of the report and the run-time
+// line of the run-message file replaced by "<clock>", every other byte kept.
+std::string Without_Clock(const std::string& text);
 // Text of a fixture file under tests/data.
 std::string Test_Data(const std::string& name);
 

@@ -15,10 +15,12 @@
 ** customary) or metres, kN, kPa and kN-m (SI). Strains and stresses are
 ** positive in compression.
 **
-** Lifecycle: zero at load, overwritten section by section and never cleared.
-** A field the current section does not set keeps the value of the section
-** (or run) before it; later steps rely on that in places, so nothing here is
-** cleared wholesale by a run.
+** Lifecycle: zero at load, overwritten section by section and never cleared
+** wholesale. A field the current section does not set keeps the value of the
+** section (or run) before it; later steps rely on that in places. The
+** exceptions are the values that only some types set and the computation
+** reads for every type: the prestrains and the prestress, the core and its
+** filling start from 0 (no core) at every section.
 */
 #ifndef TOVAK_MODEL_SECTION_WORK_RECORD_H
 #define TOVAK_MODEL_SECTION_WORK_RECORD_H

@@ -70,6 +70,14 @@ std::string Format_Integer(long long value, int w, int m) {
     return w == 0 ? s : Pad_Left(s, w);
 }
 
+std::string Format_Whole_Part(double x, int w) {
+    constexpr int kStarsOfMinimalWidth = 10;
+    const double whole = std::trunc(x);
+    const bool fits = std::isfinite(whole) && whole >= -2147483648.0 && whole <= 2147483647.0;
+    if (!fits) return Stars(w > 0 ? w : kStarsOfMinimalWidth);
+    return Format_Integer(static_cast<long long>(whole), w);
+}
+
 std::string Format_Fixed(double x, int w, int d) {
     if (!std::isfinite(x)) return Format_Non_Finite(x, w);
     if (x == 0.0) x = 0.0;  // no sign on a zero

@@ -45,6 +45,11 @@ std::string Format_Logical(bool b, int w);
 // The shortest text that reads back as x ("0.5", "1e+300"), for quoting a
 // value of the input.
 std::string Format_Shortest(double x);
+// The whole part of a real in an integer field Iw (w = 0: I0), for a real
+// that the program shows as an integer: asterisks (ten for I0) when the value
+// is not finite or its whole part lies outside the engine's 32-bit integers,
+// so no conversion of an unrepresentable value ever happens.
+std::string Format_Whole_Part(double x, int w);
 
 // A value handed to a layout.
 using LayoutValue = std::variant<long long, double, std::string_view, bool>;

@@ -37,7 +37,7 @@ struct LoessCurve {
 };
 
 // Cycles the curve does not cover: more than 10, or so few that the
-// degradation 1 + 0.24 ln|N| is not above 0 (N = 0 among them), which would
+// degradation 1 + 0.24 ln|N| is not above 0, which would
 // leave the layer without resistance or with a resistance that is negative
 // or not a number.
 void Stop_Cycles_Out_Of_Range(int L, double N, bool too_many) {
@@ -97,6 +97,9 @@ void Compute_PY_Loess(int L) {
     const int first = PileNodes.i_TopNodeInRange;
     const int last = PileNodes.i_BottomNodeInRange;
     if (first < 1 || last > kMaxNodes || L < 1 || L > kMaxLayers) return;  // no range to work on
+    // A run without a count (static loading stores none) is one cycle, as
+    // the stiff clays and weak rock take it; other counts below 1 stay.
+    if (RunOptions.NumberOfCycles == 0.0) RunOptions.NumberOfCycles = 1.0;
     const double N = RunOptions.NumberOfCycles;
     const double degradation = 1.0 + kCyclicDegradation * std::log(std::fabs(N));
     if (std::fabs(N) > kMostCycles || !(degradation > 0.0)) {

@@ -86,6 +86,12 @@ void Stop_Zero_Cohesion(const MatlockClayNode& n, const MatlockClayVariant& var)
 
 bool Matlock_Cyclic_Heading() { return RunOptions.NumberOfCycles >= kCyclicHeadingCycles; }
 
+double Matlock_Static_Flat_Pu(const MatlockClayNode& n) {
+    const double pu = n.c * n.b * n.Np;
+    if (std::isfinite(pu)) return pu;
+    return 3.0 * n.c * n.b + n.gamma * n.z * n.b + n.J * n.c * n.z;
+}
+
 double Matlock_Default_E50(double c, int iunits) {
     if (iunits == kUnitsUS) {
         if (c < double(3.4722223f)) return double(0.02f);

@@ -73,6 +73,12 @@ inline constexpr int kMatlockCurvePoints = 17;
 // One call of a Matlock criterion routine for layer L (store or print mode).
 void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& variant);
 
+// The static resistance c b Np of flat ground that the report blocks show.
+// Np divides by c, so where c is zero (accepted at the top of a range) the
+// product is taken multiplied out, 3 c b + gamma' z b + J c z, which stays
+// finite.
+double Matlock_Static_Flat_Pu(const MatlockClayNode& n);
+
 // The default epsilon-50 by strength class (c in psi in US customary units,
 // kPa otherwise).
 double Matlock_Default_E50(double c, int iunits);

@@ -119,7 +119,7 @@ void Warn_Friction_Angle() {
 
 void Print_Description(const SandNode& s, bool below_rock) {
     const bool us = US();
-    const std::string len = PY_Length_Unit(), ft = PY_Depth_Unit(), fpl = PY_Force_Per_Length_Unit();
+    const std::string len = PY_Length_Unit(), ft = PY_Depth_Unit();
     const std::string_view F_L = UnitLabels.ForcePerLengthLabel.trimmed();
     const std::string_view pci = UnitLabels.UnitWeightLabel.trimmed(), pcf = UnitLabels.InputUnitWeightLabel.trimmed();
     const SoilLayerTableRecord& t = SoilLayerTable;
@@ -166,7 +166,7 @@ void Print_Description(const SandNode& s, bool below_rock) {
     PY_Print_Labelled_Real("Pm = B ps", "F12.3", s.pM, F_L);
     PY_Print_Labelled_Real("Yu = 3b/80", "F12.4", s.yu, len);
     PY_Print_Labelled_Real("Pu = A Ps", "F12.3", s.pu, F_L);
-    PY_Print_Labelled_Real("Es,lim", "F12.3", s.kz, fpl + "/" + len);
+    PY_Print_Labelled_Real("Es,lim", "F12.3", s.kz, std::string(F_L) + "/" + len);
     PY_Print_Labelled_Real("p-multiplier", "F12.5", s.pm, "");
     PY_Print_Labelled_Real("y-multiplier", "F12.5", s.ym, "");
     Write_Layout(Report, "()");

@@ -69,7 +69,7 @@ void Print_Description(const MatlockClayNode& n) {
     PY_Print_Labelled_Real("Epsilon50 parameter            ", "F12.4", n.e50, "");
     PY_Print_Labelled_Real("J (default value)              ", "F12.4", n.J, "");
     const std::string_view fpl = UnitLabels.ForcePerLengthLabel.trimmed();
-    PY_Print_Labelled_Real("Static pu_s for flat ground    ", "F12.3", n.c * n.b * n.Np, fpl);
+    PY_Print_Labelled_Real("Static pu_s for flat ground    ", "F12.3", Matlock_Static_Flat_Pu(n), fpl);
     PY_Print_Labelled_Real("Static pu_d for flat ground    ", "F12.3", 9.0 * n.c * n.b, fpl);
     PY_Print_Labelled_Real("y_50                           ", "F12.5", n.y50, len);
     PY_Print_Labelled_Real("p-multiplier                   ", "F12.3", n.pm, "");

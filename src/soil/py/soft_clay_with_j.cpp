@@ -61,7 +61,7 @@ void Print_Description(const MatlockClayNode& n) {
     PY_Print_Labelled_Real("Epsilon50 parameter        ", "F12.3", n.e50, "");
     PY_Print_Labelled_Real("J parameter                ", "F12.3", n.J, "");
     const std::string_view fpl = UnitLabels.ForcePerLengthLabel.trimmed();
-    PY_Print_Labelled_Real("pu_s                       ", "F12.3", n.c * n.b * n.Np, fpl);
+    PY_Print_Labelled_Real("pu_s                       ", "F12.3", Matlock_Static_Flat_Pu(n), fpl);
     PY_Print_Labelled_Real("pu_d                       ", "F12.3", 9.0 * n.c * n.b, fpl);
     PY_Print_Labelled_Real("y_50                       ", "F12.5", n.y50, len);
     PY_Print_Labelled_Real("p-multiplier               ", "F12.3", n.pm, "");

@@ -153,8 +153,8 @@ TEST(LoessReport, BlockInUSUnits) {
 }
 
 // More than 10.1 cycles: input error 70 before any node. So few cycles that
-// 1 + 0.24 ln|N| is not above 0 (none at all among them) would leave the
-// layer without resistance: the same error.
+// 1 + 0.24 ln|N| is not above 0 would leave the layer without resistance:
+// the same error. A count of 0 (a static run without a count) is one cycle.
 TEST(LoessErrors, CyclesOutsideTheCurve) {
     struct Case {
         const char* loading;
@@ -165,7 +165,8 @@ TEST(LoessErrors, CyclesOutsideTheCurve) {
         {"STATIC  10.2", 170, "This value is greater than 10. "},
         {"STATIC   -11", 170, "This value is greater than 10. "},
         {"STATIC  10.1", 0, nullptr},
-        {"STATIC     0", 170, "This value is less than 1. "},
+        {"STATIC     0", 0, nullptr},
+        {"STATIC", 0, nullptr},
         {"STATIC  0.01", 170, "This value is less than 1. "},
         {"STATIC   0.5", 0, nullptr},
     };

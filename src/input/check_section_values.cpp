@@ -1,0 +1,167 @@
+/*
+** Bounds of the section data, checked when a section has been read.
+*/
+#include "input/check_section_values.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/model/codes.h"
+#include "engine/model/pile_section_table.h"
+#include "engine/model/run_status.h"
+#include "engine/model/unit_factors.h"
+#include "input/input_errors.h"
+#include "input/section_input.h"
+
+namespace tovak {
+namespace {
+
+constexpr double kQuarterPi = 0.7853981633974483;
+
+// Units of a value as the input data file enters it.
+enum class Entered { Length, Area, Stress, Plain };
+
+// Stops with error 83; the stored value is shown in the units it was entered
+// in (millimetres for SI lengths and areas).
+bool Impossible(std::string_view what, double stored, Entered unit, std::string_view rule) {
+    const bool mm = Section_Input_In_Millimetres();
+    double value = stored;
+    std::string_view text;
+    switch (unit) {
+        case Entered::Length:
+            if (mm) value = stored * kMillimetresPerMetre;
+            text = mm ? " mm" : " in";
+            break;
+        case Entered::Area:
+            if (mm) value = stored * kSquareMillimetresPerSquareMetre;
+            text = mm ? " sq. mm" : " sq. in.";
+            break;
+        case Entered::Stress: text = mm ? " kPa" : " psi"; break;
+        case Entered::Plain: break;
+    }
+    Stop_Impossible_Section_Value(RunStatus.i_Current_Section, what, value, text, rule);
+    return false;
+}
+
+// The yield strain fy / E of a steel must be below 1: a yield stress at or
+// above the modulus (or a modulus not above 0) is no steel.
+bool Steel_Possible(std::string_view steel, double fy, double E) {
+    if (fy < E) return true;
+    return Impossible("yield stress of the " + std::string(steel), fy, Entered::Stress,
+                      "it must be below the elastic modulus of that steel (a yield strain below 1)");
+}
+
+bool Casing_Possible(const PileSectionRecord& s) {
+    const double D = s.SectionDiameter, t = s.CasingThickness;
+    if (!(t > 0.0 && 2.0 * t < D))
+        return Impossible("casing wall thickness", t, Entered::Length,
+                          "it must be above 0 and below half the outside diameter of the casing");
+    return Steel_Possible("casing", s.CasingYieldStress, s.CasingModulus);
+}
+
+bool Core_Possible(const PileSectionRecord& s) {
+    const double inside = s.SectionDiameter - 2.0 * s.CasingThickness;
+    const double Dk = s.CoreDiameter, tk = s.CoreThickness;
+    if (!(Dk > 0.0 && Dk < inside))
+        return Impossible("core diameter", Dk, Entered::Length,
+                          "it must be above 0 and below the inside diameter of the casing");
+    if (!(tk >= 0.0 && 2.0 * tk <= Dk))
+        return Impossible("core wall thickness", tk, Entered::Length,
+                          "it must be at least 0 and at most half the core diameter");
+    return Steel_Possible("core", s.CoreYieldStress, s.CoreModulus);
+}
+
+// Gross area of the reinforced-concrete types 0 to 3.
+double Gross_Area(const PileSectionRecord& s, int type) {
+    if (type == kRectangularConcrete) return s.RectDepth * s.RectWidth;
+    return kQuarterPi * s.SectionDiameter * s.SectionDiameter;
+}
+
+bool Bars_Possible(const PileSectionRecord& s, int type) {
+    if (s.NumBars <= 0) return true;
+    double total = 0.0;
+    for (int i = 1; i <= s.NumBars; ++i) {
+        const double a = s.b_Rebar_In_Circle ? s.BarArea : s.BarAreas(i);
+        if (!(a > 0.0)) return Impossible("area of bar " + std::to_string(i), a, Entered::Area, "it must be above 0");
+        total += a;
+    }
+    if (!(total < Gross_Area(s, type)))
+        return Impossible("total area of the bars", total, Entered::Area,
+                          "it must be below the gross area of the section");
+    return Steel_Possible("bars", s.RebarYieldStress, s.RebarModulus);
+}
+
+bool Void_Possible(const PileSectionRecord& s) {
+    const double Dv = s.VoidDiameter;
+    if (Dv >= 0.0 && Dv < s.SectionDiameter) return true;
+    return Impossible("void diameter", Dv, Entered::Length,
+                      "it must be at least 0 and below the diameter or width of the section");
+}
+
+// Automatic positions only: strands i and j overlap when their centres are
+// closer than their mean diameter (touching strands fit). A square layout
+// whose cover leaves no square (a half side not above 0) fits nothing.
+bool Strands_Fit(const PileSectionRecord& s) {
+    const int n = s.i_Number_of_Strands;
+    if (!s.b_Autoposition_Strands || n < 2) return true;
+    const std::string rule =
+        "the layout places them overlapping one another: fewer, or smaller, strands fit the section";
+    if (s.i_Strand_Layout != 0 && (s.SectionDiameter - s.StrandDiameter) / 2.0 - s.StrandCover <= 0.0)
+        return Impossible("clear cover over the strands", s.StrandCover, Entered::Length,
+                          "it leaves no square for the strands: it must be below half the width less one strand");
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            const double gap = std::hypot(s.BarX(i) - s.BarX(j), s.BarY(i) - s.BarY(j));
+            const double needed = 0.5 * (s.BarDiameters(i) + s.BarDiameters(j));
+            if (gap < needed * (1.0 - 1.0e-9)) return Impossible("number of strands", n, Entered::Plain, rule);
+        }
+    return true;
+}
+
+bool Prestress_Possible(const PileSectionRecord& s) {
+    const double f = s.PrestressLossFraction;
+    if (!(f >= 0.0 && f < 1.0))
+        return Impossible("fraction of loss of prestress", f, Entered::Plain, "it must be at least 0 and below 1");
+    return Strands_Fit(s);
+}
+
+}  // namespace
+
+bool Section_Values_Possible(int type) {
+    const PileSectionRecord& s = Section_Being_Read();
+    switch (type) {
+        case kRectangularConcrete:
+        case kDrilledShaft: return Bars_Possible(s, type);
+        case kShaftWithCasing: return Casing_Possible(s) && Bars_Possible(s, type);
+        case kShaftWithCasingAndCore: return Casing_Possible(s) && Core_Possible(s) && Bars_Possible(s, type);
+        case kSteelPipe: return Steel_Possible("pipe", s.CasingYieldStress, s.CasingModulus);
+        case kCircularHollowPrestressed:
+        case kSquareHollowPrestressed:
+        case kOctagonalHollowPrestressed: return Void_Possible(s) && Prestress_Possible(s);
+        case kCircularSolidPrestressed:
+        case kSquareSolidPrestressed:
+        case kOctagonalSolidPrestressed: return Prestress_Possible(s);
+        default: return true;
+    }
+}
+
+bool User_Curve_Point_Possible(int t, int p) {
+    const PileSectionRecord& s = Section_Being_Read();
+    const double M = s.UserCurveMoment(p, t), EI = s.UserCurveEI(p, t);
+    const std::string point = " of point " + std::to_string(p) + " of curve " + std::to_string(t);
+    if (s.b_User_Curve_Moment_EI) {
+        // A stiffness too small to be a normal number gives no curvature M / EI.
+        if (!(EI > 0.0 && std::isnormal(EI) && std::isfinite(M / EI)))
+            return Impossible("bending stiffness EI" + point, EI, Entered::Plain,
+                              "it must be above 0 and give a finite curvature M / EI");
+        return true;
+    }
+    // Entered curvatures: the stiffness M / curvature of a point of moment 0
+    // is 0 and shown so; any other must be above 0 and finite.
+    if (M != 0.0 && !(EI > 0.0 && std::isfinite(EI)))
+        return Impossible("curvature" + point, s.UserCurveCurvature(p, t), Entered::Plain,
+                          "with its moment it must give a bending stiffness M / curvature above 0");
+    return true;
+}
+
+}  // namespace tovak

@@ -1,0 +1,182 @@
+// Section data that no section can have stops the run with an error that
+// names the value and the section, instead of running on to negative areas
+// or numbers that are not numbers with status 0: input-data error 83 where
+// the reader can tell, run-time error 61 where only the areas the section
+// stage adds up show it.
+#include <cctype>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/moment_curvature_tables.h"
+#include "engine/model/records.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+// A bending-stiffness-only run of one section whose lines are `section`
+// (from the section number on), with two thrusts.
+std::string EI_Only_Run(const std::string& section) {
+    return "TOVAKP7\nTITLE\nimpossible section\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\n"
+           "UseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly YES\nLoading STATIC     1\n"
+           "Iterations 100\nMaxDeflection 10.0\nTolerance 0.00001\nIncrements 100\nPrintSummaryOnly NO\n"
+           "PrintIncrement 10\nPrintPYCurves NO\nComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+           "SECTIONS\n1\n" +
+           section + "AXIAL THRUST LOADS\n2\n1 0\n2 200000\nEND\n";
+}
+
+const std::string kConcrete =
+    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+
+// Eight #8 bars on a circle: yield stress, modulus, bundles, bars per
+// bundle, diameter, area, cover, cage offset.
+std::string Bars(const std::string& fy, const std::string& area) {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + fy + "\n29000000\n8\n1\n1.0\n" + area +
+           "\n3\n0\n";
+}
+
+std::string Casing_Shaft(const std::string& wall, const std::string& bar_area = "0.79") {
+    return "1\n2\n40\n36\n" + wall + "\n36000\n29000000\n" + kConcrete + Bars("60000", bar_area);
+}
+
+// Casing 36 x 0.5 in (inside diameter 35 in), core Dk x tk, filled.
+std::string Cased_Core(const std::string& Dk, const std::string& tk, const std::string& bar_area = "0.79") {
+    return "1\n3\n40\n36\n0.5\n36000\n29000000\n" + Dk + "\n" + tk + "\n36000\n29000000\n" + kConcrete +
+           Bars("60000", bar_area);
+}
+
+// Automatically placed PCI 270 strands of 0.5 in, 3 in of cover; `shape`
+// holds the type and dimension lines.
+std::string Prestressed(const std::string& shape, const std::string& count, const std::string& loss,
+                        const std::string& layout, const std::string& cover = "3") {
+    return "1\n" + shape + "6000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n" + count + "\n2000\n" +
+           loss + "\n" + cover + "\n" + layout + "\n";
+}
+
+// A user curve of moment and bending stiffness: (0, EI1), (1e6, EI2).
+std::string User_EI(const std::string& EI1, const std::string& EI2) {
+    return "1\n13\n40\n36\n1\n0\n2\n0\n" + EI1 + "\n1000000\n" + EI2 + "\n";
+}
+
+struct Case {
+    const char* what;
+    std::string section;
+    int status;
+    const char* problem;  // the start of the Problem line's text after "The "
+};
+
+class ImpossibleSectionValues : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ImpossibleSectionValues, StopWithTheValueAndTheSectionNamed) {
+    const Case& c = GetParam();
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(EI_Only_Run(c.section));
+    EXPECT_EQ(r.status, c.status) << c.what;
+    const char* code = c.status == 183 ? "input error number INP00083" : "runtime error number RUN00061";
+    EXPECT_NE(r.report.find(std::string("Tovak ended prematurely due to ") + code), std::string::npos) << c.what;
+    const std::string problem = std::string("Problem:  The ") + c.problem;
+    // The block goes to the run-message file and to the report.
+    EXPECT_NE(r.messages.find(problem), std::string::npos) << c.what << "\n" << r.messages;
+    EXPECT_NE(r.report.find(problem), std::string::npos) << c.what;
+    // No curve of the section is computed or stored.
+    EXPECT_EQ(r.report.find("Axial Thrust Force = "), std::string::npos) << c.what;
+    EXPECT_EQ(MomentCurvatureTables.i_Curve_Points(1, 1), 0) << c.what;
+}
+
+const std::string kPipe = "1\n4\n40\n24\n0.5\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ImpossibleSectionValues,
+    ::testing::Values(
+        Case{"negative casing wall", Casing_Shaft("-1"), 183,
+             "casing wall thickness of pile section 1 is -1 in;"},
+        Case{"casing wall of half the diameter", Casing_Shaft("18"), 183,
+             "casing wall thickness of pile section 1 is 18 in;"},
+        Case{"core at the casing's inside diameter", Cased_Core("35", "0.5"), 183,
+             "core diameter of pile section 1 is 35 in;"},
+        Case{"core diameter near the largest number", Cased_Core("1e300", "0.5"), 183,
+             "core diameter of pile section 1 is 1e+300 in;"},
+        Case{"core diameter of 0", Cased_Core("0", "0"), 183, "core diameter of pile section 1 is 0 in;"},
+        Case{"negative core diameter", Cased_Core("-4", "0.5"), 183, "core diameter of pile section 1 is -4 in;"},
+        Case{"core wall beyond its radius", Cased_Core("10", "6"), 183,
+             "core wall thickness of pile section 1 is 6 in;"},
+        Case{"bar area near the largest number", Casing_Shaft("0.5", "1e300"), 183, "total area of the bars of pile section 1 is 8e+300 sq. in.;"},
+        Case{"bar area of 0", Casing_Shaft("0.5", "0"), 183,
+             "area of bar 1 of pile section 1 is 0 sq. in.;"},
+        Case{"bar yield stress above the modulus", "1\n1\n40\n36\n" + kConcrete + Bars("3e7", "0.79"), 183,
+             "yield stress of the bars of pile section 1 is 3e+07 psi;"},
+        Case{"pipe yield stress near the largest number", kPipe + "1.797e308\n29000000\n", 183,
+             "yield stress of the pipe of pile section 1 is 1.797e+308 psi;"},
+        Case{"negative void of a hollow pile", Prestressed("6\n40\n24\n-2\n", "8", "0.2", "0"), 183,
+             "void diameter of pile section 1 is -2 in;"},
+        Case{"void as wide as the pile", Prestressed("10\n40\n24\n24\n", "8", "0.2", "1"), 183,
+             "void diameter of pile section 1 is 24 in;"},
+        Case{"loss of prestress of 1", Prestressed("5\n40\n24\n", "8", "1", "0"), 183,
+             "fraction of loss of prestress of pile section 1 is 1;"},
+        Case{"negative loss of prestress", Prestressed("5\n40\n24\n", "8", "-0.1", "0"), 183,
+             "fraction of loss of prestress of pile section 1 is -0.1;"},
+        Case{"more strands than the circle holds", Prestressed("5\n40\n24\n", "200", "0.2", "0"), 183,
+             "number of strands of pile section 1 is 200;"},
+        Case{"more strands than the square holds", Prestressed("7\n40\n24\n0\n", "150", "0.2", "1"), 183,
+             "number of strands of pile section 1 is 150;"},
+        Case{"cover that leaves no square", Prestressed("7\n40\n24\n0\n", "8", "0.2", "2", "12"), 183, "clear cover over the strands of pile section 1 is 12 in;"},
+        Case{"user EI of 0", User_EI("0", "1e10"), 183,
+             "bending stiffness EI of point 1 of curve 1 of pile section 1 is 0;"},
+        Case{"negative user EI", User_EI("1e10", "-1e10"), 183,
+             "bending stiffness EI of point 2 of curve 1 of pile section 1 is -1e+10;"},
+        Case{"denormal user EI", User_EI("1e10", "5e-324"), 183,
+             "bending stiffness EI of point 2 of curve 1 of pile section 1 is 4.94066e-324;"},
+        Case{"bars that fill the ring around the core", Cased_Core("34.9", "0.5", "10"), 261,
+             "bars, casing and core of pile section 1 leave no area of"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// The error block in the layout of the other implementation-defined input
+// errors: heading, empty line, Problem, its reason, Solution.
+TEST(ImpossibleSectionValueBlock, FollowsTheInputErrorLayout) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("repro/negative-casing-wall-status0/in.dat"));
+    EXPECT_EQ(r.status, 183);
+    const std::string block =
+        "**** Input Data Error No. 83 ****\n\n"
+        "Problem:  The casing wall thickness of pile section 1 is -1 in;\n"
+        "          it must be above 0 and below half the outside diameter of the casing.\n"
+        "Solution: Correct the casing wall thickness of pile section 1 in the input data file.\n";
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(block), std::string::npos);
+    EXPECT_NE(r.report.find("Tovak ended prematurely due to input error number INP00083"), std::string::npos);
+}
+
+// The reproducer of the core diameter near the largest number: no value
+// that is not a number reaches a file, the run stops at reading.
+TEST(ImpossibleSectionValueBlock, HugeCoreDiameterStopsAtReading) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("repro/core-diameter-1e300-nan-status0/in.dat"));
+    EXPECT_EQ(r.status, 183);
+    for (const std::string* text : {&r.report, &r.plot, &r.messages}) {
+        EXPECT_EQ(text->find("NaN"), std::string::npos);
+        EXPECT_EQ(text->find("Infinity"), std::string::npos);
+    }
+}
+
+// Possible sections next to the bounds still run: a core inside the casing,
+// a loss of prestress of 0, a hollow square pile with a void and strands on
+// both layouts, a user curve of positive stiffness.
+TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
+    for (const std::string& section :
+         {Cased_Core("30", "0.5"), Casing_Shaft("0.5"), Prestressed("5\n40\n24\n", "8", "0", "0"),
+          Prestressed("8\n40\n24\n10\n2\n", "12", "0.2", "2"), Prestressed("7\n40\n24\n0\n", "16", "0.2", "1"), User_EI("1e10", "5e9")}) {
+        Reset_All_Records();
+        const test::RunResult r = test::Run_Input(EI_Only_Run(section));
+        EXPECT_EQ(r.status, 0) << section << "\n" << r.messages;
+    }
+}
+
+}  // namespace
+}  // namespace tovak
