@@ -15,6 +15,7 @@
 #include "engine/report/non_finite_net.h"
 #include "engine/report/report_writers.h"
 #include "support/output_channels.h"
+#include "support/run_fixture.h"
 
 namespace tovak {
 namespace {
@@ -112,6 +113,29 @@ TEST_F(NonFiniteNetTest, StatusRuleAtTheEndOfTheRun) {
     int blocks = 0;
     for (const std::string& line : report) blocks += line == "**** Runtime Error No. 60 ****";
     EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(report.back(), "Tovak ended prematurely due to runtime error number RUN00060");
+}
+
+// A whole run that no read bound stops: a pipe of diameter 1e300 in. has an
+// area of Infinity less Infinity. The report prints it as its layout has it,
+// and the run ends with error 60 naming the first such field, not normally.
+TEST(NonFiniteNetRun, PipeOfDiameter1e300EndsWithError60) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("pipe-diameter-1e300-ei-only.dat"));
+    EXPECT_EQ(r.status, 260);
+    const std::vector<std::string> report = r.report_lines();
+    ASSERT_GE(report.size(), 127u);
+    EXPECT_EQ(report[126].substr(0, 69),
+              "Cross-sectional Area                                   =   Not-a-Numb");
+    const std::vector<std::string> messages = r.message_lines();
+    bool block = false, named = false;
+    for (const std::string& line : messages) {
+        block = block || line == "**** Runtime Error No. 60 ****";
+        named = named || (line.starts_with("          report file ") &&
+                          line.ends_with("report.out, line 127, columns 58 to 69."));
+    }
+    EXPECT_TRUE(block);
+    EXPECT_TRUE(named);
     EXPECT_EQ(report.back(), "Tovak ended prematurely due to runtime error number RUN00060");
 }
 
