@@ -48,7 +48,7 @@ TEST(Records, EveryRecordOfTheModelIsReset) {
                 << e.path().filename();
         }
     }
-    EXPECT_EQ(found, 23);
+    EXPECT_EQ(found, 24);
 }
 
 // Every byte of every record, scribbled over, is back as it is at load: as a
@@ -71,7 +71,7 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
                   0)
             << "record " << records << " of the list";
     });
-    EXPECT_EQ(records, 23);
+    EXPECT_EQ(records, 24);
     // The load state in the records' own terms.
     EXPECT_TRUE(FileNames.InputFileName.is_blank());
     EXPECT_EQ(TitleLines.TitleLine(5).view(), std::string(kTitleLineLength, ' '));
