@@ -115,11 +115,14 @@ TEST_F(OptionsEcho, EveryOptionOnAsLaidOut) {
     o.b_ComputePileBuckling = true;
     o.i_PrintPYCurves = 1;
     o.b_PrintSummaryOnly = true;
-    // The modifier and tip-shear lines follow the points read, not the flags.
+    // The modifier line follows the points read, not the flag; the tip-shear
+    // line follows whether the run applies the curve, which a file's own TIP
+    // SHEAR section does whatever the flag says.
     o.b_UsePYModifiers = false;
     o.b_UseTipShear = false;
     PyModifierProfile.i_Modifier_Points = 2;
     TipShearCurve.i_Tip_Shear_Points = 3;
+    TipShearCurve.b_Read_This_Run = true;
     Echo_Program_Options();
     const std::vector<std::string> lines = Lines(Report);
     const std::vector<std::string> expected_tail = {

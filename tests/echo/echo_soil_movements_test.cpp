@@ -6,6 +6,7 @@
 
 #include "echo/echo_blocks.h"
 #include "echo/loading_echo.h"
+#include "engine/model/run_options.h"
 #include "engine/model/soil_movement_profile.h"
 
 namespace tovak {
@@ -19,6 +20,8 @@ using test::Pad;
 using test::Text;
 
 TEST_F(LoadingEcho, SoilMovementProfileOfTwoPointsAndNoneOfOne) {
+    // The echo describes the profile only when the run applies it.
+    RunOptions.b_UseSoilMovement = true;
     SoilMovementProfileRecord& s = SoilMovementProfile;
     s.i_Soil_Movement_Points = 1;
     s.XSoilMovementDepth(1) = 0.0;

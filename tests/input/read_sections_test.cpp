@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -238,15 +239,17 @@ TEST_F(SectionsReader, RectangularWithBars) {
     EXPECT_EQ(s.BarY(1), -0.175);
 }
 
-TEST_F(SectionsReader, NoRebarKeepsTheBarFields) {
+// SECTIONS replaces the section as a whole: bars an earlier file gave the
+// slot do not survive a section without rebar.
+TEST_F(SectionsReader, NoRebarLeavesNoBarOfAnEarlierFile) {
     Section(1).b_Rebar_In_Circle = true;
     Section(1).NumBars = 5;
     Section(1).BarX(1) = 3.0;
     Read("1\n1\n1\n40\n36\n" + kDefaultConcrete + "No rebar\n", kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(Section(1).NumBars, 0);
-    EXPECT_TRUE(Section(1).b_Rebar_In_Circle);
-    EXPECT_EQ(Section(1).BarX(1), 3.0);
+    EXPECT_FALSE(Section(1).b_Rebar_In_Circle);
+    EXPECT_EQ(Section(1).BarX(1), 0.0);
 }
 
 // ---- elastic and elastic-plastic sections
@@ -326,8 +329,8 @@ TEST_F(SectionsReader, ElasticPlasticSections) {
 // ---- user-entered bending-stiffness curves
 
 TEST_F(SectionsReader, UserEnteredCurves) {
-    // Moment and EI: curvature = M/EI; an EI of 0 stores curvature 0.
-    Read("1\n1\n13\n30\n900\n2\n0\n2\n100\n50\n300\n0\n500\n1\n100\n25\n", kUnitsSI);
+    // Moment and EI: curvature = M/EI.
+    Read("1\n1\n13\n30\n900\n2\n0\n2\n100\n50\n300\n75\n500\n1\n100\n25\n", kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
     EXPECT_EQ(s.i_Section_Type_Input, kUserCurvesSection);
@@ -340,7 +343,7 @@ TEST_F(SectionsReader, UserEnteredCurves) {
     EXPECT_EQ(s.i_User_EI_Points(1), 2);
     EXPECT_EQ(s.UserCurveMoment(1, 1), 100.0);
     EXPECT_EQ(s.UserCurveCurvature(1, 1), 2.0);
-    EXPECT_EQ(s.UserCurveCurvature(2, 1), 0.0);
+    EXPECT_EQ(s.UserCurveCurvature(2, 1), 4.0);
     EXPECT_EQ(s.UserCurveCurvature(1, 2), 4.0);
     EXPECT_EQ(PileNodes.XPileLength, 30.0);
 
@@ -365,7 +368,9 @@ TEST_F(SectionsReader, DepthTableAndPileLength) {
     EXPECT_EQ(Table().i_Section_Points, 6);
     EXPECT_EQ(Table().XSectionPointDepth(1), 0.0);
     EXPECT_EQ(Table().XSectionPointDepth(2), 10.0);
-    EXPECT_EQ(Table().XSectionPointDepth(3), -1.0);  // the micropile's points are not written
+    // The micropile's points are not written: SECTIONS cleared them, whatever
+    // an earlier file left there.
+    EXPECT_EQ(Table().XSectionPointDepth(3), 0.0);
     EXPECT_EQ(Table().XSectionPointDepth(5), 10.0);
     EXPECT_EQ(Table().XSectionPointDepth(6), 30.0);
     EXPECT_EQ(Section(2).SectionLength, 5.0);
@@ -445,9 +450,12 @@ TEST_F(SectionsReader, OptionLineErrors) {
         report.insert(report.end(), {"", ""});
         report.push_back("Tovak ended prematurely due to input error number INP00095");
         EXPECT_EQ(Report_Lines(), report) << c.name;
+        // The point before the one out of sequence is already stored (a later
+        // SECTIONS clears it again).
+        if (std::string_view(c.name) == "concrete curve out of sequence") {
+            EXPECT_EQ(Section(1).ConcreteCurveStrain(2), 0.002);
+        }
     }
-    // The point out of sequence is already stored.
-    EXPECT_EQ(Section(1).ConcreteCurveStrain(2), 0.002);
     // Trailing blanks of an option line do not count.
     Read(rebar.substr(0, rebar.size() - 1) + "   \nNo rebar\n", kUnitsUS);
     EXPECT_EQ(RunStatus.i_Error_Status, 0);

@@ -180,14 +180,17 @@ TEST_F(SoilLayers, UserCurvesAndFrozenSoil) {
     });
 }
 
-TEST_F(SoilLayers, CountZeroReadsNothingAndKeepsTheOldFirstTop) {
+// SOIL LAYERS replaces the whole profile: with no layers, the ground surface
+// is the first top as at load, not one an earlier run left.
+TEST_F(SoilLayers, CountZeroReadsNothingAndLeavesNoEarlierLayer) {
     SoilLayerTable.XLayerTop(1) = 7.0;  // left by an earlier run
     SoilLayerTable.i_Number_of_Layer_Points = 6;
     Read_Section("0\n");
     EXPECT_EQ(SoilLayerTable.i_Number_of_Layers, 0);
     EXPECT_EQ(SoilLayerTable.i_Number_of_Layer_Points, 0);
     EXPECT_EQ(SoilLayerTable.i_Number_of_Unit_Weight_Points, 0);
-    EXPECT_EQ(PileNodes.XGroundSurface, 7.0);
+    EXPECT_EQ(SoilLayerTable.XLayerTop(1), 0.0);
+    EXPECT_EQ(PileNodes.XGroundSurface, 0.0);
 }
 
 TEST_F(SoilLayers, FortyLayersOfFiftyPairsFitExactly) {

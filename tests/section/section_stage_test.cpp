@@ -11,6 +11,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/model/analysis_results.h"
@@ -229,9 +230,12 @@ TEST(SectionStage, ConcreteWithoutStrengthIsRuntimeError58) {
 // a lateral run too, where a thrust of 0 passes the capacity checks of a
 // capacity of 0. (A wall of 0 was found by the fuzz campaign: its curve of
 // values that are not numbers sent the stiffness lookup out of its table.)
+// A modulus of 0 under a positive yield stress is stopped earlier, when read
+// (input-data error 83: a yield stress at or above the modulus).
 TEST(SectionStage, PipeWithoutSteelPropertiesIsRuntimeError59) {
     for (const char* steel : {"24.0\n0.5\n0\n29000000\n", "24.0\n0.5\n36000\n0\n", "24.0\n0.5\n-36000\n29000000\n",
                               "24.0\n0\n36000\n29000000\n", "24.0\n12.5\n36000\n29000000\n"}) {
+        const bool read_error = std::string_view(steel) == "24.0\n0.5\n36000\n0\n";
         test::Clear_Carried_Over_Records();
         test::LateralRun run;
         run.soil = test::Elastic_Subgrade_Layer(false, 100.0, 500.0);
@@ -239,10 +243,10 @@ TEST(SectionStage, PipeWithoutSteelPropertiesIsRuntimeError59) {
         std::string text = run.Text();
         text.replace(text.find("24.0\n0.5\n36000.0\n29000000.0\n"), 28, steel);
         const test::RunResult r = test::Run_Input(text);
-        EXPECT_EQ(r.status, 259) << steel << r.report;
+        EXPECT_EQ(r.status, read_error ? 183 : 259) << steel << r.report;
         for (const auto& lines : {r.report_lines(), r.message_lines()})
-            EXPECT_TRUE(test::Has_Line(lines, "Problem:  The steel pipe of pile section 1 has a yield stress, elastic "
-                                              "modulus,"));
+            EXPECT_TRUE(read_error || test::Has_Line(lines, "Problem:  The steel pipe of pile section 1 has a yield "
+                                                            "stress, elastic modulus,"));
         for (const std::string& text_out : {r.report, r.plot})
             for (const char* bad : {"NaN", "Not-a-Number", "Infinity"})
                 EXPECT_EQ(text_out.find(bad), std::string::npos) << bad;

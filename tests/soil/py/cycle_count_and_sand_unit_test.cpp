@@ -58,9 +58,11 @@ TEST(ReeseSandReport, EsLimUnitIsForcePerLengthOverLength) {
         Reset_All_Records();
         ClayRun run;
         run.si = si;
+        if (si) run.shears = {40.0};  // kN, about the US case's 10,000 lb
         const double d = si ? 70.0 * test::kFootToMetre : 70.0;
         const std::string g = si ? "17.28" : "110.0";
-        run.layers = {{5, 0.0, d, g + " 32.0 0.0", g + " 36.0 0.0"}};
+        const std::string k = si ? " 24430.0" : " 90.0";  // pci, and its kN/m^3
+        run.layers = {{5, 0.0, d, g + " 32.0" + k, g + " 36.0" + k}};
         run.printed_depths = {si ? 5.0 * test::kFootToMetre : 5.0};
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         ASSERT_EQ(r.status, 0) << r.report;

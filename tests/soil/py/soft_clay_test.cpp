@@ -377,7 +377,8 @@ TEST(SoftClayErrors, ZeroCohesionAfterTheFirstNode) {
     }
 }
 
-// c = 0 at the first node is accepted: pu = 9 c b = 0 and the modulus is 0.
+// c = 0 at the first node is accepted: pu = 9 c b = 0 and the modulus is 0;
+// the printed curve there is finite (pu_s = gamma' z b = 0 at the surface).
 TEST(SoftClayErrors, ZeroCohesionAtTheFirstNodeGivesNoResistance) {
     ClayRun run;
     run.layers = {{1, 0.0, 70.0, "50.0 0.0 0.02", "50.0 1200.0 0.01"}};
@@ -385,7 +386,8 @@ TEST(SoftClayErrors, ZeroCohesionAtTheFirstNodeGivesNoResistance) {
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(PileNodes.EsNode(1), 0.0);
-    EXPECT_TRUE(Has_Line(r.report_lines(), "Static pu_s for flat ground                            =          NaN lb/in"));
+    EXPECT_TRUE(Has_Line(r.report_lines(), "Static pu_s for flat ground                            =        0.000 lb/in"))
+        << r.report;
     EXPECT_TRUE(std::isfinite(PileNodes.EsNode(2)) && PileNodes.EsNode(2) > 0.0);
 }
 

@@ -66,7 +66,8 @@ TEST(SoftClayZeroCohesion, PrintedCurveAtZeroStrengthIsFinite) {
         Reset_All_Records();
         const test::RunResult r = test::Run_Input(c.input);
         EXPECT_EQ(r.status, 0) << r.messages;
-        for (const char* bad : {"NaN", "Inf"}) {
+        // "Inf" alone would match the heading "Soil and Rock Layering Information".
+        for (const char* bad : {"NaN", "Infinity", "Not-a-N"}) {
             EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
             EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
         }
