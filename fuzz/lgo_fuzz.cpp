@@ -19,7 +19,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/harness_reset.h"
+#include "run/harness_reset.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 ** (or run) before it; later steps rely on that in places, so nothing here is
 ** cleared wholesale by a run.
 */
-#ifndef TOVAK_MODEL_SECTION_WORK_RECORD_H
-#define TOVAK_MODEL_SECTION_WORK_RECORD_H
+#ifndef TOVAK_ENGINE_MODEL_SECTION_WORK_RECORD_H
+#define TOVAK_ENGINE_MODEL_SECTION_WORK_RECORD_H
 
 #include <array>
 #include <cassert>
