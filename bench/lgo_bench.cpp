@@ -20,16 +20,18 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
-#include "analysis/beam_on_foundation.h"
-#include "engine/harness_reset.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "run/harness_reset.h"
 #include "section/moment_curvature.h"
 #include "tovak/lgo.h"
+
+// The test suite's elastic pile and its exact solution.
+#include "support/beam_on_foundation.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/harness_reset.h"
+#include "run/harness_reset.h"
 
 #ifndef TOVAK_FUZZ_SOURCE_DIR
 #define TOVAK_FUZZ_SOURCE_DIR "."

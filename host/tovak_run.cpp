@@ -2,15 +2,27 @@
 ** tovak-run [DIR]: runs the engine once in DIR (default: the current
 ** directory), where the host's NAMES.DAT and M_vs_EI_report_names.txt are,
 ** and prints the status number and its meaning. It writes no file itself.
+** `tovak-run --help` (or -h) prints the usage; a wrong call prints it to the
+** standard error stream and exits 2.
 */
 #include <tovak/lgo.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: tovak-run [DIR]\n"
+    "Runs the Tovak engine once, LGO(7005), in DIR (default: the current directory),\n"
+    "which holds the host's NAMES.DAT and M_vs_EI_report_names.txt; the engine writes\n"
+    "the report, plot, run-message and moment-versus-EI files they name.\n"
+    "Prints the engine's status number and its meaning: \"Tovak status N: ...\".\n"
+    "Exit status: 0 when the analysis ended normally or with warnings, 1 when it\n"
+    "stopped on an error, 2 when the arguments are wrong or DIR cannot be entered.\n";
 
 std::string Meaning(int status) {
     if (status == 0) return "the analysis ended normally";
@@ -26,8 +38,12 @@ std::string Meaning(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc > 2) {
-        std::fprintf(stderr, "usage: tovak-run [DIR]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     if (argc == 2) {

@@ -321,18 +321,18 @@ void Solve_Finite_Difference_Equations(int iteration) {
     const double h2 = h * h;
     const double Ph2 = pn.QAxial * h2;
 
-    // 1. The head's stiffness also at node 2, unless node 2 is in an elastic section.
+    // The head's stiffness also at node 2, unless node 2 is in an elastic section.
     if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
-    // 2.
+    // The first iteration of a step has no earlier change of deflection.
     if (iteration == 1) pn.dYmaxPrevious = 0.0;
-    // 3.
+    // The tip shear at the tip deflection of the previous solution, kept for the node results.
     const double Vt = Tip_Shear(y(v), pn.TipShearForce);
     pn.TipShearForce = Vt;
 
-    // 4. Elimination from the tip upward.
+    // Elimination from the tip upward.
     Eliminate_From_Tip(Ph2, Vt, D, a, b, c, d);
 
-    // 5. Pile-head unknowns.
+    // Pile-head unknowns y(2), y(1), y(0), y(-1).
     const double e1 = c(1) + d(1);
     const double e2 = c(2) + d(2);
     double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
@@ -374,7 +374,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
     // singular all the same: stopped before its deflections are kept.
     if (Stop_Without_Soil_Springs(iteration)) return;
 
-    // 6. Back substitution and the largest change of deflection.
+    // Back substitution and the largest change of deflection.
     double dymax = std::fabs(y(1) - y1);
     if (std::fabs(y(2) - y2) > dymax) dymax = std::fabs(y(2) - y2);
     int node = 2;
@@ -392,10 +392,10 @@ void Solve_Finite_Difference_Equations(int iteration) {
     }
     pn.dYmax = dymax;
     pn.i_dYmax_Node = node;
-    // 7.
+    // The change of the largest change since the previous iteration.
     pn.DeltadYmax = std::fabs(pn.dYmax - pn.dYmaxPrevious);
     pn.dYmaxPrevious = pn.dYmax;
-    // 8. The imaginary node below the tip (zero tip moment).
+    // The imaginary node below the tip (zero tip moment).
     y(v + 1) = 2.0 * y(v) - y(v - 1);
 }
 

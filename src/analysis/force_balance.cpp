@@ -140,14 +140,14 @@ void Verify_Output_Force_Balance(int i, int mode) {
     const double M = AnalysisResults.MNodeCur;
     Carried& c = carried;
 
-    // 1. The head: shear of node 1 from the imaginary nodes, and its slope.
+    // The head: shear of node 1 from the imaginary nodes, and its slope.
     if (i == 3) {
         c.Ma = pn.HeadMoment;
         c.Vp = pn.EINode(1) * (y(3) - 2.0 * y(2) + 2.0 * pn.YNode0 - pn.YNodeMinus1) / (2.0 * h * h * h);
         c.Sp = (y(2) - pn.YNode0) / (2.0 * h);
     }
-    // 2. Node i-1: slope and shear from the moments; at the tip (zero moment)
-    //    the shear from moments cancels the axial term.
+    // Node i-1: slope and shear from the moments; at the tip (zero moment)
+    // the shear from moments cancels the axial term.
     double S = 0.0, Vm = 0.0;
     if (i <= v) {
         S = (y(i) - y(i - 2)) / (2.0 * h);
@@ -157,15 +157,16 @@ void Verify_Output_Force_Balance(int i, int mode) {
         Vm = -P * S;
         c.Mb = 0.0;
     }
-    // 3. Net lateral load per unit length of nodes i-2 and i-1.
+    // Net lateral load per unit length of nodes i-2 and i-1.
     const double w2 = pn.QLoadNode(i - 2) - pn.EsNode(i - 2) * y(i - 2);
     const double w1 = pn.QLoadNode(i - 1) - pn.EsNode(i - 1) * y(i - 1);
-    // 4.-6.
+    // The residual moment and force of the segment between nodes i-2 and i-1
+    // (at the tip, less the tip shear).
     const double Vt = c.Vp + P * c.Sp;
     const double Rm = (h * w2 / 2.0 + Vt) * h + P * (y(i - 2) - y(i - 1)) + (c.Ma - c.Mb);
     double Rf = Vt - (P * S + Vm) + (w2 + w1) * h / 2.0;
     if (i == v + 1) Rf -= pn.TipShearForce;
-    // 7.
+    // The largest residuals so far, with their nodes.
     if (std::fabs(Rm) > std::fabs(c.max.moment)) {
         c.max.moment = Rm;
         c.max.moment_node = i;
@@ -174,12 +175,12 @@ void Verify_Output_Force_Balance(int i, int mode) {
         c.max.force = Rf;
         c.max.force_node = i;
     }
-    // 8.
+    // Node i-1's values carried to the next segment.
     c.Ma = c.Mb;
     c.Mb = M;
     c.Vp = Vm;
     c.Sp = S;
-    // 9.
+    // After the tip segment, the verdict of the check.
     if (i == v + 1) Write_Verdict(mode);
 }
 

@@ -281,19 +281,20 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
     const bool table = !o.b_PrintSummaryOnly && o.i_Analysis_Type == kAnalysisLateral;
     const bool case_slot = Table<double, kMaxLoadCaseSlots>::in_range(k);
 
-    // 1.-3.
+    // Heading, the node-count plot record of the first case, pile-head conditions.
     if (printed) Print_Heading(k);
     if (k == 1 && !kmatrix) Write_Plot_Record_9(PileHeadLoadCases.i_Number_of_Load_Cases, v, o.IUNITS);
     if (printed) Print_Pile_Head_Conditions(k);
-    // 4.
+    // The maxima of the solution and the force-balance check start afresh.
     ar.MMax = 0.0;
     ar.StressMax = 0.0;
     ar.VMax = 0.0;
     Start_Output_Force_Balance();
-    // 5.
+    // The heading of the node table.
     if (printed && o.i_Analysis_Type == kAnalysisLateral) Print_Node_Table_Heading();
 
-    // 6. Head to tip.
+    // Head to tip: node results, maxima, soil reaction, force balance, plot
+    // record and the printed rows.
     // Wide enough that any increment the reader accepts steps past the tip
     // instead of overflowing.
     std::int64_t next_printed = 1;
@@ -333,11 +334,11 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
             next_printed += static_cast<std::int64_t>(o.i_Print_Increment);
         }
     }
-    // 7.
+    // The force balance of the tip segment.
     Verify_Output_Force_Balance(v + 1, 1);
-    // 8.
+    // The footnote of the node table.
     if (table) Print_Footnote();
-    // 9.
+    // The results of the case that the summary and the analysis modes read.
     if (case_slot) {
         ar.YTopCase(k) = pn.YNode(1);
         ar.SHeadCase(k) = ar.HeadSlopeOfCase(k);
@@ -346,10 +347,10 @@ void Print_Computed_Values_For_Load_Case(int k, int iterations) {
         ar.XMMaxCase(k) = ar.XMMax;
         ar.XVMaxCase(k) = ar.XVMax;
     }
-    // 10.-11.
+    // Points of zero deflection and the output summary.
     const int zero_points = Zero_Deflection_Points();
     if (!o.b_PrintSummaryOnly) Print_Output_Summary(k, iterations, zero_points);
-    // 12.
+    // After the last case: the stiffness tables and the buckling heading.
     if (k == PileHeadLoadCases.i_Number_of_Load_Cases) {
         if (kmatrix) Print_Pile_Head_Stiffness_Tables();
         if (o.b_ComputePileBuckling) Print_Buckling_Results_Heading();

@@ -42,12 +42,12 @@ void Compute_Node_Results(int i) {
     const double h2 = h * h;
     const double P = pn.QAxial;
 
-    // 1. The same stiffness rule at node 2 as the solution's.
+    // The same stiffness rule at node 2 as the solution's.
     if ((i == 1 || i == 2) && !Node_Is_Elastic_Section(i)) R(2) = R(1);
 
     double M = 0.0, V = 0.0, S = 0.0;
     if (i == 1) {
-        // 2. Pile head, with the imaginary nodes y(0) and y(-1).
+        // Pile head, with the imaginary nodes y(0) and y(-1).
         const double y0 = pn.YNode0;
         const double ym1 = pn.YNodeMinus1;
         M = (y(2) - 2.0 * y(1) + y0) * R(1) / h2;
@@ -66,19 +66,19 @@ void Compute_Node_Results(int i) {
         ar.SHeadComputed = S;
         if (type == kHeadDeflectionSlope) S = Given_Head_Slope();
     } else if (i == v) {
-        // 3. Pile tip: zero moment, the tip shear of the solution.
+        // Pile tip: zero moment, the tip shear of the solution.
         M = 0.0;
         V = pn.TipShearForce;
         S = (y(v) - y(v - 1)) / h;
     } else {
-        // 4. Interior node; the moment of node i - 1 is the stored one.
+        // Interior node; the moment of node i - 1 is the stored one.
         S = (y(i + 1) - y(i - 1)) / (2.0 * h);
         M = (y(i - 1) - 2.0 * y(i) + y(i + 1)) * R(i) / h2;
         const double Mnext = (y(i + 2) - 2.0 * y(i + 1) + y(i)) * R(i + 1) / h2;
         V = P * S + (Mnext - pn.MNode(i - 1)) / (2.0 * h);
     }
 
-    // 5.
+    // The node's moment, shear and slope, kept at the node and as the current values.
     pn.MNode(i) = M;
     pn.VNode(i) = V;
     pn.SlopeNode(i) = S;
@@ -86,7 +86,7 @@ void Compute_Node_Results(int i) {
     ar.VNodeCur = V;
     ar.SNodeCur = S;
 
-    // 6. Combined stress at the extreme fibre; an embedded pole uses its own width.
+    // Combined stress at the extreme fibre; an embedded pole uses its own width.
     Compute_Pile_Properties_At_Depth(pn.XNode(i));
     const double width = pn.PileWidthAtX;
     const double inertia = pn.PileInertiaAtX;
@@ -98,7 +98,7 @@ void Compute_Node_Results(int i) {
             fibre = pn.PilePoleWidthAtX / 2.0;
         ar.StressNodeCur = std::fabs(P) / area + std::fabs(M) * fibre / inertia;
     }
-    // 7.
+    // The largest combined stress of the solution so far.
     if (std::fabs(ar.StressNodeCur) > std::fabs(ar.StressMax)) ar.StressMax = ar.StressNodeCur;
 }
 

@@ -14,6 +14,17 @@
 ** hold lb and in: node moments are divided by 1000 before they meet a table
 ** and every stiffness from a table (or from Mp over the curvature) is
 ** multiplied by 1000. Other units are not scaled.
+**
+** The capacity Mp of an elastic-plastic node, and its elastic stiffness
+** before the first update, come from the section record (beside the update
+** that reads them). A property P given at the top and the bottom of the
+** section is taken linearly along the pile:
+** P(x) = P bottom - (bottom - x)(P bottom - P top) / L. The capacity follows
+** the section's shape: the extreme-fibre stress that Mp top gives at the
+** top, sigma = Mp top c top / I top, times the section modulus at the node
+** where the shape's dimensions vary; Mp top where they do not. A rectangle
+** must vary in width and depth, a pipe in diameter and wall, for the
+** capacity to follow them.
 */
 #include <algorithm>
 #include <cmath>
@@ -27,7 +38,9 @@
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
+#include "engine/model/run_options.h"
 #include "engine/model/unit_factors.h"
+#include "engine/report/format.h"
 
 namespace tovak {
 namespace {
@@ -60,7 +73,86 @@ int Table_Section_At_Depth(double x) {
     return 0;
 }
 
+constexpr double kPi = 3.141592653589793;
+
+// Value at depth x of a property that runs from `top` to `bottom` along the section.
+double Along_Section(const PileSectionRecord& sec, double top, double bottom, double x) {
+    return bottom - (sec.XSectionBottom - x) * (bottom - top) / sec.SectionLength;
+}
+
+// Moment capacity of the section at depth x below its top.
+double Capacity_At_Depth(const PileSectionRecord& sec, double x) {
+    const double Mp_top = sec.PlasticMomentTop;
+    // The stress at the top needs a top inertia to divide by; without one the
+    // capacity keeps the top value.
+    const bool tapers = sec.ElasticInertiaTop > 0.0;
+    const double D_top = sec.ElasticWidthTop, D_bottom = sec.ElasticWidthBottom;  // width or diameter
+    const double d_top = sec.ElasticDepthTop, d_bottom = sec.ElasticDepthBottom;  // depth or pipe wall
+    const bool D_varies = D_top != D_bottom;
+    const bool d_varies = d_top != d_bottom;
+    const double D = Along_Section(sec, D_top, D_bottom, x);
+    const double d = Along_Section(sec, d_top, d_bottom, x);
+    switch (sec.i_Elastic_Shape) {
+        case kRectangular: {
+            if (!(D_varies && d_varies) || !tapers) return Mp_top;
+            if (!(d > 0.0)) return 0.0;  // no depth left to carry a moment
+            const double sigma = Mp_top * (0.5 * d_top) / sec.ElasticInertiaTop;
+            return sigma * D * d * d * d / 12.0 / (0.5 * d);
+        }
+        case kCircular:
+        case kEmbeddedPole: {
+            if (!D_varies || !tapers) return Mp_top;
+            if (!(D > 0.0)) return 0.0;
+            const double sigma = Mp_top * (0.5 * D_top) / sec.ElasticInertiaTop;
+            return sigma * kPi * (D * D * D * D) / 64.0 / (0.5 * D);
+        }
+        case kCircularPipe: {
+            if (!(D_varies && d_varies) || !tapers) return Mp_top;
+            if (!(D > 0.0)) return 0.0;
+            const double sigma = Mp_top * (0.5 * D_top) / sec.ElasticInertiaTop;
+            const double inner = D - 2.0 * d;
+            return sigma * kPi * (D * D * D * D - inner * inner * inner * inner) / 64.0 / (0.5 * D);
+        }
+        case kStrongHPile:
+        case kWeakHPile:
+            return Mp_top;
+        default:
+            return Along_Section(sec, Mp_top, sec.PlasticMomentBottom, x);
+    }
+}
+
 }  // namespace
+
+void Set_Elastic_Plastic_Nodes(int s) {
+    // A bending-stiffness-only run has no nodes.
+    if (RunOptions.i_Analysis_Type != kAnalysisLateral) return;
+    if (s < 1 || s > kMaxSections) return;
+    PileSectionTableRecord& t = PileSectionTable;
+    PileNodesRecord& p = PileNodes;
+    const PileSectionRecord& sec = t.Section(s);
+    const double EI_top = sec.ElasticModulus * sec.ElasticInertiaTop;
+    const double EI_bottom = sec.ElasticModulus * sec.ElasticInertiaBottom;
+
+    // The node range of a section that holds no node is whatever an earlier
+    // assignment left: only the nodes the section holds are touched.
+    const int v = std::min(p.i_Number_of_Nodes, kMaxNodes);
+    const int first = std::max(t.i_FirstNodeOfSection(s), 1);
+    const int last = std::min(t.i_LastNodeOfSection(s), v);
+    for (int i = first; i <= last; ++i) {
+        if (t.i_SectionOfNode(i) != s) continue;
+        const double x = p.XNode(i);
+        if (i == 1) {
+            p.McapNode(i) = sec.PlasticMomentTop;
+            p.EINode(i) = EI_top;
+        } else if (x > sec.XSectionTop && x <= sec.XSectionBottom) {
+            p.McapNode(i) = Capacity_At_Depth(sec, x);
+            p.EINode(i) = Along_Section(sec, EI_top, EI_bottom, x);
+        } else {
+            continue;
+        }
+        Write_Layout(Message, "('Node ',I3,'   Mcap = ',F15.1,'   EI = ',F20.0)", i, p.McapNode(i), p.EINode(i));
+    }
+}
 
 double fn_EI_at_Node(int i, int d, int t) {
     PileNodesRecord& pn = PileNodes;
@@ -74,19 +166,20 @@ double fn_EI_at_Node(int i, int d, int t) {
     // US tables hold kip-in and kip-in^2; the solution works in lb-in and lb-in^2.
     const double scale = US() ? kPoundsPerKip : 1.0;
 
-    // 1.-3. Below the first point the initial stiffness holds.
+    // Below the first point the initial stiffness holds.
     if (std::fabs(pn.MNode(i)) <= M(1)) return mc.CurveEI(d, t, 1) * scale;
     const double phi = Node_Curvature(i);
     if (phi <= C(1)) return mc.CurveEI(d, t, 1) * scale;
-    // 4. Beyond the last point the moment stays at the last one's.
+    // Beyond the last point the moment stays at the last one's.
     if (phi >= C(n)) {
         pn.b_Plastic_Node(i) = true;
         return M(n) / phi * scale;
     }
-    // 5. A pair with C(j) < phi <= C(j + 1) exists, since C(1) < phi < C(n),
-    // unless the table or the curvature holds a value that is not a number
-    // (every comparison then fails): a one-point table keeps its stiffness,
-    // and the search never leaves the table.
+    // Between two points the moment is interpolated. A pair with
+    // C(j) < phi <= C(j + 1) exists, since C(1) < phi < C(n), unless the table
+    // or the curvature holds a value that is not a number (every comparison
+    // then fails): a one-point table keeps its stiffness, and the search never
+    // leaves the table.
     if (n == 1) return mc.CurveEI(d, t, 1) * scale;
     int j = n - 1;
     for (int k = 1; k <= n - 1; ++k) {
@@ -115,13 +208,13 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
 
     int d = 0;  // table section of the previous node
     for (int i = 1; i <= v; ++i) {
-        // 1. Elastic sections keep the stiffness the caller set.
+        // Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
         if (type == kElasticSection) continue;
-        // 2. The table section follows the depth, not the node's section number.
+        // The table section follows the depth, not the node's section number.
         const int at_depth = Table_Section_At_Depth(pn.XNode(i));
         if (at_depth != 0) d = at_depth;
-        // 3. Node moment, in the table's unit.
+        // Node moment, in the table's unit.
         Compute_Node_Results(i);
         double moment = std::fabs(pn.MNode(i));
         if (us) {
@@ -130,11 +223,11 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         }
         pn.b_Plastic_Node(i) = false;
         const int points = thrust_ok ? Table_Points(d, t) : 0;
-        // 4.
+        // The moment the node's capacity is compared with: at least the table's first moment.
         const double Mref = points > 0 ? std::max(MomentCurvatureTables.CurveMoment(d, t, 1), moment) : moment;
 
         if (type == kElasticPlasticSection) {
-            // 5. Elastic up to the capacity, then the capacity over the curvature.
+            // Elastic up to the capacity, then the capacity over the curvature.
             const double elastic = pn.PileEIAtX;  // from the property lookup of the node results
             const double Mp = us ? pn.McapNode(i) / kPoundsPerKip : pn.McapNode(i);
             // A capacity of 0 (or one never set) would make the stiffness 0
@@ -153,7 +246,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
             continue;
         }
 
-        // 6. The table of thrust t, interpolated toward thrust t + 1.
+        // The table of thrust t, interpolated toward thrust t + 1.
         if (!thrust_ok) continue;
         const double E1 = fn_EI_at_Node(i, d, t);
         pn.EINode(i) = E1;

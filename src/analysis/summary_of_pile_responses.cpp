@@ -277,7 +277,7 @@ void Print_Summary_Of_Pile_Responses() {
                  "-------------  -------------')");
     for (int k = 1; k <= cases; ++k) {
         if (lrfd) Print_Case_Row(k, 1, lt.HFactored(k), lt.MFactored(k), lt.VFactored(k));
-        else if (c.i_Load_Type(k) >= 1 && c.i_Load_Type(k) <= 5)
+        else if (Is_Head_Condition(c.i_Load_Type(k)))
             Print_Case_Row(k, c.i_Load_Type(k), c.LoadCondition1(k), c.LoadCondition2(k), c.LoadAxialThrust(k));
         Write_Plot_Record_13(ar.VTopCase(k), ar.YTopCase(k), ar.MMaxCase(k), ar.VMaxCase(k), ar.SHeadCase(k));
     }

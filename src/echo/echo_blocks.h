@@ -4,11 +4,9 @@
 ** Every block writes to the report in the units of the input file (the US
 ** conversion follows the echo). A block that can stop the run writes its
 ** message, calls Stop_With_Error_Code and returns; the frame tests
-** Error_Stop() after it.
-**
-** The blocks declared under "Not yet built" are called by the frame at their
-** place in the order and write nothing until their own sources replace the
-** empty definitions in pending_blocks.cpp.
+** Error_Stop() after it. Each block lives in a source of its own in echo/;
+** the contiguous layer tops and the title belong to the frame
+** (echo_input_data.cpp).
 */
 #ifndef TOVAK_ECHO_ECHO_BLOCKS_H
 #define TOVAK_ECHO_ECHO_BLOCKS_H

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "echo/echo_blocks.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
@@ -25,7 +26,7 @@ struct HeadType {
     bool second_is_slope;
 };
 
-const HeadType kHeadTypes[] = {
+const HeadType kHeadTypes[kHeadConditions] = {
     {"(I4,'     1     V = ',$)", "(TR1,A,T8,'M = ',$)", true, false},
     {"(I4,'     2     V = ',$)", "(TR1,A,T8,'S = ',$)", true, true},
     {"(I4,'     3     V = ',$)", "(TR1,A,T8,'R = ',$)", true, false},
@@ -36,7 +37,7 @@ const HeadType kHeadTypes[] = {
 void Echo_Case_Row(int l) {
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
     const int type = c.i_Load_Type(l);
-    if (type < 1 || type > 5) return;
+    if (!Is_Head_Condition(type)) return;
     const HeadType& h = kHeadTypes[type - 1];
     const auto section = UnitLabels.LengthLabel.trimmed();
     const auto force = UnitLabels.ForceLabel.trimmed();

@@ -3,6 +3,7 @@
 ** the pile. Values are in the units of computation and never converted;
 ** depths are stored as read (the echo tests them).
 */
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
@@ -32,7 +33,7 @@ void Read_Loading() {
             return;
         // A type outside the five head conditions would analyse a pile
         // with no head load and report success.
-        if (type < 1 || type > 5) {
+        if (!Is_Head_Condition(type)) {
             Stop_Unreadable_Value("a pile-head condition type from 1 to 5");
             return;
         }

@@ -8,9 +8,9 @@
 #ifndef TOVAK_INPUT_TENDON_CATALOGUE_H
 #define TOVAK_INPUT_TENDON_CATALOGUE_H
 
-namespace tovak {
+#include "engine/model/codes.h"
 
-inline constexpr int kTendonKinds = 6;
+namespace tovak {
 
 // Number of size indices of a tendon kind (sizes 0 .. count-1); 0 for a kind
 // outside the catalogue.

@@ -45,20 +45,22 @@ struct TypeCodes {
 
 TypeCodes Codes_Of_Type(int type, double chamfer) {
     switch (type) {
-        case kRectangularConcrete: return {1, kKindSquarePile};
-        case kDrilledShaft: return {2, kKindRoundPile};
-        case kShaftWithCasing: return {3, kKindShaftWithCasing};
-        case kShaftWithCasingAndCore: return {4, kKindShaftWithCasingAndCore};
-        case kSteelPipe: return {5, kKindSteelPipePile};
-        case kCircularSolidPrestressed: return {6, kKindRoundPile};
-        case kCircularHollowPrestressed: return {7, kKindShaftWithPipeInsert};
-        case kSquareSolidPrestressed: return {8, chamfer == 0.0 ? kKindSquarePile : kKindNoncircularShaft};
-        case kSquareHollowPrestressed: return {9, chamfer == 0.0 ? kKindSquarePileWithCore : kKindCompositeShaft};
-        case kOctagonalSolidPrestressed: return {8, kKindNoncircularShaft};
-        case kOctagonalHollowPrestressed: return {9, kKindCompositeShaft};
-        case kElasticSection: return {12, 0};
-        case kElasticPlasticSection: return {13, 0};
-        case kUserCurvesSection: return {14, 0};
+        case kRectangularConcrete: return {kVariantRectangularConcrete, kKindSquarePile};
+        case kDrilledShaft: return {kVariantDrilledShaft, kKindRoundPile};
+        case kShaftWithCasing: return {kVariantShaftWithCasing, kKindShaftWithCasing};
+        case kShaftWithCasingAndCore: return {kVariantShaftWithCasingAndCore, kKindShaftWithCasingAndCore};
+        case kSteelPipe: return {kVariantSteelPipe, kKindSteelPipePile};
+        case kCircularSolidPrestressed: return {kVariantCircularSolidPrestressed, kKindRoundPile};
+        case kCircularHollowPrestressed: return {kVariantCircularHollowPrestressed, kKindShaftWithPipeInsert};
+        case kSquareSolidPrestressed:
+            return {kVariantPolygonSolidPrestressed, chamfer == 0.0 ? kKindSquarePile : kKindNoncircularShaft};
+        case kSquareHollowPrestressed:
+            return {kVariantPolygonHollowPrestressed, chamfer == 0.0 ? kKindSquarePileWithCore : kKindCompositeShaft};
+        case kOctagonalSolidPrestressed: return {kVariantPolygonSolidPrestressed, kKindNoncircularShaft};
+        case kOctagonalHollowPrestressed: return {kVariantPolygonHollowPrestressed, kKindCompositeShaft};
+        case kElasticSection: return {kVariantElastic, 0};
+        case kElasticPlasticSection: return {kVariantElasticPlastic, 0};
+        case kUserCurvesSection: return {kVariantUserCurves, 0};
         default: return {0, 0};
     }
 }
@@ -67,6 +69,8 @@ TypeCodes Codes_Of_Type(int type, double chamfer) {
 double Converted(double stored) {
     return SectionWorkRecord.i_Section_Units == kUnitsUS ? stored / 1000.0 : stored;
 }
+
+}  // namespace
 
 void Set_Unit_Texts() {
     WorkingSectionRecord& w = SectionWorkRecord;
@@ -97,6 +101,8 @@ void Set_Unit_Texts() {
         u.StiffnessLabel = "kN-m^2";
     }
 }
+
+namespace {
 
 // Bar sizes of the reinforced-concrete types; returns the total bar area.
 double Set_Bar_Sizes(const PileSectionRecord& sec) {

@@ -3,16 +3,9 @@
 ** (input type 11) and the elastic pile with a given moment capacity (type
 ** 12, elastic-perfectly-plastic). Both store one 150-point curve for every
 ** axial thrust, the same for each since it does not depend on the thrust,
-** and write its plot records and a report line; type 12 also sets the moment
-** capacity and the elastic stiffness of every node of the section.
-**
-** A property P given at the top and the bottom of the section is taken
-** linearly along the pile: P(x) = P bottom - (bottom - x)(P bottom - P top) / L.
-** The capacity follows the section's shape: the extreme-fibre stress that Mp
-** top gives at the top, sigma = Mp top c top / I top, times the section
-** modulus at the node where the shape's dimensions vary; Mp top where they
-** do not. A rectangle must vary in width and depth, a pipe in diameter and
-** wall, for the capacity to follow them.
+** and write its plot records and a report line. The moment capacity and
+** elastic stiffness of the nodes of a type-12 section are the analysis's
+** (Set_Elastic_Plastic_Nodes): this stage hands over only its tables.
 **
 ** The input reader takes a plastic moment of 0 and a stiffness of 0. Such a
 ** type-12 section has no yield curvature Mp / EI: its curve is the elastic
@@ -29,7 +22,6 @@
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/moment_curvature_tables.h"
-#include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/section_work_record.h"
@@ -39,54 +31,6 @@
 
 namespace tovak {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-// Value at depth x of a property that runs from `top` to `bottom` along the section.
-double Along_Section(const PileSectionRecord& sec, double top, double bottom, double x) {
-    return bottom - (sec.XSectionBottom - x) * (bottom - top) / sec.SectionLength;
-}
-
-// Moment capacity of the section at depth x below its top.
-double Capacity_At_Depth(const PileSectionRecord& sec, double x) {
-    const double Mp_top = sec.PlasticMomentTop;
-    // The stress at the top needs a top inertia to divide by; without one the
-    // capacity keeps the top value.
-    const bool tapers = sec.ElasticInertiaTop > 0.0;
-    const double D_top = sec.ElasticWidthTop, D_bottom = sec.ElasticWidthBottom;  // width or diameter
-    const double d_top = sec.ElasticDepthTop, d_bottom = sec.ElasticDepthBottom;  // depth or pipe wall
-    const bool D_varies = D_top != D_bottom;
-    const bool d_varies = d_top != d_bottom;
-    const double D = Along_Section(sec, D_top, D_bottom, x);
-    const double d = Along_Section(sec, d_top, d_bottom, x);
-    switch (sec.i_Elastic_Shape) {
-        case kRectangular: {
-            if (!(D_varies && d_varies) || !tapers) return Mp_top;
-            if (!(d > 0.0)) return 0.0;  // no depth left to carry a moment
-            const double sigma = Mp_top * (0.5 * d_top) / sec.ElasticInertiaTop;
-            return sigma * D * d * d * d / 12.0 / (0.5 * d);
-        }
-        case kCircular:
-        case kEmbeddedPole: {
-            if (!D_varies || !tapers) return Mp_top;
-            if (!(D > 0.0)) return 0.0;
-            const double sigma = Mp_top * (0.5 * D_top) / sec.ElasticInertiaTop;
-            return sigma * kPi * (D * D * D * D) / 64.0 / (0.5 * D);
-        }
-        case kCircularPipe: {
-            if (!(D_varies && d_varies) || !tapers) return Mp_top;
-            if (!(D > 0.0)) return 0.0;
-            const double sigma = Mp_top * (0.5 * D_top) / sec.ElasticInertiaTop;
-            const double inner = D - 2.0 * d;
-            return sigma * kPi * (D * D * D * D - inner * inner * inner * inner) / 64.0 / (0.5 * D);
-        }
-        case kStrongHPile:
-        case kWeakHPile:
-            return Mp_top;
-        default:
-            return Along_Section(sec, Mp_top, sec.PlasticMomentBottom, x);
-    }
-}
 
 // Thrusts that get a curve: the factored list in LRFD runs, which then also
 // fills AxialThrustList. A count outside the tables gives no curve beyond them.
@@ -169,37 +113,6 @@ void Write_Curve_Records(int s, bool plastic) {
     }
 }
 
-// Node capacities and stiffnesses of the nodes the section holds (lateral runs only).
-void Set_Elastic_Plastic_Nodes(int s) {
-    // A bending-stiffness-only run has no nodes.
-    if (RunOptions.i_Analysis_Type != kAnalysisLateral) return;
-    PileSectionTableRecord& t = PileSectionTable;
-    PileNodesRecord& p = PileNodes;
-    const PileSectionRecord& sec = t.Section(s);
-    const double EI_top = sec.ElasticModulus * sec.ElasticInertiaTop;
-    const double EI_bottom = sec.ElasticModulus * sec.ElasticInertiaBottom;
-
-    // The node range of a section that holds no node is whatever an earlier
-    // assignment left: only the nodes the section holds are touched.
-    const int v = std::min(p.i_Number_of_Nodes, kMaxNodes);
-    const int first = std::max(t.i_FirstNodeOfSection(s), 1);
-    const int last = std::min(t.i_LastNodeOfSection(s), v);
-    for (int i = first; i <= last; ++i) {
-        if (t.i_SectionOfNode(i) != s) continue;
-        const double x = p.XNode(i);
-        if (i == 1) {
-            p.McapNode(i) = sec.PlasticMomentTop;
-            p.EINode(i) = EI_top;
-        } else if (x > sec.XSectionTop && x <= sec.XSectionBottom) {
-            p.McapNode(i) = Capacity_At_Depth(sec, x);
-            p.EINode(i) = Along_Section(sec, EI_top, EI_bottom, x);
-        } else {
-            continue;
-        }
-        Write_Layout(Message, "('Node ',I3,'   Mcap = ',F15.1,'   EI = ',F20.0)", i, p.McapNode(i), p.EINode(i));
-    }
-}
-
 }  // namespace
 
 void Compute_Elastic_EI(int s) {
@@ -219,8 +132,6 @@ void Compute_Elastic_EI(int s) {
 
 void Compute_Elastic_Plastic_EI(int s) {
     if (s < 1 || s > kMaxSections) return;
-    Write_Layout(Message, "('Start of computing elastic-plastic stiffness and moment capacity of Section ',I0)", s);
-    Set_Elastic_Plastic_Nodes(s);
     if (s <= kMaxCurveSections) {
         const PileSectionRecord& sec = PileSectionTable.Section(s);
         const double EI = sec.ElasticModulus * sec.ElasticInertiaTop;
@@ -254,7 +165,6 @@ void Compute_Elastic_Plastic_EI(int s) {
         Write_Curve_Records(s, true);
     }
     Write_Layout(Report, "('Moment-curvature properties were derived from elastic-plastic section properties',/,/)");
-    Write_Layout(Message, "('Completed computing elastic-plastic stiffness of Section ',I0)", s);
 }
 
 }  // namespace tovak

@@ -19,19 +19,14 @@ namespace tovak {
 // becomes the section's i_Section_Thrust_Count. Raises no error.
 void Compute_Elastic_EI(int s);
 
-// Elastic-plastic section s (input type 12). In a lateral analysis every node
-// the section holds gets its moment capacity McapNode and its bending
-// stiffness EINode, interpolated along the section from the section's top
-// and bottom values, with one run-message line per node. Reads the stored
-// section s, the node depths and the first and last node of the section,
-// which the driver sets before the section stage. A section that holds no
-// node, and a bending-stiffness-only run, touch no node. Then the curve of
-// every thrust: elastic up to the capacity at point 100, nearly flat to 11
-// times the yield curvature at point 150; plot records, report line and the
-// start and end run-message lines. Without a positive plastic moment and
-// stiffness the curve is the elastic line of type 11 and the capacity the
-// entered one, or 0. Thrusts and units as for the elastic section. Raises no
-// error.
+// Elastic-plastic section s (input type 12): the curve of every thrust,
+// elastic up to the capacity at point 100, nearly flat to 11 times the yield
+// curvature at point 150; plot records and the report line. Without a
+// positive plastic moment and stiffness the curve is the elastic line of
+// type 11 and the capacity the entered one, or 0. Thrusts and units as for
+// the elastic section. Writes no node: the capacities and stiffnesses of the
+// section's nodes are Set_Elastic_Plastic_Nodes's (analysis/analysis.h).
+// Raises no error.
 void Compute_Elastic_Plastic_EI(int s);
 
 }  // namespace tovak

@@ -174,11 +174,11 @@ void Write_Square_Strand_Heading() {
 // Reinforcement code of tendon kind 0 .. 5 (PCI 250, PCI 270, PCI 300,
 // smooth 145 and 160 ksi bars, deformed bars); 0 for another kind.
 int Reinforcement_Of_Tendon(int kind) {
-    constexpr int codes[] = {kStrand250, kStrand270, kStrand300, kSmoothBars145, kSmoothBars160, kDeformedBars};
-    return kind >= 0 && kind <= 5 ? codes[kind] : 0;
+    constexpr int codes[kTendonKinds] = {kStrand250, kStrand270, kStrand300, kSmoothBars145, kSmoothBars160, kDeformedBars};
+    return Is_Tendon_Kind(kind) ? codes[kind] : 0;
 }
 
-constexpr std::string_view kTendonTypeLines[] = {
+constexpr std::string_view kTendonTypeLines[kTendonKinds] = {
     "('Strand Type',T56,'=    PCI 250')",
     "('Strand Type',T56,'=    PCI 270')",
     "('Strand Type',T56,'=    PCI 300')",
@@ -336,7 +336,7 @@ void Print_Strand_Details() {
     if (const int code = Reinforcement_Of_Tendon(p.i_Tendon_Kind); code != 0) w.i_Reinforcement_Type = code;
 
     Write_Layout(Report, "(/,'Prestressing Strand Details:',/,'----------------------------',/)");
-    if (p.i_Tendon_Kind >= 0 && p.i_Tendon_Kind <= 5) {
+    if (Is_Tendon_Kind(p.i_Tendon_Kind)) {
         Write_Layout(Report, kTendonTypeLines[p.i_Tendon_Kind]);
         Write_Layout(Report, "('Yield Stress, fpu',T56,'= ',F10.0,TR1,A)", w.RebarYieldStress,
                      w.SectionStressLabel.trimmed());

@@ -12,7 +12,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/node_results.h"
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"

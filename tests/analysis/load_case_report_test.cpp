@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "support/run_fixture.h"
 
 namespace tovak {

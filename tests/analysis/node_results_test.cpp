@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "analysis/node_results.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"

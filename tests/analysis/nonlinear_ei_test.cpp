@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "analysis/nonlinear_ei.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"

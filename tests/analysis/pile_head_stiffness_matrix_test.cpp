@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "analysis/mode_run.h"
 
 namespace tovak {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "analysis/solve_load_step.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"

@@ -1,5 +1,8 @@
-#ifndef TOVAK_TESTS_SCRIPTED_SOLVER_H
-#define TOVAK_TESTS_SCRIPTED_SOLVER_H
+// The script of the scripted solver (scripted_solver.cpp): the running test
+// points g_solver_script at a function giving each iteration's head
+// deflection, largest change and change of the change.
+#ifndef TOVAK_TESTS_DOUBLES_SCRIPTED_SOLVER_H
+#define TOVAK_TESTS_DOUBLES_SCRIPTED_SOLVER_H
 
 namespace tovak::test {
 

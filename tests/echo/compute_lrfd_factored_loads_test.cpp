@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "echo/echo_blocks.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"

@@ -2,8 +2,8 @@
 ** Expected lines of the echo, built column by column: Pad(text, c) fills the
 ** text with blanks so that the next text starts in column c.
 */
-#ifndef TOVAK_TESTS_ECHO_LAYOUT_H
-#define TOVAK_TESTS_ECHO_LAYOUT_H
+#ifndef TOVAK_TESTS_ECHO_ECHO_LAYOUT_H
+#define TOVAK_TESTS_ECHO_ECHO_LAYOUT_H
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 ** fixture with the units code of the run set, since every section reader
 ** converts by it.
 */
-#ifndef TOVAK_TESTS_SECTION_INPUT_FIXTURE_H
-#define TOVAK_TESTS_SECTION_INPUT_FIXTURE_H
+#ifndef TOVAK_TESTS_INPUT_SECTION_INPUT_FIXTURE_H
+#define TOVAK_TESTS_INPUT_SECTION_INPUT_FIXTURE_H
 
 #include <string>
 

@@ -1,9 +1,12 @@
 // Elastic-plastic sections (input type 12): the moment capacity and elastic
-// stiffness the section stage gives every node of the section, by shape and
-// taper, against the section modulus at the node; the nodes it leaves alone;
+// stiffness the analysis gives every node of the section from its record
+// (Set_Elastic_Plastic_Nodes), by shape and taper, against the section
+// modulus at the node; the nodes it leaves alone; that the section stage
+// writes no node;
 // and whole runs of a pipe pile with a moment capacity against the same pile
 // as an elastic section, below and above its capacity and with a capacity
 // of 0.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -12,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/analysis.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
+#include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
@@ -140,7 +146,7 @@ TEST_F(ElasticPlasticNodes, CapacityFollowsTheSectionModulusWhereTheShapeTapers)
     const double L = (kNodes - 1) * kIncrement;
     for (const Case& c : cases) {
         Set_Up_Pile({{kElasticPlasticSection, 0.0, L}}, 1, c.shape, c.D_top, c.D_bottom, c.d_top, c.d_bottom);
-        Compute_Elastic_Plastic_EI(1);
+        Set_Elastic_Plastic_Nodes(1);
         const PileSectionRecord& sec = PileSectionTable.Section(1);
         EXPECT_EQ(PileNodes.McapNode(1), kMpTop) << c.name;
         EXPECT_EQ(PileNodes.EINode(1), kE * sec.ElasticInertiaTop) << c.name;
@@ -161,14 +167,25 @@ TEST_F(ElasticPlasticNodes, CapacityFollowsTheSectionModulusWhereTheShapeTapers)
 
 TEST_F(ElasticPlasticNodes, OneRunMessageLinePerNode) {
     Set_Up_Pile({{kElasticPlasticSection, 0.0, 480.0}}, 1, kStrongH, 12.0, 12.0, 12.0, 12.0);
-    Compute_Elastic_Plastic_EI(1);
-    // The node lines lie between the start and the completion line.
+    Set_Elastic_Plastic_Nodes(1);
     const std::vector<std::string> lines = Lines(Message);
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNodes + 2));
-    EXPECT_EQ(lines.front(), "Start of computing elastic-plastic stiffness and moment capacity of Section 1");
-    EXPECT_EQ(lines[1], "Node   1   Mcap =       1500000.0   EI =         29000000000.");
-    EXPECT_EQ(lines[kNodes], "Node  41   Mcap =       1500000.0   EI =         29000000000.");
-    EXPECT_EQ(lines.back(), "Completed computing elastic-plastic stiffness of Section 1");
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNodes));
+    EXPECT_EQ(lines.front(), "Node   1   Mcap =       1500000.0   EI =         29000000000.");
+    EXPECT_EQ(lines.back(), "Node  41   Mcap =       1500000.0   EI =         29000000000.");
+}
+
+// The section stage computes the curve and hands over only its tables: no
+// node capacity or stiffness, no node line.
+TEST_F(ElasticPlasticNodes, TheSectionStageWritesNoNode) {
+    Set_Up_Pile({{kElasticPlasticSection, 0.0, 480.0}}, 1, kCircle, 24.0, 18.0, 0.0, 0.0);
+    AxialThrustList.i_Number_of_Thrusts = 1;
+    Compute_Elastic_Plastic_EI(1);
+    EXPECT_EQ(MomentCurvatureTables.i_Curve_Points(1, 1), kMaxCurvePoints);
+    for (int i = 1; i <= kNodes; ++i) {
+        EXPECT_EQ(PileNodes.McapNode(i), -1.0) << i;
+        EXPECT_EQ(PileNodes.EINode(i), -1.0) << i;
+    }
+    EXPECT_TRUE(Lines(Message).empty());
 }
 
 // Degenerate tapers stay finite: without a top inertia there is no stress
@@ -194,7 +211,7 @@ TEST_F(ElasticPlasticNodes, DegenerateTapersGiveFiniteCapacities) {
     for (const Case& c : cases) {
         Set_Up_Pile({{kElasticPlasticSection, 0.0, L}}, 1, c.shape, c.D_top, c.D_bottom, c.d_top, c.d_bottom);
         if (c.no_top_inertia) PileSectionTable.Section(1).ElasticInertiaTop = 0.0;
-        Compute_Elastic_Plastic_EI(1);
+        Set_Elastic_Plastic_Nodes(1);
         for (int i = 1; i <= kNodes; ++i) EXPECT_TRUE(std::isfinite(PileNodes.McapNode(i))) << c.name << ", " << i;
         EXPECT_EQ(PileNodes.McapNode(kNodes), c.bottom_capacity) << c.name;
         if (c.no_top_inertia) {
@@ -234,18 +251,18 @@ TEST_F(ElasticPlasticNodes, OnlyTheNodesTheSectionHolds) {
             PileSectionTable.i_LastNodeOfSection(c.plastic) = kNodes;
         }
         RunOptions.i_Analysis_Type = c.analysis_type;
-        Compute_Elastic_Plastic_EI(c.plastic);
+        Set_Elastic_Plastic_Nodes(c.plastic);
         for (int i = 1; i <= kNodes; ++i) {
             const bool written = i >= c.first && i <= c.last;
             EXPECT_EQ(PileNodes.McapNode(i), written ? kMpTop : -1.0) << c.name << ", node " << i;
             EXPECT_EQ(PileNodes.EINode(i) != -1.0, written) << c.name << ", node " << i;
         }
     }
-    // Node lines of the first case only; every case starts and completes.
+    // Node lines of the first case only.
     int node_lines = 0;
     for (const std::string& line : Lines(Message)) node_lines += line.starts_with("Node ") ? 1 : 0;
     EXPECT_EQ(node_lines, 20);
-    EXPECT_EQ(Lines(Message).size(), 20u + 2u * std::size(cases));
+    EXPECT_EQ(Lines(Message).size(), 20u);
 }
 
 // ---- whole runs: the 24-in. pipe on an elastic subgrade (k = 500 pci)
@@ -309,6 +326,24 @@ TEST(ElasticPlasticRun, BelowItsCapacityOrWithCapacityZeroItIsTheElasticSection)
             }
         }
     }
+}
+
+// In a run the node lines of the section lie between its start and
+// completion lines, one per node, before the section's closing line.
+TEST(ElasticPlasticRun, TheNodeLinesLieBetweenTheSectionLines) {
+    const PipeRun run = Run_Pipe(false, 1.0e9);
+    ASSERT_EQ(run.status, 0) << run.messages;
+    const std::vector<std::string> lines = test::Split_Lines(run.messages);
+    const auto start =
+        std::find(lines.begin(), lines.end(), "Start of computing elastic-plastic stiffness and moment capacity of Section 1");
+    ASSERT_NE(start, lines.end()) << run.messages;
+    const std::size_t first = static_cast<std::size_t>(start - lines.begin()) + 1;
+    const std::size_t nodes = run.y.size();
+    ASSERT_GT(nodes, 0u);
+    ASSERT_GT(lines.size(), first + nodes + 1);
+    for (std::size_t k = 0; k < nodes; ++k) EXPECT_TRUE(lines[first + k].starts_with("Node ")) << lines[first + k];
+    EXPECT_EQ(lines[first + nodes], "Completed computing elastic-plastic stiffness of Section 1");
+    EXPECT_EQ(lines[first + nodes + 1], "Completed computing nonlinear bending stiffness of Section 1");
 }
 
 // Above its capacity (Mp = 200,000 in-lb), a node that yields takes Mp over

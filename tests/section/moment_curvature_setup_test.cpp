@@ -17,6 +17,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
 #include "engine/model/unit_labels.h"
+#include "section/analyze_pile_section.h"
 #include "section/moment_curvature_setup.h"
 #include "section/section_setup.h"
 #include "support/output_channels.h"
@@ -40,12 +41,8 @@ protected:
         RunStatus.i_Current_Section = 1;
         WorkingSectionRecord& w = SectionWorkRecord;
         test::Set_Slice_Counts();
-        w.i_Section_Units = kUnitsUS;
+        Set_Unit_Texts();
         w.i_Loading_Direction = 1;
-        w.SectionForceLabel = " kips   ";
-        w.SectionLengthLabel = " in     ";
-        w.SectionStressLabel = " ksi    ";
-        UnitLabels.WideMomentLabel = " in-kip ";
         w.ConcreteStrength = kFc;
     }
     // A 12-inch square pile with four strands at (+-4, +-4).

@@ -11,6 +11,7 @@
 #include "engine/model/records.h"
 #include "engine/model/run_options.h"
 #include "engine/model/section_work_record.h"
+#include "section/analyze_pile_section.h"
 #include "section/section_capacities.h"
 #include "section/section_setup.h"
 #include "support/output_channels.h"
@@ -26,8 +27,7 @@ protected:
         RunOptions.IUNITS = kUnitsUS;
         WorkingSectionRecord& w = SectionWorkRecord;
         test::Set_Slice_Counts();
-        w.i_Section_Units = kUnitsUS;
-        w.SectionForceLabel = " kips   ";
+        Set_Unit_Texts();
         w.ConcreteStrength = 4.0;
         w.RebarYieldStress = 60.0;
         w.RebarModulus = 29000.0;

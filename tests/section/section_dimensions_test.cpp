@@ -20,6 +20,7 @@
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
 #include "engine/report/unit_labels.h"
+#include "section/analyze_pile_section.h"
 #include "section/section_dimensions.h"
 #include "support/output_channels.h"
 #include "support/report_lines.h"
@@ -63,32 +64,7 @@ protected:
     static void Use_Units(int code) {
         RunOptions.IUNITS = code;
         Set_Unit_Labels(code);
-        WorkingSectionRecord& w = SectionWorkRecord;
-        w.i_Section_Units = code;
-        UnitLabelsRecord& u = UnitLabels;
-        if (code == kUnitsUS) {
-            w.SectionLengthLabel = " in";
-            w.SectionStressLabel = " ksi";
-            w.SectionForceLabel = " kips";
-            w.SectionCurvatureLabel = " rad/in";
-            w.SectionAreaLabel = " sq. in.";
-            w.SectionInertiaLabel = " in^4";
-            u.ForceLabel = " lb";
-            u.StressLabel = "psi";
-            u.WideMomentLabel = " in-kip";
-            u.StiffnessLabel = "kip-in^2";
-        } else {
-            w.SectionLengthLabel = " m";
-            w.SectionStressLabel = " kPa";
-            w.SectionForceLabel = " kN";
-            w.SectionCurvatureLabel = " rad/m";
-            w.SectionAreaLabel = " sq. m";
-            w.SectionInertiaLabel = " m^4";
-            u.ForceLabel = " kN";
-            u.StressLabel = "kPa";
-            u.WideMomentLabel = " kN-m";
-            u.StiffnessLabel = "kN-m^2";
-        }
+        Set_Unit_Texts();
     }
 
     // Bars of one size on a circle, as rule R leaves the working record.

@@ -19,6 +19,8 @@
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
 #include "engine/model/unit_labels.h"
+#include "engine/report/unit_labels.h"
+#include "section/analyze_pile_section.h"
 #include "section/material_laws.h"
 #include "section/section_reports.h"
 #include "support/output_channels.h"
@@ -130,23 +132,9 @@ protected:
     }
     // The section units and labels the section stage sets.
     static void Set_Units(int units) {
-        WorkingSectionRecord& w = SectionWorkRecord;
-        w.i_Section_Units = units;
-        if (units == kUnitsUS) {
-            w.SectionLengthLabel = " in";
-            w.SectionStressLabel = " ksi";
-            w.SectionForceLabel = " kips";
-            w.SectionAreaLabel = " sq. in.";
-            UnitLabels.StressLabel = "psi";
-            UnitLabels.LengthLabel = "in ";
-        } else if (units == kUnitsSI) {
-            w.SectionLengthLabel = " m";
-            w.SectionStressLabel = " kPa";
-            w.SectionForceLabel = " kN";
-            w.SectionAreaLabel = " sq. m";
-            UnitLabels.StressLabel = "kPa";
-            UnitLabels.LengthLabel = "m  ";
-        }
+        RunOptions.IUNITS = units;
+        Set_Unit_Labels(units);
+        Set_Unit_Texts();
     }
     // A concrete section of f'c = 4 ksi (27579.03 kPa in SI) with its
     // constants as the set-up computes them.

@@ -2,8 +2,8 @@
 // laid out in the loading frame of the first thrust (angle 0) and sliced, as
 // the set-up before a moment-curvature computation leaves it; and the
 // polygons of the prestressed outlines.
-#ifndef TOVAK_TESTS_SECTION_SETUP_H
-#define TOVAK_TESTS_SECTION_SETUP_H
+#ifndef TOVAK_TESTS_SECTION_SECTION_SETUP_H
+#define TOVAK_TESTS_SECTION_SECTION_SETUP_H
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../analysis/beam_on_foundation.h"
+#include "support/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
 #include "support/independent_pile.h"
 #include "support/lateral_input.h"

@@ -3,8 +3,8 @@
 ** text, the report and the run-message file go to a temporary directory, and
 ** the line count and the run status start afresh.
 */
-#ifndef TOVAK_TESTS_INPUT_CHANNEL_H
-#define TOVAK_TESTS_INPUT_CHANNEL_H
+#ifndef TOVAK_TESTS_SUPPORT_INPUT_CHANNEL_H
+#define TOVAK_TESTS_SUPPORT_INPUT_CHANNEL_H
 
 #include <string>
 #include <vector>

@@ -10,8 +10,8 @@
 ** Options_Block builds an OPTIONS section with every line accepted; a test
 ** replaces the line it is about.
 */
-#ifndef TOVAK_TESTS_INPUT_READER_FIXTURE_H
-#define TOVAK_TESTS_INPUT_READER_FIXTURE_H
+#ifndef TOVAK_TESTS_SUPPORT_INPUT_READER_FIXTURE_H
+#define TOVAK_TESTS_SUPPORT_INPUT_READER_FIXTURE_H
 
 #include <map>
 #include <string>

@@ -3,8 +3,8 @@
 ** E = 29e6 psi) in a soil profile given by the test, or its SI twin with
 ** every value converted exactly. No axial load unless the test asks.
 */
-#ifndef TOVAK_TESTS_LATERAL_INPUT_H
-#define TOVAK_TESTS_LATERAL_INPUT_H
+#ifndef TOVAK_TESTS_SUPPORT_LATERAL_INPUT_H
+#define TOVAK_TESTS_SUPPORT_LATERAL_INPUT_H
 
 #include <iomanip>
 #include <optional>

@@ -3,8 +3,8 @@
 ** run-message file: the three channels go to files of a temporary directory
 ** and come back as lines once the test is done writing.
 */
-#ifndef TOVAK_TESTS_OUTPUT_CHANNELS_H
-#define TOVAK_TESTS_OUTPUT_CHANNELS_H
+#ifndef TOVAK_TESTS_SUPPORT_OUTPUT_CHANNELS_H
+#define TOVAK_TESTS_SUPPORT_OUTPUT_CHANNELS_H
 
 #include <string>
 #include <vector>

@@ -1,3 +1,6 @@
+// The end-to-end run fixture (run_fixture.h): a temporary working directory
+// with the host's NAMES.DAT and names list, one LGO call in it, and the
+// files the run wrote read back as lines.
 #include "support/run_fixture.h"
 
 #include <fcntl.h>

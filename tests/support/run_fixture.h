@@ -3,8 +3,8 @@
 ** M_vs_EI_report_names.txt and an input text; LGO is called there and the
 ** texts of the run's files (and of the standard error stream) come back.
 */
-#ifndef TOVAK_TESTS_RUN_FIXTURE_H
-#define TOVAK_TESTS_RUN_FIXTURE_H
+#ifndef TOVAK_TESTS_SUPPORT_RUN_FIXTURE_H
+#define TOVAK_TESTS_SUPPORT_RUN_FIXTURE_H
 
 #include <filesystem>
 #include <optional>

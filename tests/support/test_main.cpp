@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/harness_reset.h"
+#include "run/harness_reset.h"
 
 namespace tovak::test {
 namespace {

@@ -4,8 +4,8 @@
 ** computation (never converted). A block the input does not read leaves its
 ** fields as they were.
 */
-#ifndef TOVAK_MODEL_ANALYSIS_MODE_CONTROLS_H
-#define TOVAK_MODEL_ANALYSIS_MODE_CONTROLS_H
+#ifndef TOVAK_ENGINE_MODEL_ANALYSIS_MODE_CONTROLS_H
+#define TOVAK_ENGINE_MODEL_ANALYSIS_MODE_CONTROLS_H
 
 #include "engine/model/one_based.h"
 

@@ -10,8 +10,8 @@
 ** driver also clear StressMax), and the analysis modes (their own result
 ** tables).
 */
-#ifndef TOVAK_MODEL_ANALYSIS_RESULTS_H
-#define TOVAK_MODEL_ANALYSIS_RESULTS_H
+#ifndef TOVAK_ENGINE_MODEL_ANALYSIS_RESULTS_H
+#define TOVAK_ENGINE_MODEL_ANALYSIS_RESULTS_H
 
 #include "engine/model/one_based.h"
 #include "engine/model/pile_head_load_cases.h"

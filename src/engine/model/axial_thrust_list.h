@@ -3,8 +3,8 @@
 ** section stage computes moment-curvature tables (kips in US customary runs,
 ** kN in SI). Entries above the count are 0.
 */
-#ifndef TOVAK_MODEL_AXIAL_THRUST_LIST_H
-#define TOVAK_MODEL_AXIAL_THRUST_LIST_H
+#ifndef TOVAK_ENGINE_MODEL_AXIAL_THRUST_LIST_H
+#define TOVAK_ENGINE_MODEL_AXIAL_THRUST_LIST_H
 
 #include "engine/model/one_based.h"
 

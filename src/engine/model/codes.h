@@ -5,8 +5,8 @@
 ** the per-case and per-run clears cover. Every comparison against one of
 ** these codes uses the names here, never the bare number.
 */
-#ifndef TOVAK_MODEL_CODES_H
-#define TOVAK_MODEL_CODES_H
+#ifndef TOVAK_ENGINE_MODEL_CODES_H
+#define TOVAK_ENGINE_MODEL_CODES_H
 
 #include "engine/model/run_options.h"
 
@@ -34,6 +34,8 @@ enum HeadCondition : int {
     kHeadDeflectionMoment = 4,
     kHeadDeflectionSlope = 5,
 };
+inline constexpr int kHeadConditions = 5;  // the codes run 1 .. kHeadConditions
+inline bool Is_Head_Condition(int type) { return type >= kHeadShearMoment && type <= kHeadDeflectionSlope; }
 
 // Section input type i_Section_Type_Input.
 enum SectionType : int {
@@ -53,6 +55,29 @@ enum SectionType : int {
     kUserCurvesSection = 13,
     kMicropile = 14,
 };
+
+// Computation variant RunStatus.i_Section_Variant that the section stage
+// gives each input type: square and octagonal prestressed piles share one
+// variant, solid or hollow; types 11 to 13 skip 10 and 11.
+enum SectionVariant : int {
+    kVariantRectangularConcrete = 1,
+    kVariantDrilledShaft = 2,
+    kVariantShaftWithCasing = 3,
+    kVariantShaftWithCasingAndCore = 4,
+    kVariantSteelPipe = 5,
+    kVariantCircularSolidPrestressed = 6,
+    kVariantCircularHollowPrestressed = 7,
+    kVariantPolygonSolidPrestressed = 8,
+    kVariantPolygonHollowPrestressed = 9,
+    kVariantElastic = 12,
+    kVariantElasticPlastic = 13,
+    kVariantUserCurves = 14,
+};
+
+// Tendon kind i_Tendon_Kind of a prestressed section, 0 .. kTendonKinds - 1:
+// PCI 250, 270 and 300 strands, smooth 145 and 160 ksi bars, deformed bars.
+inline constexpr int kTendonKinds = 6;
+inline bool Is_Tendon_Kind(int kind) { return kind >= 0 && kind < kTendonKinds; }
 
 // Shape code i_Elastic_Shape of an elastic or elastic-plastic section.
 enum ElasticShape : int {

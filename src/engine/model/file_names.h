@@ -3,8 +3,8 @@
 ** moment-versus-EI report file names, and the version text of the banner.
 ** Written only by LGO.
 */
-#ifndef TOVAK_MODEL_FILE_NAMES_H
-#define TOVAK_MODEL_FILE_NAMES_H
+#ifndef TOVAK_ENGINE_MODEL_FILE_NAMES_H
+#define TOVAK_ENGINE_MODEL_FILE_NAMES_H
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/one_based.h"

@@ -7,8 +7,8 @@
 ** a longer text and pads a shorter one, as a fixed-length character variable
 ** does. A text never written holds blanks.
 */
-#ifndef TOVAK_MODEL_FIXED_TEXT_H
-#define TOVAK_MODEL_FIXED_TEXT_H
+#ifndef TOVAK_ENGINE_MODEL_FIXED_TEXT_H
+#define TOVAK_ENGINE_MODEL_FIXED_TEXT_H
 
 #include <array>
 #include <cstddef>

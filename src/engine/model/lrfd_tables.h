@@ -8,8 +8,8 @@
 ** Load types, in the order of the factors: 1 DL, 2 LL, 3 EQ, 4 IM, 5 W, 6 HW,
 ** 7 Ice, 8 Hs, 9 Lr, 10 Rn, 11 Sn, 12 Tm, 13 Sp.
 */
-#ifndef TOVAK_MODEL_LRFD_TABLES_H
-#define TOVAK_MODEL_LRFD_TABLES_H
+#ifndef TOVAK_ENGINE_MODEL_LRFD_TABLES_H
+#define TOVAK_ENGINE_MODEL_LRFD_TABLES_H
 
 #include "engine/model/codes.h"
 #include "engine/model/fixed_text.h"

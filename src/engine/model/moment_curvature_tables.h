@@ -13,8 +13,8 @@
 ** Points beyond i_Curve_Points(s, t) and thrusts beyond the section's count
 ** hold stale values and must not be read.
 */
-#ifndef TOVAK_MODEL_MOMENT_CURVATURE_TABLES_H
-#define TOVAK_MODEL_MOMENT_CURVATURE_TABLES_H
+#ifndef TOVAK_ENGINE_MODEL_MOMENT_CURVATURE_TABLES_H
+#define TOVAK_ENGINE_MODEL_MOMENT_CURVATURE_TABLES_H
 
 #include "engine/model/one_based.h"
 

@@ -7,8 +7,8 @@
 ** index dies in a test instead of corrupting a neighbouring table. Code that
 ** computes an index from input data proves it in range before using it.
 */
-#ifndef TOVAK_MODEL_ONE_BASED_H
-#define TOVAK_MODEL_ONE_BASED_H
+#ifndef TOVAK_ENGINE_MODEL_ONE_BASED_H
+#define TOVAK_ENGINE_MODEL_ONE_BASED_H
 
 #include <array>
 #include <cassert>

@@ -4,8 +4,8 @@
 ** table has room for 200; the per-case result tables for 100, so the reader
 ** refuses more than 100 cases.
 */
-#ifndef TOVAK_MODEL_PILE_HEAD_LOAD_CASES_H
-#define TOVAK_MODEL_PILE_HEAD_LOAD_CASES_H
+#ifndef TOVAK_ENGINE_MODEL_PILE_HEAD_LOAD_CASES_H
+#define TOVAK_ENGINE_MODEL_PILE_HEAD_LOAD_CASES_H
 
 #include "engine/model/one_based.h"
 

@@ -6,8 +6,8 @@
 ** node range handed to a p-y criterion routine and the pile-head condition of
 ** the case being solved.
 */
-#ifndef TOVAK_MODEL_PILE_NODES_H
-#define TOVAK_MODEL_PILE_NODES_H
+#ifndef TOVAK_ENGINE_MODEL_PILE_NODES_H
+#define TOVAK_ENGINE_MODEL_PILE_NODES_H
 
 #include "engine/model/one_based.h"
 

@@ -9,8 +9,8 @@
 ** slot held before. The section stage reads the records in place, by section
 ** number; it never copies them.
 */
-#ifndef TOVAK_MODEL_PILE_SECTION_TABLE_H
-#define TOVAK_MODEL_PILE_SECTION_TABLE_H
+#ifndef TOVAK_ENGINE_MODEL_PILE_SECTION_TABLE_H
+#define TOVAK_ENGINE_MODEL_PILE_SECTION_TABLE_H
 
 #include "engine/model/one_based.h"
 #include "engine/model/pile_nodes.h"

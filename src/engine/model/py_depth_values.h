@@ -3,8 +3,8 @@
 ** processing; rewritten at every node. The layering correction reads the
 ** values the criterion left here at the layer's first node.
 */
-#ifndef TOVAK_MODEL_PY_DEPTH_VALUES_H
-#define TOVAK_MODEL_PY_DEPTH_VALUES_H
+#ifndef TOVAK_ENGINE_MODEL_PY_DEPTH_VALUES_H
+#define TOVAK_ENGINE_MODEL_PY_DEPTH_VALUES_H
 
 namespace tovak {
 

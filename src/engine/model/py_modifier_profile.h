@@ -4,8 +4,8 @@
 ** "UsePYModifiers" presets the count to 1 or 0; a GROUPEFF section replaces
 ** it. The lookups use 1.0 outside the profile and for fewer than two points.
 */
-#ifndef TOVAK_MODEL_PY_MODIFIER_PROFILE_H
-#define TOVAK_MODEL_PY_MODIFIER_PROFILE_H
+#ifndef TOVAK_ENGINE_MODEL_PY_MODIFIER_PROFILE_H
+#define TOVAK_ENGINE_MODEL_PY_MODIFIER_PROFILE_H
 
 #include "engine/model/one_based.h"
 

@@ -5,8 +5,8 @@
 ** other; the echo may rebuild the list. The user deflection values of every
 ** entry are cleared by the reader and filled by no input line.
 */
-#ifndef TOVAK_MODEL_PY_OUTPUT_DEPTHS_H
-#define TOVAK_MODEL_PY_OUTPUT_DEPTHS_H
+#ifndef TOVAK_ENGINE_MODEL_PY_OUTPUT_DEPTHS_H
+#define TOVAK_ENGINE_MODEL_PY_OUTPUT_DEPTHS_H
 
 #include "engine/model/one_based.h"
 

@@ -11,8 +11,8 @@
 ** A record added to this directory must be listed in Reset_All_Records; the
 ** record tests read the directory and fail for one that is missing.
 */
-#ifndef TOVAK_MODEL_RECORDS_H
-#define TOVAK_MODEL_RECORDS_H
+#ifndef TOVAK_ENGINE_MODEL_RECORDS_H
+#define TOVAK_ENGINE_MODEL_RECORDS_H
 
 #include <cstring>
 #include <memory>

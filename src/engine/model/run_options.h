@@ -4,8 +4,8 @@
 ** written to a file it is written as 1 or 0. Fields a run does not set keep
 ** the previous call's values.
 */
-#ifndef TOVAK_MODEL_RUN_OPTIONS_H
-#define TOVAK_MODEL_RUN_OPTIONS_H
+#ifndef TOVAK_ENGINE_MODEL_RUN_OPTIONS_H
+#define TOVAK_ENGINE_MODEL_RUN_OPTIONS_H
 
 namespace tovak {
 

@@ -7,8 +7,8 @@
 ** after each call that can fail and returns at once when it is above 0, so a
 ** run unwinds to LGO without exceptions.
 */
-#ifndef TOVAK_MODEL_RUN_STATUS_H
-#define TOVAK_MODEL_RUN_STATUS_H
+#ifndef TOVAK_ENGINE_MODEL_RUN_STATUS_H
+#define TOVAK_ENGINE_MODEL_RUN_STATUS_H
 
 #include <cstdint>
 

@@ -22,8 +22,8 @@
 ** reads for every type: the prestrains and the prestress, the core and its
 ** filling start from 0 (no core) at every section.
 */
-#ifndef TOVAK_MODEL_SECTION_WORK_RECORD_H
-#define TOVAK_MODEL_SECTION_WORK_RECORD_H
+#ifndef TOVAK_ENGINE_MODEL_SECTION_WORK_RECORD_H
+#define TOVAK_ENGINE_MODEL_SECTION_WORK_RECORD_H
 
 #include <array>
 #include <cassert>

@@ -4,8 +4,8 @@
 ** comparing these names, so the table is the single place a code gets its
 ** meaning. Set by LGO at every call.
 */
-#ifndef TOVAK_MODEL_SOIL_CRITERION_NAMES_H
-#define TOVAK_MODEL_SOIL_CRITERION_NAMES_H
+#ifndef TOVAK_ENGINE_MODEL_SOIL_CRITERION_NAMES_H
+#define TOVAK_ENGINE_MODEL_SOIL_CRITERION_NAMES_H
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/one_based.h"

@@ -10,8 +10,8 @@
 ** an earlier run left there. A per-point field that a layer's criterion does
 ** not use keeps its old value at that layer's points.
 */
-#ifndef TOVAK_MODEL_SOIL_LAYER_TABLE_H
-#define TOVAK_MODEL_SOIL_LAYER_TABLE_H
+#ifndef TOVAK_ENGINE_MODEL_SOIL_LAYER_TABLE_H
+#define TOVAK_ENGINE_MODEL_SOIL_LAYER_TABLE_H
 
 #include "engine/model/one_based.h"
 

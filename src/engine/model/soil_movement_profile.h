@@ -9,8 +9,8 @@
 ** call left is applied when the run's file holds no SOIL MOVEMENTS section,
 ** and with the option off no profile is applied, whoever left it.
 */
-#ifndef TOVAK_MODEL_SOIL_MOVEMENT_PROFILE_H
-#define TOVAK_MODEL_SOIL_MOVEMENT_PROFILE_H
+#ifndef TOVAK_ENGINE_MODEL_SOIL_MOVEMENT_PROFILE_H
+#define TOVAK_ENGINE_MODEL_SOIL_MOVEMENT_PROFILE_H
 
 #include "engine/model/one_based.h"
 #include "engine/model/run_options.h"

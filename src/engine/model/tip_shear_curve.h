@@ -6,8 +6,8 @@
 ** whose options ask for tip shear; a run that neither holds the section nor
 ** asks for tip shear has none.
 */
-#ifndef TOVAK_MODEL_TIP_SHEAR_CURVE_H
-#define TOVAK_MODEL_TIP_SHEAR_CURVE_H
+#ifndef TOVAK_ENGINE_MODEL_TIP_SHEAR_CURVE_H
+#define TOVAK_ENGINE_MODEL_TIP_SHEAR_CURVE_H
 
 #include "engine/model/one_based.h"
 #include "engine/model/run_options.h"

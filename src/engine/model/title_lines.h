@@ -3,8 +3,8 @@
 ** stands in the file (leading blanks kept, padded with blanks). Read by the
 ** echo and copied into the section reports' headings.
 */
-#ifndef TOVAK_MODEL_TITLE_LINES_H
-#define TOVAK_MODEL_TITLE_LINES_H
+#ifndef TOVAK_ENGINE_MODEL_TITLE_LINES_H
+#define TOVAK_ENGINE_MODEL_TITLE_LINES_H
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/one_based.h"

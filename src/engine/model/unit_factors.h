@@ -9,8 +9,8 @@
 ** x * kDegreesPerRadian. The angle helpers keep the order multiply, then
 ** divide.
 */
-#ifndef TOVAK_MODEL_UNIT_FACTORS_H
-#define TOVAK_MODEL_UNIT_FACTORS_H
+#ifndef TOVAK_ENGINE_MODEL_UNIT_FACTORS_H
+#define TOVAK_ENGINE_MODEL_UNIT_FACTORS_H
 
 #include <numbers>
 

@@ -3,8 +3,8 @@
 ** Set_Unit_Labels. Composed texts such as "lbs/in**2" are built from the
 ** pieces at the point of printing.
 */
-#ifndef TOVAK_MODEL_UNIT_LABELS_H
-#define TOVAK_MODEL_UNIT_LABELS_H
+#ifndef TOVAK_ENGINE_MODEL_UNIT_LABELS_H
+#define TOVAK_ENGINE_MODEL_UNIT_LABELS_H
 
 #include "engine/model/fixed_text.h"
 

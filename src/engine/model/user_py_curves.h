@@ -4,8 +4,8 @@
 ** Column 0 of the p values holds the depth of the curve (the layer's top or
 ** bottom), columns 1 .. m the soil resistance of pair k.
 */
-#ifndef TOVAK_MODEL_USER_PY_CURVES_H
-#define TOVAK_MODEL_USER_PY_CURVES_H
+#ifndef TOVAK_ENGINE_MODEL_USER_PY_CURVES_H
+#define TOVAK_ENGINE_MODEL_USER_PY_CURVES_H
 
 #include <cassert>
 

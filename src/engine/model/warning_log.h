@@ -4,8 +4,8 @@
 ** end of the run that a warning was registered. Cleared at every call of LGO;
 ** the counts again at the start of every load case.
 */
-#ifndef TOVAK_MODEL_WARNING_LOG_H
-#define TOVAK_MODEL_WARNING_LOG_H
+#ifndef TOVAK_ENGINE_MODEL_WARNING_LOG_H
+#define TOVAK_ENGINE_MODEL_WARNING_LOG_H
 
 #include "engine/model/one_based.h"
 

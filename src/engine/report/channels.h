@@ -11,8 +11,8 @@
 ** open: such writes are dropped (messages meant for a channel that is not yet
 ** open are sent to StdErr by their writers instead).
 */
-#ifndef TOVAK_REPORT_CHANNELS_H
-#define TOVAK_REPORT_CHANNELS_H
+#ifndef TOVAK_ENGINE_REPORT_CHANNELS_H
+#define TOVAK_ENGINE_REPORT_CHANNELS_H
 
 #include <string>
 #include <string_view>

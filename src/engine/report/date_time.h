@@ -1,8 +1,8 @@
 /*
 ** Date and time: the report's date block and the wall clock of the run.
 */
-#ifndef TOVAK_REPORT_DATE_TIME_H
-#define TOVAK_REPORT_DATE_TIME_H
+#ifndef TOVAK_ENGINE_REPORT_DATE_TIME_H
+#define TOVAK_ENGINE_REPORT_DATE_TIME_H
 
 namespace tovak {
 

@@ -20,8 +20,8 @@
 ** values stops at the first item without a value; more values than items
 ** reuse the layout from its start, one line per repetition.
 */
-#ifndef TOVAK_REPORT_FORMAT_H
-#define TOVAK_REPORT_FORMAT_H
+#ifndef TOVAK_ENGINE_REPORT_FORMAT_H
+#define TOVAK_ENGINE_REPORT_FORMAT_H
 
 #include <cstddef>
 #include <initializer_list>

@@ -5,8 +5,8 @@
 ** identifies records by kind and order; the label words are for a reader.
 ** US customary runs get the US label, every other run the SI form.
 */
-#ifndef TOVAK_REPORT_PLOT_RECORDS_H
-#define TOVAK_REPORT_PLOT_RECORDS_H
+#ifndef TOVAK_ENGINE_REPORT_PLOT_RECORDS_H
+#define TOVAK_ENGINE_REPORT_PLOT_RECORDS_H
 
 #include <string_view>
 

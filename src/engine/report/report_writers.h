@@ -5,8 +5,8 @@
 ** continues it; End_Output_Line ends it; the text-line writers write whole
 ** lines (continuing an open one).
 */
-#ifndef TOVAK_REPORT_REPORT_WRITERS_H
-#define TOVAK_REPORT_REPORT_WRITERS_H
+#ifndef TOVAK_ENGINE_REPORT_REPORT_WRITERS_H
+#define TOVAK_ENGINE_REPORT_REPORT_WRITERS_H
 
 #include <string>
 #include <string_view>

@@ -23,6 +23,15 @@ void Message_Section_Completed(int section, bool ei_only) {
         Write_Layout(Message, "('Completed computing nonlinear bending stiffness of Section ',I0,/)", section);
 }
 
+void Message_Elastic_Plastic_Start(int section) {
+    Write_Layout(Message, "('Start of computing elastic-plastic stiffness and moment capacity of Section ',I0)",
+                 section);
+}
+
+void Message_Elastic_Plastic_Completed(int section) {
+    Write_Layout(Message, "('Completed computing elastic-plastic stiffness of Section ',I0)", section);
+}
+
 void Message_Load_Case_Start(int load_case) {
     Write_Layout(Message, "('Computing lateral response of pile for load number ',I0)", load_case);
 }

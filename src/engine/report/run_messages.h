@@ -3,14 +3,18 @@
 ** load-case loop: progress lines for the host's display and the closing
 ** verdict. Other subsystems write their own progress and error lines.
 */
-#ifndef TOVAK_REPORT_RUN_MESSAGES_H
-#define TOVAK_REPORT_RUN_MESSAGES_H
+#ifndef TOVAK_ENGINE_REPORT_RUN_MESSAGES_H
+#define TOVAK_ENGINE_REPORT_RUN_MESSAGES_H
 
 namespace tovak {
 
 void Message_Input_Completed();
 void Message_Section_Start(int section, bool ei_only);
 void Message_Section_Completed(int section, bool ei_only);
+// The pair around an elastic-plastic section (input type 12): its curve from
+// the section stage and the capacities and stiffnesses of its nodes.
+void Message_Elastic_Plastic_Start(int section);
+void Message_Elastic_Plastic_Completed(int section);
 
 void Message_Load_Case_Start(int load_case);
 // One line per iteration; in the last five iterations before the limit the

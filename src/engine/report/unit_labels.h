@@ -1,8 +1,8 @@
 /*
 ** Unit labels: Set_Unit_Labels fills UnitLabels from the units code.
 */
-#ifndef TOVAK_REPORT_UNIT_LABELS_H
-#define TOVAK_REPORT_UNIT_LABELS_H
+#ifndef TOVAK_ENGINE_REPORT_UNIT_LABELS_H
+#define TOVAK_ENGINE_REPORT_UNIT_LABELS_H
 
 #include <string>
 

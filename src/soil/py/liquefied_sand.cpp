@@ -42,7 +42,6 @@ const double kSmallPile = double(0.3f);
 const double kPdSlope = double(3.81f), kPdIntercept = double(5.6f);
 constexpr double kUpperLimit = 15.0;       // kN/m, before scaling
 constexpr double kLimitDeflection = 150.0;  // mm
-constexpr double kMillimetresPerMetre = 1000.0;
 const double kUncappedYuSI = double(0.15f);
 const double kTailFactor = double(1.05f);
 constexpr double kDeepNote = 6.0;  // m

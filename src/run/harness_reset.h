@@ -5,8 +5,8 @@
 ** never calls it; records carry over between calls as the input format
 ** expects.
 */
-#ifndef TOVAK_ENGINE_HARNESS_RESET_H
-#define TOVAK_ENGINE_HARNESS_RESET_H
+#ifndef TOVAK_RUN_HARNESS_RESET_H
+#define TOVAK_RUN_HARNESS_RESET_H
 
 namespace tovak {
 

@@ -20,8 +20,8 @@
 ** formulas, and the P != 0 form against a semi-infinite formula derived by
 ** hand (see the test of this header).
 */
-#ifndef TOVAK_TESTS_ANALYSIS_BEAM_ON_FOUNDATION_H
-#define TOVAK_TESTS_ANALYSIS_BEAM_ON_FOUNDATION_H
+#ifndef TOVAK_TESTS_SUPPORT_BEAM_ON_FOUNDATION_H
+#define TOVAK_TESTS_SUPPORT_BEAM_ON_FOUNDATION_H
 
 #include <array>
 #include <cmath>

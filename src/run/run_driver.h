@@ -2,8 +2,8 @@
 ** The run driver: one call of LGO from the interface-number test to the
 ** status number.
 */
-#ifndef TOVAK_ENGINE_RUN_DRIVER_H
-#define TOVAK_ENGINE_RUN_DRIVER_H
+#ifndef TOVAK_RUN_RUN_DRIVER_H
+#define TOVAK_RUN_RUN_DRIVER_H
 
 #include <string>
 #include <string_view>

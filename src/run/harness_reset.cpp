@@ -1,4 +1,9 @@
-#include "engine/harness_reset.h"
+/*
+** Reset_Engine_State: the records, the channels, the fixed date, the input
+** line reader and the solver's and force-balance check's own state, in that
+** order, back to what they are when the engine is loaded.
+*/
+#include "run/harness_reset.h"
 
 #include "analysis/analysis.h"
 #include "analysis/force_balance.h"

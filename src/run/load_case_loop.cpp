@@ -6,7 +6,7 @@
 ** 28 (a deflection that is not a number), 29 (a layer without a node) and 52
 ** (an axial thrust above the buckling load).
 */
-#include "engine/load_case_loop.h"
+#include "run/load_case_loop.h"
 
 #include <algorithm>
 #include <cmath>

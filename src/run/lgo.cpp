@@ -17,7 +17,6 @@
 #include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
-#include "engine/load_case_loop.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/file_names.h"
@@ -32,7 +31,6 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
-#include "engine/run_driver.h"
 #include "engine/warning_log.h"
 #include "engine/report/channels.h"
 #include "engine/report/date_time.h"
@@ -44,6 +42,8 @@
 #include "input/input_lines.h"
 #include "input/read_input_data.h"
 #include "input/unit_conversion.h"
+#include "run/load_case_loop.h"
+#include "run/run_driver.h"
 #include "section/analyze_pile_section.h"
 
 namespace tovak {
@@ -253,7 +253,14 @@ void Write_Section_Stage_Heading() {
     Write_Layout(Report, "('Number of Pile Sections Analyzed = ',I0,/)", PileSectionTable.i_Number_of_Sections);
 }
 
+bool Is_Elastic_Plastic_Section(int s) {
+    return s >= 1 && s <= kMaxSections && PileSectionTable.Section(s).i_Section_Type_Input == kElasticPlasticSection;
+}
+
 // Computes every pile section in turn; false when a section stopped the run.
+// An elastic-plastic section takes its curve from the section stage and the
+// capacities and stiffnesses of its nodes from the analysis (lateral runs),
+// between its two run-message lines.
 bool Run_Section_Stage(bool ei_only) {
     const int n = PileSectionTable.i_Number_of_Sections;
     for (RunStatus.i_Current_Section = 1; RunStatus.i_Current_Section <= n; ++RunStatus.i_Current_Section) {
@@ -262,8 +269,14 @@ bool Run_Section_Stage(bool ei_only) {
         if (s == 1) Write_Section_Stage_Heading();
         Write_Layout(Report, "('Pile Section No. ',I0,':',/,19('-'))", s);
         if (!ei_only) Message_Section_Start(s, false);
+        const bool elastic_plastic = Is_Elastic_Plastic_Section(s);
+        if (elastic_plastic) Message_Elastic_Plastic_Start(s);
         Analyze_Pile_Section();
         if (Error_Stop()) return false;
+        if (elastic_plastic) {
+            Set_Elastic_Plastic_Nodes(s);
+            Message_Elastic_Plastic_Completed(s);
+        }
         Message_Section_Completed(RunStatus.i_Current_Section, ei_only);
     }
     return true;

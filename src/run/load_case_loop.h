@@ -2,8 +2,8 @@
 ** The lateral analysis of LGO: the p-y iteration and the report of every
 ** load case (or LRFD load combination).
 */
-#ifndef TOVAK_ENGINE_LOAD_CASE_LOOP_H
-#define TOVAK_ENGINE_LOAD_CASE_LOOP_H
+#ifndef TOVAK_RUN_LOAD_CASE_LOOP_H
+#define TOVAK_RUN_LOAD_CASE_LOOP_H
 
 namespace tovak {
 
