@@ -174,8 +174,13 @@ bool Flush_Channel(Channel ch) {
 const std::string& Channel_Path(Channel ch) { return State(ch).path; }
 
 void Reset_Channels() {
-    for (ChannelState& s : Channels()) {
-        if (s.fd >= 0) ::close(s.fd);
+    for (int ch = 0; ch < 9; ++ch) {
+        ChannelState& s = State(static_cast<Channel>(ch));
+        // What was written reaches the file; only the open line is dropped.
+        if (s.fd >= 0) {
+            Drain(static_cast<Channel>(ch));
+            ::close(s.fd);
+        }
         if (s.file != nullptr) std::fclose(s.file);
         s = ChannelState{};
     }
