@@ -139,7 +139,7 @@ void Set_Thrust_List() {
 
 std::string_view Name(int j) { return LrfdTables.LrfdCombinationName(j).view(); }
 
-const std::string_view kGroupTypeLabels[kLrfdLoadTypes] = {
+constexpr std::string_view kGroupTypeLabels[kLrfdLoadTypes] = {
     "(TR4,'Dead Load   (DL)',$)", "(TR4,'Live Load   (LL)',$)", "(TR4,'Earthquake  (EQ)',$)",
     "(TR4,'Impact Load (IM)',$)", "(TR4,'Wind Load    (W)',$)", "(TR4,'Water Load  (HW)',$)",
     "(TR4,'Ice Load   (Ice)',$)", "(TR4,'Horiz. Soil (Hs)',$)", "(TR4,'Live Roof   (Lr)',$)",
@@ -147,7 +147,7 @@ const std::string_view kGroupTypeLabels[kLrfdLoadTypes] = {
     "(TR4,'Special     (Sp)',$)",
 };
 
-const std::string_view kTotalRows[kLrfdLoadTypes] = {
+constexpr std::string_view kTotalRows[kLrfdLoadTypes] = {
     "('Dead Loads   (DL)',3F24.2,I12)", "('Live Loads   (LL)',3F24.2,I12)", "('Earthquake   (EQ)',3F24.2,I12)",
     "('Impact Load  (IM)',3F24.2,I12)", "('Wind Loads    (W)',3F24.2,I12)", "('Water Loads  (HW)',3F24.2,I12)",
     "('Ice Loads   (Ice)',3F24.2,I12)", "('Horiz. Soil  (Hs)',3F24.2,I12)", "('Live Roof    (Lr)',3F24.2,I12)",
@@ -155,7 +155,7 @@ const std::string_view kTotalRows[kLrfdLoadTypes] = {
     "('Special      (Sp)',3F24.2,I12,///)",
 };
 
-const std::string_view kFactorTerms[kLrfdLoadTypes] = {
+constexpr std::string_view kFactorTerms[kLrfdLoadTypes] = {
     "(F5.2,'*DL',$)",      "(' +',F5.2,'*LL',$)", "(' +',F5.2,'*EQ',$)", "(' +',F5.2,'*IM',$)",
     "(' +',F5.2,'*W ',$)", "(' +',F5.2,'*HW',$)", "(' +',F5.2,'*Ice',$)", "(' +',F5.2,'*Hs',$)",
     "(' +',F5.2,'*Lr',$)", "(' +',F5.2,'*Rn',$)", "(' +',F5.2,'*Sn',$)", "(' +',F5.2,'*Tm',$)",

@@ -26,7 +26,7 @@ struct HeadType {
     bool second_is_slope;
 };
 
-const HeadType kHeadTypes[kHeadConditions] = {
+constexpr HeadType kHeadTypes[kHeadConditions] = {
     {"(I4,'     1     V = ',$)", "(TR1,A,T8,'M = ',$)", true, false},
     {"(I4,'     2     V = ',$)", "(TR1,A,T8,'S = ',$)", true, true},
     {"(I4,'     3     V = ',$)", "(TR1,A,T8,'R = ',$)", true, false},

@@ -17,7 +17,11 @@ namespace tovak {
 namespace {
 
 int g_line_number = 0;
-std::string g_last_line;
+// Built on first use: nothing runs for it when the engine is loaded.
+std::string& Last_Line() {
+    static std::string line;
+    return line;
+}
 // What the cut at kInputLineLength did to the last line read: removed text
 // that was not blank, and split an item in two.
 bool g_cut_lost_text = false;
@@ -86,14 +90,14 @@ private:
 
 void Start_Input_Lines() {
     g_line_number = 0;
-    g_last_line.clear();
+    Last_Line().clear();
     g_cut_lost_text = false;
     g_cut_inside_item = false;
 }
 
 int Input_Line_Number() { return g_line_number; }
 
-const std::string& Last_Input_Line() { return g_last_line; }
+const std::string& Last_Input_Line() { return Last_Line(); }
 
 bool Read_Next_Line(std::string& line) {
     std::string raw;
@@ -107,7 +111,7 @@ bool Read_Next_Line(std::string& line) {
         g_cut_inside_item = !Is_Separator(raw[kInputLineLength - 1]) && !Is_Separator(raw[kInputLineLength]);
         raw.resize(kInputLineLength);
     }
-    g_last_line = raw;
+    Last_Line() = raw;
     line = std::string(Trim_Trailing_Blanks(raw));
     return true;
 }

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "analysis/analysis.h"
 #include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
@@ -92,11 +94,16 @@ void Stop_Names_File_Error(int n) {
     Stop_With_Error_Code("RUN0000" + std::to_string(n), 200 + n);
 }
 
-// Whether two paths name one file: the same path once made absolute and
-// freed of "." and "..", or (for files that exist) one file under two names.
+// Whether two paths name one file: for two files that exist, one file under
+// two names (device and inode; two different files never share a canonical
+// path); otherwise the same path once made absolute and freed of "." and
+// "..". Two existing files cost one status look-up each, which is the
+// repeated call's case: its files are there from the call before.
 bool Same_File(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
     const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
     if (ec) return false;
     const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);

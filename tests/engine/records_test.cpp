@@ -1,9 +1,11 @@
 // The reset of all process-wide records, and that a run does not use it.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,16 +20,17 @@ namespace fs = std::filesystem;
 
 const fs::path kModelDir = fs::path(TOVAK_SOURCE_DIR) / "engine" / "model";
 
-// The process-wide instances a header declares: lines "inline XxxRecord Name;".
+// The process-wide instances a header declares: lines
+// "inline constinit XxxRecord Name;".
 std::vector<std::string> Record_Instances(const std::string& text) {
     std::vector<std::string> names;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
-        std::string first, type, name, rest;
-        if (words >> first >> type >> name && !(words >> rest) && first == "inline" && type.ends_with("Record") &&
-            name.size() > 1 && name.ends_with(";"))
+        std::string first, second, type, name, rest;
+        if (words >> first >> second >> type >> name && !(words >> rest) && first == "inline" &&
+            second == "constinit" && type.ends_with("Record") && name.size() > 1 && name.ends_with(";"))
             names.push_back(name.substr(0, name.size() - 1));
     }
     return names;
@@ -72,6 +75,13 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
             << "record " << records << " of the list";
     });
     EXPECT_EQ(records, 24);
+    // The state at load is zero bytes only, so the loader's zero pages are it
+    // and nothing has to write a record when the engine is loaded.
+    For_Each_Record([](auto& record) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+        EXPECT_EQ(std::count(bytes, bytes + sizeof record, 0), static_cast<std::ptrdiff_t>(sizeof record))
+            << typeid(record).name();
+    });
     // The load state in the records' own terms.
     EXPECT_TRUE(FileNames.InputFileName.is_blank());
     EXPECT_EQ(TitleLines.TitleLine(5).view(), std::string(kTitleLineLength, ' '));

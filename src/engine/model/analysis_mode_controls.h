@@ -46,7 +46,7 @@ struct SpecialAnalysisControlsRecord {
     double KmatrixRefAxial = 0.0;
 };
 
-inline SpecialAnalysisControlsRecord SpecialAnalysisControls;
+inline constinit SpecialAnalysisControlsRecord SpecialAnalysisControls;
 
 }  // namespace tovak
 

@@ -88,7 +88,7 @@ struct AnalysisResultsRecord {
     Table<double, kMaxLengthStudyRows> MaxShearLengthStudy;   // signed
 };
 
-inline AnalysisResultsRecord AnalysisResults;
+inline constinit AnalysisResultsRecord AnalysisResults;
 
 }  // namespace tovak
 

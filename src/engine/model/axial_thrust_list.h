@@ -17,7 +17,7 @@ struct AxialThrustListRecord {
     Table<double, kMaxThrusts> AxialThrust;
 };
 
-inline AxialThrustListRecord AxialThrustList;
+inline constinit AxialThrustListRecord AxialThrustList;
 
 }  // namespace tovak
 

@@ -24,7 +24,7 @@ struct FileNamesRecord {
     FixedText<11> VersionText;
 };
 
-inline FileNamesRecord FileNames;
+inline constinit FileNamesRecord FileNames;
 
 }  // namespace tovak
 

@@ -55,7 +55,7 @@ struct LrfdTablesRecord {
     Table2<double, kLrfdNodeSlots, kLrfdLoadTypes> QLoadTypeNode;  // (node, type)
 };
 
-inline LrfdTablesRecord LrfdTables;
+inline constinit LrfdTablesRecord LrfdTables;
 
 }  // namespace tovak
 

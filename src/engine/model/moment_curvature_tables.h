@@ -37,7 +37,7 @@ struct MomentCurvatureTablesRecord {
     Table<int, kMaxCurveSections> i_Section_Thrust_Count;
 };
 
-inline MomentCurvatureTablesRecord MomentCurvatureTables;
+inline constinit MomentCurvatureTablesRecord MomentCurvatureTables;
 
 }  // namespace tovak
 

@@ -23,7 +23,7 @@ struct NonFiniteFieldsRecord {
     int i_First_Width = 0;               // width of the field
 };
 
-inline NonFiniteFieldsRecord NonFiniteFields;
+inline constinit NonFiniteFieldsRecord NonFiniteFields;
 
 }  // namespace tovak
 

@@ -27,7 +27,7 @@ struct PileHeadLoadCasesRecord {
     Table<double, kMaxDistLoadPoints> DistLoadIntensity;
 };
 
-inline PileHeadLoadCasesRecord PileHeadLoadCases;
+inline constinit PileHeadLoadCasesRecord PileHeadLoadCases;
 
 }  // namespace tovak
 

@@ -62,7 +62,7 @@ struct PileNodesRecord {
     double dYmaxPrevious = 0.0;  // dYmax of the previous solution; reset by the solution at iteration 1
 };
 
-inline PileNodesRecord PileNodes;
+inline constinit PileNodesRecord PileNodes;
 
 }  // namespace tovak
 

@@ -132,7 +132,7 @@ struct PileSectionTableRecord {
     Table<PileSectionRecord, kMaxSections> Section;
 };
 
-inline PileSectionTableRecord PileSectionTable;
+inline constinit PileSectionTableRecord PileSectionTable;
 
 }  // namespace tovak
 

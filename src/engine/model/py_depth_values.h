@@ -29,7 +29,7 @@ struct PyDepthValuesRecord {
     bool b_AtNode = false;
 };
 
-inline PyDepthValuesRecord PyDepthValues;
+inline constinit PyDepthValuesRecord PyDepthValues;
 
 }  // namespace tovak
 

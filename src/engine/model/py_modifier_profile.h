@@ -24,7 +24,7 @@ struct PyModifierProfileRecord {
     bool b_Depths_Converted = false;
 };
 
-inline PyModifierProfileRecord PyModifierProfile;
+inline constinit PyModifierProfileRecord PyModifierProfile;
 
 }  // namespace tovak
 

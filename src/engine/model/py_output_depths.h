@@ -23,7 +23,7 @@ struct PyOutputDepthsRecord {
     Table<int, kMaxPyDepths> i_PY_Depth_Reserved;  // read by nothing
 };
 
-inline PyOutputDepthsRecord PyOutputDepths;
+inline constinit PyOutputDepthsRecord PyOutputDepths;
 
 }  // namespace tovak
 

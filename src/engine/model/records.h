@@ -1,9 +1,13 @@
 /*
 ** Every process-wide record of the engine, and the one reset of them all.
 **
+** Every record is constant-initialised (constinit) and all zero bytes: the
+** loader hands the engine zero pages and no code fills a record at load. A
+** blank text is zeros too (a text never written reads as blanks).
+**
 ** Reset_All_Records puts each record back to its state when the engine is
-** loaded, byte for byte: value-initialised, with the default member
-** initialisers (zeros, false, blank texts). It is a fresh start for a harness
+** loaded, byte for byte: all zeros, as the default member initialisers
+** (zeros, false, blank texts) build it. It is a fresh start for a harness
 ** that runs many independent analyses in one process (the test binaries);
 ** LGO never calls it, because the records carry values from one call to the
 ** next in the way the input format expects.

@@ -39,7 +39,7 @@ struct RunOptionsRecord {
     int KYL = 0;                 // never set: always 0
 };
 
-inline RunOptionsRecord RunOptions;
+inline constinit RunOptionsRecord RunOptions;
 
 }  // namespace tovak
 

@@ -26,7 +26,7 @@ struct RunStatusRecord {
     bool b_Kmatrix_Run = false;    // true while the stiffness-matrix steps report
 };
 
-inline RunStatusRecord RunStatus;
+inline constinit RunStatusRecord RunStatus;
 
 // True once any stop has been recorded; the test every caller makes.
 inline bool Error_Stop() { return RunStatus.i_Error_Status > 0; }

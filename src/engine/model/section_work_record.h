@@ -262,7 +262,7 @@ struct WorkingSectionRecord {
     Table<double, kMaxThrusts> StrainAtCapacity;
 };
 
-inline WorkingSectionRecord SectionWorkRecord;
+inline constinit WorkingSectionRecord SectionWorkRecord;
 
 }  // namespace tovak
 

@@ -18,7 +18,7 @@ struct SoilCriterionNamesRecord {
     Table<FixedText<10>, kSoilCriterionNames> Name;
 };
 
-inline SoilCriterionNamesRecord SoilCriterionNames;
+inline constinit SoilCriterionNamesRecord SoilCriterionNames;
 
 // Fills the table (codes 1 .. 17, then "Undefined ").
 void Set_Soil_Criterion_Names();

@@ -68,7 +68,7 @@ struct SoilLayerTableRecord {
     Table<int, kMaxLayerPoints> i_Field_Test_Type;  // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
 };
 
-inline SoilLayerTableRecord SoilLayerTable;
+inline constinit SoilLayerTableRecord SoilLayerTable;
 
 }  // namespace tovak
 

@@ -29,7 +29,7 @@ struct SoilMovementProfileRecord {
     bool b_Depths_Converted = false;
 };
 
-inline SoilMovementProfileRecord SoilMovementProfile;
+inline constinit SoilMovementProfileRecord SoilMovementProfile;
 
 // True when this run applies soil movement: its options ask for it and the
 // profile holds at least two points. Otherwise every node movement YSoilNode

@@ -27,7 +27,7 @@ struct TipShearCurveRecord {
     bool b_Read_This_Run = false;
 };
 
-inline TipShearCurveRecord TipShearCurve;
+inline constinit TipShearCurveRecord TipShearCurve;
 
 // True when this run's solutions take their tip shear from the curve.
 inline bool Tip_Shear_Applied() {

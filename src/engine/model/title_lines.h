@@ -18,7 +18,7 @@ struct TitleLinesRecord {
     Table<FixedText<kTitleLineLength>, kTitleLines> TitleLine;
 };
 
-inline TitleLinesRecord TitleLines;
+inline constinit TitleLinesRecord TitleLines;
 
 }  // namespace tovak
 

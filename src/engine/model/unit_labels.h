@@ -30,7 +30,7 @@ struct UnitLabelsRecord {
     FixedText<8> StiffnessLabel;
 };
 
-inline UnitLabelsRecord UnitLabels;
+inline constinit UnitLabelsRecord UnitLabels;
 
 }  // namespace tovak
 

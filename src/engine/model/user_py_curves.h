@@ -32,7 +32,7 @@ struct UserPyCurvesRecord {
     }
 };
 
-inline UserPyCurvesRecord UserPyCurves;
+inline constinit UserPyCurvesRecord UserPyCurves;
 
 }  // namespace tovak
 

@@ -19,7 +19,7 @@ struct WarningLogRecord {
     int i_Warning_Count = 0;
 };
 
-inline WarningLogRecord WarningLog;
+inline constinit WarningLogRecord WarningLog;
 
 }  // namespace tovak
 

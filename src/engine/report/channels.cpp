@@ -1,54 +1,136 @@
 /*
 ** Channels: files of the run and the per-channel open line.
+**
+** The output files are written through a buffer of their own, large enough
+** that a report goes out in a few write calls. What matters for the error
+** rules is only whether every byte reached the file, which is known at the
+** latest when the channel is flushed or closed.
 */
 #include "engine/report/channels.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tovak {
 namespace {
 
+// Bytes an output file collects before they are written: the report of a
+// typical run goes out in one write, its plot file in two.
+constexpr std::size_t kOutputBufferSize = 64 * 1024;
+constexpr int kOutputChannels = 4;  // report, plot, run messages, moment-versus-EI report
+
 struct ChannelState {
-    std::FILE* file = nullptr;
+    int fd = -1;                // an output file
+    std::FILE* file = nullptr;  // the input data file
     std::string path;
     std::string line;
     bool line_open = false;
-    bool failed = false;  // a write, flush or reopening of the file failed
-    long long lines = 0;  // lines written to the file since it was opened
+    bool failed = false;        // a write or the closing of the file failed
+    bool reached_file = false;  // bytes were written to the file since it was opened
+    std::size_t buffered = 0;   // bytes waiting in the channel's buffer
+    long long lines = 0;        // lines written to the file since it was opened
 };
 
-std::array<ChannelState, 9> g_channels;
-
-ChannelState& State(Channel ch) {
-    assert(ch >= 0 && ch < static_cast<int>(g_channels.size()));
-    return g_channels[static_cast<std::size_t>(ch)];
+// The channels and the output buffers live in zero-filled static storage
+// built on first use: nothing of them is written when the engine is loaded.
+std::array<ChannelState, 9>& Channels() {
+    static std::array<ChannelState, 9> channels;
+    return channels;
 }
 
-bool Writable(Channel ch) { return ch == StdErr || (ch != InputFile && State(ch).file != nullptr); }
+char g_output_buffers[kOutputChannels][kOutputBufferSize];
+
+ChannelState& State(Channel ch) {
+    assert(ch >= 0 && ch < 9);
+    return Channels()[static_cast<std::size_t>(ch)];
+}
+
+char* Output_Buffer(Channel ch) {
+    switch (ch) {
+        case Report: return g_output_buffers[0];
+        case Plot: return g_output_buffers[1];
+        case Message: return g_output_buffers[2];
+        default: assert(ch == MEIReport); return g_output_buffers[3];
+    }
+}
+
+bool Is_Output(Channel ch) { return ch == Report || ch == Plot || ch == Message || ch == MEIReport; }
+
+bool Writable(Channel ch) { return ch == StdErr || (Is_Output(ch) && State(ch).fd >= 0); }
+
+// Writes what the channel's buffer holds. After a failure nothing more is
+// written: the file can no longer be whole.
+void Drain(Channel ch) {
+    ChannelState& s = State(ch);
+    const char* bytes = Output_Buffer(ch);
+    std::size_t done = 0;
+    while (done < s.buffered && !s.failed) {
+        const ssize_t n = ::write(s.fd, bytes + done, s.buffered - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            s.failed = true;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+        s.reached_file = true;
+    }
+    s.buffered = 0;
+}
+
+void Put(Channel ch, std::string_view text) {
+    ChannelState& s = State(ch);
+    char* buffer = Output_Buffer(ch);
+    while (!text.empty()) {
+        if (s.buffered == kOutputBufferSize) Drain(ch);
+        const std::size_t n = std::min(text.size(), kOutputBufferSize - s.buffered);
+        std::memcpy(buffer + s.buffered, text.data(), n);
+        s.buffered += n;
+        text.remove_prefix(n);
+    }
+}
 
 void Emit(Channel ch, std::string_view text) {
-    std::FILE* f = ch == StdErr ? stderr : State(ch).file;
-    if (f == nullptr) return;
+    if (ch == StdErr) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fputc('\n', stderr);
+        return;
+    }
+    if (State(ch).fd < 0) return;
     ++State(ch).lines;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fputc('\n', f) != EOF;
-    if (!written && ch != StdErr) State(ch).failed = true;
+    Put(ch, text);
+    Put(ch, "\n");
+}
+
+// Creates or replaces the file, as a file opened for writing is.
+int Create_File(const std::string& path) {
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 }  // namespace
 
 bool Open_Output_Channel(Channel ch, const std::string& path) {
-    assert(ch == Report || ch == Plot || ch == Message || ch == MEIReport);
+    assert(Is_Output(ch));
     Close_Channel(ch);
     ChannelState& s = State(ch);
-    s.file = std::fopen(path.c_str(), "w");
+    s.fd = Create_File(path);
     s.path = path;
     s.line.clear();
     s.line_open = false;
     s.failed = false;
+    s.reached_file = false;
+    s.buffered = 0;
     s.lines = 0;
-    return s.file != nullptr;
+    return s.fd >= 0;
 }
 
 bool Open_Input_Channel(const std::string& path) {
@@ -68,20 +150,27 @@ bool Open_Input_Channel(const std::string& path) {
 bool Close_Channel(Channel ch) {
     if (ch == StdErr) return true;
     ChannelState& s = State(ch);
-    if (s.file == nullptr) return !s.failed;
+    if (ch == InputFile) {
+        if (s.file == nullptr) return !s.failed;
+        if (std::ferror(s.file) != 0) s.failed = true;
+        std::fclose(s.file);
+        s.file = nullptr;
+        return !s.failed;
+    }
+    if (s.fd < 0) return !s.failed;
     if (s.line_open) End_Line(ch);
-    if (std::ferror(s.file) != 0) s.failed = true;
-    if (std::fclose(s.file) != 0 && ch != InputFile) s.failed = true;
-    s.file = nullptr;
+    Drain(ch);
+    if (::close(s.fd) != 0 && errno != EINTR) s.failed = true;
+    s.fd = -1;
     s.line.clear();
     s.line_open = false;
     return !s.failed;
 }
 
 bool Flush_Channel(Channel ch) {
-    if (ch == StdErr || ch == InputFile) return true;
+    if (!Is_Output(ch)) return true;
     ChannelState& s = State(ch);
-    if (s.file != nullptr && (std::fflush(s.file) != 0 || std::ferror(s.file) != 0)) s.failed = true;
+    if (s.fd >= 0) Drain(ch);
     return !s.failed;
 }
 
@@ -90,23 +179,35 @@ const std::string& Channel_Path(Channel ch) { return State(ch).path; }
 long long Channel_Lines_Written(Channel ch) { return State(ch).lines; }
 
 void Reset_Channels() {
-    for (ChannelState& s : g_channels) {
+    for (int ch = 0; ch < 9; ++ch) {
+        ChannelState& s = State(static_cast<Channel>(ch));
+        // What was written reaches the file; only the open line is dropped.
+        if (s.fd >= 0) {
+            Drain(static_cast<Channel>(ch));
+            ::close(s.fd);
+        }
         if (s.file != nullptr) std::fclose(s.file);
         s = ChannelState{};
     }
 }
 
-bool Channel_Is_Open(Channel ch) { return ch == StdErr || State(ch).file != nullptr; }
+bool Channel_Is_Open(Channel ch) { return ch == StdErr || State(ch).fd >= 0 || State(ch).file != nullptr; }
 
 bool Restart_Report() {
     ChannelState& s = State(Report);
-    if (s.file == nullptr) return false;
+    if (s.fd < 0) return false;
     s.line.clear();
     s.line_open = false;
+    s.buffered = 0;
     s.lines = 0;
-    s.file = std::freopen(s.path.c_str(), "w", s.file);
-    if (s.file == nullptr) s.failed = true;
-    return s.file != nullptr;
+    // Only bytes that already reached the file need the file begun anew.
+    if (s.reached_file) {
+        ::close(s.fd);
+        s.fd = Create_File(s.path);
+        s.reached_file = false;
+        if (s.fd < 0) s.failed = true;
+    }
+    return s.fd >= 0;
 }
 
 bool Read_Input_Line(std::string& line) {
