@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/harness_reset.h"
+#include "run/harness_reset.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
