@@ -146,6 +146,25 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
     return previous;
 }
 
+// The node's inputs, each with its error test, in their order: false when
+// the run stopped. `default_k` is set where the layer takes the default k.
+bool Api_Node_Inputs(const PyNode& node, ApiSandNode& s, bool& default_k) {
+    const PyNodeDepths& d = node.d;
+    if (!PY_Pile_Width(d.x, s.b)) return false;
+    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    double phi = 0.0;
+    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+    if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Register_Warning(-303);
+
+    s.k = Sand_Layer_Subgrade_Modulus(node.layer, d.xv, default_k);
+    if (!node.is_first() && phi < kZeroFriction) {
+        Stop_Zero_Friction(node.layer);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_API_Sand(int L) {
@@ -161,19 +180,7 @@ void Compute_PY_API_Sand(int L) {
         const int k = node.k;
         s.d = node.d;
         const PyNodeDepths& d = s.d;
-        if (!PY_Pile_Width(d.x, s.b)) return PyNodeEnd::Stop;
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return PyNodeEnd::Stop;
-        s.phi_deg = fn_phi_at_DepthX(d.xv);
-        if (Error_Stop()) return PyNodeEnd::Stop;
-        values.PhiAtX = Degrees_To_Radians(s.phi_deg);
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return PyNodeEnd::Stop;
-        if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Register_Warning(-303);
-
-        s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
-        if (!node.is_first() && values.PhiAtX < kZeroFriction) {
-            Stop_Zero_Friction(L);
-            return PyNodeEnd::Stop;
-        }
+        if (!Api_Node_Inputs(node, s, default_k)) return PyNodeEnd::Stop;
         const SandAngles& a = Sand_Angles_At_Node(k, values.PhiAtX, kK0);
         values.AlphaAtX = a.alpha;
         values.BetaAtX = a.beta;

@@ -215,11 +215,46 @@ double Wedge_Factor(double Y, double theta, double t) {
     return (Y > kSignThreshold) == (theta > kSignThreshold) ? 1.0 + t : 1.0 - t;
 }
 
+// The node's inputs, each with its error test, in their order: false when
+// the run stopped.
+bool Silt_Node_Inputs(const PyNode& node, SiltNode& s) {
+    const int L = node.layer;
+    const PyNodeDepths& d = node.d;
+    if (!PY_Pile_Width(d.x, s.b)) return false;
+    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+    if (!PY_Strength(d.xv, s.c)) return false;
+    if (s.c < kZero && d.xv > SoilLayerTable.XLayerTop(L)) {
+        Stop_Zero_Cohesion(L, d.xv, s.c);
+        return false;
+    }
+    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    s.e50 = fn_e50_at_DepthX(d.xv);
+    if (Error_Stop()) return false;
+    if (s.e50 <= 0.0 && !General_Units()) s.e50 = Matlock_Default_E50(s.c, RunOptions.IUNITS);
+    double phi = 0.0;
+    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (phi < kZero) {
+        Stop_Zero_Friction();
+        return false;
+    }
+    s.k = Subgrade_Modulus(L, d.xv, s.c, s.phi_deg, s.gamma);
+
+    const double theta = PileNodes.EffectiveSlopeAngle, at = std::fabs(theta);
+    if (at > phi) {
+        Write_Block_And_Stop(kSlopeAboveFrictionBlock, "RUN00023", 223, L);
+        return false;
+    }
+    if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && s.c <= 0.0) {
+        Write_Block_And_Stop(kCohesionlessSlopeBlock, "INP00011", 111, L);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int L) {
     const PileNodesRecord& nodes = PileNodes;
-    const SoilLayerTableRecord& layers = SoilLayerTable;
     PyDepthValuesRecord& values = PyDepthValues;
     double pu_previous = 0.0;
     SiltNode s;
@@ -229,35 +264,9 @@ void Compute_PY_Cemented_Silt(int L) {
         const bool print = node.print;
         s.d = node.d;
         const PyNodeDepths& d = s.d;
-        if (!PY_Pile_Width(d.x, s.b)) return PyNodeEnd::Stop;
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return PyNodeEnd::Stop;
-        if (!PY_Strength(d.xv, s.c)) return PyNodeEnd::Stop;
-        if (s.c < kZero && d.xv > layers.XLayerTop(L)) {
-            Stop_Zero_Cohesion(L, d.xv, s.c);
-            return PyNodeEnd::Stop;
-        }
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return PyNodeEnd::Stop;
-        s.e50 = fn_e50_at_DepthX(d.xv);
-        if (Error_Stop()) return PyNodeEnd::Stop;
-        if (s.e50 <= 0.0 && !General_Units()) s.e50 = Matlock_Default_E50(s.c, RunOptions.IUNITS);
-        s.phi_deg = fn_phi_at_DepthX(d.xv);
-        if (Error_Stop()) return PyNodeEnd::Stop;
-        const double phi = values.PhiAtX = Degrees_To_Radians(s.phi_deg);
-        if (phi < kZero) {
-            Stop_Zero_Friction();
-            return PyNodeEnd::Stop;
-        }
-        s.k = Subgrade_Modulus(L, d.xv, s.c, s.phi_deg, s.gamma);
-
+        if (!Silt_Node_Inputs(node, s)) return PyNodeEnd::Stop;
+        const double phi = values.PhiAtX;
         const double theta = nodes.EffectiveSlopeAngle, at = std::fabs(theta);
-        if (at > phi) {
-            Write_Block_And_Stop(kSlopeAboveFrictionBlock, "RUN00023", 223, L);
-            return PyNodeEnd::Stop;
-        }
-        if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && s.c <= 0.0) {
-            Write_Block_And_Stop(kCohesionlessSlopeBlock, "INP00011", 111, L);
-            return PyNodeEnd::Stop;
-        }
         const SandAngles& a = Sand_Angles_At_Node(k, phi, kK0);
         double Ka = a.Ka;
         if (at > kLevelGround) Ka = Sand_Sloping_Ka(theta, phi);

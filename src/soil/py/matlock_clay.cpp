@@ -80,6 +80,51 @@ void Stop_Zero_Cohesion(const MatlockClayNode& n, const MatlockClayVariant& var)
     Stop_With_Error_Code(var.zero_cohesion_code, var.zero_cohesion_number);
 }
 
+// The node's inputs into n, each with its error test, in their order: false
+// when the run stopped.
+bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, MatlockClayNode& n) {
+    PyDepthValuesRecord& values = PyDepthValues;
+    const PyNodeDepths& d = node.d;
+    n.k = node.k;
+    n.first = node.first;
+    n.last = node.last;
+    n.d = d;
+    bool at_layer_point = false;
+    if (!PY_Pile_Width(d.x, n.b)) return false;
+    if (!PY_Strength(d.xv, n.c, at_layer_point)) return false;
+    if (!PY_Unit_Weight(d.xv, n.gamma)) return false;
+    if (var.looks_up_J) {
+        n.J = values.JAtX = fn_J_at_DepthX(d.xv);
+        if (Error_Stop()) return false;
+    } else {
+        n.J = values.JDefault;
+    }
+    if (!PY_Multipliers(d.x, n.pm, n.ym)) return false;
+
+    const double c = n.c;
+    if (!at_layer_point) {
+        if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
+        if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
+    }
+    // A zero strength is accepted at the first node (a clay whose strength
+    // grows from nothing at its top); a negative one nowhere, since it
+    // would make a negative spring.
+    if (node.is_first() ? c < 0.0 : c < kZeroCohesion) {
+        Stop_Zero_Cohesion(n, var);
+        return false;
+    }
+    n.e50 = fn_e50_at_DepthX(d.xv);
+    if (Error_Stop()) return false;
+    if (n.e50 <= 0.0) {
+        if (General_Units()) {
+            RunStatus.i_Error_Status = var.no_default_e50_status;
+            return false;
+        }
+        n.e50 = Matlock_Default_E50(c, RunOptions.IUNITS);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Matlock_Cyclic_Heading() { return RunOptions.NumberOfCycles >= kCyclicHeadingCycles; }
@@ -113,58 +158,19 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     const PileNodesRecord& nodes = PileNodes;
     PyDepthValuesRecord& values = PyDepthValues;
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const int units = RunOptions.IUNITS;
     const double tol = US() ? 1e-8 : 2.54e-10;
     const bool si_factor = SI() || (General_Units() && var.si_factor_in_general_units);
     values.JAtX = values.JDefault;
-    double J = values.JDefault;
     double pu_previous = 0.0;
 
     MatlockClayNode n;
     n.layer = L;
     PY_Node_Loop(L, [&](const PyNode& node) {
-        const bool first = node.is_first();
         const int k = node.k;
-        n.k = k;
-        n.first = node.first;
-        n.last = node.last;
-        n.d = node.d;
-        const PyNodeDepths& d = n.d;
+        const PyNodeDepths& d = node.d;
 
-        double b = 0.0, g = 0.0;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
-        double c = 0.0;
-        bool at_layer_point = false;
-        if (!PY_Strength(d.xv, c, at_layer_point)) return PyNodeEnd::Stop;
-        if (!PY_Unit_Weight(d.xv, g)) return PyNodeEnd::Stop;
-        if (var.looks_up_J) {
-            J = values.JAtX = fn_J_at_DepthX(d.xv);
-            if (Error_Stop()) return PyNodeEnd::Stop;
-        }
-        if (!PY_Multipliers(d.x, n.pm, n.ym)) return PyNodeEnd::Stop;
-
-        if (!at_layer_point) {
-            if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
-            if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
-        }
-        n.b = b;
-        n.c = c;
-        // A zero strength is accepted at the first node (a clay whose strength
-        // grows from nothing at its top); a negative one nowhere, since it
-        // would make a negative spring.
-        if (first ? c < 0.0 : c < kZeroCohesion) {
-            Stop_Zero_Cohesion(n, var);
-            return PyNodeEnd::Stop;
-        }
-        double e50 = fn_e50_at_DepthX(d.xv);
-        if (Error_Stop()) return PyNodeEnd::Stop;
-        if (e50 <= 0.0) {
-            if (General_Units()) {
-                RunStatus.i_Error_Status = var.no_default_e50_status;
-                return PyNodeEnd::Stop;
-            }
-            e50 = Matlock_Default_E50(c, units);
-        }
+        if (!Matlock_Node_Inputs(node, var, n)) return PyNodeEnd::Stop;
+        const double b = n.b, c = n.c, g = n.gamma, J = n.J, e50 = n.e50;
         const double Xr = std::max(2.5 * b, 6.0 * c * b / (g * b + J * c));
 
         double z = PY_Curve_Depth(node, tol);
@@ -173,9 +179,6 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
 
         n.Xr = Xr;
         n.z = z;
-        n.gamma = g;
-        n.e50 = e50;
-        n.J = J;
         n.Np = Np;
         n.y50 = 2.5 * e50 * b;
         if (node.print) var.print_description(n);

@@ -68,6 +68,13 @@ bool PY_Strength(double xv, double& c) {
     return PY_Strength(xv, c, at_layer_point);
 }
 
+bool PY_Friction_Angle(double xv, double& phi_deg, double& phi) {
+    phi_deg = fn_phi_at_DepthX(xv);
+    if (Error_Stop()) return false;
+    phi = PyDepthValues.PhiAtX = Degrees_To_Radians(phi_deg);
+    return true;
+}
+
 bool PY_Unit_Weight(double xv, double& gamma) {
     gamma = PyDepthValues.AvgGammaAtX = fn_AvgGamma_at_DepthX(xv);
     return !Error_Stop();

@@ -142,6 +142,9 @@ bool PY_Pile_Width(double x, double& b);
 // strength warnings.
 bool PY_Strength(double xv, double& c, bool& at_layer_point);
 bool PY_Strength(double xv, double& c);
+// Friction angle at soil depth xv, in degrees and in radians (kept as
+// PyDepthValues.PhiAtX).
+bool PY_Friction_Angle(double xv, double& phi_deg, double& phi);
 // Average effective unit weight from the ground surface to xv, kept as
 // PyDepthValues.AvgGammaAtX.
 bool PY_Unit_Weight(double xv, double& gamma);

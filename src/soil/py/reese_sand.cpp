@@ -271,6 +271,31 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
     return same ? 1.0 + t : 1.0 - t;
 }
 
+// The node's inputs, each with its error test, in their order: false when
+// the run stopped. `default_k` is set where the layer takes the default k.
+bool Sand_Node_Inputs(const PyNode& node, SandNode& s, bool& default_k) {
+    const int L = node.layer;
+    const PyNodeDepths& d = node.d;
+    PyDepthValuesRecord& values = PyDepthValues;
+    if (!PY_Pile_Width(d.x, s.b)) return false;
+    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    double phi = 0.0;
+    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+
+    s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
+    if (default_k) {
+        s.k = fn_API_Sand_Default_k(values.PhiAtX, values.AvgGammaAtX, RunOptions.IUNITS);
+        if (Error_Stop()) return false;
+    }
+    if (phi < kZeroFriction) {
+        Stop_Zero_Friction();
+        return false;
+    }
+    if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Warn_Friction_Angle();
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_Reese_Sand(int L) {
@@ -289,23 +314,8 @@ void Compute_PY_Reese_Sand(int L) {
         const PyNodeDepths& d = s.d;
         const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
 
-        if (!PY_Pile_Width(d.x, s.b)) return PyNodeEnd::Stop;
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return PyNodeEnd::Stop;
-        s.phi_deg = fn_phi_at_DepthX(d.xv);
-        if (Error_Stop()) return PyNodeEnd::Stop;
-        const double phi = values.PhiAtX = Degrees_To_Radians(s.phi_deg);
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return PyNodeEnd::Stop;
-
-        s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
-        if (default_k) {
-            s.k = fn_API_Sand_Default_k(values.PhiAtX, values.AvgGammaAtX, RunOptions.IUNITS);
-            if (Error_Stop()) return PyNodeEnd::Stop;
-        }
-        if (phi < kZeroFriction) {
-            Stop_Zero_Friction();
-            return PyNodeEnd::Stop;
-        }
-        if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Warn_Friction_Angle();
+        if (!Sand_Node_Inputs(node, s, default_k)) return PyNodeEnd::Stop;
+        const double phi = values.PhiAtX;
 
         const SandAngles& a = Sand_Angles_At_Node(k, phi, kK0);
         values.AlphaAtX = a.alpha;

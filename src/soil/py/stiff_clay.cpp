@@ -55,13 +55,52 @@ constexpr double kSmallDeflectionOfWidth = 2e-5;
 const float kPrintedFractions[] = {1e-5f, 5e-5f, 1e-4f, 5e-4f, 0.001f, 0.005f, 0.01f,
                                    0.025f, 0.05f, 0.075f, 0.1f,  0.25f, 0.5f,  1.0f};
 
-void Stop_Zero_Cohesion(std::string_view block) {
-    Write_Layout(Message, block);
-    Write_Layout(Report, block);
-    Stop_With_Error_Code("INP00013", 113);
+
+// The node's inputs into n, each with its error test, in their order, and
+// the average strength over the node's increment kept for the layering
+// correction (`c_previous` the strength of the node before): false when the
+// run stopped.
+bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, double c_previous,
+                             WelchReeseNode& n) {
+    const PyNodeDepths& d = node.d;
+    n.k = node.k;
+    n.d = d;
+    if (!PY_Multipliers(d.x, n.pm, n.ym)) return false;
+    if (!PY_Pile_Width(d.x, n.b)) return false;
+    bool at_layer_point = false;
+    if (!Stiff_Clay_Strength(node, var.zero_cohesion_block, "INP00013", 113, n.c, at_layer_point)) return false;
+    const double c = n.c;
+    if (!at_layer_point) {
+        if (US() && c < kWarnLowUS) Register_Warning(-var.warning_low_us);
+        if (US() && c > kWarnHighUS) Register_Warning(-var.warning_high_us);
+        if (SI() && c < kWarnLowSI) Register_Warning(-var.warning_low_si);
+        if (SI() && c > kWarnHighSI) Register_Warning(-var.warning_high_si);
+    }
+    PyDepthValues.AvgCohesionAtX = node.is_first() ? c : (c_previous + c) / 2.0;
+    // The first layer's own average, for its integral when the ground
+    // surface lies above the pile head.
+    n.ca_layer_1 = 0.0;
+    if (node.layer == 1) {
+        n.ca_layer_1 = fn_Avg_c_at_DepthX(d.xv);
+        if (Error_Stop()) return false;
+    }
+    if (!PY_Unit_Weight(d.xv, n.gamma)) return false;
+    n.e50 = fn_e50_at_DepthX(d.xv);
+    if (n.e50 <= 0.0 && (US() || SI())) n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
+    return true;
 }
 
 }  // namespace
+
+bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
+                         bool& at_layer_point) {
+    if (!PY_Strength(n.d.xv, c, at_layer_point)) return false;
+    if (!(n.is_first() ? c < 0.0 : c < kStiffClayZeroCohesion)) return true;
+    Write_Layout(Message, zero_block);
+    Write_Layout(Report, zero_block);
+    Stop_With_Error_Code(code, number);
+    return false;
+}
 
 double Stiff_Clay_Layer_K(int L, double xv) {
     SoilLayerTableRecord& layers = SoilLayerTable;
@@ -131,7 +170,6 @@ double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, b
 void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const PileNodesRecord& nodes = PileNodes;
     const SoilLayerTableRecord& layers = SoilLayerTable;
-    PyDepthValuesRecord& values = PyDepthValues;
     RunOptionsRecord& options = RunOptions;
     const bool cyclic = options.b_CyclicLoading;
     const bool defaults = US() || SI();  // general units take no defaults
@@ -143,43 +181,11 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     WelchReeseNode n;
     n.layer = L;
     PY_Node_Loop(L, [&](const PyNode& node) {
-        const bool first = node.is_first();
         const int k = node.k;
-        n.k = k;
-        n.d = node.d;
-        const PyNodeDepths& d = n.d;
+        const PyNodeDepths& d = node.d;
 
-        if (!PY_Multipliers(d.x, n.pm, n.ym)) return PyNodeEnd::Stop;
-        double b = 0.0, g = 0.0;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
-        double c = 0.0;
-        bool at_layer_point = false;
-        if (!PY_Strength(d.xv, c, at_layer_point)) return PyNodeEnd::Stop;
-        // A zero strength is accepted at the first node (a clay whose strength
-        // grows from nothing at its top); a negative one nowhere, since it
-        // would make a negative spring.
-        if (first ? c < 0.0 : c < kStiffClayZeroCohesion) {
-            Stop_Zero_Cohesion(var.zero_cohesion_block);
-            return PyNodeEnd::Stop;
-        }
-        if (!at_layer_point) {
-            if (US() && c < kWarnLowUS) Register_Warning(-var.warning_low_us);
-            if (US() && c > kWarnHighUS) Register_Warning(-var.warning_high_us);
-            if (SI() && c < kWarnLowSI) Register_Warning(-var.warning_low_si);
-            if (SI() && c > kWarnHighSI) Register_Warning(-var.warning_high_si);
-        }
-        values.AvgCohesionAtX = first ? c : (c_previous + c) / 2.0;
-        // The first layer's own average, for its integral when the ground
-        // surface lies above the pile head.
-        double ca_layer_1 = 0.0;
-        if (L == 1) {
-            ca_layer_1 = fn_Avg_c_at_DepthX(d.xv);
-            if (Error_Stop()) return PyNodeEnd::Stop;
-        }
-        if (!PY_Unit_Weight(d.xv, g)) return PyNodeEnd::Stop;
-        double e50 = fn_e50_at_DepthX(d.xv);
-        if (e50 <= 0.0 && defaults) e50 = Welch_Reese_Default_E50(c, options.IUNITS);
-
+        if (!Welch_Reese_Node_Inputs(node, var, c_previous, n)) return PyNodeEnd::Stop;
+        const double b = n.b, c = n.c, g = n.gamma, e50 = n.e50;
         const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
         double ks = 0.0;
         if (var.with_k) {
@@ -197,7 +203,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         const double pu = std::min(pct, pcd);
 
         PY_Add_To_Layer_Integral(node, pu, pu_previous);
-        PY_Surface_Layer_Integral(node, 3.0 * ca_layer_1 * b + pu);
+        PY_Surface_Layer_Integral(node, 3.0 * n.ca_layer_1 * b + pu);
         c_previous = c;
 
         const double y50 = 2.5 * e50 * b;
@@ -205,10 +211,6 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, var.with_k); };
         if (node.print) {
             n.z = z;
-            n.b = b;
-            n.c = c;
-            n.gamma = g;
-            n.e50 = e50;
             n.ks = ks;
             n.pct = pct;
             n.pcd = pcd;

@@ -33,6 +33,15 @@ inline constexpr double kStiffClayZeroCohesion = 1e-10;
 // default is applied here.
 double Stiff_Clay_Layer_K(int L, double xv);
 
+// The strength c at node n (PY_Strength) with the stiff clays' test: a zero
+// strength is accepted at the first node (a clay whose strength grows from
+// nothing at its top), a negative one nowhere, since it would make a
+// negative spring. Else the criterion's input error `zero_block` goes to
+// the run-message file and the report, the run stops with `code` and
+// `number`, and false is returned.
+bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
+                         bool& at_layer_point);
+
 // Stores Es as EsNode(k) in store mode. A negative or infinite modulus (a
 // negative subgrade modulus or p-multiplier, a sloping-ground factor past
 // its range) would make the solver return a solution of no meaning:
@@ -54,6 +63,7 @@ struct WelchReeseNode {
     double c = 0.0;
     double gamma = 0.0;  // average effective unit weight
     double e50 = 0.0;    // as used (input or default)
+    double ca_layer_1 = 0.0;  // in layer 1: the average strength from the ground surface
     double ks = 0.0;     // subgrade modulus as used (with k only)
     double pct = 0.0;    // wedge resistance, sloping-ground factor applied
     double pcd = 0.0;    // flow resistance

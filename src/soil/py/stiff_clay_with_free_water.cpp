@@ -201,62 +201,60 @@ void Print_Description(const Printed& v, const Node& n, bool cyclic) {
     Write_Plot_Record_7(v.d.xv, kStiffClayCurvePoints, "stiff clay with free water", v.k);
 }
 
+// The node's inputs into v, each with its error test, in their order, and
+// the average strength above the node kept for the layering correction
+// (`c_previous` the strength of the node before, then of this one): false
+// when the run stopped.
+bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v) {
+    const int L = node.layer;
+    const PyNodeDepths& d = node.d;
+    const bool defaults = US() || SI();  // general units take no defaults
+    v.layer = L;
+    v.k = node.k;
+    v.d = d;
+    if (!PY_Multipliers(d.x, v.pm, v.ym)) return false;
+    if (!PY_Pile_Width(d.x, v.b)) return false;
+    bool at_layer_point = false;
+    if (!Stiff_Clay_Strength(node, kZeroCohesionBlock, "INP00014", 114, v.c, at_layer_point)) return false;
+    const double c = v.c;
+    if (!at_layer_point) {
+        if (US() && c < kWarnLowUS) Register_Warning(-3051);
+        if (US() && c > kWarnHighUS) Register_Warning(-3052);
+        if (SI() && c < kWarnLowSI) Register_Warning(-3053);
+        if (SI() && c > kWarnHighSI) Register_Warning(-3054);
+    }
+    if (!PY_Unit_Weight(d.xv, v.gamma)) return false;
+    // The average strength above the node: in the first layer from the
+    // ground surface (at the depth along the pile), below it over the
+    // node's increment.
+    v.ca = node.is_first() ? c : (c_previous + c) / 2.0;
+    if (L == 1) {
+        v.ca = fn_Avg_c_at_DepthX(d.x);
+        if (Error_Stop()) return false;
+    }
+    PyDepthValues.AvgCohesionAtX = v.ca;
+    c_previous = c;
+
+    v.ks = Stiff_Clay_Layer_K(L, d.xv);
+    if (SoilLayerTable.KLayerTop(L) <= 0.0 && defaults) v.ks = Default_K(c, cyclic);
+    v.e50 = fn_e50_at_DepthX(d.xv);
+    if (v.e50 <= 0.0 && defaults) v.e50 = Default_E50(c);
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
     const PileNodesRecord& nodes = PileNodes;
-    const SoilLayerTableRecord& layers = SoilLayerTable;
-    PyDepthValuesRecord& values = PyDepthValues;
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const bool defaults = US() || SI();  // general units take no defaults
     double pr_previous = 0.0, c_previous = 0.0;
 
     PY_Node_Loop(L, [&](const PyNode& node) {
-        const bool first = node.is_first();
         const int k = node.k;
         Printed v{};
-        v.layer = L;
-        v.k = k;
-        v.d = node.d;
-        const PyNodeDepths& d = v.d;
 
-        if (!PY_Multipliers(d.x, v.pm, v.ym)) return PyNodeEnd::Stop;
-        double b = 0.0, g = 0.0;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
-        double c = 0.0;
-        bool at_layer_point = false;
-        if (!PY_Strength(d.xv, c, at_layer_point)) return PyNodeEnd::Stop;
-        // A zero strength is accepted at the first node; a negative one
-        // nowhere, since it would make a negative spring.
-        if (first ? c < 0.0 : c < kStiffClayZeroCohesion) {
-            Write_Layout(Message, kZeroCohesionBlock);
-            Write_Layout(Report, kZeroCohesionBlock);
-            Stop_With_Error_Code("INP00014", 114);
-            return PyNodeEnd::Stop;
-        }
-        if (!at_layer_point) {
-            if (US() && c < kWarnLowUS) Register_Warning(-3051);
-            if (US() && c > kWarnHighUS) Register_Warning(-3052);
-            if (SI() && c < kWarnLowSI) Register_Warning(-3053);
-            if (SI() && c > kWarnHighSI) Register_Warning(-3054);
-        }
-        if (!PY_Unit_Weight(d.xv, g)) return PyNodeEnd::Stop;
-        // The average strength above the node: in the first layer from the
-        // ground surface (at the depth along the pile), below it over the
-        // node's increment.
-        double ca = first ? c : (c_previous + c) / 2.0;
-        if (L == 1) {
-            ca = fn_Avg_c_at_DepthX(d.x);
-            if (Error_Stop()) return PyNodeEnd::Stop;
-        }
-        values.AvgCohesionAtX = ca;
-        c_previous = c;
-
-        double ks = Stiff_Clay_Layer_K(L, d.xv);
-        if (layers.KLayerTop(L) <= 0.0 && defaults) ks = Default_K(c, cyclic);
-        double e50 = fn_e50_at_DepthX(d.xv);
-        if (e50 <= 0.0 && defaults) e50 = Default_E50(c);
-
+        if (!Node_Inputs(node, cyclic, c_previous, v)) return PyNodeEnd::Stop;
+        const double b = v.b, c = v.c, ca = v.ca, g = v.gamma, ks = v.ks, e50 = v.e50;
         const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
 
         Node n;
@@ -278,12 +276,6 @@ void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
 
         if (node.print) {
             v.z = z;
-            v.b = b;
-            v.c = c;
-            v.ca = ca;
-            v.gamma = g;
-            v.ks = ks;
-            v.e50 = e50;
             v.pct = pct;
             v.pcd = pcd;
             Print_Description(v, n, cyclic);
