@@ -36,10 +36,10 @@ constexpr int kSandSteps = 500;
 double Quadratic_Depth(double a, double B, double F0) { return (std::sqrt(B * B + 4.0 * a * F0) - B) / (2.0 * a); }
 
 double Soft_Clay_Depth(int L, double F0, bool with_J) {
-    PyDepthValuesRecord& v = PyDepthValues;
-    const double b = v.DiameterAtX, c = v.CohesionAtX, g = v.AvgGammaAtX;
-    if (!with_J) v.JAtX = v.JDefault;
-    const double J = v.JAtX;
+    PyDepthValuesRecord& values = PyDepthValues;
+    const double b = values.DiameterAtX, c = values.CohesionAtX, g = values.AvgGammaAtX;
+    if (!with_J) values.JAtX = values.JDefault;
+    const double J = values.JAtX;
     const bool cyclic = RunOptions.b_CyclicLoading;
     const double rate = g * b + J * c;  // growth of pu = 3 c b + rate z
     const double Xr = 6.0 * c * b / rate;
@@ -56,8 +56,8 @@ double Soft_Clay_Depth(int L, double F0, bool with_J) {
 }
 
 double Stiff_Clay_Without_Water_Depth(double F0) {
-    const PyDepthValuesRecord& v = PyDepthValues;
-    const double b = v.DiameterAtX, c = v.CohesionAtX, ca = v.AvgCohesionAtX, g = v.AvgGammaAtX;
+    const PyDepthValuesRecord& values = PyDepthValues;
+    const double b = values.DiameterAtX, c = values.CohesionAtX, ca = values.AvgCohesionAtX, g = values.AvgGammaAtX;
     const double Xr = (9.0 * c - 3.0 * ca) * b / (g * b + 0.5 * ca);
     const double a = 0.25 * ca + 0.5 * g * b, B = 3.0 * ca * b;
     const double FXr = B * Xr + a * Xr * Xr;
@@ -66,8 +66,8 @@ double Stiff_Clay_Without_Water_Depth(double F0) {
 }
 
 double Stiff_Clay_With_Water_Depth(double F0) {
-    const PyDepthValuesRecord& v = PyDepthValues;
-    const double b = v.DiameterAtX, c = v.CohesionAtX, ca = v.AvgCohesionAtX, g = v.AvgGammaAtX;
+    const PyDepthValuesRecord& values = PyDepthValues;
+    const double b = values.DiameterAtX, c = values.CohesionAtX, ca = values.AvgCohesionAtX, g = values.AvgGammaAtX;
     const bool cyclic = RunOptions.b_CyclicLoading;
     const double Xr = (11.0 * c - 2.0 * ca) * b / (g * b + double(2.83f) * ca);
     const double dz = Xr / kStiffClaySteps;
@@ -89,10 +89,10 @@ double Stiff_Clay_With_Water_Depth(double F0) {
 // Reese's A, stepped to the depth Xt where it meets the flow resistance
 // D gamma b z; cemented silt adds its cohesive part.
 double Sand_Depth(double F0, bool cemented_silt) {
-    const PyDepthValuesRecord& v = PyDepthValues;
-    const double b = v.DiameterAtX, c = v.CohesionAtX, g = v.AvgGammaAtX;
-    const double phi = v.PhiAtX, alpha = v.AlphaAtX, beta = v.BetaAtX;
-    const double K0 = v.K0AtX, Ka = v.KaAtX, Kp = v.KpAtX, z0 = v.ZBelowGroundAtX;
+    const PyDepthValuesRecord& values = PyDepthValues;
+    const double b = values.DiameterAtX, c = values.CohesionAtX, g = values.AvgGammaAtX;
+    const double phi = values.PhiAtX, alpha = values.AlphaAtX, beta = values.BetaAtX;
+    const double K0 = values.K0AtX, Ka = values.KaAtX, Kp = values.KpAtX, z0 = values.ZBelowGroundAtX;
     const double W = std::tan(beta) * (std::tan(alpha) * Kp +
                                        K0 * (std::tan(phi) * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) -
                                              std::tan(alpha)));
@@ -124,13 +124,13 @@ double Sand_Depth(double F0, bool cemented_silt) {
 }  // namespace
 
 void Compute_Equivalent_Depth_Of_Layer_Top(int L) {
-    SoilLayerTableRecord& s = SoilLayerTable;
+    SoilLayerTableRecord& layers = SoilLayerTable;
     if (L < 1 || L > kMaxLayers) return;
     double F0 = 0.0;
     for (int k = 1; k <= L - 1; ++k)
-        if (s.FIntegralLayer(k) < kSmallIntegral) s.FIntegralLayer(k) = s.FIntegralLayerCopy(k);
+        if (layers.FIntegralLayer(k) < kSmallIntegral) layers.FIntegralLayer(k) = layers.FIntegralLayerCopy(k);
     for (int k = 1; k <= L - 1; ++k) {
-        F0 += s.FIntegralLayer(k);
+        F0 += layers.FIntegralLayer(k);
         if (F0 > kHugeIntegral) F0 = kCappedIntegral;
     }
 
@@ -150,8 +150,8 @@ void Compute_Equivalent_Depth_Of_Layer_Top(int L) {
     // no unit weight under a sand) can match no integral: rather than an
     // infinite or undefined depth that would reach the springs, the layer is
     // evaluated at its actual depth, as when no correction applies.
-    if (!std::isfinite(ze)) ze = s.XLayerTop(L) - PileNodes.XGroundSurface;
-    s.XEquivDepthLayerTop(L) = ze;
+    if (!std::isfinite(ze)) ze = layers.XLayerTop(L) - PileNodes.XGroundSurface;
+    layers.XEquivDepthLayerTop(L) = ze;
 }
 
 }  // namespace tovak

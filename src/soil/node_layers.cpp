@@ -22,35 +22,35 @@ namespace {
 // block of a layer whose bottom node cannot be found.
 template <typename Depths, typename Diagnostic>
 void Assign_Ranges(int n, const Depths& X, const Diagnostic& diagnostic) {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    s.i_TopNodeInLayer.fill(0);
-    s.i_BottomNodeInLayer.fill(0);
-    const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
-    if (n < 1 || layers < 1) return;
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    layers.i_TopNodeInLayer.fill(0);
+    layers.i_BottomNodeInLayer.fill(0);
+    const int layer_count = std::min(layers.i_Number_of_Layers, kMaxLayers);
+    if (n < 1 || layer_count < 1) return;
     int last = 0;  // the last layer with nodes
-    for (int L = 1; L <= layers; ++L) {
+    for (int L = 1; L <= layer_count; ++L) {
         int k = n;
         for (int i = 1; i <= n; ++i)
-            if (X(i) >= s.XLayerTop(L)) {
+            if (X(i) >= layers.XLayerTop(L)) {
                 k = i;
                 break;
             }
-        if (X(k) > s.XLayerBottom(L)) continue;
-        s.i_TopNodeInLayer(L) = k;
+        if (X(k) > layers.XLayerBottom(L)) continue;
+        layers.i_TopNodeInLayer(L) = k;
         last = L;
-        if (s.XLayerBottom(L) >= X(n)) break;
+        if (layers.XLayerBottom(L) >= X(n)) break;
     }
     if (last == 0) return;
-    s.i_BottomNodeInLayer(last) = n;
+    layers.i_BottomNodeInLayer(last) = n;
     for (int L = 1; L < last; ++L) {
-        if (s.i_TopNodeInLayer(L) == 0) continue;
+        if (layers.i_TopNodeInLayer(L) == 0) continue;
         int below = L + 1;
-        while (below <= last && s.i_TopNodeInLayer(below) == 0) ++below;
+        while (below <= last && layers.i_TopNodeInLayer(below) == 0) ++below;
         if (below > last) {
-            diagnostic(n, L, below, last, layers);
+            diagnostic(n, L, below, last, layer_count);
             continue;
         }
-        s.i_BottomNodeInLayer(L) = s.i_TopNodeInLayer(below) - 1;
+        layers.i_BottomNodeInLayer(L) = layers.i_TopNodeInLayer(below) - 1;
     }
 }
 
@@ -58,39 +58,39 @@ void Assign_Ranges(int n, const Depths& X, const Diagnostic& diagnostic) {
 
 void Assign_Nodes_To_Layers(int number_of_nodes) {
     Assign_Ranges(number_of_nodes, [](int i) { return PileNodes.XVertNode(i); },
-                  [](int n, int L, int k, int j, int layers) {
+                  [](int n, int L, int k, int j, int layer_count) {
                       Write_Layout(Report,
                                    "('ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers',/,"
                                    "'Num_Nodes_To_Assign = ',I0,/,'i_layer             = ',I0,/,"
                                    "'k_layer             = ',I0,/,'JLastLayer          = ',I0,/,"
                                    "'i_Number_of_Layers  = ',I0)",
-                                   n, L, k, j, layers);
+                                   n, L, k, j, layer_count);
                   });
 }
 
 void Assign_PY_Output_Depths_To_Layers(int number_of_depths) {
     Assign_Ranges(number_of_depths, [](int i) { return PileNodes.XNode(i); },
-                  [](int n, int L, int k, int j, int layers) {
+                  [](int n, int L, int k, int j, int layer_count) {
                       Write_Layout(Report,
                                    "('ERROR 3 in computing i_BottomNodeInLayer in subroutine "
                                    "Assign_PY_Output_Depths_To_Layers',/,'Num_Nodes_To_Assign = ',I0,/,"
                                    "'ilayer = ',I0,/,'klayer = ',I0,/,'jlayer = ',I0,/,'i_Number_of_Layers = ',I0)",
-                                   n, L, k, j, layers);
+                                   n, L, k, j, layer_count);
                   });
 }
 
 bool Layer_Lacks_Node(int L) {
-    const SoilLayerTableRecord& s = SoilLayerTable;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
     const int n = PileNodes.i_Number_of_Nodes;
     if (L <= 1 || L > kMaxLayers || n < 1) return false;
-    return s.i_TopNodeInLayer(L) == 0 && PileNodes.XVertNode(n) > s.XLayerTop(L) &&
-           s.XEquivDepthLayerTop(L) == kEquivDepthNotComputed && !s.b_Below_Rock_Layer(L);
+    return layers.i_TopNodeInLayer(L) == 0 && PileNodes.XVertNode(n) > layers.XLayerTop(L) &&
+           layers.XEquivDepthLayerTop(L) == kEquivDepthNotComputed && !layers.b_Below_Rock_Layer(L);
 }
 
 void Stop_Thin_Layer(int L, ThinLayerWording wording) {
-    const SoilLayerTableRecord& s = SoilLayerTable;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
     const int n = PileNodes.i_Number_of_Nodes;
-    const double thickness = s.XLayerBottom(L) - s.XLayerTop(L);
+    const double thickness = layers.XLayerBottom(L) - layers.XLayerTop(L);
     const double increment = n > 1 ? PileNodes.XPileLength / (n - 1) : 0.0;
     // The estimate is shown only when it is a whole number the field can hold;
     // a layer of zero thickness gives none.
@@ -129,13 +129,13 @@ void Stop_Thin_Layer(int L, ThinLayerWording wording) {
 }
 
 bool Run_PY_Pass(PyPass pass, bool check_layers_without_nodes) {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    s.i_Rock_Layers_Above = 0;
-    const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
-    for (int L = 1; L <= layers; ++L) {
-        if (s.i_TopNodeInLayer(L) != 0) {
-            PileNodes.i_TopNodeInRange = s.i_TopNodeInLayer(L);
-            PileNodes.i_BottomNodeInRange = s.i_BottomNodeInLayer(L);
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    layers.i_Rock_Layers_Above = 0;
+    const int layer_count = std::min(layers.i_Number_of_Layers, kMaxLayers);
+    for (int L = 1; L <= layer_count; ++L) {
+        if (layers.i_TopNodeInLayer(L) != 0) {
+            PileNodes.i_TopNodeInRange = layers.i_TopNodeInLayer(L);
+            PileNodes.i_BottomNodeInRange = layers.i_BottomNodeInLayer(L);
             if (const PyCriterion* c = Find_PY_Criterion(L)) {
                 c->routine(L);
                 // The iterations pass over the user-curve routine without a test:

@@ -39,8 +39,8 @@ SoilClass Soil_Class(int L, int P) {
     const PyCriterion* c = Find_PY_Criterion(L);
     if (c == nullptr) return SoilClass::Unclassified;
     if (c->soil_class != SoilClass::CohesiveWhenStrength) return c->soil_class;
-    const SoilLayerTableRecord& s = SoilLayerTable;
-    return s.CohesionOrQu.in_range(P) && s.CohesionOrQu(P) > 0.0 ? SoilClass::Cohesive : SoilClass::Cohesionless;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    return layers.CohesionOrQu.in_range(P) && layers.CohesionOrQu(P) > 0.0 ? SoilClass::Cohesive : SoilClass::Cohesionless;
 }
 
 std::string_view Length_Label() { return UnitLabels.LengthLabel.trimmed(); }
@@ -138,9 +138,9 @@ void Stop_Unmatched_Classes(StrengthKind kind, double x, SoilClass upper, SoilCl
     Stop_With_Error_Code("RUN00024", 230);
 }
 
-void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int layers) {
+void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int layer_count) {
     const bool rock = kind == StrengthKind::MassiveRockQu;
-    const SoilLayerTableRecord& s = SoilLayerTable;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
     Write_Layout(Report, "(/)");
     List_Line("Internal error in function C (undrained shear strength)");
     List_Line("The layer interface cannot be located");
@@ -152,19 +152,19 @@ void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int laye
     List_Line(rock ? "b_XElevAtPileTip               = " : "b_AtTip               = ", at_tip);
     List_Line("b_AtNode              = ", true);
     // The last pair the search tried: the deepest layer and the slot below it.
-    List_Line("Layer index above     = ", layers);
-    List_Line("Layer index below     = ", layers + 1);
-    const double bottom = s.XLayerBottom.in_range(layers) ? s.XLayerBottom(layers) : 0.0;
-    const double top = s.XLayerTop.in_range(layers + 1) ? s.XLayerTop(layers + 1) : 0.0;
+    List_Line("Layer index above     = ", layer_count);
+    List_Line("Layer index below     = ", layer_count + 1);
+    const double bottom = layers.XLayerBottom.in_range(layer_count) ? layers.XLayerBottom(layer_count) : 0.0;
+    const double top = layers.XLayerTop.in_range(layer_count + 1) ? layers.XLayerTop(layer_count + 1) : 0.0;
     List_Line("DABS(X-XLayerBottom(KTOP))    = ", std::fabs(x - bottom));
     List_Line("DABS(X-XLayerTop(KBOT))    = ", std::fabs(x - top));
     Stop_With_Error_Code("RUN00999", 999);
 }
 
 double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) {
-    const SoilLayerTableRecord& s = SoilLayerTable;
-    const LayerPointArray& D = s.XPointDepth;
-    const int N = std::clamp(s.i_Number_of_Layer_Points, 0, kMaxLayerPoints);
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    const LayerPointArray& D = layers.XPointDepth;
+    const int N = std::clamp(layers.i_Number_of_Layer_Points, 0, kMaxLayerPoints);
     const double tol = kStrengthTolerance;
 
     bool& at_node = PyDepthValues.b_AtNode;
@@ -196,17 +196,17 @@ double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) 
     }
 
     // On an interior point: the boundary of two consecutive layers.
-    const int layers = std::clamp(s.i_Number_of_Layers, 0, kMaxLayers);
+    const int layer_count = std::clamp(layers.i_Number_of_Layers, 0, kMaxLayers);
     int j = 0;
-    for (int m = 1; m <= layers - 1; ++m)
-        if (std::fabs(x - s.XLayerBottom(m)) < tol && std::fabs(x - s.XLayerTop(m + 1)) < tol) {
+    for (int m = 1; m <= layer_count - 1; ++m)
+        if (std::fabs(x - layers.XLayerBottom(m)) < tol && std::fabs(x - layers.XLayerTop(m + 1)) < tol) {
             j = m;
             break;
         }
     // The point found lies at or above the interior point within the
     // tolerance, so i < N and point i + 1 exists.
     if (j == 0 || i >= N) {
-        Stop_Interface_Not_Found(kind, x, at_tip, layers);
+        Stop_Interface_Not_Found(kind, x, at_tip, layer_count);
         return 0.0;
     }
     const double vu = v(i), vl = v(i + 1);

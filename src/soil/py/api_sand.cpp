@@ -97,7 +97,7 @@ void Print_Description(const ApiSandNode& s, bool below_rock) {
     const bool us = US();
     const std::string len = PY_Length_Unit(), ft = PY_Depth_Unit(), fpl = PY_Force_Per_Length_Unit();
     const std::string_view pci = UnitLabels.UnitWeightLabel.trimmed(), pcf = UnitLabels.InputUnitWeightLabel.trimmed();
-    const PileNodesRecord& p = PileNodes;
+    const PileNodesRecord& nodes = PileNodes;
     if (RunOptions.b_CyclicLoading)
         Write_Layout(Report, "(/,/,'p-y Curve Computed Using API Sand Criteria for Cyclic Loading',/)");
     else
@@ -106,9 +106,9 @@ void Print_Description(const ApiSandNode& s, bool below_rock) {
     PY_Print_Labelled_Real("Depth below pile head", "F12.3", PY_Depth_For_Print(s.d.xv), ft);
     PY_Print_Labelled_Real("Depth below ground surface", "F12.3", PY_Depth_For_Print(s.d.z0), ft);
     PY_Print_Labelled_Real("Equivalent Depth (see note)", "F12.3", PY_Depth_For_Print(s.z), ft);
-    PY_Print_Labelled_Real("Ground Slope Angle", "F12.3", p.GroundSlopeAngle * kDegreesPerRadian, "degrees");
-    PY_Print_Labelled_Real("Pile Batter", "F12.3", p.PileBatterAngle * kDegreesPerRadian, "degrees");
-    PY_Print_Labelled_Real("Effective Slope", "F12.3", p.EffectiveSlopeAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Ground Slope Angle", "F12.3", nodes.GroundSlopeAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Pile Batter", "F12.3", nodes.PileBatterAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Effective Slope", "F12.3", nodes.EffectiveSlopeAngle * kDegreesPerRadian, "degrees");
     PY_Print_Labelled_Real("Diameter", "F12.3", s.b, len);
     PY_Print_Labelled_Real("Friction Angle phi", "F12.3", s.phi_deg, "deg.");
     PY_Print_Labelled_Real("Avg. Eff. Unit Weight", "F12.5", s.gamma, pci);
@@ -146,65 +146,58 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
     return previous;
 }
 
+// The node's inputs, each with its error test, in their order: false when
+// the run stopped. `default_k` is set where the layer takes the default k.
+bool Api_Node_Inputs(const PyNode& node, ApiSandNode& s, bool& default_k) {
+    const PyNodeDepths& d = node.d;
+    if (!PY_Pile_Width(d.x, s.b)) return false;
+    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    double phi = 0.0;
+    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+    if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Register_Warning(-303);
+
+    s.k = Sand_Layer_Subgrade_Modulus(node.layer, d.xv, default_k);
+    if (!node.is_first() && phi < kZeroFriction) {
+        Stop_Zero_Friction(node.layer);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_API_Sand(int L) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& t = SoilLayerTable;
-    PyDepthValuesRecord& v = PyDepthValues;
-    const bool print = PY_Print_Mode();
+    const PileNodesRecord& nodes = PileNodes;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    PyDepthValuesRecord& values = PyDepthValues;
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
-    const int first = nodes.i_TopNodeInRange, last = nodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes) return;  // no range to work on
     double pint_previous = 0.0, f = 0.0, dy = 0.0;
     bool default_k = false;
     ApiSandNode s;
     s.layer = L;
-    for (int k = first; k <= last; ++k) {
-        if (!print && k == first) t.FIntegralLayer(L) = 0.0;
-        s.d = PY_Node_Depths(k);
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
+        s.d = node.d;
         const PyNodeDepths& d = s.d;
-        if (!PY_Pile_Width(d.x, s.b)) return;
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return;
-        s.phi_deg = fn_phi_at_DepthX(d.xv);
-        if (Error_Stop()) return;
-        v.PhiAtX = Degrees_To_Radians(s.phi_deg);
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return;
-        if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Register_Warning(-303);
-
-        s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
-        if (k != first && v.PhiAtX < kZeroFriction) {
-            Stop_Zero_Friction(L);
-            return;
-        }
-        SandAngles a = Sand_Angles(v.PhiAtX, kK0);
-        v.AlphaAtX = a.alpha;
-        v.BetaAtX = a.beta;
-        v.K0AtX = a.K0;
-        v.KaAtX = a.Ka;
-        v.KpAtX = a.Kp;
-        v.ZBelowGroundAtX = d.z0;
-        s.z = d.z0;
-        const bool below_rock = t.i_Rock_Layers_Above > 0;
-        if (L > 1) {
-            if (!below_rock) {
-                if (!print && k == first) {
-                    Compute_Equivalent_Depth_Of_Layer_Top(L);
-                    a = Sand_Angles(v.PhiAtX, kK0);
-                }
-                s.z = d.xv - t.XLayerTop(L) + t.XEquivDepthLayerTop(L);
-            }
-            if (t.XLayerBottom(1) < kBottomAboveHead || t.XLayerBottom(2) < kBottomAboveHead) s.z = d.xv - t.XLayerTop(1);
-        }
-        const double y = print ? 0.0 : PY_Relative_Deflection(k, s.ym);
-        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        if (!Api_Node_Inputs(node, s, default_k)) return PyNodeEnd::Stop;
+        const SandAngles& a = Sand_Angles_At_Node(k, values.PhiAtX, kK0);
+        values.AlphaAtX = a.alpha;
+        values.BetaAtX = a.beta;
+        values.K0AtX = a.K0;
+        values.KaAtX = a.Ka;
+        values.KpAtX = a.Kp;
+        values.ZBelowGroundAtX = d.z0;
+        const bool below_rock = layers.i_Rock_Layers_Above > 0;
+        s.z = PY_Curve_Depth(node, -kBottomAboveHead);
+        const double y = node.print ? 0.0 : PY_Relative_Deflection(k, s.ym);
+        const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
         const double z = s.z, b = s.b, g = s.gamma, phi = a.phi;
         const double depth_of_kzr = below_rock ? d.z0 : z;
         s.kzr = s.k * depth_of_kzr;
         const double theta = nodes.EffectiveSlopeAngle;
-        const double tb = std::tan(a.beta), ta = std::tan(a.alpha), tphi = std::tan(phi);
-        s.C1 = tb * (a.K0 * (tphi * std::sin(a.beta) * (1.0 / std::cos(a.alpha) + 1.0) - ta) + ta * a.Kp);
+        const double tb = a.tan_beta, ta = a.tan_alpha, tphi = a.tan_phi;
+        s.C1 = tb * (a.K0 * (tphi * a.sin_beta * (1.0 / a.cos_alpha + 1.0) - ta) + ta * a.Kp);
         if (std::fabs(theta) <= kLevelGround) {
             s.C2 = a.Kp - a.Ka;
             s.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tphi) - a.Ka;
@@ -216,13 +209,13 @@ void Compute_PY_API_Sand(int L) {
             // would take the root of a negative number.
             if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin) {
                 Stop_Slope_Above_Friction(L);
-                return;
+                return PyNodeEnd::Stop;
             }
             const double Kas = Sand_Sloping_Ka(theta, phi);
             if (s.k == 0.0) {
-                s.k = fn_API_Sand_Default_k(v.PhiAtX, v.AvgGammaAtX, RunOptions.IUNITS);
+                s.k = fn_API_Sand_Default_k(values.PhiAtX, values.AvgGammaAtX, RunOptions.IUNITS);
                 s.kzr = s.k * depth_of_kzr;
-                if (Error_Stop()) return;
+                if (Error_Stop()) return PyNodeEnd::Stop;
             }
             s.Pus = Sand_Wedge_Resistance(a, g, z, b, Kas);
             const double tt = std::tan(std::fabs(theta)) * tb;
@@ -230,22 +223,24 @@ void Compute_PY_API_Sand(int L) {
             if (f > kPositiveFactor) s.Pus = Sand_Wedge_Resistance(a, g, z, b, Kas, Sand_Sloping_G(tt, f), 1.0 / f);
             s.C2 = a.Kp - Kas;
             s.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tphi) - Kas;
-            v.KaAtX = a.Ka;
+            values.KaAtX = a.Ka;
             s.Pud = Sand_Flow_Resistance(a, g, z, b);
             if (f <= kVanishingFactor) s.Pus = s.Pud;
             s.pu = std::min(s.Pus, s.Pud);
         }
         if (s.k == 0.0) {
-            s.k = fn_API_Sand_Default_k(v.PhiAtX, v.AvgGammaAtX, RunOptions.IUNITS);
+            s.k = fn_API_Sand_Default_k(values.PhiAtX, values.AvgGammaAtX, RunOptions.IUNITS);
             s.kzr = s.k * depth_of_kzr;
-            if (Error_Stop()) return;
+            if (Error_Stop()) return PyNodeEnd::Stop;
         }
         s.A = cyclic ? kCyclicA : std::max(kCyclicA, kStaticAIntercept - kStaticASlope * z / b);
-        const double pint = Api_Curve(s, 3.0 * b / 80.0);
+        const auto curve = [&](double yi) { return Api_Curve(s, yi); };
+        const double pint = curve(3.0 * b / 80.0);
 
-        Sand_Add_To_Layer_Integral(L, k, first, last, d.x, h, pint, pint_previous);
+        PY_Add_To_Layer_Integral(node, pint, pint_previous);
+        PY_Surface_Layer_Integral(node, pint);
 
-        if (print) {
+        if (node.print) {
             Print_Description(s, below_rock);
             Write_Plot_Record_7(d.xv, kPoints, "API sand", k);
             const double kz = s.k * z, Apu = s.A * s.pu;
@@ -253,20 +248,18 @@ void Compute_PY_API_Sand(int L) {
             if (kz != 0.0 && Apu != 0.0) dy = kPiOver16 * Apu / kz;
             else if (US()) dy = kFixedStepUS;
             else if (SI()) dy = kFixedStepSI;
-            for (int i = 1; i <= kPoints; ++i) {
-                const double yi = (i - 1) * dy;
-                const double yp = yi * s.ym, pp = Api_Curve(s, yi) * s.pm;
-                Write_Layout(Report, "(F15.4,F17.3)", yp, pp);
-                Write_Plot_Record_8(i, yp, pp, "API sand");
-            }
+            PY_Print_Points(
+                kPoints, s.pm, s.ym, [&](int i) { return (i - 1) * dy; }, curve, [](int i, double yp, double pp) {
+                    Write_Layout(Report, "(F15.4,F17.3)", yp, pp);
+                    Write_Plot_Record_8(i, yp, pp, "API sand");
+                });
             if (default_k)
                 Write_Layout(Report, "(/,'The above p-y curve was computed using the internal default value of k.',/)");
-            continue;
+            return PyNodeEnd::Done;
         }
-        if (y < kSmallDeflection) PY_Store_Modulus(k, s.kzr, nullptr);
-        else PY_Store_Modulus(k, s.pm * Api_Curve(s, y) / (s.ym * y), nullptr);
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        PY_Store_Modulus(k, PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es, nullptr);
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

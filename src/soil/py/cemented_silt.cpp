@@ -83,12 +83,12 @@ double Default_K(double c, double phi_deg, double gamma) {
 // k of layer L at xv; a positive top value with a bottom value of 0 makes the
 // layer's k constant (and the bottom value is replaced in the layer data).
 double Subgrade_Modulus(int L, double xv, double c, double phi_deg, double gamma) {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    if (s.KLayerTop(L) > 0.0) {
-        if (s.KLayerBottom(L) == 0.0) s.KLayerBottom(L) = s.KLayerTop(L);
-        const double top = s.KLayerTop(L), bottom = s.KLayerBottom(L);
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    if (layers.KLayerTop(L) > 0.0) {
+        if (layers.KLayerBottom(L) == 0.0) layers.KLayerBottom(L) = layers.KLayerTop(L);
+        const double top = layers.KLayerTop(L), bottom = layers.KLayerBottom(L);
         if (top == bottom) return top;
-        return top + (bottom - top) * (xv - s.XLayerTop(L)) / (s.XLayerBottom(L) - s.XLayerTop(L));
+        return top + (bottom - top) * (xv - layers.XLayerTop(L)) / (layers.XLayerBottom(L) - layers.XLayerTop(L));
     }
     if (General_Units()) return 0.0;
     return Default_K(c, phi_deg, gamma);
@@ -215,73 +215,69 @@ double Wedge_Factor(double Y, double theta, double t) {
     return (Y > kSignThreshold) == (theta > kSignThreshold) ? 1.0 + t : 1.0 - t;
 }
 
+// The node's inputs, each with its error test, in their order: false when
+// the run stopped.
+bool Silt_Node_Inputs(const PyNode& node, SiltNode& s) {
+    const int L = node.layer;
+    const PyNodeDepths& d = node.d;
+    if (!PY_Pile_Width(d.x, s.b)) return false;
+    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+    if (!PY_Strength(d.xv, s.c)) return false;
+    if (s.c < kZero && d.xv > SoilLayerTable.XLayerTop(L)) {
+        Stop_Zero_Cohesion(L, d.xv, s.c);
+        return false;
+    }
+    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    s.e50 = fn_e50_at_DepthX(d.xv);
+    if (Error_Stop()) return false;
+    if (s.e50 <= 0.0 && !General_Units()) s.e50 = Matlock_Default_E50(s.c, RunOptions.IUNITS);
+    double phi = 0.0;
+    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (phi < kZero) {
+        Stop_Zero_Friction();
+        return false;
+    }
+    s.k = Subgrade_Modulus(L, d.xv, s.c, s.phi_deg, s.gamma);
+
+    const double theta = PileNodes.EffectiveSlopeAngle, at = std::fabs(theta);
+    if (at > phi) {
+        Write_Block_And_Stop(kSlopeAboveFrictionBlock, "RUN00023", 223, L);
+        return false;
+    }
+    if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && s.c <= 0.0) {
+        Write_Block_And_Stop(kCohesionlessSlopeBlock, "INP00011", 111, L);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int L) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& t = SoilLayerTable;
-    PyDepthValuesRecord& v = PyDepthValues;
-    const bool print = PY_Print_Mode();
-    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
-    const int first = nodes.i_TopNodeInRange, last = nodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes) return;  // no range to work on
+    const PileNodesRecord& nodes = PileNodes;
+    PyDepthValuesRecord& values = PyDepthValues;
     double pu_previous = 0.0;
     SiltNode s;
     s.layer = L;
-    for (int k = first; k <= last; ++k) {
-        s.d = PY_Node_Depths(k);
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
+        const bool print = node.print;
+        s.d = node.d;
         const PyNodeDepths& d = s.d;
-        if (!PY_Pile_Width(d.x, s.b)) return;
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return;
-        s.c = v.CohesionAtX = fn_c(d.xv);
-        if (Error_Stop()) return;
-        if (s.c < kZero && d.xv > t.XLayerTop(L)) {
-            Stop_Zero_Cohesion(L, d.xv, s.c);
-            return;
-        }
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return;
-        s.e50 = fn_e50_at_DepthX(d.xv);
-        if (Error_Stop()) return;
-        if (s.e50 <= 0.0 && !General_Units()) s.e50 = Matlock_Default_E50(s.c, RunOptions.IUNITS);
-        s.phi_deg = fn_phi_at_DepthX(d.xv);
-        if (Error_Stop()) return;
-        const double phi = v.PhiAtX = Degrees_To_Radians(s.phi_deg);
-        if (phi < kZero) {
-            Stop_Zero_Friction();
-            return;
-        }
-        s.k = Subgrade_Modulus(L, d.xv, s.c, s.phi_deg, s.gamma);
-
+        if (!Silt_Node_Inputs(node, s)) return PyNodeEnd::Stop;
+        const double phi = values.PhiAtX;
         const double theta = nodes.EffectiveSlopeAngle, at = std::fabs(theta);
-        if (at > phi) {
-            Write_Block_And_Stop(kSlopeAboveFrictionBlock, "RUN00023", 223, L);
-            return;
-        }
-        if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && s.c <= 0.0) {
-            Write_Block_And_Stop(kCohesionlessSlopeBlock, "INP00011", 111, L);
-            return;
-        }
-        SandAngles a = Sand_Angles(phi, kK0);
+        const SandAngles& a = Sand_Angles_At_Node(k, phi, kK0);
         double Ka = a.Ka;
         if (at > kLevelGround) Ka = Sand_Sloping_Ka(theta, phi);
-        v.AlphaAtX = a.alpha;
-        v.BetaAtX = a.beta;
-        v.K0AtX = a.K0;
-        v.KpAtX = a.Kp;
-        v.ZBelowGroundAtX = d.z0;
-        s.z = d.z0;
-        if (L > 1) {
-            if (t.i_Rock_Layers_Above == 0) {
-                if (!print && k == first) {
-                    v.KaAtX = Ka;
-                    Compute_Equivalent_Depth_Of_Layer_Top(L);
-                    a.alpha = v.AlphaAtX;
-                    Ka = v.KaAtX;
-                }
-                s.z = d.xv - t.XLayerTop(L) + t.XEquivDepthLayerTop(L);
-            }
-            if (t.XLayerBottom(1) < kBottomAboveHead || t.XLayerBottom(2) < kBottomAboveHead) s.z = d.xv - t.XLayerTop(1);
-        }
+        values.AlphaAtX = a.alpha;
+        values.BetaAtX = a.beta;
+        values.K0AtX = a.K0;
+        values.KpAtX = a.Kp;
+        values.ZBelowGroundAtX = d.z0;
+        // The layering correction takes the active coefficient of the slope.
+        if (!print && node.is_first()) values.KaAtX = Ka;
+        s.z = PY_Curve_Depth(node, -kBottomAboveHead);
         const double z = s.z, b = s.b, g = s.gamma, c = s.c;
         const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
         s.kz = s.k * z;
@@ -290,11 +286,11 @@ void Compute_PY_Cemented_Silt(int L) {
         double pst = Sand_Wedge_Resistance(a, g, z, b, Ka);
         double D = 1.0;
         if (at > kSlopeTerms) {
-            const double tt = std::tan(at) * std::tan(a.beta);
+            const double tt = std::tan(at) * a.tan_beta;
             D = Wedge_Factor(Y, theta, tt);
             if (D > kPositiveFactor) pst = Sand_Wedge_Resistance(a, g, z, b, Ka, Sand_Sloping_G(tt, D), 1.0 / D);
         }
-        v.KaAtX = a.Ka;
+        values.KaAtX = a.Ka;
         const double psd = Sand_Flow_Resistance(a, g, d.z0, b);
         if (D <= kVanishingFactor && at > kLevelGround) pst = psd;
         s.pu_phi = std::min(psd, pst);
@@ -302,7 +298,7 @@ void Compute_PY_Cemented_Silt(int L) {
         // Cohesive part; none without strength (the cap 9 c b is then 0).
         s.pu_c = 0.0;
         if (c > 0.0) {
-            double Np = 3.0 + g * z / c + v.JDefault * z / b;
+            double Np = 3.0 + g * z / c + values.JDefault * z / b;
             if (at > kSlopeTerms)
                 Np *= PY_Sloping_Factor(Y, PY_Clay_Sloping_Factors(kSin45), SmallDeflectionSign::Negative);
             s.pu_c = Np < kCohesiveCap ? Np * c * b : kCohesiveCap * c * b;
@@ -316,14 +312,12 @@ void Compute_PY_Cemented_Silt(int L) {
         s.yM = b / 60.0;
         s.pM = kPeakFactor * (s.pu_phi + s.pu_c);
 
-        if (!print) {
-            if (k == first) t.FIntegralLayer(L) = 0.0;
-            else t.FIntegralLayer(L) += 0.5 * (pu_previous + s.pu) * h;
-            if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - nodes.XNode(last)) * s.pu;
-            if (nodes.XGroundSurface < kHeadBelowGround && L == 1)
-                t.FIntegralLayer(1) = 0.5 * (3.0 * c * b + s.pu) * (t.XLayerBottom(1) - t.XLayerTop(1));
+        if (print) {
+            pu_previous = s.pu;
+        } else {
+            PY_Add_To_Layer_Integral(node, s.pu, pu_previous);
+            PY_Surface_Layer_Integral(node, 3.0 * c * b + s.pu);
         }
-        pu_previous = s.pu;
 
         if (z < 0.0) {
             s.m = s.n = 0.0;
@@ -335,22 +329,21 @@ void Compute_PY_Cemented_Silt(int L) {
             s.yk = s.kz <= 0.0 ? 0.0 : std::pow(s.C / s.kz, s.n / (s.n - 1.0));  // no root of a negative k
         }
 
+        const auto curve = [&](double yi) { return Silt_Curve(s, yi); };
         if (print) {
             Print_Description(s);
             Write_Plot_Record_7(d.xv, kPoints, US() ? "cemented silt (in)" : "cemented silt (m)", k);
-            for (int i = 1; i <= kPoints; ++i) {
-                const double yi = Printed_Point(s, i);
-                const double y = yi * s.ym, p = Silt_Curve(s, yi) * s.pm;
-                PY_Print_Curve_Point(y, p);
-                Write_Plot_Record_8(i, y, p, "cemented c-phi");
-            }
-            continue;
+            PY_Print_Points(
+                kPoints, s.pm, s.ym, [&](int i) { return Printed_Point(s, i); }, curve, [](int i, double y, double p) {
+                    PY_Print_Curve_Point(y, p);
+                    Write_Plot_Record_8(i, y, p, "cemented c-phi");
+                });
+            return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, s.ym);
-        if (y < kSmallDeflection) PY_Store_Modulus(k, s.kz, nullptr);
-        else PY_Store_Modulus(k, s.pm * Silt_Curve(s, y) / (y * s.ym), nullptr);
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        PY_Store_Modulus(k, PY_Secant(y, kSmallDeflection, s.kz, s.pm, s.ym, curve).Es, nullptr);
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

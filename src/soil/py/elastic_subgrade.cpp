@@ -43,19 +43,21 @@ void Print_Elastic_Subgrade_Curve(int L, int k, const PyNodeDepths& d, double b,
 }  // namespace
 
 void Compute_PY_Elastic_Subgrade(int L) {
-    for (int k = PileNodes.i_TopNodeInRange; k <= PileNodes.i_BottomNodeInRange; ++k) {
-        const PyNodeDepths d = PY_Node_Depths(k);
+    // An elastic layer takes part in no layering correction.
+    PY_Node_Loop(L, {.clears_layer_integral = false}, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
         const double ks = PY_Layer_Point_Value(L, SoilLayerTable.ElasticSubgradeK, d.xv);
         double pm = 1.0, ym = 1.0, b = 0.0;
-        if (!PY_Multipliers(d.x, pm, ym)) return;
-        if (!PY_Pile_Width(d.x, b)) return;
-        if (PY_Print_Mode()) {
+        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
+        if (node.print) {
             Print_Elastic_Subgrade_Curve(L, k, d, b, ks, pm, ym);
-            continue;
+            return PyNodeEnd::Done;
         }
         PY_Store_Modulus(k, pm * ks * b / ym, nullptr);
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

@@ -134,45 +134,41 @@ double Printed_Point(const LiquefiedSandNode& s, int i, bool capped) {
 }  // namespace
 
 void Compute_PY_Liquefied_Sand(int L) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& t = SoilLayerTable;
-    const bool print = PY_Print_Mode();
-    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
-    const int first = nodes.i_TopNodeInRange, last = nodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes) return;  // no range to work on
+    SoilLayerTableRecord& layers = SoilLayerTable;
     double Pu_previous = 0.0;
     bool capped = false;
     LiquefiedSandNode s;  // in general units the curve values stay 0
-    for (int k = first; k <= last; ++k) {
-        if (!print && k == first) t.FIntegralLayer(L) = 0.0;
-        s.d = PY_Node_Depths(k);
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
+        s.d = node.d;
         const PyNodeDepths& d = s.d;
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return;
-        if (!PY_Pile_Width(d.x, s.b)) return;
+        if (!PY_Multipliers(d.x, s.pm, s.ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(d.x, s.b)) return PyNodeEnd::Stop;
         s.bm = US() ? s.b * kMetresPerInch : s.b;
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return;
+        if (!PY_Unit_Weight(d.xv, s.gamma)) return PyNodeEnd::Stop;
         s.Pd = s.bm <= kSmallPile ? s.bm / kSmallPile : kPdSlope * std::log(s.bm) + kPdIntercept;
         if (US() || SI()) capped = Compute_Curve_Values(L, s) || capped;
 
-        PY_Add_To_Layer_Integral(L, k, first, last, d.x, h, s.Pu, Pu_previous);
-        t.FIntegralLayerCopy(L) = t.FIntegralLayer(L);
+        PY_Add_To_Layer_Integral(node, s.Pu, Pu_previous);
+        layers.FIntegralLayerCopy(L) = layers.FIntegralLayer(L);
 
-        if (print) {
+        const auto curve = [&](double y) { return Liquefied_Sand_Curve(s, y); };
+        if (node.print) {
             Print_Description(L, s);
             Write_Plot_Record_7(d.xv, kPoints, "liquefied sand", k);
-            for (int i = 1; i <= kPoints; ++i) {
-                const double yi = Printed_Point(s, i, capped);
-                const double y = yi * s.ym, p = Liquefied_Sand_Curve(s, yi) * s.pm;
-                PY_Print_Curve_Point(y, p);
-                Write_Plot_Record_8_Liquefied_Sand(i, y, p);
-            }
+            PY_Print_Points(
+                kPoints, s.pm, s.ym, [&](int i) { return Printed_Point(s, i, capped); }, curve,
+                [](int i, double y, double p) {
+                    PY_Print_Curve_Point(y, p);
+                    Write_Plot_Record_8_Liquefied_Sand(i, y, p);
+                });
             Write_Layout(Report, "()");
-            continue;
+            return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, s.ym);
-        PY_Store_Modulus(k, y == 0.0 ? 0.0 : (s.pm / s.ym) * Liquefied_Sand_Curve(s, y) / y, nullptr);
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        PY_Store_Modulus(k, y == 0.0 ? 0.0 : (s.pm / s.ym) * curve(y) / y, nullptr);
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

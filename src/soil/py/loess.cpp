@@ -94,25 +94,29 @@ void Print_Loess_Curve(int L, int k, const PyNodeDepths& d, double b, bool near_
 }  // namespace
 
 void Compute_PY_Loess(int L) {
-    const int first = PileNodes.i_TopNodeInRange;
-    const int last = PileNodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes || L < 1 || L > kMaxLayers) return;  // no range to work on
-    // A run without a count (static loading stores none) is one cycle, as
-    // the stiff clays and weak rock take it; other counts below 1 stay.
-    if (RunOptions.NumberOfCycles == 0.0) RunOptions.NumberOfCycles = 1.0;
-    const double N = RunOptions.NumberOfCycles;
-    const double degradation = 1.0 + kCyclicDegradation * std::log(std::fabs(N));
-    if (std::fabs(N) > kMostCycles || !(degradation > 0.0)) {
-        Stop_Cycles_Out_Of_Range(L, N, std::fabs(N) > kMostCycles);
-        return;
-    }
+    double degradation = 0.0;
+    const auto cycles_in_range = [&] {
+        // A run without a count (static loading stores none) is one cycle, as
+        // the stiff clays and weak rock take it; other counts below 1 stay.
+        if (RunOptions.NumberOfCycles == 0.0) RunOptions.NumberOfCycles = 1.0;
+        const double N = RunOptions.NumberOfCycles;
+        degradation = 1.0 + kCyclicDegradation * std::log(std::fabs(N));
+        if (std::fabs(N) > kMostCycles || !(degradation > 0.0)) {
+            Stop_Cycles_Out_Of_Range(L, N, std::fabs(N) > kMostCycles);
+            return false;
+        }
+        return true;
+    };
     LoessCurve c;
     c.yref = US() ? kReferenceDeflectionUS : kReferenceDeflection;
-    for (int k = first; k <= last; ++k) {
-        const PyNodeDepths d = PY_Node_Depths(k);
+    // The loess curve takes part in no layering correction, and its springs
+    // carry no soil-movement load.
+    PY_Node_Loop(L, {.clears_layer_integral = false}, cycles_in_range, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
         double b = 0.0, pm = 1.0, ym = 1.0;
-        if (!PY_Pile_Width(d.x, b)) return;
-        if (!PY_Multipliers(d.x, pm, ym)) return;
+        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
         double qc = PY_Layer_Point_Value(L, SoilLayerTable.ConeTipResistance, d.xv);
         // Within two widths of the head qc falls off linearly to half its
         // value at the head: 0.75 qc one width down, qc from two widths on.
@@ -124,15 +128,16 @@ void Compute_PY_Loess(int L) {
         const double pu = b * pu0 / degradation;
         c.Ei = pu / c.yref;
 
-        if (PY_Print_Mode()) {
+        if (node.print) {
             Print_Loess_Curve(L, k, d, b, near_head, qc, pu0, pu, c, pm, ym);
-            continue;
+            return PyNodeEnd::Done;
         }
         // At no deflection the secant is 0 / 0; it tends to the initial
         // slope, which the node takes there.
         const double y = PY_Relative_Deflection(k, ym);
         PY_Store_Modulus(k, y == 0.0 ? pm / ym * c.Ei : pm / ym * c.P(y) / y, nullptr);
-    }
+        return PyNodeEnd::Done;
+    });
 }
 
 }  // namespace tovak

@@ -52,8 +52,6 @@ const double kTangentSIFactor = double(0.1751268f);
 const double kSin45 = double(0.70710677f);
 // A slope below this is flat ground: no sloping-ground factor.
 constexpr double kFlatGround = 1e-20;
-// The pile head lies below the ground surface (the first-layer integral rule).
-const double kHeadBelowGround = double(-1e-5f);
 // Cycles from which the printed blocks take the cyclic heading.
 constexpr double kCyclicHeadingCycles = 2.0;
 
@@ -80,6 +78,51 @@ void Stop_Zero_Cohesion(const MatlockClayNode& n, const MatlockClayVariant& var)
     Write_Layout(Report, block + ",', Pile length = ',F10.3,/,', ITOP = ',I0,', IBOT = ',I0)", n.layer, n.k,
                  n.first, n.d.xv, n.c, PileNodes.XPileLength, n.first, n.last);
     Stop_With_Error_Code(var.zero_cohesion_code, var.zero_cohesion_number);
+}
+
+// The node's inputs into n, each with its error test, in their order: false
+// when the run stopped.
+bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, MatlockClayNode& n) {
+    PyDepthValuesRecord& values = PyDepthValues;
+    const PyNodeDepths& d = node.d;
+    n.k = node.k;
+    n.first = node.first;
+    n.last = node.last;
+    n.d = d;
+    bool at_layer_point = false;
+    if (!PY_Pile_Width(d.x, n.b)) return false;
+    if (!PY_Strength(d.xv, n.c, at_layer_point)) return false;
+    if (!PY_Unit_Weight(d.xv, n.gamma)) return false;
+    if (var.looks_up_J) {
+        n.J = values.JAtX = fn_J_at_DepthX(d.xv);
+        if (Error_Stop()) return false;
+    } else {
+        n.J = values.JDefault;
+    }
+    if (!PY_Multipliers(d.x, n.pm, n.ym)) return false;
+
+    const double c = n.c;
+    if (!at_layer_point) {
+        if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
+        if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
+    }
+    // A zero strength is accepted at the first node (a clay whose strength
+    // grows from nothing at its top); a negative one nowhere, since it
+    // would make a negative spring.
+    if (node.is_first() ? c < 0.0 : c < kZeroCohesion) {
+        Stop_Zero_Cohesion(n, var);
+        return false;
+    }
+    n.e50 = fn_e50_at_DepthX(d.xv);
+    if (Error_Stop()) return false;
+    if (n.e50 <= 0.0) {
+        if (General_Units()) {
+            RunStatus.i_Error_Status = var.no_default_e50_status;
+            return false;
+        }
+        n.e50 = Matlock_Default_E50(c, RunOptions.IUNITS);
+    }
+    return true;
 }
 
 }  // namespace
@@ -118,98 +161,36 @@ double Matlock_Curve(double y, double pu, double pc, double pz, double y50, doub
 }
 
 void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& s = SoilLayerTable;
-    PyDepthValuesRecord& v = PyDepthValues;
-    const bool print = PY_Print_Mode();
+    const PileNodesRecord& nodes = PileNodes;
+    PyDepthValuesRecord& values = PyDepthValues;
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const int units = RunOptions.IUNITS;
     const double tol = US() ? 1e-8 : 2.54e-10;
-    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
     const bool si_factor = SI() || (General_Units() && var.si_factor_in_general_units);
-    v.JAtX = v.JDefault;
-    double J = v.JDefault;
+    values.JAtX = values.JDefault;
     double pu_previous = 0.0;
 
     MatlockClayNode n;
     n.layer = L;
-    n.first = nodes.i_TopNodeInRange;
-    n.last = nodes.i_BottomNodeInRange;
-    if (n.first < 1 || n.last > kMaxNodes) return;  // no range to work on
-    for (int k = n.first; k <= n.last; ++k) {
-        const bool first = k == n.first;
-        n.k = k;
-        if (!print && first) s.FIntegralLayer(L) = 0.0;
-        n.d = PY_Node_Depths(k);
-        const PyNodeDepths& d = n.d;
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
 
-        double b = 0.0, g = 0.0;
-        if (!PY_Pile_Width(d.x, b)) return;
-        double c = v.CohesionAtX = fn_c(d.xv);
-        if (Error_Stop()) return;
-        const bool at_layer_point = v.b_AtNode;
-        if (!PY_Unit_Weight(d.xv, g)) return;
-        if (var.looks_up_J) {
-            J = v.JAtX = fn_J_at_DepthX(d.xv);
-            if (Error_Stop()) return;
-        }
-        if (!PY_Multipliers(d.x, n.pm, n.ym)) return;
-
-        if (!at_layer_point) {
-            if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
-            if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
-        }
-        n.b = b;
-        n.c = c;
-        // A zero strength is accepted at the first node (a clay whose strength
-        // grows from nothing at its top); a negative one nowhere, since it
-        // would make a negative spring.
-        if (first ? c < 0.0 : c < kZeroCohesion) {
-            Stop_Zero_Cohesion(n, var);
-            return;
-        }
-        double e50 = fn_e50_at_DepthX(d.xv);
-        if (Error_Stop()) return;
-        if (e50 <= 0.0) {
-            if (General_Units()) {
-                RunStatus.i_Error_Status = var.no_default_e50_status;
-                return;
-            }
-            e50 = Matlock_Default_E50(c, units);
-        }
+        if (!Matlock_Node_Inputs(node, var, n)) return PyNodeEnd::Stop;
+        const double b = n.b, c = n.c, g = n.gamma, J = n.J, e50 = n.e50;
         const double Xr = std::max(2.5 * b, 6.0 * c * b / (g * b + J * c));
 
-        double z = d.z0;
-        if (L > 1) {
-            if (s.i_Rock_Layers_Above == 0) {
-                if (!print && first) {
-                    Compute_Equivalent_Depth_Of_Layer_Top(L);
-                    b = v.DiameterAtX;
-                    c = v.CohesionAtX;
-                    g = v.AvgGammaAtX;
-                    J = v.JAtX;
-                }
-                z = d.xv - s.XLayerTop(L) + s.XEquivDepthLayerTop(L);
-            }
-            if (s.XLayerBottom(1) < -tol || s.XLayerBottom(2) < -tol) z = d.xv - s.XLayerTop(1);
-            if (var.z0_below_transition && d.xv > Xr) z = d.z0;
-        }
+        double z = PY_Curve_Depth(node, tol);
+        if (var.z0_below_transition && d.xv > Xr) z = d.z0;
         double Np = 3.0 + g * z / c + J * z / b;
 
         n.Xr = Xr;
         n.z = z;
-        n.b = b;
-        n.c = c;
-        n.gamma = g;
-        n.e50 = e50;
-        n.J = J;
         n.Np = Np;
         n.y50 = 2.5 * e50 * b;
-        if (print) var.print_description(n);
+        if (node.print) var.print_description(n);
 
-        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-        const double y = print ? 0.0 : PY_Relative_Deflection(k, n.ym);
-        const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
+        const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
         n.S = PY_Sloping_Factor(Y, f, SmallDeflectionSign::None);
         n.positive_factor = f.positive_y;
         n.negative_factor = f.negative_y;
@@ -223,33 +204,27 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         if (si_factor) Ei *= kTangentSIFactor;
         n.pu = pu;
         n.pc = pc;
-        if (print) var.print_resistances(n);
+        if (node.print) var.print_resistances(n);
 
-        if (!first) s.FIntegralLayer(L) += (pu_previous + pu) * h / 2.0;
-        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
-            s.FIntegralLayer(1) = (3.0 * c * b + pu) * 0.5 * (s.XLayerBottom(1) - s.XLayerTop(1));
-        pu_previous = pu;
+        // Soft clay's integral ends at the last node.
+        PY_Add_To_Layer_Integral(node, pu, pu_previous, false);
+        PY_Surface_Layer_Integral(node, 3.0 * c * b + pu);
 
-        if (print) {
+        const auto curve = [&](double y) { return Matlock_Curve(y, pu, pc, pz, y50, z, Xr, Ei, cyclic); };
+        if (node.print) {
             Write_Layout(Report, "(/,T6,'y, ',A,T25,'p, ',A)", PY_Length_Unit(),
                          UnitLabels.ForcePerLengthLabel.trimmed());
             Write_Layout(Report, "('----------------    -----------------')");
-            for (int i = 1; i <= kMatlockCurvePoints; ++i) {
-                const double yi = Printed_Point(i, cyclic) * y50;
-                const double p = Matlock_Curve(yi, pu, pc, pz, y50, z, Xr, Ei, cyclic);
-                var.print_point(i, yi * n.ym, p * n.pm);
-            }
-            continue;
+            PY_Print_Points(
+                kMatlockCurvePoints, n.pm, n.ym, [&](int i) { return Printed_Point(i, cyclic) * y50; }, curve,
+                var.print_point);
+            return PyNodeEnd::Done;
         }
-
-        if (y < kSmallDeflection * y50) {
-            if (!PY_Store_Modulus(k, Ei, &var.nan_initial)) return;
-        } else {
-            const double p = Matlock_Curve(y, pu, pc, pz, y50, z, Xr, Ei, cyclic);
-            if (!PY_Store_Modulus(k, n.pm * p / (n.ym * y), &var.nan_secant)) return;
-        }
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        const double y = PY_Relative_Deflection(k, n.ym);
+        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, Ei, n.pm, n.ym, curve);
+        if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

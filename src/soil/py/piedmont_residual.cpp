@@ -40,12 +40,12 @@ constexpr int kCurvePoints = 17;
 // unit width ks from it; 0 in general units and for a kind without a
 // correlation.
 double Field_Test_Value(int L, int kind, double xv) {
-    const SoilLayerTableRecord& s = SoilLayerTable;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
     switch (kind) {
-        case kSPT: return PY_Layer_Point_Value(L, s.SptN60, xv);
-        case kCPT: return PY_Layer_Point_Value(L, s.ConeTipResistance, xv);
-        case kDMT: return PY_Layer_Point_Value(L, s.DilatometerModulus, xv);
-        case kPMT: return PY_Layer_Point_Value(L, s.PressuremeterModulus, xv);
+        case kSPT: return PY_Layer_Point_Value(L, layers.SptN60, xv);
+        case kCPT: return PY_Layer_Point_Value(L, layers.ConeTipResistance, xv);
+        case kDMT: return PY_Layer_Point_Value(L, layers.DilatometerModulus, xv);
+        case kPMT: return PY_Layer_Point_Value(L, layers.PressuremeterModulus, xv);
         default: return 0.0;
     }
 }
@@ -122,29 +122,34 @@ void Print_Piedmont_Curve(int L, int k, const PyNodeDepths& d, int kind, double 
 }  // namespace
 
 void Compute_PY_Piedmont_Residual(int L) {
-    const int first = PileNodes.i_TopNodeInRange;
-    const int last = PileNodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes || L < 1 || L > kMaxLayers) return;  // no range to work on
-    const int kind = SoilLayerTable.i_Field_Test_Type(2 * L - 1);
-    for (int k = first; k <= last; ++k) {
-        const PyNodeDepths d = PY_Node_Depths(k);
+    int kind = 0;
+    const auto field_test = [&] {
+        kind = SoilLayerTable.i_Field_Test_Type(2 * L - 1);
+        return true;
+    };
+    // The residual soil takes part in no layering correction; its springs
+    // carry no soil-movement load.
+    PY_Node_Loop(L, {.clears_layer_integral = false}, field_test, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
         double pm = 1.0, ym = 1.0;
         PiedmontCurve c;
-        if (!PY_Multipliers(d.x, pm, ym)) return;
-        if (!PY_Pile_Width(d.x, c.b)) return;
+        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(d.x, c.b)) return PyNodeEnd::Stop;
         const double V = Field_Test_Value(L, kind, d.xv);
         c.ks = Modulus_From_Field_Test(kind, V);
         c.y1 = kLinearEnd * c.b;
         c.yu = kSofteningEnd * c.b;
         c.pu = kUltimate * c.ks * c.b * c.b;
 
-        if (PY_Print_Mode()) {
+        if (node.print) {
             Print_Piedmont_Curve(L, k, d, kind, V, c, pm, ym);
-            continue;
+            return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, ym);
         PY_Store_Modulus(k, y < kSmallDeflection ? c.ks * c.b / ym : pm * c.P(y) / (y * ym), nullptr);
-    }
+        return PyNodeEnd::Done;
+    });
 }
 
 }  // namespace tovak

@@ -26,13 +26,13 @@ void Print_PY_Curves_At_Specified_Depths() {
     Write_Layout(Report, "(80('-'),/,20X,'p-y Curves Reported for Specified Depths',/,80('-'))");
     for (int k = 1; k <= K; ++k) PileNodes.XNode(k) = PyOutputDepths.XPYOutputDepth(k);
     Assign_PY_Output_Depths_To_Layers(K);
-    SoilLayerTableRecord& s = SoilLayerTable;
-    const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
-    for (int L = 1; L <= layers; ++L) {
-        s.i_Rock_Layers_Above = s.b_Below_Rock_Layer(L) ? 1 : 0;
-        if (s.i_TopNodeInLayer(L) == 0) continue;
-        PileNodes.i_TopNodeInRange = s.i_TopNodeInLayer(L);
-        PileNodes.i_BottomNodeInRange = s.i_BottomNodeInLayer(L);
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    const int layer_count = std::min(layers.i_Number_of_Layers, kMaxLayers);
+    for (int L = 1; L <= layer_count; ++L) {
+        layers.i_Rock_Layers_Above = layers.b_Below_Rock_Layer(L) ? 1 : 0;
+        if (layers.i_TopNodeInLayer(L) == 0) continue;
+        PileNodes.i_TopNodeInRange = layers.i_TopNodeInLayer(L);
+        PileNodes.i_BottomNodeInRange = layers.i_BottomNodeInLayer(L);
         if (const PyCriterion* c = Find_PY_Criterion(L)) c->routine(L);
         if (Error_Stop()) return;
         Write_Layout(Report, "(/,/)");

@@ -4,6 +4,7 @@
 #include "soil/py/py_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -18,7 +19,9 @@
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "soil/layering_correction.h"
 #include "soil/soil_properties.h"
+#include "soil/strength_at_depth.h"
 
 namespace tovak {
 
@@ -33,24 +36,42 @@ PyNodeDepths PY_Node_Depths(int k) {
 }
 
 double PY_Deflection_At_Printed_Depth(int k) {
-    const PileNodesRecord& p = PileNodes;
-    const int n = std::min(p.i_Number_of_Nodes, kMaxNodes);
+    const PileNodesRecord& nodes = PileNodes;
+    const int n = std::min(nodes.i_Number_of_Nodes, kMaxNodes);
     if (n < 1) return 0.0;
-    const double d = p.XNode(k);
-    if (d <= p.XVertNode(1)) return p.YNode(1);
+    const double d = nodes.XNode(k);
+    if (d <= nodes.XVertNode(1)) return nodes.YNode(1);
     for (int j = 2; j <= n; ++j) {
-        if (p.XVertNode(j) < d) continue;
-        const double dx = p.XVertNode(j) - p.XVertNode(j - 1);
-        if (dx <= 0.0) return p.YNode(j);
-        return p.YNode(j - 1) + (p.YNode(j) - p.YNode(j - 1)) * (d - p.XVertNode(j - 1)) / dx;
+        if (nodes.XVertNode(j) < d) continue;
+        const double dx = nodes.XVertNode(j) - nodes.XVertNode(j - 1);
+        if (dx <= 0.0) return nodes.YNode(j);
+        return nodes.YNode(j - 1) + (nodes.YNode(j) - nodes.YNode(j - 1)) * (d - nodes.XVertNode(j - 1)) / dx;
     }
-    return p.YNode(n);
+    return nodes.YNode(n);
 }
 
 bool PY_Pile_Width(double x, double& b) {
     Compute_Pile_Properties_At_Depth(x);
     if (Error_Stop()) return false;
     b = PyDepthValues.DiameterAtX = PileNodes.PileWidthAtX;
+    return true;
+}
+
+bool PY_Strength(double xv, double& c, bool& at_layer_point) {
+    c = PyDepthValues.CohesionAtX = fn_c(xv);
+    at_layer_point = PyDepthValues.b_AtNode;
+    return !Error_Stop();
+}
+
+bool PY_Strength(double xv, double& c) {
+    bool at_layer_point = false;
+    return PY_Strength(xv, c, at_layer_point);
+}
+
+bool PY_Friction_Angle(double xv, double& phi_deg, double& phi) {
+    phi_deg = fn_phi_at_DepthX(xv);
+    if (Error_Stop()) return false;
+    phi = PyDepthValues.PhiAtX = Degrees_To_Radians(phi_deg);
     return true;
 }
 
@@ -69,16 +90,31 @@ bool PY_Multipliers(double x, double& pm, double& ym) {
 namespace {
 // Below this a slope or a deflection counts as neither sign.
 constexpr double kSignTolerance = 1e-20;
+// The pile head lies below the ground surface: the first layer's integral rule.
+const double kHeadBelowGround = double(-1e-5f);
 }  // namespace
 
-PySlopingFactors PY_Clay_Sloping_Factors(double sin45) {
+const PySlopingFactors& PY_Clay_Sloping_Factors(double sin45) {
+    // The factors of the last slope each value of sin 45 degrees was given
+    // with: the slope is the same at every node and through the iterations.
+    struct Kept {
+        bool computed = false;
+        double theta = 0.0, sin45 = 0.0;
+        PySlopingFactors f;
+    };
+    static constinit std::array<Kept, 2> kept{};
     const double theta = PileNodes.EffectiveSlopeAngle;
+    Kept& slot = kept[0].computed && kept[0].sin45 != sin45 ? kept[1] : kept[0];
+    if (slot.computed && slot.theta == theta && slot.sin45 == sin45) return slot.f;
     const double a = std::fabs(theta);
-    PySlopingFactors f;
+    PySlopingFactors& f = slot.f;
     f.F1 = 1.0 / (1.0 + std::tan(a));
     f.F2 = std::cos(a) * sin45 / std::cos(std::numbers::pi / 4.0 + a);
     f.positive_y = theta > kSignTolerance ? f.F1 : f.F2;
     f.negative_y = theta > kSignTolerance ? f.F2 : f.F1;
+    slot.computed = true;
+    slot.theta = theta;
+    slot.sin45 = sin45;
     return f;
 }
 
@@ -112,11 +148,48 @@ double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv) {
 
 double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }
 
-void PY_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous) {
-    SoilLayerTableRecord& t = SoilLayerTable;
-    if (k != first) t.FIntegralLayer(L) += (previous + pu) * h / 2.0;
-    if (k == last) t.FIntegralLayer(L) += (t.XLayerBottom(L) - x) * pu;
+void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom) {
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    const int L = n.layer;
+    if (n.k != n.first) layers.FIntegralLayer(L) += (previous + pu) * n.h / 2.0;
+    if (to_layer_bottom && n.k == n.last) layers.FIntegralLayer(L) += (layers.XLayerBottom(L) - n.d.x) * pu;
     previous = pu;
+}
+
+void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node) {
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    if (n.layer == 1 && PileNodes.XGroundSurface < kHeadBelowGround)
+        layers.FIntegralLayer(1) = top_plus_node * 0.5 * (layers.XLayerBottom(1) - layers.XLayerTop(1));
+}
+
+bool PY_Begin_Range(int L, PyNode& n) {
+    const PileNodesRecord& nodes = PileNodes;
+    n.layer = L;
+    n.first = nodes.i_TopNodeInRange;
+    n.last = nodes.i_BottomNodeInRange;
+    n.print = PY_Print_Mode();
+    n.h = nodes.XPileLength / RunOptions.i_Pile_Increments;
+    return n.first >= 1 && n.last <= kMaxNodes && L >= 1 && L <= kMaxLayers;
+}
+
+void PY_Begin_Node(PyNode& n, const PyLoopRules& rules) {
+    if (rules.clears_layer_integral && !n.print && n.is_first()) SoilLayerTable.FIntegralLayer(n.layer) = 0.0;
+    n.d = PY_Node_Depths(n.k);
+}
+
+double PY_Curve_Depth(const PyNode& n, double above_head, bool once_per_run) {
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    const int L = n.layer;
+    double z = n.d.z0;
+    if (L <= 1) return z;
+    if (layers.i_Rock_Layers_Above == 0) {
+        if (!n.print && n.is_first() &&
+            (!once_per_run || layers.XEquivDepthLayerTop(L) == kEquivDepthNotComputed))
+            Compute_Equivalent_Depth_Of_Layer_Top(L);
+        z = n.d.xv - layers.XLayerTop(L) + layers.XEquivDepthLayerTop(L);
+    }
+    if (layers.XLayerBottom(1) < -above_head || layers.XLayerBottom(2) < -above_head) z = n.d.xv - layers.XLayerTop(1);
+    return z;
 }
 
 bool PY_Store_Soil_Movement_Load(int k, double x) {

@@ -1,11 +1,13 @@
 /*
-** The frame every p-y criterion routine shares: the depths of a node, the
-** mode, the node's pile and soil inputs with their error tests, the
-** deflection entering the curve, the sloping-ground factors of the clays,
-** storing the secant modulus with its not-a-number stop, the soil-movement
-** load, and the pieces of the printed curve (labelled lines, curve rows).
-** A criterion's own source then holds only its formulas, its report block
-** and its error texts.
+** The frame every p-y criterion routine shares: the node loop (the range
+** guard, the depths of each node, the reset of the layer integral and the
+** soil-movement load after a stored modulus), the depth at which a curve is
+** evaluated, the node's pile and soil inputs with their error tests, the
+** deflection entering the curve, the layer integral, the sloping-ground
+** factors of the clays, the secant modulus and its not-a-number stop, and the
+** pieces of the printed curve (labelled lines, curve rows). A criterion's own
+** source then holds only its node parameters with its error tests, its curve
+** p(y), its printed points, its report block and its error texts.
 */
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
@@ -30,6 +32,99 @@ struct PyNodeDepths {
 };
 PyNodeDepths PY_Node_Depths(int k);
 
+// ---- The node loop
+
+bool PY_Store_Soil_Movement_Load(int k, double x);
+
+// One node (or printed depth) of the range a criterion routine works on.
+struct PyNode {
+    int layer = 0;
+    int k = 0;       // node, or printed depth
+    int first = 0;   // first and last node of the range
+    int last = 0;
+    bool print = false;
+    double h = 0.0;  // node spacing: pile length over the increments
+    PyNodeDepths d;
+    bool is_first() const { return k == first; }
+};
+
+// How a criterion's work on one node ended.
+enum class PyNodeEnd {
+    Stop,    // the run stopped (or the criterion gives up the range)
+    Done,    // next node: a printed curve, or a modulus without soil-movement load
+    Stored,  // the modulus is stored: next node after the soil-movement load
+};
+
+// What the loop does besides calling the criterion.
+struct PyLoopRules {
+    bool clears_layer_integral = true;  // store mode: the layer's integral is 0 at the first node
+};
+
+// The range of layer L's call: false where there is none to work on (a
+// first node below 1, a last beyond the node capacity, a layer outside the
+// table). Sets everything of `n` but k and its depths.
+bool PY_Begin_Range(int L, PyNode& n);
+// Node n.k: the layer integral cleared where the rules ask, the depths.
+void PY_Begin_Node(PyNode& n, const PyLoopRules& rules);
+
+// Runs `node_routine(n)` over the nodes (or printed depths) of layer L's
+// range, and after a stored modulus the node's soil-movement load. Where
+// there is a range, `before_nodes()` runs first: the criterion's tests of
+// the whole layer, false when they stopped the run.
+template <class BeforeNodes, class NodeRoutine>
+void PY_Node_Loop(int L, const PyLoopRules& rules, BeforeNodes&& before_nodes, NodeRoutine&& node_routine) {
+    PyNode n;
+    if (!PY_Begin_Range(L, n) || !before_nodes()) return;
+    for (n.k = n.first; n.k <= n.last; ++n.k) {
+        PY_Begin_Node(n, rules);
+        const PyNodeEnd end = node_routine(n);
+        if (end == PyNodeEnd::Stop) return;
+        if (end == PyNodeEnd::Stored && !PY_Store_Soil_Movement_Load(n.k, n.d.x)) return;
+    }
+}
+template <class NodeRoutine>
+void PY_Node_Loop(int L, const PyLoopRules& rules, NodeRoutine&& node_routine) {
+    PY_Node_Loop(L, rules, [] { return true; }, node_routine);
+}
+template <class NodeRoutine>
+void PY_Node_Loop(int L, NodeRoutine&& node_routine) {
+    PY_Node_Loop(L, PyLoopRules{}, node_routine);
+}
+
+// The depth at which the curve of node n of layer L is evaluated: z0 in the
+// first layer; below it, where no rock-type layer lies above, the equivalent
+// depth of the layer top plus the depth below the layer top, and, where
+// layer 1 or 2 ends above the pile head by more than `above_head`, the depth
+// below the top of layer 1. The layering correction computes the equivalent
+// depth in store mode at the range's first node (only while none has been
+// computed with `once_per_run`) from the values the criterion has left in
+// PyDepthValues.
+double PY_Curve_Depth(const PyNode& n, double above_head, bool once_per_run = false);
+
+// The modulus of a curve at the deflection y entering it: `initial` where y
+// is below `small`, else the secant pm p(y) / (ym y).
+struct PySecant {
+    double Es = 0.0;
+    bool initial = false;  // y was below `small`
+};
+template <class Curve>
+PySecant PY_Secant(double y, double small, double initial, double pm, double ym, Curve&& p) {
+    if (y < small) return {initial, true};
+    return {pm * p(y) / (ym * y), false};
+}
+
+// The printed points of a curve: for i = 1 .. count, `write(i, y ym, p(y) pm)`
+// with y = point(i).
+template <class Point, class Curve, class Write>
+void PY_Print_Points(int count, double pm, double ym, Point&& point, Curve&& p, Write&& write) {
+    for (int i = 1; i <= count; ++i) {
+        const double y = point(i);
+        write(i, y * ym, p(y) * pm);
+    }
+}
+
+// ---- The node's inputs
+
 // Print mode: the deflection of the last solution at printed depth k
 // (XNode(k)), interpolated linearly in the node grid's vertical depths;
 // YNode(1) at or above the first node, the last node's below the last. The
@@ -41,6 +136,15 @@ double PY_Deflection_At_Printed_Depth(int k);
 // run.
 // Pile width b at x, kept as PyDepthValues.DiameterAtX.
 bool PY_Pile_Width(double x, double& b);
+// Strength c at soil depth xv (the undrained strength of a clay, qu of a
+// rock), kept as PyDepthValues.CohesionAtX; `at_layer_point` tells whether
+// xv lies at an interior layer point, where the criteria skip their
+// strength warnings.
+bool PY_Strength(double xv, double& c, bool& at_layer_point);
+bool PY_Strength(double xv, double& c);
+// Friction angle at soil depth xv, in degrees and in radians (kept as
+// PyDepthValues.PhiAtX).
+bool PY_Friction_Angle(double xv, double& phi_deg, double& phi);
 // Average effective unit weight from the ground surface to xv, kept as
 // PyDepthValues.AvgGammaAtX.
 bool PY_Unit_Weight(double xv, double& gamma);
@@ -61,12 +165,16 @@ double PY_Relative_Deflection(int k, double ym);
 // lookup of the distributed load stopped the run.
 bool PY_Store_Soil_Movement_Load(int k, double x);
 
-// Adds the ultimate resistance pu of node k (at x along the pile) of the
-// range first .. last to the integral of layer L that the layering
-// correction takes: by the trapezoid rule from the previous node, whose
-// resistance `previous` carries and then takes pu, and at the last node at
-// pu on to the layer bottom.
-void PY_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous);
+// Adds the ultimate resistance pu of node n to the integral of its layer
+// that the layering correction takes: by the trapezoid rule from the
+// previous node, whose resistance `previous` carries and then takes pu, and
+// (with `to_layer_bottom`) at the last node at pu on to the layer bottom.
+void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom = true);
+// Where the ground surface lies above the pile head, the first layer's
+// integral is instead that of a resistance rising linearly over the layer
+// from its value at the layer top to its value at the node: half the layer's
+// thickness times `top_plus_node`, the sum of the two.
+void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node);
 
 // The clays' sloping-ground factors for the effective slope theta: F1 =
 // 1 / (1 + tan a) where deflection and slope have the same sign, F2 =
@@ -79,7 +187,8 @@ struct PySlopingFactors {
     double positive_y = 1.0;
     double negative_y = 1.0;
 };
-PySlopingFactors PY_Clay_Sloping_Factors(double sin45);
+// They depend only on the slope, so the last ones of each sin 45 are kept.
+const PySlopingFactors& PY_Clay_Sloping_Factors(double sin45);
 
 // Which sign a deflection Y near zero counts as, when the factor is chosen.
 enum class SmallDeflectionSign {

@@ -122,8 +122,8 @@ void Print_Description(const SandNode& s, bool below_rock) {
     const std::string len = PY_Length_Unit(), ft = PY_Depth_Unit();
     const std::string_view F_L = UnitLabels.ForcePerLengthLabel.trimmed();
     const std::string_view pci = UnitLabels.UnitWeightLabel.trimmed(), pcf = UnitLabels.InputUnitWeightLabel.trimmed();
-    const SoilLayerTableRecord& t = SoilLayerTable;
-    const PileNodesRecord& p = PileNodes;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    const PileNodesRecord& nodes = PileNodes;
     if (RunOptions.b_CyclicLoading)
         Write_Layout(Report, "(/,/,'p-y Curve in Sand Computed Using Reese Criteria for Cyclic Loading Conditions',/)");
     else
@@ -134,12 +134,12 @@ void Print_Description(const SandNode& s, bool below_rock) {
     PY_Print_Labelled_Real("Equivalent Depth (see note)", "F12.3", PY_Depth_For_Print(s.z), ft);
     if (!us) {
         Write_Layout(Report, "('Equivalent Depth of Layer ',I0,T56,'= ',F12.3,' ',A)", s.layer,
-                     t.XEquivDepthLayerTop(s.layer), len);
-        Write_Layout(Report, "('F0 Integral for Layer ',I0,T56,'= ',F12.3)", s.layer, t.FIntegralLayer(s.layer));
+                     layers.XEquivDepthLayerTop(s.layer), len);
+        Write_Layout(Report, "('F0 Integral for Layer ',I0,T56,'= ',F12.3)", s.layer, layers.FIntegralLayer(s.layer));
     }
-    PY_Print_Labelled_Real("Ground Slope Angle", "F12.3", p.GroundSlopeAngle * kDegreesPerRadian, "degrees");
-    PY_Print_Labelled_Real("Pile Batter", "F12.3", p.PileBatterAngle * kDegreesPerRadian, "degrees");
-    PY_Print_Labelled_Real("Effective Slope", "F12.3", p.EffectiveSlopeAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Ground Slope Angle", "F12.3", nodes.GroundSlopeAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Pile Batter", "F12.3", nodes.PileBatterAngle * kDegreesPerRadian, "degrees");
+    PY_Print_Labelled_Real("Effective Slope", "F12.3", nodes.EffectiveSlopeAngle * kDegreesPerRadian, "degrees");
     if (us)
         PY_Print_Labelled_Real("Pile Diameter, b", "F12.3", s.b, len);
     else
@@ -271,70 +271,70 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
     return same ? 1.0 + t : 1.0 - t;
 }
 
+// The node's inputs, each with its error test, in their order: false when
+// the run stopped. `default_k` is set where the layer takes the default k.
+bool Sand_Node_Inputs(const PyNode& node, SandNode& s, bool& default_k) {
+    const int L = node.layer;
+    const PyNodeDepths& d = node.d;
+    PyDepthValuesRecord& values = PyDepthValues;
+    if (!PY_Pile_Width(d.x, s.b)) return false;
+    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    double phi = 0.0;
+    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+
+    s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
+    if (default_k) {
+        s.k = fn_API_Sand_Default_k(values.PhiAtX, values.AvgGammaAtX, RunOptions.IUNITS);
+        if (Error_Stop()) return false;
+    }
+    if (phi < kZeroFriction) {
+        Stop_Zero_Friction();
+        return false;
+    }
+    if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Warn_Friction_Angle();
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_Reese_Sand(int L) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& t = SoilLayerTable;
-    PyDepthValuesRecord& v = PyDepthValues;
-    const bool print = PY_Print_Mode();
-    const bool below_rock = t.i_Rock_Layers_Above != 0;
-    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
-    const int first = nodes.i_TopNodeInRange, last = nodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes) return;  // no range to work on
+    const PileNodesRecord& nodes = PileNodes;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    PyDepthValuesRecord& values = PyDepthValues;
+    const bool below_rock = layers.i_Rock_Layers_Above != 0;
     double pu_previous = 0.0, f = 0.0, previous_y = 0.0;
     bool marked_any = false, default_k = false;
     SandNode s;
     s.layer = L;
-    for (int k = first; k <= last; ++k) {
-        if (!print && k == first) t.FIntegralLayer(L) = 0.0;
-        s.d = PY_Node_Depths(k);
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
+        const bool print = node.print;
+        s.d = node.d;
         const PyNodeDepths& d = s.d;
         const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
 
-        if (!PY_Pile_Width(d.x, s.b)) return;
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return;
-        s.phi_deg = fn_phi_at_DepthX(d.xv);
-        if (Error_Stop()) return;
-        const double phi = v.PhiAtX = Degrees_To_Radians(s.phi_deg);
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return;
+        if (!Sand_Node_Inputs(node, s, default_k)) return PyNodeEnd::Stop;
+        const double phi = values.PhiAtX;
 
-        s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
-        if (default_k) {
-            s.k = fn_API_Sand_Default_k(v.PhiAtX, v.AvgGammaAtX, RunOptions.IUNITS);
-            if (Error_Stop()) return;
-        }
-        if (phi < kZeroFriction) {
-            Stop_Zero_Friction();
-            return;
-        }
-        if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Warn_Friction_Angle();
-
-        const SandAngles a = Sand_Angles(phi, kK0);
-        v.AlphaAtX = a.alpha;
-        v.BetaAtX = a.beta;
-        v.K0AtX = a.K0;
-        v.KpAtX = a.Kp;
-        double Ka = v.KaAtX = a.Ka;
+        const SandAngles& a = Sand_Angles_At_Node(k, phi, kK0);
+        values.AlphaAtX = a.alpha;
+        values.BetaAtX = a.beta;
+        values.K0AtX = a.K0;
+        values.KpAtX = a.Kp;
+        double Ka = values.KaAtX = a.Ka;
         const double theta = nodes.EffectiveSlopeAngle;
         // Below the first layer too where the ground slopes: the sloping
         // active coefficient would take the root of a negative number.
         if (Sand_Slope_Margin(theta, phi) < kNoSlopeMargin && (L == 1 || std::fabs(theta) > kLevelGround)) {
             Stop_Slope_Above_Friction(L);
-            return;
+            return PyNodeEnd::Stop;
         }
-        if (std::fabs(theta) > kLevelGround) Ka = v.KaAtX = Sand_Sloping_Ka(theta, phi);
-        v.ZBelowGroundAtX = d.z0;
+        if (std::fabs(theta) > kLevelGround) Ka = values.KaAtX = Sand_Sloping_Ka(theta, phi);
+        values.ZBelowGroundAtX = d.z0;
 
-        s.z = d.z0;
-        if (L > 1) {
-            if (!below_rock) {
-                if (!print && k == first && t.XEquivDepthLayerTop(L) == kEquivDepthNotComputed)
-                    Compute_Equivalent_Depth_Of_Layer_Top(L);
-                s.z = d.xv - t.XLayerTop(L) + t.XEquivDepthLayerTop(L);
-            }
-            if (t.XLayerBottom(1) < kBottomAboveHead || t.XLayerBottom(2) < kBottomAboveHead) s.z = d.xv - t.XLayerTop(1);
-        }
+        // The equivalent depth is computed once per run.
+        s.z = PY_Curve_Depth(node, -kBottomAboveHead, true);
         const double y = print ? 0.0 : PY_Relative_Deflection(k, s.ym);
         const double z = s.z, b = s.b;
         s.kz = s.k * z;
@@ -343,11 +343,11 @@ void Compute_PY_Reese_Sand(int L) {
         if (std::fabs(theta) <= kLevelForFactor) {
             f = 1.0;
         } else {
-            const double tt = std::tan(std::fabs(theta)) * std::tan(a.beta);
+            const double tt = std::tan(std::fabs(theta)) * a.tan_beta;
             f = Sloping_Factor(Y, theta, tt, f);
             if (f > kPositiveFactor) s.Pst = Sand_Wedge_Resistance(a, s.gamma, z, b, Ka, Sand_Sloping_G(tt, f), 1.0 / f);
         }
-        v.KaAtX = a.Ka;
+        values.KaAtX = a.Ka;
         s.Psd = Sand_Flow_Resistance(a, s.gamma, d.z0, b);
         if (f <= kVanishingFactor && std::fabs(theta) > kLevelGround) s.Pst = s.Psd;
         s.Ps = std::min(s.Pst, s.Psd);
@@ -360,7 +360,8 @@ void Compute_PY_Reese_Sand(int L) {
         s.yM = b / 60.0;
         s.yu = 3.0 * b / 80.0;
 
-        Sand_Add_To_Layer_Integral(L, k, first, last, d.x, h, s.pu, pu_previous);
+        PY_Add_To_Layer_Integral(node, s.pu, pu_previous);
+        PY_Surface_Layer_Integral(node, s.pu);
 
         if (z > 0.0) {
             s.m = (s.pu - s.pM) / (s.yu - s.yM);
@@ -391,15 +392,12 @@ void Compute_PY_Reese_Sand(int L) {
             Print_Description(s, below_rock);
             Write_Plot_Record_7(d.xv, kPoints, "sand", k);
             Print_Points(s, default_k, marked_any, previous_y);
-            continue;
+            return PyNodeEnd::Done;
         }
-        if (y < kSmallDeflection) {
-            if (!PY_Store_Modulus(k, s.kz, &kNaNInitial)) return;
-        } else {
-            if (!PY_Store_Modulus(k, s.pm * Sand_Curve(s, y) / (s.ym * y), &kNaNSecant)) return;
-        }
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        const PySecant Es = PY_Secant(y, kSmallDeflection, s.kz, s.pm, s.ym, [&](double yi) { return Sand_Curve(s, yi); });
+        if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &kNaNInitial : &kNaNSecant)) return PyNodeEnd::Stop;
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

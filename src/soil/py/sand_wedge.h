@@ -3,8 +3,8 @@
 ** criteria share: the earth-pressure coefficients of a friction angle, the
 ** wedge resistance near the surface (level ground, or with the sloping-ground
 ** factors of Reese and others) and the flow resistance at depth, plain
-** formulas over their arguments; and the two routines that touch records:
-** the subgrade modulus of a sand layer and the layer's resistance integral.
+** formulas over their arguments; the angles a node keeps; and the subgrade
+** modulus of a sand layer.
 */
 #ifndef TOVAK_SOIL_PY_SAND_WEDGE_H
 #define TOVAK_SOIL_PY_SAND_WEDGE_H
@@ -23,13 +23,12 @@ inline constexpr double kPositiveFactor = 1e-20;   // a sloping factor above thi
 inline constexpr double kVanishingFactor = 1e-10;  // at or below this the flow resistance stands in
 inline constexpr double kSmallDeflection = 1e-14;  // below this the modulus is the initial slope
 inline constexpr double kBottomAboveHead = -1e-8;  // a layer bottom above the pile head
-// The ground surface above the pile head: the first layer's integral rule.
-inline const double kHeadBelowGround = double(-1e-5f);
 }  // namespace sand_limits
 
 // The angles and coefficients of friction angle phi (radians) with the
 // at-rest coefficient K0: alpha = phi / 2, beta = pi / 4 + phi / 2, Kp =
-// tan^2 beta and the Rankine active coefficient Ka = tan^2(pi / 4 - alpha).
+// tan^2 beta and the Rankine active coefficient Ka = tan^2(pi / 4 - alpha);
+// and the functions of the angles that the resistances take.
 struct SandAngles {
     double phi = 0.0;
     double alpha = 0.0;
@@ -37,8 +36,19 @@ struct SandAngles {
     double K0 = 0.0;
     double Kp = 0.0;
     double Ka = 0.0;
+    double tan_phi = 0.0;
+    double tan_alpha = 0.0;
+    double tan_beta = 0.0;
+    double sin_beta = 0.0;
+    double cos_alpha = 0.0;
+    double tan_beta_minus_phi = 0.0;
 };
 SandAngles Sand_Angles(double phi, double K0);
+
+// Sand_Angles(phi, K0) for node (or printed depth) k. The angles depend only
+// on the layer and the node's depth, not on the iteration: each node keeps
+// those it was last given and computes them again only for another phi or K0.
+const SandAngles& Sand_Angles_At_Node(int k, double phi, double K0);
 
 // cos^2|theta| - cos^2 phi: not positive when the slope reaches the friction angle.
 double Sand_Slope_Margin(double theta, double phi);
@@ -63,11 +73,6 @@ double Sand_Flow_Resistance(const SandAngles& a, double gamma, double depth, dou
 // top value of 0 or below asks for the default: both values of the layer are
 // then set to 0, `default_k` is set and 0 is returned.
 double Sand_Layer_Subgrade_Modulus(int L, double xv, bool& default_k);
-
-// PY_Add_To_Layer_Integral for the ultimate resistance pu of a sand; where
-// the ground surface lies above the pile head the first layer's integral is
-// instead that of a resistance rising from 0 at the layer top to pu.
-void Sand_Add_To_Layer_Integral(int L, int k, int first, int last, double x, double h, double pu, double& previous);
 
 }  // namespace tovak
 

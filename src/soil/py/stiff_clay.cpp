@@ -28,9 +28,6 @@
 namespace tovak {
 namespace {
 
-// A layer 1 or 2 ending above the pile head by more than this sends every
-// curve to the depth below the top of layer 1.
-constexpr double kLayerAboveHead = 1e-8;
 // Strength bounds of the warnings, single-precision values widened: 500 and
 // 8000 psf in psi, 23.94 and 383.04 kPa.
 const double kWarnLowUS = double(3.4722223f);
@@ -43,8 +40,6 @@ const double kSin45 = double(0.70710677f);
 constexpr double kFlatGround = 1e-20;
 // Below this a deflection counts as neither sign when the factor is chosen.
 constexpr double kSignTolerance = 1e-20;
-// The pile head lies below the ground surface (the first-layer integral rule).
-const double kHeadBelowGround = double(-1e-5f);
 // The curve reaches pu at this many y50 (0.5 x 16^(1/4) = 1).
 constexpr double kUltimateAtY50 = 16.0;
 // Cyclic stretch per decade of cycles, of y50 and of 16 y50.
@@ -60,34 +55,61 @@ constexpr double kSmallDeflectionOfWidth = 2e-5;
 const float kPrintedFractions[] = {1e-5f, 5e-5f, 1e-4f, 5e-4f, 0.001f, 0.005f, 0.01f,
                                    0.025f, 0.05f, 0.075f, 0.1f,  0.25f, 0.5f,  1.0f};
 
-void Stop_Zero_Cohesion(std::string_view block) {
-    Write_Layout(Message, block);
-    Write_Layout(Report, block);
-    Stop_With_Error_Code("INP00013", 113);
+
+// The node's inputs into n, each with its error test, in their order, and
+// the average strength over the node's increment kept for the layering
+// correction (`c_previous` the strength of the node before): false when the
+// run stopped.
+bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, double c_previous,
+                             WelchReeseNode& n) {
+    const PyNodeDepths& d = node.d;
+    n.k = node.k;
+    n.d = d;
+    if (!PY_Multipliers(d.x, n.pm, n.ym)) return false;
+    if (!PY_Pile_Width(d.x, n.b)) return false;
+    bool at_layer_point = false;
+    if (!Stiff_Clay_Strength(node, var.zero_cohesion_block, "INP00013", 113, n.c, at_layer_point)) return false;
+    const double c = n.c;
+    if (!at_layer_point) {
+        if (US() && c < kWarnLowUS) Register_Warning(-var.warning_low_us);
+        if (US() && c > kWarnHighUS) Register_Warning(-var.warning_high_us);
+        if (SI() && c < kWarnLowSI) Register_Warning(-var.warning_low_si);
+        if (SI() && c > kWarnHighSI) Register_Warning(-var.warning_high_si);
+    }
+    PyDepthValues.AvgCohesionAtX = node.is_first() ? c : (c_previous + c) / 2.0;
+    // The first layer's own average, for its integral when the ground
+    // surface lies above the pile head.
+    n.ca_layer_1 = 0.0;
+    if (node.layer == 1) {
+        n.ca_layer_1 = fn_Avg_c_at_DepthX(d.xv);
+        if (Error_Stop()) return false;
+    }
+    if (!PY_Unit_Weight(d.xv, n.gamma)) return false;
+    n.e50 = fn_e50_at_DepthX(d.xv);
+    if (n.e50 <= 0.0 && (US() || SI())) n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
+    return true;
 }
 
 }  // namespace
 
-double Stiff_Clay_Layer_K(int L, double xv) {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    if (s.KLayerBottom(L) <= 0.0) s.KLayerBottom(L) = s.KLayerTop(L);
-    if (s.KLayerBottom(L) == s.KLayerTop(L)) return s.KLayerTop(L);
-    const double thickness = s.XLayerBottom(L) - s.XLayerTop(L);
-    // A layer of no thickness has no slope to follow: it keeps its top value.
-    if (thickness == 0.0) return s.KLayerTop(L);
-    return s.KLayerTop(L) + (s.KLayerBottom(L) - s.KLayerTop(L)) * (xv - s.XLayerTop(L)) / thickness;
+bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
+                         bool& at_layer_point) {
+    if (!PY_Strength(n.d.xv, c, at_layer_point)) return false;
+    if (!(n.is_first() ? c < 0.0 : c < kStiffClayZeroCohesion)) return true;
+    Write_Layout(Message, zero_block);
+    Write_Layout(Report, zero_block);
+    Stop_With_Error_Code(code, number);
+    return false;
 }
 
-double Stiff_Clay_Curve_Depth(int L, const PyNodeDepths& d, bool first) {
-    SoilLayerTableRecord& s = SoilLayerTable;
-    double z = d.z0;
-    if (L <= 1) return z;
-    if (s.i_Rock_Layers_Above == 0) {
-        if (!PY_Print_Mode() && first) Compute_Equivalent_Depth_Of_Layer_Top(L);
-        z = d.xv - s.XLayerTop(L) + s.XEquivDepthLayerTop(L);
-    }
-    if (s.XLayerBottom(1) < -kLayerAboveHead || s.XLayerBottom(2) < -kLayerAboveHead) z = d.xv - s.XLayerTop(1);
-    return z;
+double Stiff_Clay_Layer_K(int L, double xv) {
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    if (layers.KLayerBottom(L) <= 0.0) layers.KLayerBottom(L) = layers.KLayerTop(L);
+    if (layers.KLayerBottom(L) == layers.KLayerTop(L)) return layers.KLayerTop(L);
+    const double thickness = layers.XLayerBottom(L) - layers.XLayerTop(L);
+    // A layer of no thickness has no slope to follow: it keeps its top value.
+    if (thickness == 0.0) return layers.KLayerTop(L);
+    return layers.KLayerTop(L) + (layers.KLayerBottom(L) - layers.KLayerTop(L)) * (xv - layers.XLayerTop(L)) / thickness;
 }
 
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
@@ -146,92 +168,49 @@ double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, b
 }
 
 void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& s = SoilLayerTable;
-    PyDepthValuesRecord& v = PyDepthValues;
-    RunOptionsRecord& o = RunOptions;
-    const bool print = PY_Print_Mode();
-    const bool cyclic = o.b_CyclicLoading;
+    const PileNodesRecord& nodes = PileNodes;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    RunOptionsRecord& options = RunOptions;
+    const bool cyclic = options.b_CyclicLoading;
     const bool defaults = US() || SI();  // general units take no defaults
-    if (var.cycles_at_least_one ? o.NumberOfCycles < 1.0 : o.NumberOfCycles == 0.0) o.NumberOfCycles = 1.0;
-    const double N = o.NumberOfCycles;
-    const double h = nodes.XPileLength / o.i_Pile_Increments;
-    const int first_node = nodes.i_TopNodeInRange, last_node = nodes.i_BottomNodeInRange;
-    if (first_node < 1 || last_node > kMaxNodes) return;  // no range to work on
+    if (var.cycles_at_least_one ? options.NumberOfCycles < 1.0 : options.NumberOfCycles == 0.0)
+        options.NumberOfCycles = 1.0;
+    const double N = options.NumberOfCycles;
     double pu_previous = 0.0, c_previous = 0.0;
 
     WelchReeseNode n;
     n.layer = L;
-    for (int k = first_node; k <= last_node; ++k) {
-        const bool first = k == first_node;
-        n.k = k;
-        if (!print && first) s.FIntegralLayer(L) = 0.0;
-        n.d = PY_Node_Depths(k);
-        const PyNodeDepths& d = n.d;
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
 
-        if (!PY_Multipliers(d.x, n.pm, n.ym)) return;
-        double b = 0.0, g = 0.0;
-        if (!PY_Pile_Width(d.x, b)) return;
-        double c = v.CohesionAtX = fn_c(d.xv);
-        if (Error_Stop()) return;
-        const bool at_layer_point = v.b_AtNode;
-        // A zero strength is accepted at the first node (a clay whose strength
-        // grows from nothing at its top); a negative one nowhere, since it
-        // would make a negative spring.
-        if (first ? c < 0.0 : c < kStiffClayZeroCohesion) {
-            Stop_Zero_Cohesion(var.zero_cohesion_block);
-            return;
-        }
-        if (!at_layer_point) {
-            if (US() && c < kWarnLowUS) Register_Warning(-var.warning_low_us);
-            if (US() && c > kWarnHighUS) Register_Warning(-var.warning_high_us);
-            if (SI() && c < kWarnLowSI) Register_Warning(-var.warning_low_si);
-            if (SI() && c > kWarnHighSI) Register_Warning(-var.warning_high_si);
-        }
-        v.AvgCohesionAtX = first ? c : (c_previous + c) / 2.0;
-        // The first layer's own average, for its integral when the ground
-        // surface lies above the pile head.
-        double ca_layer_1 = 0.0;
-        if (L == 1) {
-            ca_layer_1 = fn_Avg_c_at_DepthX(d.xv);
-            if (Error_Stop()) return;
-        }
-        if (!PY_Unit_Weight(d.xv, g)) return;
-        double e50 = fn_e50_at_DepthX(d.xv);
-        if (e50 <= 0.0 && defaults) e50 = Welch_Reese_Default_E50(c, o.IUNITS);
-
-        const double z = Stiff_Clay_Curve_Depth(L, d, first);
-        b = v.DiameterAtX;
-        c = v.CohesionAtX;
-        g = v.AvgGammaAtX;
+        if (!Welch_Reese_Node_Inputs(node, var, c_previous, n)) return PyNodeEnd::Stop;
+        const double b = n.b, c = n.c, g = n.gamma, e50 = n.e50;
+        const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
         double ks = 0.0;
         if (var.with_k) {
             ks = Stiff_Clay_Layer_K(L, d.xv);
-            if (s.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, o.IUNITS, cyclic);
+            if (layers.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
         }
 
         double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
-        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-        const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
+        const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
         // With k a deflection of exactly the sign tolerance counts as neither sign.
         const double S = var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
         if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) pct *= S;
         const double pcd = 9.0 * c * b;
         const double pu = std::min(pct, pcd);
 
-        PY_Add_To_Layer_Integral(L, k, first_node, last_node, d.x, h, pu, pu_previous);
-        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
-            s.FIntegralLayer(1) = (s.XLayerBottom(1) - s.XLayerTop(1)) * 0.5 * (3.0 * ca_layer_1 * b + pu);
+        PY_Add_To_Layer_Integral(node, pu, pu_previous);
+        PY_Surface_Layer_Integral(node, 3.0 * n.ca_layer_1 * b + pu);
         c_previous = c;
 
         const double y50 = 2.5 * e50 * b;
         const double kz = ks * z;
-        if (print) {
+        const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, var.with_k); };
+        if (node.print) {
             n.z = z;
-            n.b = b;
-            n.c = c;
-            n.gamma = g;
-            n.e50 = e50;
             n.ks = ks;
             n.pct = pct;
             n.pcd = pcd;
@@ -245,27 +224,22 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
             for (int i = 0; i < 14; ++i) points[i + 1] = y_ultimate * double(kPrintedFractions[i]);
             points[15] = (y_ultimate + y_last) / 2.0;
             points[16] = y_last;
-            for (int i = 0; i < kStiffClayCurvePoints; ++i) {
-                const double p = Welch_Reese_Curve(points[i], pu, y50, kz, N, cyclic, var.with_k);
-                var.print_point(i + 1, points[i] * n.ym, p * n.pm);
-            }
-            continue;
+            PY_Print_Points(
+                kStiffClayCurvePoints, n.pm, n.ym, [&](int i) { return points[i - 1]; }, curve, var.print_point);
+            return PyNodeEnd::Done;
         }
 
         const double y = PY_Relative_Deflection(k, n.ym);
-        double Es = 0.0;
-        if (var.with_k) {
-            Es = y < kZeroDeflectionWithK ? kz
-                                          : n.pm * Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, true) / (n.ym * y);
-        } else if (y < kSmallDeflectionOfWidth * b) {
-            // The secant of the static curve at 2e-5 b, with the multipliers.
+        // With k the initial slope k z at zero deflection; without, the
+        // secant of the static curve at 2e-5 b, with the multipliers.
+        const double small = var.with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * b;
+        const PySecant secant = PY_Secant(y, small, kz, n.pm, n.ym, curve);
+        double Es = secant.Es;
+        if (secant.initial && !var.with_k)
             Es = (n.pm / n.ym) * 0.5 * pu * std::pow(y50 / (kSmallDeflectionOfWidth * b), 0.75) / y50;
-        } else {
-            Es = n.pm * Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, false) / (n.ym * y);
-        }
-        if (!Stiff_Clay_Store_Modulus(L, k, Es)) return;
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        if (!Stiff_Clay_Store_Modulus(L, k, Es)) return PyNodeEnd::Stop;
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

@@ -1,8 +1,7 @@
 /*
 ** What the three stiff-clay criteria share: the subgrade modulus k of a
-** layer, the depth at which a layer's curves are evaluated (the equivalent
-** depth below the first layer), the two-node average strength kept for the
-** layering correction, and the stop for a modulus that no spring can have.
+** layer, the two-node average strength kept for the layering correction,
+** and the stop for a modulus that no spring can have.
 **
 ** It also holds the quarter-power curves of Welch and Reese, shared by stiff
 ** clay without free water and stiff clay without free water using k: the
@@ -21,6 +20,10 @@ namespace tovak {
 // Number of points of every printed stiff-clay curve.
 inline constexpr int kStiffClayCurvePoints = 17;
 
+// A layer 1 or 2 ending above the pile head by more than this sends every
+// curve to the depth below the top of layer 1.
+inline constexpr double kStiffClayLayerAboveHead = 1e-8;
+
 // Below this, c counts as zero at a node after the first of the range.
 inline constexpr double kStiffClayZeroCohesion = 1e-10;
 
@@ -30,13 +33,14 @@ inline constexpr double kStiffClayZeroCohesion = 1e-10;
 // default is applied here.
 double Stiff_Clay_Layer_K(int L, double xv);
 
-// The depth at which the curve of node k (depths d) of layer L is evaluated:
-// z0 in layer 1; below it the equivalent depth of the layer top plus the
-// depth below the layer top, computed in store mode at the first node of the
-// range (when no rock-type layer lies above), and the depth below the top of
-// layer 1 when layer 1 or 2 ends above the pile head. The layering
-// correction reads PyDepthValues, which the caller has set for the node.
-double Stiff_Clay_Curve_Depth(int L, const PyNodeDepths& d, bool first);
+// The strength c at node n (PY_Strength) with the stiff clays' test: a zero
+// strength is accepted at the first node (a clay whose strength grows from
+// nothing at its top), a negative one nowhere, since it would make a
+// negative spring. Else the criterion's input error `zero_block` goes to
+// the run-message file and the report, the run stops with `code` and
+// `number`, and false is returned.
+bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
+                         bool& at_layer_point);
 
 // Stores Es as EsNode(k) in store mode. A negative or infinite modulus (a
 // negative subgrade modulus or p-multiplier, a sloping-ground factor past
@@ -59,6 +63,7 @@ struct WelchReeseNode {
     double c = 0.0;
     double gamma = 0.0;  // average effective unit weight
     double e50 = 0.0;    // as used (input or default)
+    double ca_layer_1 = 0.0;  // in layer 1: the average strength from the ground surface
     double ks = 0.0;     // subgrade modulus as used (with k only)
     double pct = 0.0;    // wedge resistance, sloping-ground factor applied
     double pcd = 0.0;    // flow resistance

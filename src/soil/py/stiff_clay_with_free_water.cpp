@@ -52,8 +52,7 @@ const double kWarnHighSI = double(383.04205f);
 constexpr double kSin45 = std::numbers::sqrt2 / 2.0;
 // A slope below this is flat ground: no sloping-ground factor.
 constexpr double kFlatGround = 1e-20;
-// The pile head lies below the ground surface (the first-layer integral rule).
-const double kHeadBelowGround = double(-1e-5f);
+
 // Zero deflection: the initial slope k z is the modulus.
 constexpr double kZeroDeflection = 1e-14;
 // The wedge's growth with depth, per ca.
@@ -156,10 +155,10 @@ struct Printed {
 
 void Print_Description(const Printed& v, const Node& n, bool cyclic) {
     const bool us = US();
-    const UnitLabelsRecord& u = UnitLabels;
+    const UnitLabelsRecord& labels = UnitLabels;
     const std::string depth_unit = PY_Depth_Unit(), len = PY_Length_Unit();
-    const std::string_view stress = u.StressLabel.trimmed(), pci = u.UnitWeightLabel.trimmed();
-    const std::string_view fpl = u.ForcePerLengthLabel.trimmed();
+    const std::string_view stress = labels.StressLabel.trimmed(), pci = labels.UnitWeightLabel.trimmed();
+    const std::string_view fpl = labels.ForcePerLengthLabel.trimmed();
     if (cyclic)
         Write_Layout(Report, "(/,/,'p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water',/)");
     else
@@ -174,8 +173,8 @@ void Print_Description(const Printed& v, const Node& n, bool cyclic) {
         if (us) PY_Print_Labelled_Real("c (at curve depth)", "F12.3", v.c * kPsfToPsi, "psf");
     } else {
         PY_Print_Labelled_Real("c (at curve depth)", "F12.3", v.c,
-                               PY_Force_Per_Length_Unit() + std::string(u.PowerLabel.view()) +
-                                   std::string(u.SquaredLabel.view()));
+                               PY_Force_Per_Length_Unit() + std::string(labels.PowerLabel.view()) +
+                                   std::string(labels.SquaredLabel.view()));
     }
     PY_Print_Labelled_Real("Average cohesion, c", cyclic ? "F12.3" : "F12.5", v.ca, stress);
     if (us) PY_Print_Labelled_Real("Undrained cohesion, c", "F12.5", v.ca * kPsfToPsi, "psf");
@@ -202,83 +201,61 @@ void Print_Description(const Printed& v, const Node& n, bool cyclic) {
     Write_Plot_Record_7(v.d.xv, kStiffClayCurvePoints, "stiff clay with free water", v.k);
 }
 
-void Print_Points(const Printed& v, const Node& n, bool cyclic) {
-    for (int i = 1; i <= kStiffClayCurvePoints; ++i) {
-        const double y = Printed_Point(i, n, cyclic);
-        const double yo = y * v.ym, po = Curve(y, n, cyclic) * v.pm;
-        if (cyclic)
-            Write_Layout(Report, "(F15.4,F17.3)", yo, po);
-        else
-            PY_Print_Curve_Point(yo, po);
-        Write_Plot_Record_8(i, yo, po, "stiff clay with free water");
+// The node's inputs into v, each with its error test, in their order, and
+// the average strength above the node kept for the layering correction
+// (`c_previous` the strength of the node before, then of this one): false
+// when the run stopped.
+bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v) {
+    const int L = node.layer;
+    const PyNodeDepths& d = node.d;
+    const bool defaults = US() || SI();  // general units take no defaults
+    v.layer = L;
+    v.k = node.k;
+    v.d = d;
+    if (!PY_Multipliers(d.x, v.pm, v.ym)) return false;
+    if (!PY_Pile_Width(d.x, v.b)) return false;
+    bool at_layer_point = false;
+    if (!Stiff_Clay_Strength(node, kZeroCohesionBlock, "INP00014", 114, v.c, at_layer_point)) return false;
+    const double c = v.c;
+    if (!at_layer_point) {
+        if (US() && c < kWarnLowUS) Register_Warning(-3051);
+        if (US() && c > kWarnHighUS) Register_Warning(-3052);
+        if (SI() && c < kWarnLowSI) Register_Warning(-3053);
+        if (SI() && c > kWarnHighSI) Register_Warning(-3054);
     }
+    if (!PY_Unit_Weight(d.xv, v.gamma)) return false;
+    // The average strength above the node: in the first layer from the
+    // ground surface (at the depth along the pile), below it over the
+    // node's increment.
+    v.ca = node.is_first() ? c : (c_previous + c) / 2.0;
+    if (L == 1) {
+        v.ca = fn_Avg_c_at_DepthX(d.x);
+        if (Error_Stop()) return false;
+    }
+    PyDepthValues.AvgCohesionAtX = v.ca;
+    c_previous = c;
+
+    v.ks = Stiff_Clay_Layer_K(L, d.xv);
+    if (SoilLayerTable.KLayerTop(L) <= 0.0 && defaults) v.ks = Default_K(c, cyclic);
+    v.e50 = fn_e50_at_DepthX(d.xv);
+    if (v.e50 <= 0.0 && defaults) v.e50 = Default_E50(c);
+    return true;
 }
 
 }  // namespace
 
 void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
-    PileNodesRecord& nodes = PileNodes;
-    SoilLayerTableRecord& s = SoilLayerTable;
-    PyDepthValuesRecord& dv = PyDepthValues;
-    const bool print = PY_Print_Mode();
+    const PileNodesRecord& nodes = PileNodes;
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const bool defaults = US() || SI();  // general units take no defaults
-    const double h = nodes.XPileLength / RunOptions.i_Pile_Increments;
-    const int first_node = nodes.i_TopNodeInRange, last_node = nodes.i_BottomNodeInRange;
-    if (first_node < 1 || last_node > kMaxNodes) return;  // no range to work on
     double pr_previous = 0.0, c_previous = 0.0;
 
-    for (int k = first_node; k <= last_node; ++k) {
-        const bool first = k == first_node;
-        if (!print && first) s.FIntegralLayer(L) = 0.0;
+    PY_Node_Loop(L, [&](const PyNode& node) {
+        const int k = node.k;
         Printed v{};
-        v.layer = L;
-        v.k = k;
-        v.d = PY_Node_Depths(k);
-        const PyNodeDepths& d = v.d;
 
-        if (!PY_Multipliers(d.x, v.pm, v.ym)) return;
-        double b = 0.0, g = 0.0;
-        if (!PY_Pile_Width(d.x, b)) return;
-        double c = dv.CohesionAtX = fn_c(d.xv);
-        if (Error_Stop()) return;
-        const bool at_layer_point = dv.b_AtNode;
-        // A zero strength is accepted at the first node; a negative one
-        // nowhere, since it would make a negative spring.
-        if (first ? c < 0.0 : c < kStiffClayZeroCohesion) {
-            Write_Layout(Message, kZeroCohesionBlock);
-            Write_Layout(Report, kZeroCohesionBlock);
-            Stop_With_Error_Code("INP00014", 114);
-            return;
-        }
-        if (!at_layer_point) {
-            if (US() && c < kWarnLowUS) Register_Warning(-3051);
-            if (US() && c > kWarnHighUS) Register_Warning(-3052);
-            if (SI() && c < kWarnLowSI) Register_Warning(-3053);
-            if (SI() && c > kWarnHighSI) Register_Warning(-3054);
-        }
-        if (!PY_Unit_Weight(d.xv, g)) return;
-        // The average strength above the node: in the first layer from the
-        // ground surface (at the depth along the pile), below it over the
-        // node's increment.
-        double ca = first ? c : (c_previous + c) / 2.0;
-        if (L == 1) {
-            ca = fn_Avg_c_at_DepthX(d.x);
-            if (Error_Stop()) return;
-        }
-        dv.AvgCohesionAtX = ca;
-        c_previous = c;
-
-        double ks = Stiff_Clay_Layer_K(L, d.xv);
-        if (s.KLayerTop(L) <= 0.0 && defaults) ks = Default_K(c, cyclic);
-        double e50 = fn_e50_at_DepthX(d.xv);
-        if (e50 <= 0.0 && defaults) e50 = Default_E50(c);
-
-        const double z = Stiff_Clay_Curve_Depth(L, d, first);
-        b = dv.DiameterAtX;
-        c = dv.CohesionAtX;
-        ca = dv.AvgCohesionAtX;
-        g = dv.AvgGammaAtX;
+        if (!Node_Inputs(node, cyclic, c_previous, v)) return PyNodeEnd::Stop;
+        const double b = v.b, c = v.c, ca = v.ca, g = v.gamma, ks = v.ks, e50 = v.e50;
+        const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
 
         Node n;
         const double r = z / b;
@@ -286,8 +263,8 @@ void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
         n.Ac = fn_Ac_Stiff_Clay(r);
         double pct = 2.0 * ca * b + g * b * z + kWedgeRate * ca * z;
         n.kz = ks * z;
-        const double Y = print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-        const PySlopingFactors f = PY_Clay_Sloping_Factors(kSin45);
+        const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+        const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
         if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround)
             pct *= PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
         const double pcd = 11.0 * c * b;
@@ -297,26 +274,28 @@ void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
         n.pr = cyclic ? n.pc * (kCyclicPlateau * n.Ac - kCyclicResidualAs * n.As)
                       : n.pc * (0.5 * std::sqrt(6.0 * n.As) - kStaticResidual - 0.75 * n.As);
 
-        if (print) {
+        if (node.print) {
             v.z = z;
-            v.b = b;
-            v.c = c;
-            v.ca = ca;
-            v.gamma = g;
-            v.ks = ks;
-            v.e50 = e50;
             v.pct = pct;
             v.pcd = pcd;
             Print_Description(v, n, cyclic);
         }
 
-        PY_Add_To_Layer_Integral(L, k, first_node, last_node, d.x, h, n.pr, pr_previous);
-        if (L == 1 && nodes.XGroundSurface < kHeadBelowGround)
-            s.FIntegralLayer(1) = (2.0 * ca * b + n.pc) * 0.5 * (s.XLayerBottom(1) - s.XLayerTop(1));
+        PY_Add_To_Layer_Integral(node, n.pr, pr_previous);
+        PY_Surface_Layer_Integral(node, 2.0 * ca * b + n.pc);
 
-        if (print) {
-            Print_Points(v, n, cyclic);
-            continue;
+        if (node.print) {
+            PY_Print_Points(
+                kStiffClayCurvePoints, v.pm, v.ym, [&](int i) { return Printed_Point(i, n, cyclic); },
+                [&](double y) { return Curve(y, n, cyclic); },
+                [&](int i, double yo, double po) {
+                    if (cyclic)
+                        Write_Layout(Report, "(F15.4,F17.3)", yo, po);
+                    else
+                        PY_Print_Curve_Point(yo, po);
+                    Write_Plot_Record_8(i, yo, po, "stiff clay with free water");
+                });
+            return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, v.ym);
         double Es = n.kz;
@@ -324,9 +303,9 @@ void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
             Es = v.pm * Curve(y, n, cyclic) / (std::fabs(y) * v.ym);
             if (!cyclic && std::isnan(Es)) Write_Line(Message, "Error in stiff clay with water at line 502");
         }
-        if (!Stiff_Clay_Store_Modulus(L, k, Es)) return;
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        if (!Stiff_Clay_Store_Modulus(L, k, Es)) return PyNodeEnd::Stop;
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

@@ -31,7 +31,7 @@ constexpr std::string_view kZeroCohesionBlock =
 void Print_Description(const WelchReeseNode& n) {
     const bool us = US();
     const bool cyclic = RunOptions.b_CyclicLoading;
-    const UnitLabelsRecord& u = UnitLabels;
+    const UnitLabelsRecord& labels = UnitLabels;
     const std::string depth_unit = PY_Depth_Unit(), len = PY_Length_Unit(), fpl = PY_Force_Per_Length_Unit();
     if (cyclic)
         Write_Layout(Report, "(/,/,'p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water',/,"
@@ -45,24 +45,24 @@ void Print_Description(const WelchReeseNode& n) {
     // The cyclic block writes some unit texts at their stored width, cut to
     // the field of the line.
     if (cyclic && !us)
-        Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A2)", "Equivalent Depth", n.z, u.LengthLabel);
+        Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A2)", "Equivalent Depth", n.z, labels.LengthLabel);
     else
         PY_Print_Labelled_Real("Equivalent Depth", "F12.3", PY_Depth_For_Print(n.z), depth_unit);
     if (cyclic)
-        Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A2)", "Diameter", n.b, u.LengthLabel);
+        Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A2)", "Diameter", n.b, labels.LengthLabel);
     else
         PY_Print_Labelled_Real("Diameter", "F12.3", n.b, len);
-    PY_Print_Labelled_Real("Undrained cohesion, c", "F12.3", n.c, u.StressLabel.trimmed());
+    PY_Print_Labelled_Real("Undrained cohesion, c", "F12.3", n.c, labels.StressLabel.trimmed());
     if (us) PY_Print_Labelled_Real("Undrained cohesion, c", "F12.3", n.c * kPsfToPsi, "psf");
-    PY_Print_Labelled_Real("Average Eff. Unit Weight", "F12.5", n.gamma, u.UnitWeightLabel.trimmed());
+    PY_Print_Labelled_Real("Average Eff. Unit Weight", "F12.5", n.gamma, labels.UnitWeightLabel.trimmed());
     if (us) PY_Print_Labelled_Real("Average Eff. Unit Weight", "F12.3", n.gamma * kPcfToPci, "pcf");
-    PY_Print_Labelled_Real("k", "F12.0", n.ks, u.UnitWeightLabel.trimmed());
+    PY_Print_Labelled_Real("k", "F12.0", n.ks, labels.UnitWeightLabel.trimmed());
     PY_Print_Labelled_Real("Epsilon-50", "F12.5", n.e50, "");
     if (cyclic) {
         for (auto [label, value] : {std::pair{"Pct", n.pct}, std::pair{"Pcd", n.pcd}, std::pair{"Pu", n.pu}})
-            Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A3,A1,A2)", label, value, u.ForceLabel, u.SlashLabel,
-                         u.LengthLabel);
-        Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A3)", "y50", n.y50, u.LengthLabel);
+            Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A3,A1,A2)", label, value, labels.ForceLabel, labels.SlashLabel,
+                         labels.LengthLabel);
+        Write_Layout(Report, "(A,T56,'= ',F12.3,' ',A3)", "y50", n.y50, labels.LengthLabel);
     } else {
         PY_Print_Labelled_Real("Pct", "F12.3", n.pct, fpl);
         PY_Print_Labelled_Real("Pcd", "F12.3", n.pcd, fpl);
@@ -74,7 +74,7 @@ void Print_Description(const WelchReeseNode& n) {
         PY_Print_Labelled_Real("y-multiplier", "F12.5", n.ym, "");
         Write_Layout(Report, "(A,T56,'= ',F12.0,/)", "Number of Cycles of Loading", RunOptions.NumberOfCycles);
         Write_Layout(Report, "('        y, ',A2,'            p, ',A3,A1,A2,/,'----------------    -----------------')",
-                     u.LengthLabel, u.ForceLabel, u.SlashLabel, u.LengthLabel);
+                     labels.LengthLabel, labels.ForceLabel, labels.SlashLabel, labels.LengthLabel);
     } else {
         Write_Layout(Report, "(A,T56,'= ',F12.5,/)", "y-multiplier", n.ym);
         Write_Layout(Report, "('        y, ',A,'            p, ',A,/,'----------------    -----------------')", len,

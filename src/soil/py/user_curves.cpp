@@ -32,14 +32,14 @@ constexpr double kSameDepth = 1e-6;
 // its first deflection, constant beyond its last point, otherwise linear in
 // the first segment that holds y, or the last segment extended.
 double Curve_Value(int P, double y) {
-    const UserPyCurvesRecord& u = UserPyCurves;
-    const int n = u.i_User_Curve_Points(P);
-    if (y == u.UserCurveY(P, 1)) return u.UserCurveP(P, 1);
-    if (y > u.UserCurveY(P, n)) return u.UserCurveP(P, n);
+    const UserPyCurvesRecord& curves = UserPyCurves;
+    const int n = curves.i_User_Curve_Points(P);
+    if (y == curves.UserCurveY(P, 1)) return curves.UserCurveP(P, 1);
+    if (y > curves.UserCurveY(P, n)) return curves.UserCurveP(P, n);
     int v = 2;
-    while (v < n && !(y > u.UserCurveY(P, v - 1) && y <= u.UserCurveY(P, v))) ++v;
-    const double y0 = u.UserCurveY(P, v - 1), y1 = u.UserCurveY(P, v);
-    const double p0 = u.UserCurveP(P, v - 1), p1 = u.UserCurveP(P, v);
+    while (v < n && !(y > curves.UserCurveY(P, v - 1) && y <= curves.UserCurveY(P, v))) ++v;
+    const double y0 = curves.UserCurveY(P, v - 1), y1 = curves.UserCurveY(P, v);
+    const double p0 = curves.UserCurveP(P, v - 1), p1 = curves.UserCurveP(P, v);
     return p0 + (p1 - p0) * (y - y0) / (y1 - y0);
 }
 
@@ -58,12 +58,12 @@ double Between_Curves(double top, double bottom, double share) {
 // other than 0, and the segments a deflection that ascends: a curve without
 // them would give a spring that is not a number.
 bool Curve_Is_Usable(int P) {
-    const UserPyCurvesRecord& u = UserPyCurves;
-    const int n = u.i_User_Curve_Points(P);
+    const UserPyCurvesRecord& curves = UserPyCurves;
+    const int n = curves.i_User_Curve_Points(P);
     if (n < 2 || n > kMaxUserCurvePairs) return false;
     for (int v = 2; v <= n; ++v)
-        if (!(u.UserCurveY(P, v) > u.UserCurveY(P, v - 1))) return false;
-    return u.UserCurveY(P, 2) > 0.0;
+        if (!(curves.UserCurveY(P, v) > curves.UserCurveY(P, v - 1))) return false;
+    return curves.UserCurveY(P, 2) > 0.0;
 }
 
 void Stop_Unusable_Curve(int L, bool top) {
@@ -101,47 +101,51 @@ void Print_User_Curve(int L, int k, const PyNodeDepths& d, double b, double pm, 
 }  // namespace
 
 void Compute_PY_User_Curves(int L) {
-    const int first = PileNodes.i_TopNodeInRange;
-    const int last = PileNodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes || L < 1 || L > kMaxLayers) return;  // no range to work on
+    const UserPyCurvesRecord& curves = UserPyCurves;
+    SoilLayerTableRecord& layers = SoilLayerTable;
     const int T = 2 * L - 1, B = 2 * L;
-    for (bool top : {true, false}) {
-        if (!Curve_Is_Usable(top ? T : B)) {
-            Stop_Unusable_Curve(L, top);
-            return;
+    double dT = 0.0, dB = 0.0;  // the depths of the two curves
+    int nT = 0, nB = 0;         // their numbers of points
+    const auto curves_usable = [&] {
+        for (bool top : {true, false}) {
+            if (!Curve_Is_Usable(top ? T : B)) {
+                Stop_Unusable_Curve(L, top);
+                return false;
+            }
         }
-    }
-    const UserPyCurvesRecord& u = UserPyCurves;
-    SoilLayerTableRecord& s = SoilLayerTable;
-    const double dT = u.UserCurveP(T, 0), dB = u.UserCurveP(B, 0);
-    const int nT = u.i_User_Curve_Points(T), nB = u.i_User_Curve_Points(B);
-    const double h = PileNodes.XPileLength / RunOptions.i_Pile_Increments;
-    const bool print = PY_Print_Mode();
-    for (int k = first; k <= last; ++k) {
-        const PyNodeDepths d = PY_Node_Depths(k);
+        dT = curves.UserCurveP(T, 0);
+        dB = curves.UserCurveP(B, 0);
+        nT = curves.i_User_Curve_Points(T);
+        nB = curves.i_User_Curve_Points(B);
+        return true;
+    };
+    PY_Node_Loop(L, PyLoopRules{}, curves_usable, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
         double b = 0.0, pm = 1.0, ym = 1.0;
-        if (!PY_Pile_Width(d.x, b)) return;
-        if (!PY_Multipliers(d.x, pm, ym)) return;
+        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
         const double share = Bottom_Share(d.x, dT, dB);
-        if (print) {
+        if (node.print) {
             Print_User_Curve(L, k, d, b, pm, ym, share);
-            continue;
+            return PyNodeEnd::Done;
         }
-        if (k == first) s.FIntegralLayer(L) = 0.0;
         const double y = PY_Relative_Deflection(k, ym);
         if (std::fabs(y) < kSmallDeflection) {
-            const double E0 = Between_Curves(u.UserCurveP(T, 2) / u.UserCurveY(T, 2),
-                                             u.UserCurveP(B, 2) / u.UserCurveY(B, 2), share);
+            const double E0 = Between_Curves(curves.UserCurveP(T, 2) / curves.UserCurveY(T, 2),
+                                             curves.UserCurveP(B, 2) / curves.UserCurveY(B, 2), share);
             PY_Store_Modulus(k, E0, nullptr);
         } else {
             const double p = Between_Curves(Curve_Value(T, y), Curve_Value(B, y), share);
             PY_Store_Modulus(k, pm * p / (ym * y), nullptr);
         }
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-        const double pT = u.UserCurveP(T, nT), pB = u.UserCurveP(B, nB);
+        // The layer's integral: the last points of the two curves, on the
+        // line between their depths.
+        const double pT = curves.UserCurveP(T, nT), pB = curves.UserCurveP(B, nB);
         const double P = std::fabs(dB - dT) > kSameDepth ? pT + (d.x - dT) * (pB - pT) / (dB - dT) : pT;
-        s.FIntegralLayer(L) += h * P;
-    }
+        layers.FIntegralLayer(L) += node.h * P;
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

@@ -76,17 +76,17 @@ void Print_Vuggy_Curve(int L, int k, const PyNodeDepths& d, const VuggyCurve& c,
 }  // namespace
 
 void Compute_PY_Vuggy_Limestone(int L) {
-    const int first = PileNodes.i_TopNodeInRange;
-    const int last = PileNodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes) return;  // no range to work on
-    for (int k = first; k <= last; ++k) {
-        const PyNodeDepths d = PY_Node_Depths(k);
+    // Rock takes part in no layering correction; its springs carry no
+    // soil-movement load.
+    PY_Node_Loop(L, {.clears_layer_integral = false}, [&](const PyNode& node) {
+        const int k = node.k;
+        const PyNodeDepths& d = node.d;
         double pm = 1.0, ym = 1.0, b = 0.0, gamma = 0.0;
-        if (!PY_Multipliers(d.x, pm, ym)) return;
-        if (!PY_Pile_Width(d.x, b)) return;
-        const double qu = PyDepthValues.CohesionAtX = fn_c(d.xv);
-        if (Error_Stop()) return;
-        if (!PY_Unit_Weight(d.xv, gamma)) return;
+        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
+        double qu = 0.0;
+        if (!PY_Strength(d.xv, qu)) return PyNodeEnd::Stop;
+        if (!PY_Unit_Weight(d.xv, gamma)) return PyNodeEnd::Stop;
         VuggyCurve c;
         c.su = qu / 2.0;
         if (d.xv > SoilLayerTable.XLayerTop(L)) {
@@ -99,7 +99,7 @@ void Compute_PY_Vuggy_Limestone(int L) {
         // rock 0: the input error of a rock strength that is not positive.
         if (!(qu > 0.0)) {
             Stop_Rock_Strength_Not_Positive(L);
-            return;
+            return PyNodeEnd::Stop;
         }
         c.b = b;
         c.gamma = gamma;
@@ -108,13 +108,14 @@ void Compute_PY_Vuggy_Limestone(int L) {
         c.p1 = kFirstResistance * b * c.su;
         c.y2 = (b * c.su - c.p1) / (100.0 * c.su) + c.y1;
 
-        if (PY_Print_Mode()) {
+        if (node.print) {
             Print_Vuggy_Curve(L, k, d, c, pm, ym);
-            continue;
+            return PyNodeEnd::Done;
         }
         const double y = std::fabs(PileNodes.YNode(k)) / ym;
         PY_Store_Modulus(k, y < kSmallDeflection ? 2000.0 * c.su / ym : pm * c.P(y) / (y * ym), nullptr);
-    }
+        return PyNodeEnd::Done;
+    });
 }
 
 }  // namespace tovak

@@ -105,12 +105,12 @@ void Stop_Zero_Modulus(int L) {
 // thickness of the unbroken run of weak-rock and vuggy-limestone layers
 // directly above it.
 double Depth_Into_Rock(int L, double xv) {
-    const SoilLayerTableRecord& s = SoilLayerTable;
-    double xr = xv - s.XLayerTop(L) + kRockTopOffset;
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    double xr = xv - layers.XLayerTop(L) + kRockTopOffset;
     for (int j = L - 1; j >= 1; --j) {
-        const FixedText<10> name = Soil_Criterion_Name(s.i_SoilLayer_py_Type(j));
+        const FixedText<10> name = Soil_Criterion_Name(layers.i_SoilLayer_py_Type(j));
         if (!(name == "WeakRock") && !(name == "Vuggy LS")) break;
-        xr += s.XLayerBottom(j) - s.XLayerTop(j);
+        xr += layers.XLayerBottom(j) - layers.XLayerTop(j);
     }
     return xr;
 }
@@ -189,45 +189,44 @@ void Stop_Rock_Strength_Not_Positive(int L) {
 
 void Compute_PY_Weak_Rock(int L) {
     if (RunOptions.NumberOfCycles <= 0.0) RunOptions.NumberOfCycles = 1.0;
-    const int first = PileNodes.i_TopNodeInRange;
-    const int last = PileNodes.i_BottomNodeInRange;
-    if (first < 1 || last > kMaxNodes) return;  // no range to work on
     WeakRockNode n;
     n.layer = L;
-    for (int k = first; k <= last; ++k) {
+    // Rock takes part in no layering correction.
+    PY_Node_Loop(L, {.clears_layer_integral = false}, [&](const PyNode& node) {
+        const int k = node.k;
         n.k = k;
-        n.d = PY_Node_Depths(k);
+        n.d = node.d;
         const PyNodeDepths& d = n.d;
-        if (!PY_Multipliers(d.x, n.pm, n.ym)) return;
-        if (!PY_Pile_Width(d.x, n.b)) return;
-        n.qu = PyDepthValues.CohesionAtX = fn_c(d.xv);
-        if (Error_Stop()) return;
+        if (!PY_Multipliers(d.x, n.pm, n.ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(d.x, n.b)) return PyNodeEnd::Stop;
+        bool at_layer_point = false;
+        if (!PY_Strength(d.xv, n.qu, at_layer_point)) return PyNodeEnd::Stop;
         const double qu = n.qu;
 
-        if (!PyDepthValues.b_AtNode) {
+        if (!at_layer_point) {
             if (US() && qu < kLowStrengthUS) Register_Warning(-3071);
             if (US() && qu > kHighStrengthUS) Register_Warning(-3072);
             if (qu <= 0.0) {
                 Stop_Rock_Strength_Not_Positive(L);
-                return;
+                return PyNodeEnd::Stop;
             }
             if (SI() && qu < kLowStrengthSI) Register_Warning(-3073);
             if (SI() && qu > kHighStrengthSI) Register_Warning(-3074);
         }
         n.rqd = fn_RQD_at_DepthX(d.xv);
-        if (Error_Stop()) return;
+        if (Error_Stop()) return PyNodeEnd::Stop;
         n.Eir = fn_Eir_at_DepthX(L, d.xv);
-        if (Error_Stop()) return;
+        if (Error_Stop()) return PyNodeEnd::Stop;
         n.alpha = 1.0 - n.rqd * kRQDFraction;
-        if (k != first && qu < kZeroStrength) {
+        if (!node.is_first() && qu < kZeroStrength) {
             Stop_Zero_Strength_Below_First_Node();
-            return;
+            return PyNodeEnd::Stop;
         }
-        if (!PY_Unit_Weight(d.xv, n.gamma)) return;
+        if (!PY_Unit_Weight(d.xv, n.gamma)) return PyNodeEnd::Stop;
         n.krm = fn_krm_at_DepthX(d.xv);
         if (n.krm <= 0.0) {
             Stop_Zero_Krm(L);
-            return;
+            return PyNodeEnd::Stop;
         }
         if (n.krm < kKrmLow) Register_Warning(-316);
         if (n.krm > kKrmHigh) Register_Warning(-317);
@@ -244,11 +243,11 @@ void Compute_PY_Weak_Rock(int L) {
         n.yrm = n.krm * b;
         if (n.yrm <= 0.0) {
             Stop_Zero_Yrm(L);
-            return;
+            return PyNodeEnd::Stop;
         }
         if (!(n.Eir > 0.0)) {
             Stop_Zero_Modulus(L);
-            return;
+            return PyNodeEnd::Stop;
         }
         // A strength that is not positive gets here only at a layer point of
         // the range's first node. None leaves a curve without resistance; a
@@ -258,13 +257,13 @@ void Compute_PY_Weak_Rock(int L) {
         if (ratio <= 0.0) Write_Layout(Message, "(1X,A)", "ERROR 2 BEFORE EQN 11");
         if (ratio < 0.0) {
             Stop_Rock_Strength_Not_Positive(L);
-            return;
+            return PyNodeEnd::Stop;
         }
         n.yA = std::pow(ratio, kYAExponent);
 
-        if (PY_Print_Mode()) {
+        if (node.print) {
             Print_Weak_Rock_Curve(n);
-            continue;
+            return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, n.ym);
         if (n.yA > y) {
@@ -273,8 +272,8 @@ void Compute_PY_Weak_Rock(int L) {
             const double p = Weak_Rock_Curve(n, y);
             PY_Store_Modulus(k, p == 0.0 ? 0.0 : n.pm * p / (y * n.ym), nullptr);
         }
-        if (!PY_Store_Soil_Movement_Load(k, d.x)) return;
-    }
+        return PyNodeEnd::Stored;
+    });
 }
 
 }  // namespace tovak

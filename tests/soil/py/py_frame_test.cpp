@@ -1,14 +1,17 @@
-// Tests of the per-node frame of the p-y criteria: the clays' sloping-ground
-// factors and their sign rules, and the stored modulus with its
-// not-a-number stop, alone and through the soft-clay criteria.
+// Tests of the per-node frame of the p-y criteria: the node loop's range
+// guard, the angles a node keeps, the clays' sloping-ground factors and
+// their sign rules, and the stored modulus with its not-a-number stop, alone
+// and through the soft-clay criteria.
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/model/pile_nodes.h"
+#include "engine/model/records.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
@@ -17,6 +20,7 @@
 #include "soil/py/clay_run.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
+#include "soil/py/sand_wedge.h"
 #include "support/output_channels.h"
 
 namespace tovak {
@@ -63,6 +67,56 @@ TEST(PyFrameSlopingGround, SignTable) {
         EXPECT_EQ(PY_Sloping_Factor(c.Y, f, SmallDeflectionSign::Negative), c.negative_rule) << c.theta << " " << c.Y;
     }
     PileNodes.EffectiveSlopeAngle = 0.0;
+}
+
+// A range that starts above the first node or ends beyond the node capacity,
+// or a layer outside the table, is no range: no criterion touches a node.
+TEST(PyFrameNodeLoop, NoRangeNoWork) {
+    void (*const routines[])(int) = {
+        Compute_PY_Soft_Clay,          Compute_PY_Soft_Clay_With_J,    Compute_PY_Stiff_Clay_With_Free_Water,
+        Compute_PY_Stiff_Clay_Without_Free_Water, Compute_PY_Stiff_Clay_Without_Free_Water_With_K,
+        Compute_PY_Reese_Sand,         Compute_PY_API_Sand,            Compute_PY_Liquefied_Sand,
+        Compute_PY_Weak_Rock,          Compute_PY_Vuggy_Limestone,     Compute_PY_Piedmont_Residual,
+        Compute_PY_Cemented_Silt,      Compute_PY_Loess,               Compute_PY_Elastic_Subgrade,
+        Compute_PY_User_Curves,
+    };
+    struct Range {
+        int layer, first, last;
+    } ranges[] = {{1, 0, 5}, {1, 3, kMaxNodes + 1}, {0, 1, 5}, {kMaxLayers + 1, 1, 5}};
+    for (const Range& r : ranges) {
+        for (auto* routine : routines) {
+            Reset_All_Records();
+            RunOptions.i_Pile_Increments = 10;
+            PileNodes.i_TopNodeInRange = r.first;
+            PileNodes.i_BottomNodeInRange = r.last;
+            for (int k = 1; k <= kMaxNodes; ++k) PileNodes.EsNode(k) = -7.0;
+            routine(r.layer);
+            EXPECT_EQ(RunStatus.i_Error_Status, 0) << r.layer << " " << r.first << " " << r.last;
+            for (int k = 1; k <= kMaxNodes; ++k) ASSERT_EQ(PileNodes.EsNode(k), -7.0) << k;
+        }
+    }
+    Reset_All_Records();
+}
+
+// A node keeps the angles of the friction angle it was last given; another
+// friction angle or at-rest coefficient at the node, or another node, gets
+// its own, to the last bit those of Sand_Angles.
+TEST(PyFrameKeptAngles, ANodeTakesItsNewFrictionAngle) {
+    const auto same = [](const SandAngles& a, const SandAngles& b) {
+        return a.phi == b.phi && a.alpha == b.alpha && a.beta == b.beta && a.K0 == b.K0 && a.Kp == b.Kp &&
+               a.Ka == b.Ka && a.tan_phi == b.tan_phi && a.tan_alpha == b.tan_alpha && a.tan_beta == b.tan_beta &&
+               a.sin_beta == b.sin_beta && a.cos_alpha == b.cos_alpha && a.tan_beta_minus_phi == b.tan_beta_minus_phi;
+    };
+    struct Call {
+        int k;
+        double phi, K0;
+    } calls[] = {{3, 0.55, 0.4}, {3, 0.55, 0.4}, {3, 0.6, 0.4}, {4, 0.55, 0.4}, {3, 0.6, double(0.4f)}, {3, 0.55, 0.4}};
+    for (const Call& c : calls) EXPECT_TRUE(same(Sand_Angles_At_Node(c.k, c.phi, c.K0), Sand_Angles(c.phi, c.K0))) << c.k;
+    // Sand_Angles itself: Kp = tan^2(45 + phi/2), Ka = tan^2(45 - phi/2).
+    const SandAngles a = Sand_Angles(0.5, 0.4);
+    EXPECT_NEAR(a.Kp, std::pow(std::tan(std::numbers::pi / 4.0 + 0.25), 2), 1e-14);
+    EXPECT_NEAR(a.Ka, std::pow(std::tan(std::numbers::pi / 4.0 - 0.25), 2), 1e-14);
+    EXPECT_NEAR(a.tan_beta_minus_phi, std::tan(std::numbers::pi / 4.0 - 0.25), 1e-15);
 }
 
 class PyFrameModulus : public test::OutputChannelsTest {};
