@@ -20,6 +20,16 @@ constexpr int kListedDeflections = 2;
 void Read_Pushover_Data() {
     if (!RunOptions.b_ComputePushover) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
+    // The section replaces the whole block: a field its distribution does not
+    // read (the listed deflections of a generated series, the two extremes of
+    // a listed one) is 0, as at load, never what an earlier call left there.
+    s.i_Pushover_Fixity = 0;
+    s.i_Pushover_Distribution = 0;
+    s.i_Pushover_Points = 0;
+    s.PushoverMaxDeflection = 0.0;
+    s.PushoverMinDeflection = 0.0;
+    s.PushoverDeflection.fill(0.0);
+    s.PushoverAxialThrust = 0.0;
     if (!Read_Free_Format({s.i_Pushover_Fixity})) return;
     if (!Read_Free_Format({s.i_Pushover_Distribution})) return;
     int points = 0;
