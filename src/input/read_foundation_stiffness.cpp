@@ -29,13 +29,20 @@ constexpr double kQuarterTurnRadians = 1.5707963267948966;
 void Read_Foundation_Stiffness() {
     if (!RunOptions.ib_ComputeKmatrix_1T0F) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
-    if (!Read_Free_Format({s.i_Kmatrix_Method})) return;
-    int points = 0;
+    int method = 0, points = 0;
+    if (!Read_Free_Format({method})) return;
     if (!Read_Free_Format({points})) return;
     if (points > kMaxKmatrixPoints) {
         Stop_Table_Full("the pile-head stiffness steps of each half", kMaxKmatrixPoints);
         return;
     }
+    // The section replaces the whole block: the two maxima that only the
+    // method of user maxima reads are 0 for the other methods, as at load,
+    // never what an earlier call left there.
+    s.i_Kmatrix_Distribution = 0;
+    s.KmatrixMaxDisplacement = 0.0;
+    s.KmatrixMaxRotation = 0.0;
+    s.i_Kmatrix_Method = method;
     s.i_Kmatrix_Points = points;
     if (!Read_Free_Format({s.i_Kmatrix_Distribution})) return;
     if (s.i_Kmatrix_Method != kUserMaximaMethod) return;

@@ -20,9 +20,9 @@ constexpr int kListedDeflections = 2;
 void Read_Pushover_Data() {
     if (!RunOptions.b_ComputePushover) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
-    if (!Read_Free_Format({s.i_Pushover_Fixity})) return;
-    if (!Read_Free_Format({s.i_Pushover_Distribution})) return;
-    int points = 0;
+    int fixity = 0, distribution = 0, points = 0;
+    if (!Read_Free_Format({fixity})) return;
+    if (!Read_Free_Format({distribution})) return;
     if (!Read_Free_Format({points})) return;
     // The count is the number of pushover deflections whatever the
     // distribution (the echo lists the table for every code from 2 on, and
@@ -32,6 +32,15 @@ void Read_Pushover_Data() {
         Stop_Table_Full("the pushover deflections", kMaxPushoverDeflections);
         return;
     }
+    // The section replaces the whole block: a field its distribution does not
+    // read (the listed deflections of a generated series, the two extremes of
+    // a listed one) is 0, as at load, never what an earlier call left there.
+    s.PushoverMaxDeflection = 0.0;
+    s.PushoverMinDeflection = 0.0;
+    s.PushoverDeflection.fill(0.0);
+    s.PushoverAxialThrust = 0.0;
+    s.i_Pushover_Fixity = fixity;
+    s.i_Pushover_Distribution = distribution;
     s.i_Pushover_Points = points;
     if (s.i_Pushover_Distribution == 0 || s.i_Pushover_Distribution == 1) {
         // The larger deflection comes first.

@@ -20,6 +20,7 @@
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
 #include "engine/model/analysis_results.h"
+#include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/file_names.h"
 #include "engine/model/pile_head_load_cases.h"
@@ -77,6 +78,11 @@ void Initialize_Run() {
     // call's, computed in another pile and perhaps another system of units.
     // Within a run the cases still keep what the case before left.
     Reset_Record(AnalysisResults);
+    // The thrust list is derived in every run (from the load cases at the end
+    // of the input, the factored loads, the sections); a path that sets none
+    // (an interaction-diagram run) sees the empty list of a fresh process,
+    // not the thrusts of an earlier call.
+    Reset_Record(AxialThrustList);
     SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
     for (int L = 2; L <= kMaxLayers; ++L) {
         SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;

@@ -109,7 +109,7 @@ TEST(SpecialBlocks, LinesReadDependOnTheCodes) {
          "FOUNDATION STIFFNESS\n0\n8\n0\n",
          [] {
              EXPECT_EQ(SpecialAnalysisControls.i_Kmatrix_Points, 8);
-             EXPECT_EQ(SpecialAnalysisControls.KmatrixMaxDisplacement, -9.0);  // not read: as it was
+             EXPECT_EQ(SpecialAnalysisControls.KmatrixMaxDisplacement, 0.0);  // not read: 0, as at load
          }},
         {"pushover list of deflections",
          {{17, "ComputePushover YES"}},

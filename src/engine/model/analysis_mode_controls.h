@@ -1,8 +1,9 @@
 /*
 ** SpecialAnalysisControls: control data of the pile-head stiffness matrix,
 ** the pushover analysis and the buckling analysis, in the units of
-** computation (never converted). A block the input does not read leaves its
-** fields as they were.
+** computation (never converted). A block the input reads replaces every
+** field of it (those it does not read become 0, as at load); a block the
+** input does not read leaves its fields as they were.
 */
 #ifndef TOVAK_ENGINE_MODEL_ANALYSIS_MODE_CONTROLS_H
 #define TOVAK_ENGINE_MODEL_ANALYSIS_MODE_CONTROLS_H
