@@ -3,7 +3,6 @@
 */
 #include "input/input_errors.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/error_stop.h"
@@ -35,22 +34,10 @@ void Stop_Input_Ended() {
                                         "Solution: Complete the input data file; its last line must be END."});
 }
 
-namespace {
-
-// The value in six significant digits, as short as it goes ("-1", "0.5",
-// "1e+300"); the value may be too large or too small for any fixed field.
-std::string Value_Text(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
 void Stop_Impossible_Section_Value(int section, std::string_view what, double value, std::string_view unit,
                                    std::string_view rule) {
     const std::string subject = "the " + std::string(what) + " of pile section " + std::to_string(section);
-    const std::string problem = "Problem:  The " + subject.substr(4) + " is " + Value_Text(value) +
+    const std::string problem = "Problem:  The " + subject.substr(4) + " is " + Format_Significant(value, 6) +
                                 std::string(unit) + ";";
     const std::string reason = "          " + std::string(rule) + ".";
     const std::string solution = "Solution: Correct " + subject + " in the input data file.";

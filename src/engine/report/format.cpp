@@ -113,6 +113,12 @@ std::string Format_Shortest(double x) {
     return r.ec == std::errc() ? std::string(local, r.ptr) : std::string("*");
 }
 
+std::string Format_Significant(double x, int digits) {
+    char local[64];
+    const auto r = std::to_chars(local, local + sizeof local, x, std::chars_format::general, digits);
+    return r.ec == std::errc() ? std::string(local, r.ptr) : std::string("*");
+}
+
 std::string Format_Logical(bool b, int w) {
     if (w <= 0) w = 1;
     return std::string(static_cast<std::size_t>(w - 1), ' ') + (b ? "T" : "F");

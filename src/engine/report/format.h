@@ -45,6 +45,9 @@ std::string Format_Logical(bool b, int w);
 // The shortest text that reads back as x ("0.5", "1e+300"), for quoting a
 // value of the input.
 std::string Format_Shortest(double x);
+// x in at most `digits` significant digits, as short as it goes ("-1", "0.5",
+// "1e+300"), for a value that may fit no fixed field.
+std::string Format_Significant(double x, int digits);
 // The whole part of a real in an integer field Iw (w = 0: I0), for a real
 // that the program shows as an integer: asterisks (ten for I0) when the value
 // is not finite or its whole part lies outside the engine's 32-bit integers,
