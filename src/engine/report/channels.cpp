@@ -5,6 +5,15 @@
 ** that a report goes out in a few write calls. What matters for the error
 ** rules is only whether every byte reached the file, which is known at the
 ** latest when the channel is flushed or closed.
+**
+** A file that already exists (the previous call's, in the repeated-call
+** case) is not emptied when it is opened: cutting a file to length zero
+** makes ext4 write it back to the disk when it is closed, which cost a
+** quarter of a typical call. It is cut instead when its first bytes go out,
+** to the length of those bytes, and grows from there. So at any moment the
+** file holds a beginning of either its previous contents or its new ones,
+** never new bytes followed by old ones, and a closed channel leaves exactly
+** the bytes written since it was opened.
 */
 #include "engine/report/channels.h"
 
@@ -16,6 +25,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovak {
@@ -34,6 +44,8 @@ struct ChannelState {
     bool line_open = false;
     bool failed = false;        // a write or the closing of the file failed
     bool reached_file = false;  // bytes were written to the file since it was opened
+    bool regular = false;       // a regular file, which can be cut to a length
+    bool cut = false;           // cut to the length of its first bytes since it was opened
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
 };
@@ -70,6 +82,13 @@ bool Writable(Channel ch) { return ch == StdErr || (Is_Output(ch) && State(ch).f
 void Drain(Channel ch) {
     ChannelState& s = State(ch);
     const char* bytes = Output_Buffer(ch);
+    if (!s.cut && !s.failed) {
+        s.cut = true;
+        int r;
+        do r = s.regular ? ::ftruncate(s.fd, static_cast<off_t>(s.buffered)) : 0;
+        while (r != 0 && errno == EINTR);
+        if (r != 0) s.failed = true;
+    }
     std::size_t done = 0;
     while (done < s.buffered && !s.failed) {
         const ssize_t n = ::write(s.fd, bytes + done, s.buffered - done);
@@ -108,11 +127,14 @@ void Emit(Channel ch, std::string_view text) {
     Put(ch, "\n");
 }
 
-// Creates or replaces the file, as a file opened for writing is.
-int Create_File(const std::string& path) {
+// Opens the file for writing from its start, creating it if it is not
+// there; its previous contents go when its first bytes are written (Drain).
+int Open_File(const std::string& path, bool& regular) {
     int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
     while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     return fd;
 }
 
@@ -122,12 +144,13 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     assert(Is_Output(ch));
     Close_Channel(ch);
     ChannelState& s = State(ch);
-    s.fd = Create_File(path);
+    s.fd = Open_File(path, s.regular);
     s.path = path;
     s.line.clear();
     s.line_open = false;
     s.failed = false;
     s.reached_file = false;
+    s.cut = false;
     s.buffered = 0;
     s.lines = 0;
     return s.fd >= 0;
@@ -200,12 +223,13 @@ bool Restart_Report() {
     s.line_open = false;
     s.buffered = 0;
     s.lines = 0;
-    // Only bytes that already reached the file need the file begun anew.
-    if (s.reached_file) {
-        ::close(s.fd);
-        s.fd = Create_File(s.path);
+    // Only bytes that already reached the file need the file begun anew: it
+    // is written from its start again and cut when those bytes go out. What
+    // went into a pipe or a device cannot be taken back.
+    if (s.reached_file && s.regular) {
+        if (::lseek(s.fd, 0, SEEK_SET) != 0) s.failed = true;
+        s.cut = false;
         s.reached_file = false;
-        if (s.fd < 0) s.failed = true;
     }
     return s.fd >= 0;
 }

@@ -37,5 +37,60 @@ TEST(Channels, ResetClosesEveryFileAndDropsOpenLines) {
     EXPECT_EQ(test::Read_File(plot), "");
 }
 
+// A file that is there from an earlier run is not emptied at the open but
+// when its first bytes go out; whatever the lengths, a closed channel must
+// leave exactly the bytes written since the open, never a tail of the old
+// contents. Longer than the channel's buffer means bytes reach the file
+// before the close.
+TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
+    const std::string longer_than_buffer(100'000, 'o');
+    struct Case {
+        const char* name;
+        bool exists;
+        std::string before;
+        std::string lines;  // written line by line, each ended by the channel
+    };
+    const Case cases[] = {
+        {"new file", false, "", "first\nsecond\n"},
+        {"longer before", true, longer_than_buffer + "\n", "short\n"},
+        {"shorter before", true, "x\n", "a longer second run\n"},
+        {"nothing written", true, "old\n", ""},
+        {"new bytes beyond the buffer", true, "old\n", longer_than_buffer + "\n" + "end\n"},
+    };
+    for (const Case& c : cases) {
+        test::RunDirectory d;
+        const auto path = d.path() / "report.out";
+        if (c.exists) test::Write_File(path, c.before);
+        ASSERT_TRUE(Open_Output_Channel(Report, path.string())) << c.name;
+        std::string text = c.lines;
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n')) {
+            Write_Line(Report, text.substr(0, at));
+            text.erase(0, at + 1);
+        }
+        EXPECT_TRUE(Close_Channel(Report)) << c.name;
+        EXPECT_EQ(test::Read_File(path), c.lines) << c.name;
+    }
+}
+
+// The report begun anew after its first bytes reached the file holds only
+// what follows the restart; a channel on a device writes and closes cleanly.
+TEST(Channels, RestartedReportAndDeviceFiles) {
+    test::RunDirectory d;
+    const auto path = d.path() / "report.out";
+    test::Write_File(path, std::string(200'000, 'p'));
+    ASSERT_TRUE(Open_Output_Channel(Report, path.string()));
+    Write_Line(Report, std::string(70'000, 'q'));  // beyond the buffer: reaches the file
+    ASSERT_TRUE(Flush_Channel(Report));
+    ASSERT_TRUE(Restart_Report());
+    Write_Line(Report, "after the restart");
+    EXPECT_TRUE(Close_Channel(Report));
+    EXPECT_EQ(test::Read_File(path), "after the restart\n");
+
+    ASSERT_TRUE(Open_Output_Channel(Plot, "/dev/null"));
+    Write_Line(Plot, "gone");
+    ASSERT_TRUE(Flush_Channel(Plot));
+    EXPECT_TRUE(Close_Channel(Plot));
+}
+
 }  // namespace
 }  // namespace tovak
