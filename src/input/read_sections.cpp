@@ -226,7 +226,8 @@ bool Read_Section(int n) {
     PileSectionRecord& s = PileSectionTable.Section(n);
     // A field that the section's type does not set is what it is at load,
     // not what an earlier call's section n left there.
-    Reset_Record(s);
+    if (n <= PileSectionTable.i_Highest_Section_Used) Reset_Record(s);
+    PileSectionTable.i_Highest_Section_Used = std::max(PileSectionTable.i_Highest_Section_Used, n);
     if (type == kShaftWithCasingAndCore || type == -kShaftWithCasingAndCore) {
         s.b_Core_Filled = type > 0;
     } else if (type == kUserCurvesSection || type == -kUserCurvesSection) {

@@ -75,7 +75,9 @@ void Convert_USCS_Input_Units() {
 
         if (!PyModifierProfile.b_Depths_Converted) Scale(PyModifierProfile.XModifierDepth, kInchesPerFoot);
         for (int P = 1; P <= kMaxLayerPoints; ++P) UserPyCurves.UserCurveP(P, 0) *= kInchesPerFoot;
-        for (PileSectionRecord& r : PileSectionTable.Section.slot) {
+        // Slots above the highest one used are zeros, and stay untouched.
+        for (int n = 1; n <= PileSectionTable.i_Highest_Section_Used; ++n) {
+            PileSectionRecord& r = PileSectionTable.Section(n);
             r.SectionLength *= kInchesPerFoot;
             r.XSectionTop *= kInchesPerFoot;
             r.XSectionBottom *= kInchesPerFoot;

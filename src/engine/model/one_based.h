@@ -36,7 +36,12 @@ struct Table {
     void fill(const T& v) { slot.fill(v); }
 };
 
-// Two-dimensional one-based table, both indices checked.
+// Two-dimensional one-based table, both indices checked; the first index
+// varies fastest. The tables are (point, curve), (layer point, pair),
+// (section, case) and the like: a run fills the first index for a few
+// values of the second, and those few columns lie together, so the rest of
+// a table of several hundred kilobytes stays untouched (in a fresh process,
+// pages never written are never faulted in).
 template <typename T, int N, int M>
 struct Table2 {
     static constexpr int kRows = N;
@@ -45,11 +50,11 @@ struct Table2 {
 
     T& at(int i, int j) {
         assert(i >= 1 && i <= N && j >= 1 && j <= M);
-        return slot[static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)];
+        return slot[static_cast<std::size_t>(j - 1) * N + static_cast<std::size_t>(i - 1)];
     }
     const T& at(int i, int j) const {
         assert(i >= 1 && i <= N && j >= 1 && j <= M);
-        return slot[static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)];
+        return slot[static_cast<std::size_t>(j - 1) * N + static_cast<std::size_t>(i - 1)];
     }
     T& operator()(int i, int j) { return at(i, j); }
     const T& operator()(int i, int j) const { return at(i, j); }

@@ -130,6 +130,11 @@ struct PileSectionTableRecord {
     Table<int, kSectionNodeSlots> i_FirstNodeOfSection;
     Table<int, kSectionNodeSlots> i_LastNodeOfSection;
     Table<PileSectionRecord, kMaxSections> Section;
+    // Sections 1 .. this have been read since the engine was loaded (or the
+    // records reset); every slot above it is all zeros as at load. A slot of
+    // several hundred kilobytes that was never used needs no reset, and in a
+    // fresh process writing its zeros would fault in every page of it.
+    int i_Highest_Section_Used = 0;
 };
 
 inline constinit PileSectionTableRecord PileSectionTable;
