@@ -174,7 +174,8 @@ void Clear_Soil_Profile() {
     Reset_Record(s);
     s.XEquivDepthLayerTop = equivalent_depths;
     s.b_Below_Rock_Layer = below_rock;
-    Reset_Record(UserPyCurves);
+    if (UserPyCurves.b_Profile_Read) Reset_Record(UserPyCurves);
+    UserPyCurves.b_Profile_Read = true;
 }
 
 }  // namespace

@@ -77,12 +77,15 @@ void Initialize_Run() {
     // case does not overwrite (a case without load) must not be an earlier
     // call's, computed in another pile and perhaps another system of units.
     // Within a run the cases still keep what the case before left.
-    Reset_Record(AnalysisResults);
     // The thrust list is derived in every run (from the load cases at the end
     // of the input, the factored loads, the sections); a path that sets none
     // (an interaction-diagram run) sees the empty list of a fresh process,
     // not the thrusts of an earlier call.
-    Reset_Record(AxialThrustList);
+    if (RunStatus.b_Run_Begun) {
+        Reset_Record(AnalysisResults);
+        Reset_Record(AxialThrustList);
+    }
+    RunStatus.b_Run_Begun = true;
     SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
     for (int L = 2; L <= kMaxLayers; ++L) {
         SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;

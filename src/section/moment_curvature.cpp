@@ -274,7 +274,9 @@ void Compute_Moment_Curvature() {
         int code = 1;
         Print_Run_Message_Definitions(code);
     }
-    w.MaxSteelStress.fill(0.0);
+    // Only the columns of this section's thrusts are printed; clearing just
+    // those leaves the rest of the table's pages untouched.
+    for (int t = 1; t <= std::min(w.i_Section_Thrusts, kMaxThrusts); ++t) w.MaxSteelStress.fill_column(t, 0.0);
 
     for (int t = 1; t <= w.i_Section_Thrusts; ++t) {
         Compute_Thrust_Curve(t, dphi0);

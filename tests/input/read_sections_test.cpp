@@ -242,6 +242,7 @@ TEST_F(SectionsReader, RectangularWithBars) {
 // SECTIONS replaces the section as a whole: bars an earlier file gave the
 // slot do not survive a section without rebar.
 TEST_F(SectionsReader, NoRebarLeavesNoBarOfAnEarlierFile) {
+    PileSectionTable.i_Highest_Section_Used = 1;  // as the earlier file's read left it
     Section(1).b_Rebar_In_Circle = true;
     Section(1).NumBars = 5;
     Section(1).BarX(1) = 3.0;

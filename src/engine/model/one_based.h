@@ -10,6 +10,7 @@
 #ifndef TOVAK_ENGINE_MODEL_ONE_BASED_H
 #define TOVAK_ENGINE_MODEL_ONE_BASED_H
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -60,6 +61,12 @@ struct Table2 {
     const T& operator()(int i, int j) const { return at(i, j); }
 
     void fill(const T& v) { slot.fill(v); }
+    // Every row of column j set to v.
+    void fill_column(int j, const T& v) {
+        assert(j >= 1 && j <= M);
+        const auto first = slot.begin() + static_cast<std::ptrdiff_t>(j - 1) * N;
+        std::fill(first, first + N, v);
+    }
 };
 
 // Three-dimensional one-based table, all indices checked; the last index

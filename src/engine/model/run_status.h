@@ -24,6 +24,10 @@ struct RunStatusRecord {
     int i_Current_Load_Case = 0;   // load case (or LRFD combination) being analysed
     bool b_Units_Converted = false;
     bool b_Kmatrix_Run = false;    // true while the stiffness-matrix steps report
+    // A run has begun since the engine was loaded or the records were reset.
+    // Until then every record is all zeros, and a reset of one would only
+    // write zeros over zeros (faulting in pages a fresh process never needs).
+    bool b_Run_Begun = false;
 };
 
 inline constinit RunStatusRecord RunStatus;

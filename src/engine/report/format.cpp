@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cctype>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -126,19 +127,32 @@ std::string Format_Logical(bool b, int w) {
 
 namespace {
 
-enum class Kind { Text, Int, Fixed, Sci, Alpha, Logical, X, T, TR, TL, Slash, Colon, Dollar };
+enum class Kind : unsigned char { Text, Int, Fixed, Sci, Alpha, Logical, X, T, TR, TL, Slash, Colon, Dollar };
 
 struct Item {
     Kind kind;
     int w = 0;
     int d = -1;  // decimals, or minimum digits for Iw.m
-    std::string text;
+    // A text item's text: its place in its layout's texts.
+    std::uint32_t text_at = 0;
+    std::uint32_t text_size = 0;
+};
+
+// A parsed layout: its items, repeat counts and groups expanded, and the
+// texts of its text items in one string, so that an item stays small (a
+// cached layout of a few hundred items is a few kilobytes).
+struct Layout {
+    std::vector<Item> items;
+    std::string texts;
+
+    std::string_view Text(const Item& it) const { return std::string_view(texts).substr(it.text_at, it.text_size); }
 };
 
 bool Is_Data(Kind k) { return k == Kind::Int || k == Kind::Fixed || k == Kind::Sci || k == Kind::Alpha || k == Kind::Logical; }
 
 struct Parser {
     std::string_view s;
+    std::string& texts;
     std::size_t p = 0;
 
     void Skip_Blanks() {
@@ -152,23 +166,26 @@ struct Parser {
     }
     char Upper() const { return p < s.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s[p]))) : '\0'; }
 
-    std::string Quoted() {
+    // A quoted text, a doubled quote standing for one, appended to the texts.
+    Item Quoted() {
+        Item it{Kind::Text, 0, -1, static_cast<std::uint32_t>(texts.size()), 0};
         char q = s[p++];
-        std::string t;
         while (p < s.size()) {
             if (s[p] == q) {
                 if (p + 1 < s.size() && s[p + 1] == q) {
-                    t.push_back(q);
+                    texts.push_back(q);
                     p += 2;
                     continue;
                 }
                 ++p;
-                return t;
+                it.text_size = static_cast<std::uint32_t>(texts.size() - it.text_at);
+                return it;
             }
-            t.push_back(s[p++]);
+            texts.push_back(s[p++]);
         }
         assert(!"unterminated text in a layout");
-        return t;
+        it.text_size = static_cast<std::uint32_t>(texts.size() - it.text_at);
+        return it;
     }
 
     // w[.d]: the width and the optional second number.
@@ -208,20 +225,20 @@ struct Parser {
                 ++p;
                 List(unit);
             } else if (c == '\'' || c == '"') {
-                unit.push_back({Kind::Text, 0, -1, Quoted()});
+                unit.push_back(Quoted());
             } else if (c == '/') {
                 ++p;
-                unit.push_back(Item{Kind::Slash, 0, -1, {}});
+                unit.push_back(Item{Kind::Slash});
             } else if (c == ':') {
                 ++p;
-                unit.push_back(Item{Kind::Colon, 0, -1, {}});
+                unit.push_back(Item{Kind::Colon});
             } else if (c == '$') {
                 ++p;
-                unit.push_back(Item{Kind::Dollar, 0, -1, {}});
+                unit.push_back(Item{Kind::Dollar});
             } else {
                 char u = Upper();
                 ++p;
-                Item it{Kind::Text, 0, -1, {}};
+                Item it{Kind::Text};
                 if (u == 'X') {
                     it.kind = Kind::X;
                     it.w = counted ? repeat : 1;
@@ -258,13 +275,15 @@ struct Parser {
     }
 };
 
-std::vector<Item> Parse_Layout(std::string_view layout) {
-    Parser parser{layout};
+Layout Parse_Layout(std::string_view layout) {
+    Layout parsed;
+    Parser parser{layout, parsed.texts};
     parser.Skip_Blanks();
-    std::vector<Item> items;
     if (parser.p < layout.size() && layout[parser.p] == '(') ++parser.p;
-    parser.List(items);
-    return items;
+    parser.List(parsed.items);
+    parsed.items.shrink_to_fit();
+    parsed.texts.shrink_to_fit();
+    return parsed;
 }
 
 struct Layout_Hash {
@@ -277,9 +296,9 @@ struct Layout_Hash {
 // them again each time was a large part of its cost. Layouts are texts of the
 // program, so the distinct ones are few; past the bound (never reached by
 // the program's own layouts) a layout is parsed for each write as before.
-const std::vector<Item>& Layout_Items(std::string_view layout, std::vector<Item>& uncached) {
+const Layout& Parsed_Layout(std::string_view layout, Layout& uncached) {
     constexpr std::size_t kMaxCachedLayouts = 4096;
-    static std::unordered_map<std::string, std::vector<Item>, Layout_Hash, std::equal_to<>> cache;
+    static std::unordered_map<std::string, Layout, Layout_Hash, std::equal_to<>> cache;
     if (auto found = cache.find(layout); found != cache.end()) return found->second;
     if (cache.size() >= kMaxCachedLayouts) {
         uncached = Parse_Layout(layout);
@@ -319,7 +338,7 @@ std::string Format_Value(const Item& it, const LayoutValue& v) {
 }
 
 // Writes s over the line from pos, padding with blanks up to pos.
-void Place(std::string& line, std::size_t pos, const std::string& s) {
+void Place(std::string& line, std::size_t pos, std::string_view s) {
     if (line.size() < pos + s.size()) line.resize(pos + s.size(), ' ');
     line.replace(pos, s.size(), s);
 }
@@ -327,8 +346,9 @@ void Place(std::string& line, std::size_t pos, const std::string& s) {
 }  // namespace
 
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
-    std::vector<Item> uncached;
-    const std::vector<Item>& items = Layout_Items(layout, uncached);
+    Layout uncached;
+    const Layout& parsed = Parsed_Layout(layout, uncached);
+    const std::vector<Item>& items = parsed.items;
     bool has_data = false;
     for (const Item& it : items) has_data = has_data || Is_Data(it.kind);
     const bool ends_open = !items.empty() && items.back().kind == Kind::Dollar;
@@ -348,8 +368,8 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
             }
             switch (it.kind) {
                 case Kind::Text:
-                    Place(cur, pos, it.text);
-                    pos += it.text.size();
+                    Place(cur, pos, parsed.Text(it));
+                    pos += it.text_size;
                     break;
                 case Kind::X:
                 case Kind::TR:
