@@ -220,21 +220,22 @@ struct Parser {
                 Skip_Blanks();
                 c = p < s.size() ? s[p] : '\0';
             }
-            std::vector<Item> unit;
+            // The unit is parsed in place at the end of out, then repeated.
+            const std::size_t unit_start = out.size();
             if (c == '(') {
                 ++p;
-                List(unit);
+                List(out);
             } else if (c == '\'' || c == '"') {
-                unit.push_back(Quoted());
+                out.push_back(Quoted());
             } else if (c == '/') {
                 ++p;
-                unit.push_back(Item{Kind::Slash});
+                out.push_back(Item{Kind::Slash});
             } else if (c == ':') {
                 ++p;
-                unit.push_back(Item{Kind::Colon});
+                out.push_back(Item{Kind::Colon});
             } else if (c == '$') {
                 ++p;
-                unit.push_back(Item{Kind::Dollar});
+                out.push_back(Item{Kind::Dollar});
             } else {
                 char u = Upper();
                 ++p;
@@ -268,9 +269,15 @@ struct Parser {
                     assert(!"unknown item in a layout");
                     continue;
                 }
-                unit.push_back(it);
+                out.push_back(it);
             }
-            for (int r = 0; r < repeat; ++r) out.insert(out.end(), unit.begin(), unit.end());
+            const std::size_t unit_end = out.size();
+            if (repeat == 0) out.resize(unit_start);  // a count of 0: the unit is not there
+            if (repeat > 1) {
+                out.reserve(unit_start + (unit_end - unit_start) * static_cast<std::size_t>(repeat));
+                for (int r = 1; r < repeat; ++r)
+                    for (std::size_t k = unit_start; k < unit_end; ++k) out.push_back(out[k]);
+            }
         }
     }
 };

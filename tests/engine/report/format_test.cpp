@@ -143,6 +143,8 @@ TEST(Layout, Items) {
          {"v  1  2", "v  3  4", "v  5"}, false},
         {"colon stops when values run out", Format_Layout_Of("(I3,:,' more')", 1), {"  1"}, false},
         {"groups with repeat and values", Format_Layout_Of("(2(I2,'|'))", 1, 2), {" 1| 2|"}, false},
+        {"nested repeats and a count of zero", Format_Layout_Of("(2(1X,2('a''')),0('z'),'e')"), {" a'a' a'a'e"},
+         false},
         {"lower-case descriptors", Format_Layout_Of("(i3,f6.2)", 4, 1.5), {"  4  1.50"}, false},
         {"label at column 105", Format_Layout_Of("(I5,T105,'Line 2')", 3),
          {"    3" + std::string(99, ' ') + "Line 2"}, false},
