@@ -53,7 +53,8 @@ PipeConstants Pipe() {
 
 bool Pipe_Kind() { return Current_Kind_Row().curve == KindCurve::SteelPipe; }
 
-// The kinds whose points with bars are checked for a tension-controlled section.
+// Whether the points are checked for a tension-controlled section: with bars,
+// in the kinds whose row asks for it.
 bool Tension_Controlled_Checked() {
     const WorkingSectionRecord& w = SectionWorkRecord;
     return Current_Kind_Row().tension_controlled_mark && w.i_Reinforcement_Type == kReinforcingBars &&

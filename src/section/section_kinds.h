@@ -5,8 +5,9 @@
 ** computed section is one row (SectionKindRow): its outline, the cores it
 ** places, the components its force and moment sums add in their fixed
 ** order, its capacities rule and the columns of its moment-curvature table.
-** The section routines read these rows; none of them tests a kind or a
-** type by its number.
+** The section routines read these rows instead of testing kinds and types
+** one by one; only the dimension blocks, whose texts are each type's own,
+** are still chosen by type.
 **
 ** A kind that no input type gives (the two H-pile inserts), or a record
 ** that no section has set yet, reads the empty row: no outline, no
