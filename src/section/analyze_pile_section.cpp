@@ -14,6 +14,7 @@
 #include "section/analyze_pile_section.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/error_stop.h"
@@ -31,39 +32,12 @@
 #include "section/moment_curvature.h"
 #include "section/section_capacities.h"
 #include "section/section_dimensions.h"
+#include "section/section_kinds.h"
 #include "section/section_reports.h"
 #include "section/user_ei_curves.h"
 
 namespace tovak {
 namespace {
-
-// Computation variant and kind of each input type (kind 0: not set here).
-struct TypeCodes {
-    int variant;
-    int kind;
-};
-
-TypeCodes Codes_Of_Type(int type, double chamfer) {
-    switch (type) {
-        case kRectangularConcrete: return {kVariantRectangularConcrete, kKindSquarePile};
-        case kDrilledShaft: return {kVariantDrilledShaft, kKindRoundPile};
-        case kShaftWithCasing: return {kVariantShaftWithCasing, kKindShaftWithCasing};
-        case kShaftWithCasingAndCore: return {kVariantShaftWithCasingAndCore, kKindShaftWithCasingAndCore};
-        case kSteelPipe: return {kVariantSteelPipe, kKindSteelPipePile};
-        case kCircularSolidPrestressed: return {kVariantCircularSolidPrestressed, kKindRoundPile};
-        case kCircularHollowPrestressed: return {kVariantCircularHollowPrestressed, kKindShaftWithPipeInsert};
-        case kSquareSolidPrestressed:
-            return {kVariantPolygonSolidPrestressed, chamfer == 0.0 ? kKindSquarePile : kKindNoncircularShaft};
-        case kSquareHollowPrestressed:
-            return {kVariantPolygonHollowPrestressed, chamfer == 0.0 ? kKindSquarePileWithCore : kKindCompositeShaft};
-        case kOctagonalSolidPrestressed: return {kVariantPolygonSolidPrestressed, kKindNoncircularShaft};
-        case kOctagonalHollowPrestressed: return {kVariantPolygonHollowPrestressed, kKindCompositeShaft};
-        case kElasticSection: return {kVariantElastic, 0};
-        case kElasticPlasticSection: return {kVariantElasticPlastic, 0};
-        case kUserCurvesSection: return {kVariantUserCurves, 0};
-        default: return {0, 0};
-    }
-}
 
 // A stored stress in the working unit: psi to ksi with US customary units.
 double Converted(double stored) {
@@ -191,7 +165,7 @@ void Set_Cut_Square_Outline(double W, double b) {
     w.i_Number_Of_Outline_Points = 8;
 }
 
-void Set_Up_Prestressed(const PileSectionRecord& sec, int type) {
+void Set_Up_Prestressed(const PileSectionRecord& sec, const SectionTypeRow& row) {
     WorkingSectionRecord& w = SectionWorkRecord;
     w.i_Concrete_Model = kParabolicConcrete;
     w.i_Core_Concrete_Model = 1;
@@ -202,26 +176,11 @@ void Set_Up_Prestressed(const PileSectionRecord& sec, int type) {
     constexpr double kOctagonCut = double(0.2071f);
     w.SectionDepth = W;
     w.SectionWidth = W;
-    switch (type) {
-        case kCircularSolidPrestressed: Set_No_Core(); break;
-        case kCircularHollowPrestressed: Set_Centred_Core(sec.VoidDiameter, 0.0); break;
-        case kSquareSolidPrestressed:
-            Set_No_Core();
-            if (c != 0.0) Set_Cut_Square_Outline(W, 0.5 * W - c);
-            break;
-        case kSquareHollowPrestressed:
-            Set_Centred_Core(sec.VoidDiameter, 0.0);
-            if (c != 0.0) Set_Cut_Square_Outline(W, 0.5 * W - c);
-            break;
-        case kOctagonalSolidPrestressed:
-            Set_No_Core();
-            Set_Cut_Square_Outline(W, kOctagonCut * W);
-            break;
-        default:  // octagonal hollow
-            Set_Centred_Core(sec.VoidDiameter, 0.0);
-            Set_Cut_Square_Outline(W, kOctagonCut * W);
-            break;
-    }
+    if (row.hollow) Set_Centred_Core(sec.VoidDiameter, 0.0);
+    else Set_No_Core();
+    // A square without chamfer keeps the rectangle the set-up of its kind draws.
+    if (row.cut == TypeCut::Chamfer && c != 0.0) Set_Cut_Square_Outline(W, 0.5 * W - c);
+    if (row.cut == TypeCut::Octagon) Set_Cut_Square_Outline(W, kOctagonCut * W);
 }
 
 void Set_Casing(const PileSectionRecord& sec) {
@@ -240,22 +199,23 @@ void Compute_Capacities(PileSectionRecord& sec) {
     sec.AxialCompressionCapacity = RunOptions.IUNITS == kUnitsUS ? Pn * 1000.0 : Pn;
 }
 
-bool Concrete_Left(int s, int type, const PileSectionRecord& sec, double bar_area);
+bool Concrete_Left(int s, const SectionTypeRow& row, const PileSectionRecord& sec, double bar_area);
 
 // Set-up, dimension block and capacities of the section computed from its
 // cross-section; false when the bar placement or the concrete left stopped
-// the run.
-bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
+// the run. The casing and the core of a shaft are those its kind sums.
+bool Set_Up_Cross_Section(PileSectionRecord& sec, const SectionTypeRow& row) {
     WorkingSectionRecord& w = SectionWorkRecord;
+    const SectionKindRow& kind = Section_Kind_Row(row.kind);
     const double D = sec.SectionDiameter, t = sec.CasingThickness;
     double As = 0.0, spacing = 0.0;
-    switch (type) {
-        case kRectangularConcrete:
+    switch (row.set_up) {
+        case TypeSetUp::RectangularConcrete:
             w.SectionDepth = sec.RectDepth;
             w.SectionWidth = sec.RectWidth;
             Set_Concrete_And_Bars(sec);
             As = Set_Bar_Sizes(sec);
-            if (!Concrete_Left(RunStatus.i_Current_Section, type, sec, As)) return false;
+            if (!Concrete_Left(RunStatus.i_Current_Section, row, sec, As)) return false;
             if (!w.b_RebarInCircle)
                 for (int i = 1; i <= w.NumBars; ++i) {
                     w.BarX(i) = sec.BarX(i);
@@ -268,19 +228,18 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
             Compute_Capacities(sec);
             if (!w.b_RebarInCircle) Print_Input_Bar_Table();
             return true;
-        case kDrilledShaft:
-        case kShaftWithCasing:
-        case kShaftWithCasingAndCore: {
+        case TypeSetUp::ConcreteShaft: {
             w.SectionDepth = D;
             Set_Concrete_And_Bars(sec);
-            if (type == kDrilledShaft) {
+            const bool casing = Has_Part(kind, KindPart::Casing);
+            if (!casing) {
                 w.CasingYieldStress = 0.0;
                 w.CasingModulus = 0.0;
                 w.CasingThickness = 0.0;
             } else {
                 Set_Casing(sec);
             }
-            if (type == kShaftWithCasingAndCore) {
+            if (Has_Part(kind, KindPart::Core)) {
                 w.b_FillCoreWithConcrete = sec.b_Core_Filled;
                 w.i_Core_Concrete_Model = kParabolicConcrete;
                 w.CasingArea = kSectionPi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
@@ -291,15 +250,15 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
                 w.InsertModulus = Converted(sec.CoreModulus);
             }
             As = Set_Bar_Sizes(sec);
-            if (!Concrete_Left(RunStatus.i_Current_Section, type, sec, As)) return false;
-            const double Dc = type == kDrilledShaft ? D : D - 2.0 * t;
+            if (!Concrete_Left(RunStatus.i_Current_Section, row, sec, As)) return false;
+            const double Dc = casing ? D - 2.0 * t : D;
             if (!Place_Bars(sec, Dc, spacing)) return false;
             Print_Section_Dimensions(As, spacing);
             Compute_Capacities(sec);
             Print_Rebar_Table();
             return true;
         }
-        case kSteelPipe:
+        case TypeSetUp::SteelPipe:
             w.SectionDepth = D;
             w.CasingThickness = t;
             w.CasingYieldStress = Converted(sec.CasingYieldStress);
@@ -310,12 +269,14 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, int type) {
             Print_Section_Dimensions(0.0, 0.0);
             Compute_Capacities(sec);
             return true;
-        default:  // prestressed shapes
-            Set_Up_Prestressed(sec, type);
+        case TypeSetUp::Prestressed:
+            Set_Up_Prestressed(sec, row);
             Print_Section_Dimensions(0.0, 0.0);
             Print_Strand_Details();
             return true;
+        case TypeSetUp::None: return true;
     }
+    return true;
 }
 
 // A micropile carries only its length in the input: there is no cross-section
@@ -357,11 +318,11 @@ bool Pipe_Steel_Given(int s, const PileSectionRecord& sec) {
 // (f'c of at least 56.25 and 16 psi): below that the strain at fracture is
 // the square root of a negative number, and at or below 0 the modulus is.
 // Every capacity and stiffness would then not be a number.
-bool Concrete_Strength_Given(int s, int type, const PileSectionRecord& sec) {
-    if (type == kSteelPipe) return Pipe_Steel_Given(s, sec);
-    if (type > kOctagonalHollowPrestressed) return true;
+bool Concrete_Strength_Given(int s, const SectionTypeRow& row, const PileSectionRecord& sec) {
+    if (row.set_up == TypeSetUp::SteelPipe) return Pipe_Steel_Given(s, sec);
+    if (row.set_up == TypeSetUp::None) return true;
     const double psi = RunOptions.IUNITS == kUnitsSI ? sec.ConcreteStrength * kPsiPerKpa : sec.ConcreteStrength;
-    const double factor = type <= kShaftWithCasingAndCore ? 7.5 : 4.0;
+    const double factor = row.set_up == TypeSetUp::Prestressed ? 4.0 : 7.5;
     // The margin covers the single-precision factors of the laws.
     if (psi > factor * factor * (1.0 + 1.0e-6)) return true;
     for (Channel ch : {Report, Message})
@@ -396,17 +357,18 @@ void Clear_Section_Values() {
 // each of them inside the section, but not their sum: bars that fill the
 // ring between casing and core leave no concrete, and every stress, force
 // and stiffness of the section would come from a negative area.
-bool Concrete_Left(int s, int type, const PileSectionRecord& sec, double bar_area) {
+bool Concrete_Left(int s, const SectionTypeRow& row, const PileSectionRecord& sec, double bar_area) {
     const WorkingSectionRecord& w = SectionWorkRecord;
+    const SectionKindRow& kind = Section_Kind_Row(row.kind);
     double concrete = 0.0;
-    if (type == kRectangularConcrete) {
+    if (row.set_up == TypeSetUp::RectangularConcrete) {
         concrete = sec.RectDepth * sec.RectWidth;
     } else {
-        const double D = sec.SectionDiameter, t = type == kDrilledShaft ? 0.0 : sec.CasingThickness;
+        const double D = sec.SectionDiameter, t = Has_Part(kind, KindPart::Casing) ? sec.CasingThickness : 0.0;
         concrete = kSectionPi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
         // The concrete inside a core is the core's own; the section's
         // concrete is the ring around it.
-        if (type == kShaftWithCasingAndCore) concrete -= kSectionPi / 4.0 * w.CoreOuterDiameter(1) * w.CoreOuterDiameter(1);
+        if (Has_Part(kind, KindPart::Core)) concrete -= kSectionPi / 4.0 * w.CoreOuterDiameter(1) * w.CoreOuterDiameter(1);
     }
     concrete -= bar_area;
     if (concrete > 0.0) return true;
@@ -439,7 +401,10 @@ void Analyze_Pile_Section() {
     if (s < 1 || s > kMaxSections) return;
     PileSectionRecord& sec = PileSectionTable.Section(s);
     WorkingSectionRecord& w = SectionWorkRecord;
-    const int type = sec.i_Section_Type_Input;
+    // The reader keeps the type within the table.
+    const SectionTypeRow* row = Section_Type_Row(sec.i_Section_Type_Input);
+    assert(row != nullptr);
+    if (row == nullptr) return;
 
     w.i_Number_Of_Slices = kSectionSlices;
     w.rd_Number_Of_Slices = 100.0;
@@ -447,10 +412,9 @@ void Analyze_Pile_Section() {
     w.Pi = kSectionPi;
     RunStatus.b_PrestressReportPrinted = false;
 
-    const TypeCodes codes = Codes_Of_Type(type, sec.CornerChamfer);
-    if (codes.variant != 0) RunStatus.i_Section_Variant = codes.variant;
-    if (codes.kind != 0) w.i_Pile_Section_Type = codes.kind;
-    if (type == kSteelPipe) {
+    if (row->variant != 0) RunStatus.i_Section_Variant = row->variant;
+    if (const int kind = Kind_Of_Type(*row, sec.CornerChamfer); kind != 0) w.i_Pile_Section_Type = kind;
+    if (row->set_up == TypeSetUp::SteelPipe) {
         const double D = sec.SectionDiameter, t = sec.CasingThickness;
         w.PipeArea = 0.7853981633974483 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
         w.PipeHalfDiameter = 0.5 * D;
@@ -465,19 +429,20 @@ void Analyze_Pile_Section() {
     sec.AxialCompressionCapacity = 0.0;
     Clear_Section_Values();
 
-    if (type == kMicropile) {
+    if (row->route == TypeRoute::None) {  // the micropile: nothing to compute
         Stop_Micropile(s);
         return;
     }
-    if (!Concrete_Strength_Given(s, type, sec)) return;
-    if (type <= kOctagonalHollowPrestressed && !Set_Up_Cross_Section(sec, type)) return;
+    if (!Concrete_Strength_Given(s, *row, sec)) return;
+    if (!Set_Up_Cross_Section(sec, *row)) return;
     Choose_Thrusts();
 
-    switch (type) {
-        case kElasticPlasticSection: Compute_Elastic_Plastic_EI(s); break;
-        case kUserCurvesSection: Compute_User_EI_Curves(); break;
-        case kElasticSection: Compute_Elastic_EI(s); break;
-        default: Compute_Moment_Curvature(); break;
+    switch (row->route) {
+        case TypeRoute::ElasticPlastic: Compute_Elastic_Plastic_EI(s); break;
+        case TypeRoute::UserCurves: Compute_User_EI_Curves(); break;
+        case TypeRoute::Elastic: Compute_Elastic_EI(s); break;
+        case TypeRoute::MomentCurvature: Compute_Moment_Curvature(); break;
+        case TypeRoute::None: break;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "section/moment_curvature_results.h"
 #include "section/moment_curvature_setup.h"
 #include "section/neutral_axis.h"
+#include "section/section_kinds.h"
 #include "section/section_reports.h"
 #include "section/section_thrusts.h"
 
@@ -50,11 +51,14 @@ PipeConstants Pipe() {
     return p;
 }
 
-bool Pipe_Kind() { return SectionWorkRecord.i_Pile_Section_Type == kKindSteelPipePile; }
+bool Pipe_Kind() { return Current_Kind_Row().curve == KindCurve::SteelPipe; }
 
-bool Bars_Of_Round_Pile() {
+// Whether the points are checked for a tension-controlled section: with bars,
+// in the kinds whose row asks for it.
+bool Tension_Controlled_Checked() {
     const WorkingSectionRecord& w = SectionWorkRecord;
-    return w.i_Pile_Section_Type == kKindRoundPile && w.i_Reinforcement_Type == kReinforcingBars && w.NumBars >= 1;
+    return Current_Kind_Row().tension_controlled_mark && w.i_Reinforcement_Type == kReinforcingBars &&
+           w.NumBars >= 1;
 }
 
 // The value of largest magnitude of slices first .. last, with its sign;
@@ -70,20 +74,14 @@ double Largest_Magnitude(const SliceArray& a, int first, int last) {
     return m;
 }
 
+// The stress maxima that the columns of the section's table print.
 void Record_Stress_Maxima(int i, int t) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const int N = w.i_Number_Of_Slices;
-    const int kind = w.i_Pile_Section_Type, type = w.i_Reinforcement_Type;
-    const bool bars = type == kReinforcingBars;
-    bool concrete_and_steel = false, casing = false, core = false;
-    if (type >= kFirstPrestressingType) concrete_and_steel = true;
-    if ((kind == kKindSquarePile || kind == kKindRoundPile) && bars) concrete_and_steel = true;
-    if (kind == kKindShaftWithCasing && bars) concrete_and_steel = casing = true;
-    if (kind == kKindShaftWithCasingAndCore) concrete_and_steel = casing = core = true;
-    if (kind == kKindSteelPipePile) {
-        concrete_and_steel = false;
-        casing = true;
-    }
+    const KindColumns columns = Table_Columns(Current_Kind_Row(), w.i_Reinforcement_Type);
+    const bool core = columns == KindColumns::WithCasingAndCore;
+    const bool casing = core || columns == KindColumns::WithCasing || columns == KindColumns::PipeStress;
+    const bool concrete_and_steel = columns != KindColumns::None && columns != KindColumns::PipeStress;
     if (concrete_and_steel) {
         double c = w.ConcreteStress(1);
         for (int k = 2; k <= N; ++k) c = std::max(c, w.ConcreteStress(k));
@@ -117,7 +115,7 @@ bool Mark_Point(int i, int t, const PipeConstants& pipe) {
     char marks[3] = {' ', ' ', ' '};
     bool ends = false;
     if (w.b_ConcreteCracked) marks[0] = 'C';
-    if (Bars_Of_Round_Pile() && w.MinBarStrain(i, t) < kTensionControlledStrain &&
+    if (Tension_Controlled_Checked() && w.MinBarStrain(i, t) < kTensionControlledStrain &&
         w.MaxCompStrain(i, t) >= kTensionControlledFace)
         marks[1] = 'T';
     if (Pipe_Kind()) {
@@ -210,7 +208,7 @@ void Compute_Thrust_Curve(int t, double dphi0) {
         Find_Neutral_Axis(t);
         if (Error_Stop()) return;
         Record_Stress_Maxima(i, t);
-        if (Bars_Of_Round_Pile()) Record_Min_Bar_Strain(i, t);
+        if (Tension_Controlled_Checked()) Record_Min_Bar_Strain(i, t);
         Compute_Section_Moment(t);
         if (Mark_Point(i, t, pipe) || i >= last_point) break;
     }

@@ -19,6 +19,7 @@
 #include "engine/report/plot_records.h"
 #include "engine/report/report_writers.h"
 #include "section/neutral_axis.h"
+#include "section/section_kinds.h"
 
 namespace tovak {
 namespace {
@@ -31,25 +32,6 @@ struct ResistanceFactor {
 };
 constexpr ResistanceFactor kResistanceFactors[] = {
     {0.65, double(0.65f)}, {0.70, double(0.70f)}, {0.75, double(0.75f)}};
-
-enum class RowColumns { None, Four, Casing, CasingAndCore, PipeOnly };
-
-RowColumns Columns_Of_Section() {
-    const WorkingSectionRecord& w = SectionWorkRecord;
-    const int kind = w.i_Pile_Section_Type, type = w.i_Reinforcement_Type;
-    if (kind == kKindShaftWithCasingAndCore) return RowColumns::CasingAndCore;
-    if (kind == kKindSteelPipePile) return RowColumns::PipeOnly;
-    if (type == kReinforcingBars) {
-        if (kind == kKindSquarePile || kind == kKindRoundPile) return RowColumns::Four;
-        if (kind == kKindShaftWithCasing) return RowColumns::Casing;
-        return RowColumns::None;
-    }
-    if (type >= kFirstPrestressingType &&
-        (kind == kKindSquarePile || kind == kKindSquarePileWithCore || kind == kKindRoundPile ||
-         kind == kKindShaftWithPipeInsert || kind == kKindNoncircularShaft || kind == kKindCompositeShaft))
-        return RowColumns::Four;
-    return RowColumns::None;
-}
 
 int Thrusts_Of_Earlier_Sections(int s) {
     int n = 0;
@@ -68,22 +50,22 @@ std::string MEI_File_Name(int k) {
 
 void Print_Moment_Curvature_Rows(int t) {
     const WorkingSectionRecord& w = SectionWorkRecord;
-    const RowColumns columns = Columns_Of_Section();
+    const KindColumns columns = Table_Columns(Current_Kind_Row(), w.i_Reinforcement_Type);
     for (int i = 1; i <= w.i_Points_Of_Thrust(t); ++i) {
         Print_Real_Number(w.BendingCurvature(i, t), kRowField);
         Print_Real_Number(w.BendingMoment(i, t), kRowField);
         Print_Real_Number(w.BendingStiffness(i, t), kRowField);
         Print_Real_Number(w.DepthToNeutralAxis(i, t), kRowField);
-        if (columns == RowColumns::PipeOnly) {
+        if (columns == KindColumns::PipeStress) {
             Print_Real_Number(w.MaxCasingStress(i, t), kRowField);
-        } else if (columns != RowColumns::None) {
+        } else if (columns != KindColumns::None) {
             Print_Real_Number(w.MaxCompStrain(i, t), kRowField);
             Print_Real_Number(w.TensionFaceStrain(i, t), kRowField);
             Print_Real_Number(w.MaxConcreteStress(i, t), kRowField);
             Print_Real_Number(w.MaxSteelStress(i, t), kRowField);
-            if (columns == RowColumns::Casing || columns == RowColumns::CasingAndCore)
+            if (columns == KindColumns::WithCasing || columns == KindColumns::WithCasingAndCore)
                 Print_Real_Number(w.MaxCasingStress(i, t), kRowField);
-            if (columns == RowColumns::CasingAndCore) Print_Real_Number(w.MaxCoreStress(i, t), kRowField);
+            if (columns == KindColumns::WithCasingAndCore) Print_Real_Number(w.MaxCoreStress(i, t), kRowField);
         }
         const std::string_view marks = w.RunMessageMarks(i, t).view();
         Write_Layout(Report, "(TR2,3A1)", marks.substr(0, 1), marks.substr(1, 1), marks.substr(2, 1));
@@ -138,7 +120,7 @@ void Print_Moment_Capacity_Summary() {
                  "(/,/,80('-'),/,TR3,'Summary of Results for Nominal (Unfactored) Moment Capacity for Section ',I0,/,"
                  "80('-'),/)",
                  s);
-    if (w.i_Pile_Section_Type == kKindSteelPipePile) {
+    if (Current_Kind_Row().curve == KindCurve::SteelPipe) {
         Write_Layout(Report,
                      "(' Load           Axial Thrust        Nominal Mom. Cap.',/,'  No.              ',A7,"
                      "'              ',A7,/,' ----         ----------------     ------------------')",

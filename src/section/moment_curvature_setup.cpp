@@ -16,6 +16,7 @@
 #include "engine/report/format.h"
 #include "section/material_laws.h"
 #include "section/section_geometry.h"
+#include "section/section_kinds.h"
 #include "section/slice_model.h"
 
 namespace tovak {
@@ -26,40 +27,26 @@ constexpr double kPciPrestressFactor = double(0.60f);
 constexpr double kPciServiceConcreteFactor = double(0.33f);
 constexpr double kPciServicePrestressFactor = double(0.27f);
 
-bool Rectangular_Kind(int kind) { return kind == kKindSquarePile || kind == kKindSquarePileWithCore; }
-
-bool Polygon_Kind(int kind) {
-    return Rectangular_Kind(kind) || kind == kKindNoncircularShaft || kind == kKindCompositeShaft;
+// Outlines that the set-up rotates into the loading frame.
+bool Polygon_Outline(const SectionKindRow& row) {
+    return row.outline == KindOutline::Rectangle || row.outline == KindOutline::Polygon;
 }
 
 // Cores that the kind places in the loading frame.
-int Cores_Of_Kind(const WorkingSectionRecord& w) {
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePileWithCore:
-        case kKindShaftWithPipeInsert:
-        case kKindShaftWithCasingAndCore: return 1;
-        case kKindCompositeShaft: return w.i_Number_Of_Cores > 0 ? w.i_Number_Of_Cores : 0;
-        default: return 0;
+int Cores_Of_Kind(const SectionKindRow& row, const WorkingSectionRecord& w) {
+    switch (row.cores) {
+        case KindCores::First: return 1;
+        case KindCores::Each: return w.i_Number_Of_Cores > 0 ? w.i_Number_Of_Cores : 0;
+        case KindCores::None: return 0;
     }
+    return 0;
 }
 
 // Q and the text of the printed moment estimate Mn = Q D As fpu.
 void Moment_Estimate(double& Q, std::string_view& text) {
     const int s = RunStatus.i_Current_Section;
     const int input_type = s >= 1 && s <= kMaxSections ? PileSectionTable.Section(s).i_Section_Type_Input : 0;
-    switch (RunStatus.i_Section_Variant) {
-        case 6: Q = double(0.32f); text = "Mn = 0.32 D As fpu "; return;
-        case 7: Q = double(0.34f); text = "Mn = 0.34 D As fpu"; return;
-        case 8:
-            if (input_type == 9) { Q = double(0.32f); text = "Mn = 0.32 D As fpu"; }
-            else { Q = double(0.37f); text = "Mn = 0.37 D As fpu"; }
-            return;
-        case 9:
-            if (input_type == 10) { Q = double(0.34f); text = "Mn = 0.34 D As fpu"; }
-            else { Q = double(0.38f); text = "Mn = 0.38 D As fpu"; }
-            return;
-        default: Q = 0.0; text = ""; return;
-    }
+    Moment_Estimate_Of(RunStatus.i_Section_Variant, input_type, Q, text);
 }
 
 void Print_Loss_Of_Prestress(double Ac, double As, double fpc, double Mn) {
@@ -162,16 +149,17 @@ void Calculate_Strains_Due_To_Prestressing() {
 
 void Initialize_EI_Vars(double angle, int model) {
     WorkingSectionRecord& w = SectionWorkRecord;
-    const int kind = w.i_Pile_Section_Type;
+    const SectionKindRow& row = Current_Kind_Row();
+    const bool rectangle = row.outline == KindOutline::Rectangle;
     w.rd_Depth = w.SectionDepth;
-    w.rd_Width = Rectangular_Kind(kind) ? w.SectionWidth : w.SectionDepth;
+    w.rd_Width = rectangle ? w.SectionWidth : w.SectionDepth;
 
     const double c = std::cos(angle), s = std::sin(angle);
     w.RotationMatrix(1, 1) = c;
     w.RotationMatrix(1, 2) = -s;
     w.RotationMatrix(2, 1) = s;
     w.RotationMatrix(2, 2) = c;
-    if (Rectangular_Kind(kind)) {
+    if (rectangle) {
         const double W = w.rd_Width, D = w.rd_Depth;
         w.SectionOutlineX.fill(0.0);
         w.SectionOutlineY.fill(0.0);
@@ -183,13 +171,13 @@ void Initialize_EI_Vars(double angle, int model) {
         }
         w.i_Number_Of_Outline_Points = 4;
     }
-    if (Polygon_Kind(kind))
+    if (Polygon_Outline(row))
         Rotate_Polygon(w.SectionOutlineX, w.SectionOutlineY, w.TransformedOutlineX, w.TransformedOutlineY,
                        w.i_Number_Of_Outline_Points);
-    if (kind != kKindSteelPipePile) Rotate_Polygon(w.BarX, w.BarY, w.TransformedBarX, w.TransformedBarY, w.NumBars);
-    const int cores = Cores_Of_Kind(w);
+    if (Has_Part(row, KindPart::Bars)) Rotate_Polygon(w.BarX, w.BarY, w.TransformedBarX, w.TransformedBarY, w.NumBars);
+    const int cores = Cores_Of_Kind(row, w);
     if (cores > 0) Rotate_Polygon(w.CoreCentreX, w.CoreCentreY, w.TransformedCoreX, w.TransformedCoreY, cores);
-    if (Polygon_Kind(kind)) {
+    if (Polygon_Outline(row)) {
         fn_Polygon_Y_Range(w.TransformedOutlineX, w.TransformedOutlineY, w.i_Number_Of_Outline_Points, w.rd_Ymin,
                            w.rd_Ymax);
         w.rd_Depth = w.rd_Ymax - w.rd_Ymin;

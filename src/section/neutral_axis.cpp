@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/report/format.h"
 #include "section/material_laws.h"
+#include "section/section_kinds.h"
 
 namespace tovak {
 namespace {
@@ -30,6 +32,57 @@ int Slices() {
     assert(N >= 0 && N <= kSectionSlices);
     return N;
 }
+
+// The force of one component, and the kind's sum of them in its order: a
+// tail of the terms, where the kind has one, is summed on its own and added
+// as one to the rest.
+double Part_Force(KindPart part) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    switch (part) {
+        case KindPart::Concrete: return w.ConcreteForce;
+        case KindPart::Bars: return w.RebarForce;
+        case KindPart::Casing: return w.CasingForce;
+        case KindPart::Core: return w.CoreForce;
+        case KindPart::CoreConcrete: return w.CoreConcreteForce;
+        case KindPart::None: break;
+    }
+    return 0.0;
+}
+
+double Part_Moment(KindPart part) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    switch (part) {
+        case KindPart::Concrete: return w.ConcreteMoment;
+        case KindPart::Bars: return w.RebarMoment;
+        case KindPart::Casing: return w.CasingMoment;
+        case KindPart::Core: return w.CoreMoment;
+        case KindPart::CoreConcrete: return w.CoreConcreteMoment;
+        case KindPart::None: break;
+    }
+    return 0.0;
+}
+
+// Terms first .. last - 1 of the sum, added left to right from the first.
+double Sum_Of(const KindSum& sum, int first, int last, double (*value)(KindPart)) {
+    double s = value(sum[static_cast<std::size_t>(first)]);
+    for (int k = first + 1; k < last; ++k) s += value(sum[static_cast<std::size_t>(k)]);
+    return s;
+}
+
+int Terms(const KindSum& sum) {
+    int n = 0;
+    while (n < kMaxKindParts && sum[static_cast<std::size_t>(n)] != KindPart::None) ++n;
+    return n;
+}
+
+double Force_Sum(const SectionKindRow& row) {
+    const int n = Terms(row.force_sum), head = n - row.force_tail;
+    assert(n >= 1 && head >= 1);
+    const double total = Sum_Of(row.force_sum, 0, head, Part_Force);
+    return row.force_tail > 0 ? total + Sum_Of(row.force_sum, head, n, Part_Force) : total;
+}
+
+double Moment_Sum(const SectionKindRow& row) { return Sum_Of(row.moment_sum, 0, Terms(row.moment_sum), Part_Moment); }
 
 // The core's slices, within the slice model.
 void Insert_Range(int& first, int& last) {
@@ -114,59 +167,30 @@ void Compute_Axial_Thrust_Force(const double& z) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
     Compute_Slice_Strains(phi, z);
-    // The bar stresses never change the concrete stresses, so every kind
-    // takes the concrete and bar forces together once both are known.
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindRoundPile:
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft:
-            Compute_Concrete_Stresses();
-            Compute_Rebar_Stresses();
-            Compute_Concrete_And_Rebar_Forces();
-            w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
-            break;
-        case kKindSquarePileWithCore:
-            Compute_Concrete_Stresses();
-            Compute_Rebar_Stresses();
-            Compute_Core_Steel_Stresses();
-            Compute_Concrete_And_Rebar_Forces();
-            Compute_Core_Force();
-            w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.CoreForce;
-            break;
-        case kKindShaftWithPipeInsert:
-            Compute_Concrete_Stresses();
-            Compute_Rebar_Stresses();
-            Compute_Concrete_And_Rebar_Forces();
-            Compute_Core_Steel_Stresses();
-            Compute_Core_Force();
-            Compute_Core_Concrete_Stresses();
-            Compute_Concrete_Force_Inside_Core();
-            w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.CoreForce + w.CoreConcreteForce;
-            break;
-        case kKindShaftWithCasing:
-        case kKindShaftWithCasingAndCore:
-            Compute_Concrete_Stresses();
-            Compute_Casing_Stresses();
-            Compute_Casing_Force();
-            Compute_Rebar_Stresses();
-            Compute_Concrete_And_Rebar_Forces();
-            w.TotalAxialForce = w.ConcreteForce + w.CasingForce + w.RebarForce;
-            if (w.i_Pile_Section_Type == kKindShaftWithCasingAndCore) {
-                Compute_Core_Steel_Stresses();
-                Compute_Core_Force();
-                Compute_Core_Concrete_Stresses();
-                Compute_Concrete_Force_Inside_Core();
-                w.TotalAxialForce += w.CoreForce + w.CoreConcreteForce;
-            }
-            break;
-        case kKindSteelPipePile:
-            Compute_Casing_Stresses();
-            Compute_Casing_Force();
-            w.TotalAxialForce = w.CasingForce;
-            break;
-        default: break;
+    const SectionKindRow& row = Current_Kind_Row();
+    if (row.force_sum[0] == KindPart::None) return;  // no force model: the total keeps its value
+    // The laws of one component never read another's stresses, except the
+    // core concrete, which goes on from the crack mark of the concrete; the
+    // bar stresses never change the concrete stresses, so the concrete and
+    // bar forces are taken together once both are known.
+    if (Has_Part(row, KindPart::Concrete)) Compute_Concrete_Stresses();
+    if (Has_Part(row, KindPart::Casing)) {
+        Compute_Casing_Stresses();
+        Compute_Casing_Force();
     }
+    if (Has_Part(row, KindPart::Bars)) {
+        Compute_Rebar_Stresses();
+        Compute_Concrete_And_Rebar_Forces();
+    }
+    if (Has_Part(row, KindPart::Core)) {
+        Compute_Core_Steel_Stresses();
+        Compute_Core_Force();
+    }
+    if (Has_Part(row, KindPart::CoreConcrete)) {
+        Compute_Core_Concrete_Stresses();
+        Compute_Concrete_Force_Inside_Core();
+    }
+    w.TotalAxialForce = Force_Sum(row);
 }
 
 void Find_Neutral_Axis(const int& t) {
@@ -251,34 +275,19 @@ void Compute_Section_Moment(const int& t) {
     Insert_Range(first, last);
     for (int k = first; k <= last; ++k) w.CoreMoment += (0.5 * D - w.SliceCentroid(k)) * w.InsertSliceForce(k);
 
-    double M = 0.0;
-    bool known = true;
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindRoundPile:
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft: M = w.ConcreteMoment + w.RebarMoment; break;
-        case kKindSquarePileWithCore: M = w.ConcreteMoment + w.RebarMoment + w.CoreMoment; break;
-        case kKindShaftWithPipeInsert:
-            M = w.ConcreteMoment + w.RebarMoment + w.CoreMoment + w.CoreConcreteMoment;
-            break;
-        case kKindShaftWithCasing: M = w.ConcreteMoment + w.RebarMoment + w.CasingMoment; break;
-        case kKindShaftWithCasingAndCore:
-            M = w.ConcreteMoment + w.RebarMoment + w.CasingMoment + w.CoreMoment + w.CoreConcreteMoment;
-            break;
-        case kKindSteelPipePile: M = w.CasingMoment; break;
-        default: known = false; break;  // no force model: the table keeps its value
-    }
-    if (!known) {
-    } else if (w.i_Pile_Section_Type == kKindSteelPipePile || i < 2) {
-        w.BendingMoment(i, t) = M;
+    const SectionKindRow& row = Current_Kind_Row();
+    const bool pipe = row.curve == KindCurve::SteelPipe;
+    if (row.moment_sum[0] == KindPart::None) {
+        // No force model: the table keeps its value.
+    } else if (pipe || i < 2) {
+        w.BendingMoment(i, t) = Moment_Sum(row);
     } else {
-        w.BendingMoment(i, t) = std::max(w.BendingMoment(i - 1, t), M);
+        w.BendingMoment(i, t) = std::max(w.BendingMoment(i - 1, t), Moment_Sum(row));
     }
     const double phi = w.BendingCurvature(i, t);
     w.BendingStiffness(i, t) = w.BendingMoment(i, t) / phi;
     const double c = w.DepthToNeutralAxis(i, t);
-    w.MaxCompStrain(i, t) = phi * c + (w.i_Pile_Section_Type == kKindSteelPipePile ? 0.0 : w.ConcretePrestrain);
+    w.MaxCompStrain(i, t) = phi * c + (pipe ? 0.0 : w.ConcretePrestrain);
     w.TensionFaceStrain(i, t) = phi * (c - D);
 }
 

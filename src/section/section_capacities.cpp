@@ -11,6 +11,7 @@
 #include "engine/model/section_work_record.h"
 #include "engine/report/format.h"
 #include "section/material_laws.h"
+#include "section/section_kinds.h"
 
 namespace tovak {
 namespace {
@@ -45,16 +46,6 @@ SectionAreas Areas() {
     return a;
 }
 
-bool Has_Bars_Kind(const WorkingSectionRecord& w) {
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindShaftWithCasing:
-        case kKindShaftWithCasingAndCore: return true;
-        case kKindRoundPile: return w.i_Reinforcement_Type == kReinforcingBars;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 void Compute_Axial_Capacities() {
@@ -63,30 +54,33 @@ void Compute_Axial_Capacities() {
     Write_Layout(Report, "(/,'Axial Structural Capacities:',/,'----------------------------',/)");
     const SectionAreas a = Areas();
     const double fc = w.ConcreteStrength, fy = w.RebarYieldStress;
+    const KindCapacities rule = Current_Kind_Row().capacities;
     double Pn = 0.0;
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
+    switch (rule) {
+        case KindCapacities::Rectangle:
             Pn = kConcreteFactor * fc * (w.SectionDepth * w.SectionWidth - a.As) + fy * a.As;
             break;
-        case kKindRoundPile:
+        case KindCapacities::RoundWithBars:
             if (w.i_Reinforcement_Type != kReinforcingBars) return;
             Pn = kConcreteFactor * fc * (a.Ag - a.As) + fy * a.As;
             break;
-        case kKindShaftWithCasing:
+        case KindCapacities::Casing:
             Pn = w.CasingYieldStress * a.Acas + kConcreteFactor * fc * (a.Ain - a.As) + fy * a.As;
             break;
-        case kKindShaftWithCasingAndCore: {
+        case KindCapacities::CasingAndCore: {
             const double Ac = w.b_FillCoreWithConcrete ? a.Ain - a.Acore - a.As
                                                        : a.Ain - kSectionPi * a.Dc * a.Dc / 4.0 - a.As;
             Pn = w.CasingYieldStress * a.Acas + w.InsertYieldStress * a.Acore + fy * a.As + kConcreteFactor * fc * Ac;
             break;
         }
-        case kKindSteelPipePile: Pn = w.CasingYieldStress * a.Acas; break;
-        default: return;
+        case KindCapacities::SteelPipe: Pn = w.CasingYieldStress * a.Acas; break;
+        case KindCapacities::FromPrestress:
+        case KindCapacities::None: return;
     }
-    if (Has_Bars_Kind(w)) w.TotalSteelArea = a.As;
+    // Every rule but the pipe's has bars.
+    if (rule != KindCapacities::SteelPipe) w.TotalSteelArea = a.As;
     w.NominalAxialCapacity = Pn;
-    if (w.i_Pile_Section_Type == kKindSteelPipePile)
+    if (rule == KindCapacities::SteelPipe)
         Write_Layout(Report, "('Nom. Axial Structural Capacity = Fy As',T56,'= ',F12.3,A)", Pn, w.SectionForceLabel);
     else
         Write_Layout(Report, "('Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As',T56,'= ',F12.3,A)", Pn,
@@ -116,46 +110,48 @@ void Compute_Tensile_Capacities() {
 
     const SectionAreas a = Areas();
     const double fy = w.RebarYieldStress, Es = w.RebarModulus;
+    const KindCapacities rule = Current_Kind_Row().capacities;
     double Nt = 0.0, Pcr = 0.0;
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile: {
+    switch (rule) {
+        case KindCapacities::Rectangle: {
             const double Ac = w.SectionDepth * w.SectionWidth - a.As;
             Nt = -fy * a.As;
             Pcr = eps_cr * (Es * a.As + Ec * Ac);
             break;
         }
-        case kKindRoundPile: {
+        case KindCapacities::RoundWithBars: {
             if (w.i_Reinforcement_Type != kReinforcingBars) return;
             const double Ac = a.Ag - a.As;
             Nt = -fy * a.As;
             Pcr = eps_cr * (Es * a.As + Ec * Ac);
             break;
         }
-        case kKindShaftWithCasing: {
+        case KindCapacities::Casing: {
             const double Ac = a.Ag - a.Acas - a.As;
             Nt = -(w.CasingYieldStress * a.Acas + fy * a.As);
             Pcr = eps_cr * (Es * (a.Acas + a.As) + Ec * Ac);
             break;
         }
-        case kKindShaftWithCasingAndCore: {
+        case KindCapacities::CasingAndCore: {
             double Ac = a.Ag - a.Acas - a.Acore - a.As;
             if (!w.b_FillCoreWithConcrete) Ac -= kSectionPi * (a.Dc - 2.0 * a.tc) * (a.Dc - 2.0 * a.tc) / 4.0;
             Nt = -(w.CasingYieldStress * a.Acas + w.InsertYieldStress * a.Acore + fy * a.As);
             Pcr = eps_cr * (Es * (a.Acas + a.Acore + a.As) + Ec * Ac);
             break;
         }
-        case kKindSteelPipePile: Nt = -w.CasingYieldStress * a.Acas; break;
-        default: return;
+        case KindCapacities::SteelPipe: Nt = -w.CasingYieldStress * a.Acas; break;
+        case KindCapacities::FromPrestress:
+        case KindCapacities::None: return;
     }
-    if (Has_Bars_Kind(w)) w.TotalSteelArea = a.As;
+    if (rule != KindCapacities::SteelPipe) w.TotalSteelArea = a.As;
     w.TensileAxialCapacity = Nt;
     w.TensionCrackingLoad = Pcr;
-    if (w.i_Pile_Section_Type == kKindSteelPipePile) {
+    if (rule == KindCapacities::SteelPipe) {
         Write_Layout(Report, "('Nominal Axial Tensile Capacity  ',T56,'= ',F12.3,A,//)", Nt, w.SectionForceLabel);
         return;
     }
     Write_Layout(Report, "('Tensile Load for Cracking of Concrete',T56,'= ',F12.3,A)", Pcr, w.SectionForceLabel);
-    if (w.i_Pile_Section_Type == kKindShaftWithCasing)
+    if (rule == KindCapacities::Casing)
         Write_Layout(Report, "('Nominal Axial Tensile Capacity       ',T56,'= ',F12.3,A,//)", Nt, w.SectionForceLabel);
     else
         Write_Layout(Report, "('Nominal Axial Tensile Capacity  ',T56,'= ',F12.3,A,//)", Nt, w.SectionForceLabel);

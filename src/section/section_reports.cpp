@@ -24,6 +24,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "section/section_kinds.h"
 #include "section/slice_model.h"
 
 namespace tovak {
@@ -58,33 +59,14 @@ void Write_Concrete_Stress(std::string_view label, double value) {
 
 // ---- Column headings of the moment-curvature tables --------------------
 
-enum class ColumnHeading { None, H8, H9, H10, H5 };
-
-ColumnHeading Heading_Of_Section() {
-    const WorkingSectionRecord& w = SectionWorkRecord;
-    const bool bars = w.i_Reinforcement_Type == kReinforcingBars;
-    const bool strands = w.i_Reinforcement_Type > kReinforcingBars;
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindRoundPile: return bars || strands ? ColumnHeading::H8 : ColumnHeading::None;
-        case kKindSquarePileWithCore:
-        case kKindShaftWithPipeInsert:
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft: return strands ? ColumnHeading::H8 : ColumnHeading::None;
-        case kKindShaftWithCasing: return bars ? ColumnHeading::H9 : ColumnHeading::None;
-        case kKindShaftWithCasingAndCore: return ColumnHeading::H10;
-        case kKindSteelPipePile: return ColumnHeading::H5;
-        default: return ColumnHeading::None;
-    }
-}
-
+// The heading of each set of columns, in its US and SI forms.
 struct HeadingLayouts {
-    ColumnHeading heading;
+    KindColumns columns;
     std::string_view us, si;
 };
 
 constexpr HeadingLayouts kHeadings[] = {
-    {ColumnHeading::H8,
+    {KindColumns::ConcreteAndSteel,
      "('    Bending       Bending       Bending       Depth to      Max Comp      Max Tens    Max Concrete   Max "
      "Steel    Run',/,"
      "'   Curvature      Moment       Stiffness       N Axis        Strain        Strain        Stress        Stress  "
@@ -101,7 +83,7 @@ constexpr HeadingLayouts kHeadings[] = {
      "      ',/,"
      "' ------------- ------------- ------------- ------------- ------------- ------------- ------------- "
      "-------------  ---')"},
-    {ColumnHeading::H9,
+    {KindColumns::WithCasing,
      "('    Bending       Bending       Bending       Depth to      Max Comp      Max Tens    Max Concrete   Max "
      "Steel     Max Casing   Run',/,"
      "'   Curvature      Moment       Stiffness       N Axis        Strain        Strain        Stress        Stress  "
@@ -118,7 +100,7 @@ constexpr HeadingLayouts kHeadings[] = {
      "       kPa          ',/,"
      "' ------------- ------------- ------------- ------------- ------------- ------------- ------------- "
      "------------- -------------  ---')"},
-    {ColumnHeading::H10,
+    {KindColumns::WithCasingAndCore,
      "('    Bending       Bending       Bending       Depth to      Max Comp      Max Tens    Max Concrete   Max "
      "Steel     Max Casing    Max Core     Run',/,"
      "'   Curvature      Moment       Stiffness       N Axis        Strain        Strain        Stress        Stress  "
@@ -135,7 +117,7 @@ constexpr HeadingLayouts kHeadings[] = {
      "       kPa           kPa          ',/,"
      "' ------------- ------------- ------------- ------------- ------------- ------------- ------------- "
      "------------- ------------- -------------  ---')"},
-    {ColumnHeading::H5,
+    {KindColumns::PipeStress,
      "('    Bending       Bending       Bending       Depth to     Max Total    Run',/,"
      "'   Curvature      Moment       Stiffness       N Axis        Stress     Msg',/,"
      "'    rad/in.       in-kip        kip-in2          in           ksi          ',/,"
@@ -209,7 +191,7 @@ void Write_Strand_Law_Note(int code) {
 
 void Print_Concrete_Properties() {
     const WorkingSectionRecord& w = SectionWorkRecord;
-    if (w.i_Pile_Section_Type == kKindSteelPipePile) return;
+    if (Current_Kind_Row().curve == KindCurve::SteelPipe) return;
     Write_Layout(Report, "(/,'Concrete Properties:',/,'--------------------',/)");
     if (w.i_Concrete_Model != kParabolicConcrete) return;
     Write_Concrete_Stress("('Compressive Strength of Concrete',T56,'= ',$)", w.ConcreteStrength);
@@ -234,20 +216,20 @@ void Print_Moment_Curvature_Header(int& mode) {
         Write_Layout(Report, "(/,/,'Axial Thrust Force = ',F10.3,A7,/)", w.SectionThrust(w.i_Current_Thrust),
                      w.SectionForceLabel);
     if (!US_Section() && !SI_Section()) return;
-    const ColumnHeading heading = Heading_Of_Section();
-    if (heading == ColumnHeading::None) return;
-    if (heading == ColumnHeading::H8 && w.i_Pile_Section_Type == kKindSquarePile &&
-        w.i_Reinforcement_Type > kReinforcingBars) {
+    const SectionKindRow& row = Current_Kind_Row();
+    const KindColumns columns = Table_Columns(row, w.i_Reinforcement_Type);
+    if (columns == KindColumns::None) return;
+    if (row.strand_heading_in_four_records && w.i_Reinforcement_Type > kReinforcingBars) {
         Write_Square_Strand_Heading();
         return;
     }
     for (const HeadingLayouts& h : kHeadings)
-        if (h.heading == heading) Write_Layout(Report, US_Section() ? h.us : h.si);
+        if (h.columns == columns) Write_Layout(Report, US_Section() ? h.us : h.si);
 }
 
 void Print_Run_Message_Definitions(int& code) {
     if (code != 1) return;
-    if (SectionWorkRecord.i_Pile_Section_Type == kKindSteelPipePile) {
+    if (Current_Kind_Row().curve == KindCurve::SteelPipe) {
         Write_Layout(Report, "(/,'Definition of Run Messages:',/,/,TR3,'Y = part of pipe section has yielded.')");
         return;
     }

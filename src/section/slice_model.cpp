@@ -15,6 +15,7 @@
 
 #include "engine/report/format.h"
 #include "section/section_geometry.h"
+#include "section/section_kinds.h"
 
 namespace tovak {
 namespace {
@@ -44,22 +45,17 @@ double Clear_Spacing(int a, int b) {
 void Outline_Concrete_Areas() {
     WorkingSectionRecord& w = SectionWorkRecord;
     const int N = Slices();
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindSquarePileWithCore:
+    switch (Current_Kind_Row().outline) {
+        case KindOutline::Rectangle:
             for (int i = 1; i <= N; ++i) w.ConcreteSliceArea(i) = w.rd_Depth * w.rd_Width / w.rd_Number_Of_Slices;
             break;
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft:
+        case KindOutline::Polygon:
             for (int i = 1; i <= N; ++i)
                 w.ConcreteSliceArea(i) = fn_Polygon_Area_Between(w.TransformedOutlineX, w.TransformedOutlineY,
                                                                  w.i_Number_Of_Outline_Points, w.SliceY(i),
                                                                  w.SliceY(i - 1));
             break;
-        case kKindRoundPile:
-        case kKindShaftWithPipeInsert:
-        case kKindShaftWithCasing:
-        case kKindShaftWithCasingAndCore: {
+        case KindOutline::Circle: {
             double above = 0.0;  // the circle above the top boundary of slice i
             for (int i = 1; i <= N; ++i) {
                 const double C = fn_Circular_Segment_Area(w.rd_Depth, i * w.rd_Slice_Thickness);
@@ -68,8 +64,8 @@ void Outline_Concrete_Areas() {
             }
             break;
         }
-        default:  // the steel pipe pile has no concrete
-            break;
+        case KindOutline::SteelRing:  // the steel pipe pile has no concrete
+        case KindOutline::None: break;
     }
 }
 
@@ -78,24 +74,18 @@ void Outline_Concrete_Areas() {
 void Set_Slice_Boundaries() {
     WorkingSectionRecord& w = SectionWorkRecord;
     const int N = Slices();
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindSquarePileWithCore:
-        case kKindNoncircularShaft:
-        case kKindCompositeShaft:
+    switch (Current_Kind_Row().outline) {
+        case KindOutline::Rectangle:
+        case KindOutline::Polygon:
             w.rd_Slice_Thickness = std::abs(w.rd_Ymax - w.rd_Ymin) / w.rd_Number_Of_Slices;
             for (int i = 0; i <= N; ++i) w.SliceY(i) = w.rd_Ymax - i * w.rd_Slice_Thickness;
             break;
-        case kKindRoundPile:
-        case kKindShaftWithPipeInsert:
-        case kKindShaftWithCasing:
-        case kKindShaftWithCasingAndCore:
-        case kKindSteelPipePile:
+        case KindOutline::Circle:
+        case KindOutline::SteelRing:
             w.rd_Slice_Thickness = w.SectionDepth / w.rd_Number_Of_Slices;
             for (int i = 0; i <= N; ++i) w.SliceY(i) = 0.5 * w.SectionDepth - i * w.rd_Slice_Thickness;
             break;
-        default:
-            break;
+        case KindOutline::None: break;
     }
 }
 
@@ -128,38 +118,17 @@ void Distribute_Circle_Area(double top, double bottom, double Ds, double A, Slic
 
 void Calculate_Slice_Areas() {
     WorkingSectionRecord& w = SectionWorkRecord;
+    const SectionKindRow& row = Current_Kind_Row();
     Outline_Concrete_Areas();
-    switch (w.i_Pile_Section_Type) {
-        case kKindSquarePile:
-        case kKindRoundPile:
-        case kKindNoncircularShaft:
-            Calculate_Rebar_Slice_Areas();
-            break;
-        case kKindSquarePileWithCore:
-        case kKindShaftWithPipeInsert:
-            Calculate_Rebar_Slice_Areas();
-            Calculate_Core_Slice_Areas(1);
-            break;
-        case kKindShaftWithCasing:
-            Calculate_Casing_Slice_Areas();
-            Calculate_Rebar_Slice_Areas();
-            break;
-        case kKindShaftWithCasingAndCore:
-            Calculate_Casing_Slice_Areas();
-            Calculate_Rebar_Slice_Areas();
-            Calculate_Core_Slice_Areas(1);
-            break;
-        case kKindSteelPipePile:
-            Calculate_Casing_Slice_Areas();
-            break;
-        case kKindCompositeShaft:
-            Calculate_Rebar_Slice_Areas();
-            for (int k = 1; k <= std::min(w.i_Number_Of_Cores, kMaxSectionCores); ++k) Calculate_Core_Slice_Areas(k);
-            break;
-        default:
-            break;
-    }
-    if (w.i_Pile_Section_Type == kKindSteelPipePile) return;
+    // Each component is cut out of the concrete in this one order (casing,
+    // bars, cores): the net concrete of a slice is the outline's area less
+    // the parts in that order, whatever the kind.
+    if (Has_Part(row, KindPart::Casing)) Calculate_Casing_Slice_Areas();
+    if (Has_Part(row, KindPart::Bars)) Calculate_Rebar_Slice_Areas();
+    if (row.cores == KindCores::First) Calculate_Core_Slice_Areas(1);
+    if (row.cores == KindCores::Each)
+        for (int k = 1; k <= std::min(w.i_Number_Of_Cores, kMaxSectionCores); ++k) Calculate_Core_Slice_Areas(k);
+    if (row.outline == KindOutline::SteelRing) return;
     w.TotalConcreteArea = 0.0;
     w.TotalRebarArea = 0.0;
     for (int i = 1; i <= Slices(); ++i) {
@@ -210,7 +179,7 @@ void Calculate_Casing_Slice_Areas() {
     int first = 0, last = 0;
     Distribute_Circle_Area(0.5 * D - t, -0.5 * D + t, Ds, Circle_Area(Ds), inner, first, last);
     Subtract_Slices(w.CasingSliceArea, inner);
-    if (w.i_Pile_Section_Type != kKindSteelPipePile) Subtract_Slices(w.ConcreteSliceArea, w.CasingSliceArea);
+    if (Current_Kind_Row().outline != KindOutline::SteelRing) Subtract_Slices(w.ConcreteSliceArea, w.CasingSliceArea);
 }
 
 void Calculate_Core_Slice_Areas(int k) {

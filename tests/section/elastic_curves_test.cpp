@@ -17,6 +17,7 @@
 #include "engine/model/records.h"
 #include "engine/model/run_options.h"
 #include "engine/model/section_work_record.h"
+#include "section/analyze_pile_section.h"
 #include "section/elastic_sections.h"
 #include "support/lateral_input.h"
 #include "support/output_channels.h"
@@ -33,10 +34,10 @@ protected:
         RunOptions.i_Analysis_Type = kAnalysisEIOnly;
     }
 
-    // The section stage's units code and the run's, alike.
+    // The run's units code, and the section stage's units and texts from it.
     static void Set_Units(int code) {
         RunOptions.IUNITS = code;
-        SectionWorkRecord.i_Section_Units = code;
+        Set_Unit_Texts();
     }
 
     // Section s of the given type, E and I at the top (I bottom differs).
@@ -205,8 +206,9 @@ TEST_F(ElasticCurves, TheSectionUnitsCodeChoosesKipsAndLabels) {
         Reset_All_Records();
         TearDown();
         SetUp();
+        // The stage takes its code from an earlier section, then the run's changes.
+        Set_Units(c.section_units);
         RunOptions.IUNITS = c.iunits;
-        SectionWorkRecord.i_Section_Units = c.section_units;
         Set_Section(1, kElasticSection, 29.0e6, 100.0, 0.0);
         Set_Thrusts({0.0});
         Compute_Elastic_EI(1);

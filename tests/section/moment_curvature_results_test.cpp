@@ -22,7 +22,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
-#include "engine/model/unit_labels.h"
+#include "section/analyze_pile_section.h"
 #include "section/moment_curvature.h"
 #include "section/moment_curvature_results.h"
 #include "section/section_capacities.h"
@@ -41,7 +41,7 @@ protected:
         test::OutputChannelsTest::SetUp();
         Reset_All_Records();
         RunOptions.IUNITS = kUnitsUS;
-        SectionWorkRecord.i_Section_Units = kUnitsUS;
+        Set_Unit_Texts();
         SectionWorkRecord.i_Pile_Section_Type = kKindRoundPile;
     }
     void Set_Names(int n) {
@@ -150,9 +150,6 @@ TEST_F(MomentCurvatureResults, FileThatCannotBeCreatedStopsWithRuntimeError46) {
 TEST_F(MomentCurvatureResults, FactoredStiffnessLiesBetweenTheEnclosingPoints) {
     RunStatus.i_Current_Section = 1;
     WorkingSectionRecord& w = SectionWorkRecord;
-    w.SectionForceLabel = " kips   ";
-    UnitLabels.WideMomentLabel = " in-kip ";
-    UnitLabels.StiffnessLabel = "kip-in^2";
     w.i_Section_Thrusts = 1;
     w.SectionThrust(1) = 0.0;
     // Moments 100, 200, 300, 400 at stiffnesses 1e7 .. 7e6; capacity 400.
@@ -184,9 +181,6 @@ TEST_F(MomentCurvatureResults, FactoredStiffnessLiesBetweenTheEnclosingPoints) {
 void Set_Drilled_Shaft() {
     WorkingSectionRecord& w = SectionWorkRecord;
     test::Set_Slice_Counts();
-    w.SectionForceLabel = " kips   ";
-    w.SectionLengthLabel = " in";
-    UnitLabels.StressLabel = "psi ";
     w.i_Reinforcement_Type = kReinforcingBars;
     w.i_Concrete_Model = kParabolicConcrete;
     w.SectionDepth = 36.0;

@@ -20,6 +20,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "section/analyze_pile_section.h"
 #include "section/independent_slices.h"
 #include "section/moment_curvature.h"
 #include "section/moment_curvature_setup.h"
@@ -52,8 +53,7 @@ test::RefSection Circle() {
 void Set_Working_Section(const test::RefSection& s) {
     WorkingSectionRecord& w = SectionWorkRecord;
     test::Set_Slice_Counts();
-    w.i_Section_Units = kUnitsUS;
-    w.SectionForceLabel = " kips   ";
+    Set_Unit_Texts();
     w.i_Pile_Section_Type = s.circle ? kKindRoundPile : kKindSquarePile;
     w.i_Reinforcement_Type = kReinforcingBars;
     w.i_Concrete_Model = kParabolicConcrete;
@@ -215,7 +215,7 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         RunOptions.i_Analysis_Type = kAnalysisLateral;
         RunOptions.b_UseLRFD = c.lrfd;
         WorkingSectionRecord& w = SectionWorkRecord;
-        w.SectionForceLabel = " kips   ";
+        Set_Unit_Texts();
         w.NominalAxialCapacity = 1000.0;
         w.TensileAxialCapacity = -300.0;
         w.i_Section_Thrusts = 3;

@@ -9,6 +9,7 @@
 
 #include "engine/model/section_work_record.h"
 #include "section/section_geometry.h"
+#include "section/section_kinds.h"
 #include "section/slice_model.h"
 
 namespace tovak::test {
@@ -61,9 +62,9 @@ inline void Set_Slice_Counts() {
 inline void Slice_Section() {
     WorkingSectionRecord& w = SectionWorkRecord;
     Set_Slice_Counts();
-    const int kind = w.i_Pile_Section_Type;
-    const bool rectangle = kind == kKindSquarePile || kind == kKindSquarePileWithCore;
-    const bool polygon = rectangle || kind == kKindNoncircularShaft || kind == kKindCompositeShaft;
+    const KindOutline outline = Current_Kind_Row().outline;
+    const bool rectangle = outline == KindOutline::Rectangle;
+    const bool polygon = rectangle || outline == KindOutline::Polygon;
     w.rd_Depth = w.SectionDepth;
     w.rd_Width = rectangle ? w.SectionWidth : w.SectionDepth;
     w.RotationMatrix(1, 1) = 1.0;
