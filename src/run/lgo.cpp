@@ -48,6 +48,7 @@
 #include "run/load_case_loop.h"
 #include "run/run_driver.h"
 #include "section/analyze_pile_section.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {

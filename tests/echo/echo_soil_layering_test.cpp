@@ -13,7 +13,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
+#include "soil/py/criterion_catalogue.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/user_py_curves.h"
 #include "engine/model/warning_log.h"

@@ -10,7 +10,7 @@
 #include "echo/echo_layout.h"
 #include "engine/model/codes.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
+#include "soil/py/criterion_catalogue.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/report/unit_labels.h"
 #include "support/output_channels.h"

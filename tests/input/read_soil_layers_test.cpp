@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/pile_nodes.h"
-#include "engine/model/soil_criterion_names.h"
+#include "soil/py/criterion_catalogue.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/user_py_curves.h"
 #include "input/read_soil_layers.h"
