@@ -10,7 +10,6 @@
 #include "analysis/solve_load_step.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/pile_nodes.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "soil/node_layers.h"
 #include "soil/py/criterion_catalogue.h"
