@@ -10,6 +10,7 @@
 #include "input/read_soil_layers.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -104,7 +105,10 @@ bool Read_Value_Line(const SoilCriterion& c, int L, int P) {
         const SoilFieldSlot slot = Soil_Field_Slot(fields[k], L, P);
         if (fields[k] == SoilField::FrictionAngle) values[k] = FreeValue(phi);
         else if (slot.integer != nullptr) values[k] = FreeValue(*slot.integer);
-        else values[k] = FreeValue(*slot.real);
+        else {
+            assert(slot.real != nullptr);  // the catalogue test holds every listed field to a slot
+            values[k] = FreeValue(*slot.real);
+        }
     }
     if (!Read_Free_Format(std::span<const FreeValue>(values.data(), fields.size()))) return false;
     return !Reads_Field(c, SoilField::FrictionAngle) || Store_Friction_Angle(P, phi);

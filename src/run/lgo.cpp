@@ -30,7 +30,6 @@
 #include "engine/model/records.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
