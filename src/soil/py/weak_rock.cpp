@@ -102,8 +102,9 @@ void Stop_Zero_Modulus(int L) {
 }
 
 // Depth below the top of the rock: from the top of layer L, plus the
-// thickness of the unbroken run of weak-rock and vuggy-limestone layers
-// directly above it.
+// thickness of the unbroken run of layers directly above it whose criterion
+// continues the rock (weak rock, vuggy limestone: weak_rock_run in the
+// catalogue).
 double Depth_Into_Rock(int L, double xv) {
     const SoilLayerTableRecord& layers = SoilLayerTable;
     double xr = xv - layers.XLayerTop(L) + kRockTopOffset;
