@@ -19,7 +19,7 @@
 #include "engine/pile_properties.h"
 #include "engine/report/run_messages.h"
 #include "soil/node_layers.h"
-#include "soil/py/py_dispatch.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {
@@ -89,7 +89,7 @@ bool Preset_Soil_Moduli() {
         PileNodes.EsNode(i) = PileNodes.XGroundSurface > PileNodes.XVertNode(i) ? 0.0 : kPresetSoilModulus;
         for (int L = 1; L <= layers; ++L) {
             if (s.i_TopNodeInLayer(L) == 0) continue;
-            const PyCriterion* c = Find_PY_Criterion(L);
+            const SoilCriterion* c = Find_PY_Criterion(L);
             if (c == nullptr || !c->runs_at_preset) continue;
             PileNodes.i_TopNodeInRange = s.i_TopNodeInLayer(L);
             PileNodes.i_BottomNodeInRange = s.i_BottomNodeInLayer(L);

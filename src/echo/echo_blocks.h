@@ -62,7 +62,8 @@ void Assign_Hoek_Brown_mi(int L);
 // or that they cannot be checked (general units), to the run-message file
 // and the report. Never stops the run.
 void Check_Unit_Weight_Limits();
-// The long name of criterion code 1 .. 17 in 34 characters; the line stays open.
+// The long name of criterion code 1 .. 17 in 34 characters (blank for any
+// other code); the line stays open.
 void Print_Soil_Criterion_Name(int code);
 
 // "Summary of Soil Properties": two rows per layer, with the optional

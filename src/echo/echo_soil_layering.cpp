@@ -1,6 +1,6 @@
 /*
 ** Input echo: "Soil and Rock Layering Information". One block per soil layer,
-** chosen by the short name of the layer's p-y criterion: the depths, the unit
+** the one its criterion's row of the catalogue names: the depths, the unit
 ** weights and the criterion's values at the layer's top point 2L-1 and bottom
 ** point 2L, with the notes that announce internal defaults, the depth warning
 ** of liquefied sand and the rock type of massive rock; then how far the
@@ -15,16 +15,15 @@
 
 #include "echo/echo_blocks.h"
 #include "engine/model/codes.h"
-#include "engine/model/fixed_text.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
 #include "engine/model/user_py_curves.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
 #include "engine/warning_log.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {
@@ -256,109 +255,135 @@ void Two_Empty_Lines() {
     End_Output_Line();
 }
 
-// The block of layer L; frozen soil and undefined criteria have none.
+// The block of layer L, as its criterion's row names it; frozen soil has none.
 void Echo_Layer(int L) {
-    const FixedText<10> name = Soil_Criterion_Name(SoilLayerTable.i_SoilLayer_py_Type(L));
-    if (name == "SoftClay") {
-        Write_Layout(Report, "('Layer ',I0,' is soft clay, p-y criteria by Matlock, 1970',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Cohesion(L);
-        Write_Epsilon50(L);
-        End_Output_Line();
-        Write_Epsilon50_Note(L, true);
-        End_Output_Line();
-    } else if (name == "SoftClyJ") {
-        Write_Layout(Report, "('Layer ',I0,' is soft clay with user-defined J, p-y criteria by Matlock, 1970',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Cohesion(L);
-        Write_Epsilon50(L);
-        Write_J_Factor(L);
-        End_Output_Line();
-        Write_Epsilon50_Note(L, true);
-        End_Output_Line();
-    } else if (name == "StfClyBW" || name == "StfClyAK") {
-        // The block of stiff clay without free water using k shares the title
-        // of stiff clay with free water; only its notes are laid out apart.
-        Write_Layout(Report, "('Layer ',I0,' is stiff clay with water-induced erosion',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Cohesion(L);
-        Write_Epsilon50(L);
-        Write_Subgrade_K(L);
-        End_Output_Line();
-        Write_Epsilon50_Note(L, name == "StfClyBW");
-        Write_Subgrade_K_Note(L);
-        End_Output_Line();
-    } else if (name == "StfClyAW") {
-        Write_Layout(Report, "('Layer ',I0,' is stiff clay without free water',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Cohesion(L);
-        Write_Epsilon50(L);
-        End_Output_Line();
-        Write_Epsilon50_Note(L, false);
-        End_Output_Line();
-    } else if (name == "Sand" || name == "API Sand") {
-        if (name == "Sand") Write_Layout(Report, "('Layer ',I0,' is sand, p-y criteria by Reese et al., 1974',/)", L);
-        else Write_Layout(Report, "('Layer ',I0,' is sand, p-y criteria by API RP-2A, 1987',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Friction_Angle(L);
-        Write_Subgrade_K(L);
-        End_Output_Line();
-        Write_Subgrade_K_Note(L);
-        End_Output_Line();
-    } else if (name == "Liq Sand") {
-        Write_Layout(Report, "('Layer ',I0,' is liquefiable sand, by Rollins et al., 2004',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        End_Output_Line();
-        Echo_Liquefied_Sand_Depth(L);
-        End_Output_Line();
-    } else if (name == "WeakRock") {
-        Write_Layout(Report, "('Layer ',I0,' is weak rock, p-y criteria by Reese, 1997',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Echo_Weak_Rock_Values(L);
-        Two_Empty_Lines();
-    } else if (name == "Vuggy LS") {
-        Write_Layout(Report, "('Layer ',I0,' is strong rock (vuggy limestone)',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Uniaxial_Strength(L);
-        Two_Empty_Lines();
-    } else if (name == "Cem Silt") {
-        Write_Layout(Report, "('Layer ',I0,' is cemented silt with cohesion and friction',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Cohesion(L);
-        Write_Friction_Angle(L);
-        Write_Epsilon50(L);
-        Write_Subgrade_K(L);
-        End_Output_Line();
-        Write_Epsilon50_Note(L, false);
-        Write_Subgrade_K_Note(L);
-        End_Output_Line();
-    } else if (name == "KS Loess") {
-        const SoilLayerTableRecord& t = SoilLayerTable;
-        Write_Layout(Report, "('Layer ',I0,' is loess silt',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Write_Value_Line("   Cone tip resistance at top of layer", t.ConeTipResistance(2 * L - 1), Rock_Stress_Text());
-        Write_Value_Line("   Cone tip resistance at bottom of layer", t.ConeTipResistance(2 * L), Rock_Stress_Text());
-        Two_Empty_Lines();
-    } else if (name == "Piedmont") {
-        Write_Layout(Report, "('Layer ',I0,' is Piedmont residual soil',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Echo_Piedmont_Field_Test(L);
-        Two_Empty_Lines();
-    } else if (name == "Elast SG") {
-        Write_Layout(Report, "('Layer ',I0,' is modelled using an elastic subgrade modulus',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Echo_Elastic_Subgrade(L);
-        Two_Empty_Lines();
-    } else if (name == "User p-y") {
-        Write_Layout(Report, "('Layer ',I0,' is modelled using user-specified p-y curves',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Echo_User_Curves(L);
-        Two_Empty_Lines();
-    } else if (name == "MassRock") {
-        Write_Layout(Report, "('Layer ',I0,' is massive rock, p-y criteria by Liang et al., 2009',/)", L);
-        Write_Depths_And_Unit_Weights(L);
-        Assign_Hoek_Brown_mi(L);
-        Two_Empty_Lines();
+    const SoilCriterion* c = Layer_Criterion(L);
+    if (c == nullptr) return;
+    switch (c->echo) {
+        case EchoBlock::SoftClay:
+            Write_Layout(Report, "('Layer ',I0,' is soft clay, p-y criteria by Matlock, 1970',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Cohesion(L);
+            Write_Epsilon50(L);
+            End_Output_Line();
+            Write_Epsilon50_Note(L, true);
+            End_Output_Line();
+            break;
+        case EchoBlock::SoftClayWithJ:
+            Write_Layout(Report, "('Layer ',I0,' is soft clay with user-defined J, p-y criteria by Matlock, 1970',/)",
+                         L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Cohesion(L);
+            Write_Epsilon50(L);
+            Write_J_Factor(L);
+            End_Output_Line();
+            Write_Epsilon50_Note(L, true);
+            End_Output_Line();
+            break;
+        case EchoBlock::StiffClayWithFreeWater:
+        case EchoBlock::StiffClayUsingK:
+            // The block of stiff clay without free water using k shares the title
+            // of stiff clay with free water; only its notes are laid out apart.
+            Write_Layout(Report, "('Layer ',I0,' is stiff clay with water-induced erosion',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Cohesion(L);
+            Write_Epsilon50(L);
+            Write_Subgrade_K(L);
+            End_Output_Line();
+            Write_Epsilon50_Note(L, c->echo == EchoBlock::StiffClayWithFreeWater);
+            Write_Subgrade_K_Note(L);
+            End_Output_Line();
+            break;
+        case EchoBlock::StiffClayWithoutFreeWater:
+            Write_Layout(Report, "('Layer ',I0,' is stiff clay without free water',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Cohesion(L);
+            Write_Epsilon50(L);
+            End_Output_Line();
+            Write_Epsilon50_Note(L, false);
+            End_Output_Line();
+            break;
+        case EchoBlock::ReeseSand:
+        case EchoBlock::ApiSand:
+            if (c->echo == EchoBlock::ReeseSand)
+                Write_Layout(Report, "('Layer ',I0,' is sand, p-y criteria by Reese et al., 1974',/)", L);
+            else
+                Write_Layout(Report, "('Layer ',I0,' is sand, p-y criteria by API RP-2A, 1987',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Friction_Angle(L);
+            Write_Subgrade_K(L);
+            End_Output_Line();
+            Write_Subgrade_K_Note(L);
+            End_Output_Line();
+            break;
+        case EchoBlock::LiquefiedSand:
+            Write_Layout(Report, "('Layer ',I0,' is liquefiable sand, by Rollins et al., 2004',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            End_Output_Line();
+            Echo_Liquefied_Sand_Depth(L);
+            End_Output_Line();
+            break;
+        case EchoBlock::WeakRock:
+            Write_Layout(Report, "('Layer ',I0,' is weak rock, p-y criteria by Reese, 1997',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Echo_Weak_Rock_Values(L);
+            Two_Empty_Lines();
+            break;
+        case EchoBlock::VuggyLimestone:
+            Write_Layout(Report, "('Layer ',I0,' is strong rock (vuggy limestone)',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Uniaxial_Strength(L);
+            Two_Empty_Lines();
+            break;
+        case EchoBlock::CementedSilt:
+            Write_Layout(Report, "('Layer ',I0,' is cemented silt with cohesion and friction',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Cohesion(L);
+            Write_Friction_Angle(L);
+            Write_Epsilon50(L);
+            Write_Subgrade_K(L);
+            End_Output_Line();
+            Write_Epsilon50_Note(L, false);
+            Write_Subgrade_K_Note(L);
+            End_Output_Line();
+            break;
+        case EchoBlock::Loess: {
+            const SoilLayerTableRecord& t = SoilLayerTable;
+            Write_Layout(Report, "('Layer ',I0,' is loess silt',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Write_Value_Line("   Cone tip resistance at top of layer", t.ConeTipResistance(2 * L - 1),
+                             Rock_Stress_Text());
+            Write_Value_Line("   Cone tip resistance at bottom of layer", t.ConeTipResistance(2 * L),
+                             Rock_Stress_Text());
+            Two_Empty_Lines();
+            break;
+        }
+        case EchoBlock::Piedmont:
+            Write_Layout(Report, "('Layer ',I0,' is Piedmont residual soil',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Echo_Piedmont_Field_Test(L);
+            Two_Empty_Lines();
+            break;
+        case EchoBlock::ElasticSubgrade:
+            Write_Layout(Report, "('Layer ',I0,' is modelled using an elastic subgrade modulus',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Echo_Elastic_Subgrade(L);
+            Two_Empty_Lines();
+            break;
+        case EchoBlock::UserCurves:
+            Write_Layout(Report, "('Layer ',I0,' is modelled using user-specified p-y curves',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Echo_User_Curves(L);
+            Two_Empty_Lines();
+            break;
+        case EchoBlock::MassiveRock:
+            Write_Layout(Report, "('Layer ',I0,' is massive rock, p-y criteria by Liang et al., 2009',/)", L);
+            Write_Depths_And_Unit_Weights(L);
+            Assign_Hoek_Brown_mi(L);
+            Two_Empty_Lines();
+            break;
+        case EchoBlock::None:
+            break;
     }
 }
 

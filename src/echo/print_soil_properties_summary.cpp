@@ -1,54 +1,40 @@
 /*
 ** Input echo: "Summary of Soil Properties". Two rows per soil layer (its top
 ** and bottom points) with the layer's criterion, depths and unit weights and
-** the optional columns that the criteria of the profile call for; a cell of
-** a column that the layer's criterion does not fill shows "    --    ".
+** the optional columns that the criteria of the profile fill (each
+** criterion's row of the catalogue names its columns and the fields that fill
+** them); a cell of a column that the layer's criterion does not fill shows
+** "    --    ".
 ** With general units the table has no heading.
 */
-#include <initializer_list>
 #include <string_view>
 
 #include "echo/echo_blocks.h"
 #include "engine/model/codes.h"
-#include "engine/model/fixed_text.h"
 #include "engine/model/one_based.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {
 
-constexpr int kSummaryColumns = 12;
 constexpr int kFieldTestTypeColumn = 10;  // with its value in column 11
 constexpr int kLastColumn = 12;
 constexpr std::string_view kEmptyCell = "    --    ";
 constexpr std::string_view kDefaultCell = "  default ";
 
-// The criteria that fill each optional column.
-bool Fills_Column(const FixedText<10>& name, int column) {
-    auto any = [&name](std::initializer_list<std::string_view> names) {
-        for (std::string_view n : names)
-            if (name == n) return true;
-        return false;
-    };
-    switch (column) {
-        case 1: return any({"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ"});
-        case 2: return any({"Sand", "API Sand", "Cem Silt"});
-        case 3: return any({"Vuggy LS", "WeakRock", "MassRock"});
-        case 4: return any({"WeakRock", "MassRock"});
-        case 5: return any({"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt"});
-        case 6: return any({"SoftClyJ"});
-        case 7: return any({"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"});
-        case 8: return any({"WeakRock"});
-        case 9: return any({"WeakRock"});
-        case 10:
-        case 11: return any({"Piedmont", "KS Loess"});
-        case 12: return any({"Elast SG"});
-        default: return false;
-    }
+// Printed column c (1 .. 12) is the catalogue's column of that number; the
+// two columns of the in-situ test are one column there.
+SummaryColumn Column_Of(int c) {
+    return c == kFieldTestTypeColumn + 1 ? SummaryColumn::FieldTest : static_cast<SummaryColumn>(c);
+}
+
+// The field that fills printed column c in a layer of criterion crit, or None.
+SoilField Column_Field(const SoilCriterion* crit, int c) {
+    return crit == nullptr ? SoilField::None : Summary_Field(*crit, Column_Of(c));
 }
 
 struct ColumnHeading {
@@ -76,9 +62,9 @@ PresentColumns Select_Columns(int layers) {
     PresentColumns present;
     present.fill(false);
     for (int L = 1; L <= layers; ++L) {
-        const FixedText<10> name = Soil_Criterion_Name(SoilLayerTable.i_SoilLayer_py_Type(L));
+        const SoilCriterion* crit = Layer_Criterion(L);
         for (int c = 1; c <= kSummaryColumns; ++c)
-            if (Fills_Column(name, c)) present(c) = true;
+            if (Column_Field(crit, c) != SoilField::None) present(c) = true;
     }
     return present;
 }
@@ -116,76 +102,75 @@ void Write_Defaulted_Cell(double value) {
     else Print_Real_Number(value, 10);
 }
 
-// Columns 10 and 11 of a row at point P: the field-test type and its value.
-void Write_Field_Test_Cells(const FixedText<10>& name, int P) {
+// Columns 10 and 11 of layer L's row at point P: the field-test type and
+// its value.
+void Write_Field_Test_Cells(const SoilCriterion* crit, int L, int P) {
     const SoilLayerTableRecord& t = SoilLayerTable;
-    if (name == "KS Loess") {
-        Write_Layout(Report, "('    CPT      ',$)");
-        Print_Real_Number(t.ConeTipResistance(P), 10);
-    } else if (name == "Piedmont") {
-        switch (t.i_Field_Test_Type(P)) {
-            case 1:
-                Write_Layout(Report, "('    SPT      ',$)");
-                Print_Real_Number(t.SptN60(P), 10);
-                break;
-            case 2:
-                Write_Layout(Report, "('    CPT      ',$)");
-                Print_Real_Number(t.ConeTipResistance(P), 10);
-                break;
-            case 3:
-                Write_Layout(Report, "('    DMT      ',$)");
-                Print_Real_Number(t.DilatometerModulus(P), 10);
-                break;
-            case 4:
-                Write_Layout(Report, "('    PMT      ',$)");
-                Print_Real_Number(t.PressuremeterModulus(P), 10);
-                break;
-            default:
-                // No test: only the blanks after the pair, so the rest of the
-                // row stands further left.
-                break;
-        }
-    } else {
-        Print_Text_Cell(kEmptyCell);
-        Print_Blanks(3);
-        Print_Text_Cell(kEmptyCell);
+    switch (Column_Field(crit, kFieldTestTypeColumn)) {
+        case SoilField::ConeTipResistance:
+            Write_Layout(Report, "('    CPT      ',$)");
+            Print_Real_Number(*Soil_Field_Slot(SoilField::ConeTipResistance, L, P).real, 10);
+            break;
+        case SoilField::FieldTestType:
+            switch (t.i_Field_Test_Type(P)) {
+                case 1:
+                    Write_Layout(Report, "('    SPT      ',$)");
+                    Print_Real_Number(t.SptN60(P), 10);
+                    break;
+                case 2:
+                    Write_Layout(Report, "('    CPT      ',$)");
+                    Print_Real_Number(t.ConeTipResistance(P), 10);
+                    break;
+                case 3:
+                    Write_Layout(Report, "('    DMT      ',$)");
+                    Print_Real_Number(t.DilatometerModulus(P), 10);
+                    break;
+                case 4:
+                    Write_Layout(Report, "('    PMT      ',$)");
+                    Print_Real_Number(t.PressuremeterModulus(P), 10);
+                    break;
+                default:
+                    // No test: only the blanks after the pair, so the rest of the
+                    // row stands further left.
+                    break;
+            }
+            break;
+        default:
+            Print_Text_Cell(kEmptyCell);
+            Print_Blanks(3);
+            Print_Text_Cell(kEmptyCell);
+            break;
     }
     Print_Blanks(3);
 }
 
-// Column c of layer L's row at point P (the top or the bottom of the layer).
-void Write_Cell(const FixedText<10>& name, int L, int P, bool top, int c) {
-    const SoilLayerTableRecord& t = SoilLayerTable;
-    if (!Fills_Column(name, c)) {
+// Column c of layer L's row at point P (the top or the bottom of the layer):
+// the value of the field the criterion fills it with.
+void Write_Cell(const SoilCriterion* crit, int L, int P, int c) {
+    const SoilField field = Column_Field(crit, c);
+    const SoilFieldSlot slot = Soil_Field_Slot(field, L, P);
+    if (slot.real == nullptr) {
         Print_Text_Cell(kEmptyCell);
         return;
     }
-    const double k = top ? t.KLayerTop(L) : t.KLayerBottom(L);
-    switch (c) {
-        case 1: Write_Value_Cell(t.CohesionOrQu(P)); break;
-        case 2: Write_Value_Cell(t.FrictionAngle(P)); break;
-        case 3: Write_Value_Cell(name == "MassRock" ? t.MassRockQu(P) : t.CohesionOrQu(P)); break;
-        case 4: Write_Value_Cell(name == "MassRock" ? t.MassRockGSI(P) : t.RockRQD(P)); break;
-        case 5: Write_Defaulted_Cell(t.Epsilon50OrKrm(P)); break;
-        case 6: Write_Value_Cell(t.JFactor(P)); break;
-        case 7:
-        case 8: Write_Defaulted_Cell(k); break;
-        case 9: Write_Value_Cell(t.Epsilon50OrKrm(P)); break;
-        case 12: Write_Value_Cell(t.ElasticSubgradeK(P)); break;
-        default: break;
+    switch (Column_Of(c)) {
+        case SummaryColumn::StrainFactor:
+        case SummaryColumn::Kpy:
+        case SummaryColumn::RockMassModulus: Write_Defaulted_Cell(*slot.real); break;
+        default: Write_Value_Cell(*slot.real); break;
     }
 }
 
-void Write_Columns(const PresentColumns& present, const FixedText<10>& name, int L, bool top) {
+void Write_Columns(const PresentColumns& present, const SoilCriterion* crit, int L, bool top) {
     const int P = top ? 2 * L - 1 : 2 * L;
     for (int c = 1; c <= kSummaryColumns; ++c) {
         if (!present(c)) continue;
         if (c == kFieldTestTypeColumn) {
-            Write_Field_Test_Cells(name, P);
+            Write_Field_Test_Cells(crit, L, P);
             ++c;  // column 11 is written with its type
             continue;
         }
-        Write_Cell(name, L, P, top, c);
+        Write_Cell(crit, L, P, c);
         if (c != kLastColumn) Print_Blanks(3);
     }
 }
@@ -193,7 +178,7 @@ void Write_Columns(const PresentColumns& present, const FixedText<10>& name, int
 void Write_Layer_Rows(const PresentColumns& present, int L) {
     const SoilLayerTableRecord& t = SoilLayerTable;
     const int code = t.i_SoilLayer_py_Type(L);
-    const FixedText<10> name = Soil_Criterion_Name(code);
+    const SoilCriterion* crit = Layer_Criterion(L);
     int width = 3;
     Print_Integer_Number(L, width);
     Print_Blanks(5);
@@ -203,14 +188,14 @@ void Write_Layer_Rows(const PresentColumns& present, int L) {
     Print_Blanks(3);
     Print_Real_Number(t.EffUnitWeight(2 * L - 1), 10);
     Print_Blanks(3);
-    Write_Columns(present, name, L, true);
+    Write_Columns(present, crit, L, true);
     End_Output_Line();
     Print_Blanks(45);
     Print_Real_Number(t.XLayerBottom(L), 10);
     Print_Blanks(3);
     Print_Real_Number(t.EffUnitWeight(2 * L), 10);
     Print_Blanks(3);
-    Write_Columns(present, name, L, false);
+    Write_Columns(present, crit, L, false);
     End_Output_Line();
 }
 

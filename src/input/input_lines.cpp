@@ -156,6 +156,10 @@ bool Parse_Integer(std::string_view item, int& i) {
 }
 
 bool Read_Free_Format(std::initializer_list<FreeValue> values) {
+    return Read_Free_Format(std::span<const FreeValue>(values.begin(), values.size()));
+}
+
+bool Read_Free_Format(std::span<const FreeValue> values) {
     ItemCursor cursor;
     for (const FreeValue& v : values) {
         const std::string* next = nullptr;

@@ -61,6 +61,7 @@ private:
 
 // One free-format read of the given values (see above).
 bool Read_Free_Format(std::initializer_list<FreeValue> values);
+bool Read_Free_Format(std::span<const FreeValue> values);
 // One free-format read of n reals into out[0 .. n-1].
 bool Read_Free_Format_Reals(std::span<double> out);
 

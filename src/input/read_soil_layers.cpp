@@ -3,28 +3,31 @@
 **
 ** Each layer is a layer line (criterion code, top, bottom) and two value
 ** lines of the criterion's layout, one for the layer's top point 2L-1 and one
-** for its bottom point 2L; the layout is chosen by the criterion's short name.
+** for its bottom point 2L; the layout is the criterion's row of the catalogue.
 ** Values are stored as entered; the reader converts nothing. An epsilon-50
 ** (or weak rock's k_rm) of 1 or more is input-data error 84.
 */
 #include "input/read_soil_layers.h"
 
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <span>
+#include <string>
+
 #include "engine/error_stop.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/records.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/user_py_curves.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {
-
-constexpr int kFirstCriterionCode = 1;
-constexpr int kLastCriterionCode = 17;
 
 // Layer 1 lies wholly above the pile head: the layering correction below it
 // would start from a wrong effective stress.
@@ -86,50 +89,40 @@ bool Store_Friction_Angle(int P, double phi) {
     return true;
 }
 
-// One value line of layer L's criterion into point P (2L-1 top, 2L bottom).
-bool Read_Value_Line(const FixedText<10>& name, int L, int P, bool top) {
-    auto& s = SoilLayerTable;
-    double& k = top ? s.KLayerTop(L) : s.KLayerBottom(L);
-    if (name == "SoftClay" || name == "StfClyAW")
-        return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), s.Epsilon50OrKrm(P)});
-    if (name == "StfClyBW" || name == "StfClyAK")
-        return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), s.Epsilon50OrKrm(P), k});
+// One value line of criterion c into point P of layer L (2L-1 top, 2L
+// bottom), its fields in the catalogue's order. The friction angle is held
+// back until the whole line has been read, and stored only when it is below
+// 90 degrees.
+bool Read_Value_Line(const SoilCriterion& c, int L, int P) {
+    const std::span<const SoilField> fields = Value_Fields(c);
+    if (fields.empty()) return true;  // frozen soil: no value line
+    if (fields.front() == SoilField::UserCurve)
+        return Read_User_Curve_Point(P, P == 2 * L - 1 ? SoilLayerTable.XLayerTop(L) : SoilLayerTable.XLayerBottom(L));
     double phi = 0.0;
-    if (name == "Sand" || name == "API Sand")
-        return Read_Free_Format({s.EffUnitWeight(P), phi, k}) && Store_Friction_Angle(P, phi);
-    if (name == "Liq Sand") return Read_Free_Format({s.EffUnitWeight(P)});
-    if (name == "WeakRock")
-        return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), k, s.RockRQD(P), s.Epsilon50OrKrm(P)});
-    if (name == "Vuggy LS") return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P)});
-    if (name == "Piedmont")
-        return Read_Free_Format({s.EffUnitWeight(P), s.i_Field_Test_Type(P), s.SptN60(P), s.ConeTipResistance(P),
-                                 s.DilatometerModulus(P), s.PressuremeterModulus(P)});
-    if (name == "Cem Silt")
-        return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), phi, s.Epsilon50OrKrm(P), k}) &&
-               Store_Friction_Angle(P, phi);
-    if (name == "KS Loess") return Read_Free_Format({s.EffUnitWeight(P), s.ConeTipResistance(P)});
-    if (name == "Elast SG") return Read_Free_Format({s.EffUnitWeight(P), s.ElasticSubgradeK(P)});
-    if (name == "User p-y") return Read_User_Curve_Point(P, top ? s.XLayerTop(L) : s.XLayerBottom(L));
-    if (name == "SoftClyJ")
-        return Read_Free_Format({s.EffUnitWeight(P), s.CohesionOrQu(P), s.Epsilon50OrKrm(P), s.JFactor(P)});
-    if (name == "MassRock")
-        return Read_Free_Format({s.EffUnitWeight(P), s.MassRockQu(P), s.i_Rock_Type(P), s.MassRockGSI(P),
-                                 s.MassRockValue5(P)});
-    return true;  // "Frz Soil": no value line
+    std::array<FreeValue, kMaxValueFields> values{FreeValue::Skip(), FreeValue::Skip(), FreeValue::Skip(),
+                                                  FreeValue::Skip(), FreeValue::Skip(), FreeValue::Skip()};
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const SoilFieldSlot slot = Soil_Field_Slot(fields[k], L, P);
+        if (fields[k] == SoilField::FrictionAngle) values[k] = FreeValue(phi);
+        else if (slot.integer != nullptr) values[k] = FreeValue(*slot.integer);
+        else {
+            assert(slot.real != nullptr);  // the catalogue test holds every listed field to a slot
+            values[k] = FreeValue(*slot.real);
+        }
+    }
+    if (!Read_Free_Format(std::span<const FreeValue>(values.data(), fields.size()))) return false;
+    return !Reads_Field(c, SoilField::FrictionAngle) || Store_Friction_Angle(P, phi);
 }
 
 // Epsilon-50 (and weak rock's k_rm, a strain factor) is a small strain: a
 // value of 1 or more is no soil, and values near the largest double overflow
 // the curves. 0 and below keep the criteria's default rules.
-bool Reads_Strain(const FixedText<10>& name) {
-    return name == "SoftClay" || name == "StfClyAW" || name == "StfClyBW" || name == "StfClyAK" ||
-           name == "WeakRock" || name == "Cem Silt" || name == "SoftClyJ";
-}
-
-bool Check_Strain(const FixedText<10>& name, int P) {
-    if (!Reads_Strain(name) || SoilLayerTable.Epsilon50OrKrm(P) < 1.0) return true;
-    Stop_Value_Out_Of_Range(name == "WeakRock" ? "strain factor k_rm" : "strain epsilon-50",
-                            SoilLayerTable.Epsilon50OrKrm(P), "below 1");
+bool Check_Strain(const SoilCriterion& c, int P) {
+    const bool epsilon50 = Reads_Field(c, SoilField::Epsilon50);
+    if (!epsilon50 && !Reads_Field(c, SoilField::Krm)) return true;
+    if (SoilLayerTable.Epsilon50OrKrm(P) < 1.0) return true;
+    Stop_Value_Out_Of_Range(epsilon50 ? "strain epsilon-50" : "strain factor k_rm", SoilLayerTable.Epsilon50OrKrm(P),
+                            "below 1");
     return false;
 }
 
@@ -139,8 +132,9 @@ bool Read_Layer(int L) {
     int code = 0;
     double top = 0.0, bottom = 0.0;
     if (!Read_Free_Format({code, top, bottom})) return false;
-    if (code < kFirstCriterionCode || code > kLastCriterionCode) {
-        Stop_Unreadable_Value("a soil criterion code from 1 to 17");
+    const SoilCriterion* c = Soil_Criterion(code);
+    if (c == nullptr) {
+        Stop_Unreadable_Value("a soil criterion code from 1 to " + std::to_string(kCriterionCodes));
         return false;
     }
     auto& s = SoilLayerTable;
@@ -151,11 +145,10 @@ bool Read_Layer(int L) {
         Stop_Top_Layer_Above_Pile_Head();
         return false;
     }
-    const FixedText<10> name = Soil_Criterion_Name(code);
     const int top_point = 2 * L - 1;
     const int bottom_point = 2 * L;
-    if (!Read_Value_Line(name, L, top_point, true) || !Check_Strain(name, top_point)) return false;
-    if (!Read_Value_Line(name, L, bottom_point, false) || !Check_Strain(name, bottom_point)) return false;
+    if (!Read_Value_Line(*c, L, top_point) || !Check_Strain(*c, top_point)) return false;
+    if (!Read_Value_Line(*c, L, bottom_point) || !Check_Strain(*c, bottom_point)) return false;
     s.XPointDepth(top_point) = s.XLayerTop(L);
     s.XUnitWeightDepth(top_point) = s.XLayerTop(L);
     s.XPointDepth(bottom_point) = s.XLayerBottom(L);

@@ -20,11 +20,11 @@
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/py_output_depths.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/unit_factors.h"
 #include "engine/model/user_py_curves.h"
+#include "soil/py/criterion_catalogue.h"
 
 #include <algorithm>
 
@@ -56,12 +56,12 @@ void Convert_USCS_Input_Units() {
         Scale(s.XLayerBottom, kInchesPerFoot);
         Scale(s.CohesionOrQu, 1.0 / kPsfToPsi);
         Scale(s.EffUnitWeight, 1.0 / kPcfToPci);
-        // Weak rock and vuggy limestone give their compressive strength in psi:
-        // it comes back from the division above.
+        // A rock strength in that slot (weak rock, vuggy limestone) is given
+        // in psi: it comes back from the division above.
         const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
         for (int L = 1; L <= layers; ++L) {
-            const int code = s.i_SoilLayer_py_Type(L);
-            if (code == 8 || code == 9) {
+            const SoilCriterion* c = Layer_Criterion(L);
+            if (c != nullptr && Reads_Field(*c, SoilField::RockStrength)) {
                 s.CohesionOrQu(2 * L - 1) *= kPsfToPsi;
                 s.CohesionOrQu(2 * L) *= kPsfToPsi;
             }

@@ -30,7 +30,6 @@
 #include "engine/model/records.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/pile_properties.h"
@@ -48,6 +47,7 @@
 #include "run/load_case_loop.h"
 #include "run/run_driver.h"
 #include "section/analyze_pile_section.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {

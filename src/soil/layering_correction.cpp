@@ -14,7 +14,7 @@
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_options.h"
 #include "engine/model/soil_layer_table.h"
-#include "soil/py/py_dispatch.h"
+#include "soil/py/criterion_catalogue.h"
 #include "soil/py_coefficients.h"
 
 namespace tovak {
@@ -134,7 +134,7 @@ void Compute_Equivalent_Depth_Of_Layer_Top(int L) {
         if (F0 > kHugeIntegral) F0 = kCappedIntegral;
     }
 
-    const PyCriterion* c = Find_PY_Criterion(L);
+    const SoilCriterion* c = Find_PY_Criterion(L);
     if (c == nullptr) return;
     double ze = 0.0;
     switch (c->equivalent_depth) {

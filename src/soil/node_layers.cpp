@@ -13,7 +13,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
-#include "soil/py/py_dispatch.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {
@@ -136,7 +136,7 @@ bool Run_PY_Pass(PyPass pass, bool check_layers_without_nodes) {
         if (layers.i_TopNodeInLayer(L) != 0) {
             PileNodes.i_TopNodeInRange = layers.i_TopNodeInLayer(L);
             PileNodes.i_BottomNodeInRange = layers.i_BottomNodeInLayer(L);
-            if (const PyCriterion* c = Find_PY_Criterion(L)) {
+            if (const SoilCriterion* c = Find_PY_Criterion(L)) {
                 c->routine(L);
                 // The iterations pass over the user-curve routine without a test:
                 // an error it raised is caught by the next test.

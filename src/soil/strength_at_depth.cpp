@@ -22,7 +22,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
-#include "soil/py/py_dispatch.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {
@@ -36,7 +36,7 @@ enum class StrengthKind { Cohesion, MassiveRockQu };
 // The class of layer L's criterion; a cemented silt is cohesive when its
 // strength at the boundary point P is above 0.
 SoilClass Soil_Class(int L, int P) {
-    const PyCriterion* c = Find_PY_Criterion(L);
+    const SoilCriterion* c = Find_PY_Criterion(L);
     if (c == nullptr) return SoilClass::Unclassified;
     if (c->soil_class != SoilClass::CohesiveWhenStrength) return c->soil_class;
     const SoilLayerTableRecord& layers = SoilLayerTable;

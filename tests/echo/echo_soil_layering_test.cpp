@@ -13,12 +13,12 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/user_py_curves.h"
 #include "engine/model/warning_log.h"
 #include "engine/report/unit_labels.h"
 #include "engine/warning_log.h"
+#include "soil/py/criterion_catalogue.h"
 #include "support/output_channels.h"
 #include "support/report_lines.h"
 

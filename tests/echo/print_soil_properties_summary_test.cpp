@@ -10,9 +10,9 @@
 #include "echo/echo_layout.h"
 #include "engine/model/codes.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/report/unit_labels.h"
+#include "soil/py/criterion_catalogue.h"
 #include "support/output_channels.h"
 
 namespace tovak {
@@ -228,6 +228,58 @@ TEST_F(SoilSummary, DefaultOnlyForAnExactZero) {
         Row(Bottom_Lead(), "    10.000", "   120.000", {"   800.000", kDefault}),
     };
     EXPECT_EQ(Lines(Report), expected);
+}
+
+// A profile of one layer per criterion: every column a row names shows, in
+// its place, the value of the field the row names at the top and the bottom
+// point; a value the line read for no column shows nowhere.
+TEST_F(SoilSummary, EveryRowShowsItsFieldsInItsColumns) {
+    Profile(kUnitsGeneral, {});
+    SoilLayerTableRecord& t = SoilLayerTable;
+    t.i_Number_of_Layers = kCriterionCodes;
+    // A value of four digits, distinct for every field and point of a layer.
+    auto marker = [](SoilField f, int P) { return 1000 + 10 * static_cast<int>(f) + (P % 2 == 1 ? 1 : 2); };
+    for (int L = 1; L <= kCriterionCodes; ++L) {
+        t.i_SoilLayer_py_Type(L) = L;
+        t.XLayerTop(L) = 10.0 * (L - 1);
+        t.XLayerBottom(L) = 10.0 * L;
+        for (int P : {2 * L - 1, 2 * L}) {
+            t.EffUnitWeight(P) = 110.0;
+            for (SoilField f : Value_Fields(*Soil_Criterion(L))) {
+                const SoilFieldSlot slot = Soil_Field_Slot(f, L, P);
+                if (f == SoilField::EffUnitWeight) continue;
+                if (slot.real != nullptr) *slot.real = marker(f, P);
+                if (f == SoilField::FieldTestType) *slot.integer = 2;  // a CPT at both points
+            }
+        }
+    }
+    Print_Soil_Properties_Summary();
+    const Lines_t lines = Lines(Report);
+    ASSERT_EQ(lines.size(), 2u * kCriterionCodes);
+    constexpr std::size_t kFirstCell = 71, kCellStep = 13;
+    for (int L = 1; L <= kCriterionCodes; ++L) {
+        const SoilCriterion& c = *Soil_Criterion(L);
+        for (int P : {2 * L - 1, 2 * L}) {
+            const std::string& row = lines[static_cast<std::size_t>(P - 1)];
+            SCOPED_TRACE(std::string(c.name) + " row " + row);
+            for (SoilField f : Value_Fields(c)) {
+                if (f == SoilField::EffUnitWeight || Soil_Field_Slot(f, L, P).real == nullptr) continue;
+                const std::string value = std::to_string(marker(f, P)) + ".000";
+                const std::size_t at = row.find(value);
+                // The field shown by the field-test column is its value, in column 11.
+                int column = 0;
+                for (const SummaryCell& cell : Summary_Cells(c))
+                    if (cell.field == f || (cell.field == SoilField::FieldTestType && f == SoilField::ConeTipResistance))
+                        column = cell.column == SummaryColumn::FieldTest ? 11 : static_cast<int>(cell.column);
+                if (column == 0) {
+                    EXPECT_EQ(at, std::string::npos) << "field " << static_cast<int>(f) << " shown without a column";
+                    continue;
+                }
+                ASSERT_NE(at, std::string::npos) << "field " << static_cast<int>(f) << " not shown";
+                EXPECT_EQ(at + value.size(), kFirstCell + (column - 1) * kCellStep + 10) << "column " << column;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/pile_nodes.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/user_py_curves.h"
 #include "input/read_soil_layers.h"
+#include "soil/py/criterion_catalogue.h"
 #include "support/input_channel.h"
 
 namespace tovak {

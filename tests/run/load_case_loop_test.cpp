@@ -10,10 +10,9 @@
 #include "analysis/solve_load_step.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/pile_nodes.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "soil/node_layers.h"
-#include "soil/py/py_dispatch.h"
+#include "soil/py/criterion_catalogue.h"
 #include "support/lateral_input.h"
 #include "support/run_fixture.h"
 
@@ -232,7 +231,7 @@ TEST(NodeLayers, RockTypeCountAndMarks) {
         SoilLayerTable.i_SoilLayer_py_Type(2) = c.code;
         SoilLayerTable.b_Below_Rock_Layer(2) = false;
         SoilLayerTable.i_Rock_Layers_Above = c.count_before;
-        const PyCriterion* row = Find_PY_Criterion(2);
+        const SoilCriterion* row = Find_PY_Criterion(2);
         ASSERT_NE(row, nullptr) << c.code;
         Update_Rock_Count(*row, 2);
         EXPECT_EQ(SoilLayerTable.b_Below_Rock_Layer(2), c.marks_itself) << c.code;

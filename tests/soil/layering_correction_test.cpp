@@ -11,10 +11,10 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_options.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "soil/layering_correction.h"
 #include "soil/py/clay_run.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_labels.h"
+#include "soil/py/criterion_catalogue.h"
 #include "soil/strength_at_depth.h"
 #include "support/input_channel.h"
 

@@ -1,8 +1,8 @@
 /*
 ** SoilCriterionNames: the ten-character short name of every p-y criterion,
-** indexed by the criterion code of a soil layer. Behaviour is selected by
-** comparing these names, so the table is the single place a code gets its
-** meaning. Set by LGO at every call.
+** indexed by the criterion code of a soil layer. Set by LGO at every call
+** from the criterion catalogue, which is where a code gets its meaning:
+** nothing selects behaviour by these names.
 */
 #ifndef TOVAK_ENGINE_MODEL_SOIL_CRITERION_NAMES_H
 #define TOVAK_ENGINE_MODEL_SOIL_CRITERION_NAMES_H
@@ -19,12 +19,6 @@ struct SoilCriterionNamesRecord {
 };
 
 inline constinit SoilCriterionNamesRecord SoilCriterionNames;
-
-// Fills the table (codes 1 .. 17, then "Undefined ").
-void Set_Soil_Criterion_Names();
-
-// The short name of criterion code i; "Undefined " for a code outside the table.
-FixedText<10> Soil_Criterion_Name(int code);
 
 }  // namespace tovak
 

@@ -15,7 +15,7 @@
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "soil/node_layers.h"
-#include "soil/py/py_dispatch.h"
+#include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
 
@@ -33,7 +33,7 @@ void Print_PY_Curves_At_Specified_Depths() {
         if (layers.i_TopNodeInLayer(L) == 0) continue;
         PileNodes.i_TopNodeInRange = layers.i_TopNodeInLayer(L);
         PileNodes.i_BottomNodeInRange = layers.i_BottomNodeInLayer(L);
-        if (const PyCriterion* c = Find_PY_Criterion(L)) c->routine(L);
+        if (const SoilCriterion* c = Find_PY_Criterion(L)) c->routine(L);
         if (Error_Stop()) return;
         Write_Layout(Report, "(/,/)");
     }

@@ -18,13 +18,13 @@
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "engine/warning_log.h"
+#include "soil/py/criterion_catalogue.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
 #include "soil/py/weak_rock.h"
@@ -102,14 +102,15 @@ void Stop_Zero_Modulus(int L) {
 }
 
 // Depth below the top of the rock: from the top of layer L, plus the
-// thickness of the unbroken run of weak-rock and vuggy-limestone layers
-// directly above it.
+// thickness of the unbroken run of layers directly above it whose criterion
+// continues the rock (weak rock, vuggy limestone: weak_rock_run in the
+// catalogue).
 double Depth_Into_Rock(int L, double xv) {
     const SoilLayerTableRecord& layers = SoilLayerTable;
     double xr = xv - layers.XLayerTop(L) + kRockTopOffset;
     for (int j = L - 1; j >= 1; --j) {
-        const FixedText<10> name = Soil_Criterion_Name(layers.i_SoilLayer_py_Type(j));
-        if (!(name == "WeakRock") && !(name == "Vuggy LS")) break;
+        const SoilCriterion* c = Layer_Criterion(j);
+        if (c == nullptr || !c->weak_rock_run) break;
         xr += layers.XLayerBottom(j) - layers.XLayerTop(j);
     }
     return xr;
