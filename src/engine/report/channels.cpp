@@ -265,8 +265,15 @@ void End_Line(Channel ch) {
 
 void Write_Line(Channel ch, std::string_view text) {
     if (!Writable(ch)) return;
-    State(ch).line.append(text);
-    End_Line(ch);
+    ChannelState& s = State(ch);
+    if (!s.line.empty()) {
+        s.line.append(text);
+        End_Line(ch);
+        return;
+    }
+    // Nothing begun on the line: the text goes out as it stands.
+    Emit(ch, text);
+    s.line_open = false;
 }
 
 }  // namespace tovak

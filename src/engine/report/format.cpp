@@ -144,6 +144,8 @@ struct Item {
 struct Layout {
     std::vector<Item> items;
     std::string texts;
+    bool has_data = false;   // an item takes a value
+    bool ends_open = false;  // the last item is $: the line stays open
 
     std::string_view Text(const Item& it) const { return std::string_view(texts).substr(it.text_at, it.text_size); }
 };
@@ -290,6 +292,8 @@ Layout Parse_Layout(std::string_view layout) {
     parser.List(parsed.items);
     parsed.items.shrink_to_fit();
     parsed.texts.shrink_to_fit();
+    for (const Item& it : parsed.items) parsed.has_data = parsed.has_data || Is_Data(it.kind);
+    parsed.ends_open = !parsed.items.empty() && parsed.items.back().kind == Kind::Dollar;
     return parsed;
 }
 
@@ -352,16 +356,34 @@ void Place(std::string& line, std::size_t pos, std::string_view s) {
 
 }  // namespace
 
-LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
+namespace {
+
+// Where the first F or ES field given a value that is not finite stands:
+// its line (counted from 0 among the lines of one layout) and columns.
+struct NonFiniteSpot {
+    int line = -1;
+    int column = 0;
+    int width = 0;
+};
+
+// Formats the values through the layout, the line begun as open_line. Each
+// completed line goes to done(line) as it is completed; the last line is
+// left in cur (open when the result is true and the layout ends with $).
+// cur is the caller's, so that its capacity serves call after call.
+template <typename Done>
+bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line,
+                  std::string& cur, NonFiniteSpot& spot, Done&& done) {
     Layout uncached;
     const Layout& parsed = Parsed_Layout(layout, uncached);
     const std::vector<Item>& items = parsed.items;
-    bool has_data = false;
-    for (const Item& it : items) has_data = has_data || Is_Data(it.kind);
-    const bool ends_open = !items.empty() && items.back().kind == Kind::Dollar;
 
-    LayoutResult result;
-    std::string cur(open_line);
+    cur.assign(open_line);
+    int lines_done = 0;
+    const auto complete_line = [&] {
+        done(std::string_view(cur));
+        ++lines_done;
+        cur.clear();
+    };
     std::size_t base = cur.size();
     std::size_t pos = base;
     std::size_t vi = 0;
@@ -389,8 +411,7 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
                     pos = base + static_cast<std::size_t>(it.w > 0 ? it.w - 1 : 0);
                     break;
                 case Kind::Slash:
-                    result.lines.push_back(cur);
-                    cur.clear();
+                    complete_line();
                     base = pos = 0;
                     break;
                 case Kind::Colon:
@@ -402,11 +423,11 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
                     const LayoutValue& v = values[vi++];
                     std::string f = Format_Value(it, v);
                     if (const double* x = std::get_if<double>(&v);
-                        x != nullptr && !std::isfinite(*x) && result.non_finite_line < 0 &&
+                        x != nullptr && !std::isfinite(*x) && spot.line < 0 &&
                         (it.kind == Kind::Fixed || it.kind == Kind::Sci)) {
-                        result.non_finite_line = static_cast<int>(result.lines.size());
-                        result.non_finite_column = static_cast<int>(pos) + 1;
-                        result.non_finite_width = static_cast<int>(f.size());
+                        spot.line = lines_done;
+                        spot.column = static_cast<int>(pos) + 1;
+                        spot.width = static_cast<int>(f.size());
                     }
                     Place(cur, pos, f);
                     pos += f.size();
@@ -416,33 +437,51 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
             if (out_of_values) break;
         }
         if (out_of_values) break;
-        if (has_data && vi < values.size()) {
+        if (parsed.has_data && vi < values.size()) {
             // More values than items: the layout starts again on a new line.
-            result.lines.push_back(cur);
-            cur.clear();
+            complete_line();
             base = pos = 0;
             continue;
         }
         break;
     }
-    result.lines.push_back(cur);
-    result.keep_open = ends_open && !out_of_values;
+    return parsed.ends_open && !out_of_values;
+}
+
+}  // namespace
+
+LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
+    LayoutResult result;
+    std::string cur;
+    NonFiniteSpot spot;
+    result.keep_open = Format_Lines(layout, values, open_line, cur, spot,
+                                    [&](std::string_view line) { result.lines.emplace_back(line); });
+    result.lines.push_back(std::move(cur));
+    result.non_finite_line = spot.line;
+    result.non_finite_column = spot.column;
+    result.non_finite_width = spot.width;
     return result;
 }
 
 void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values) {
+    // The line being built; kept from call to call for its capacity. A
+    // layout never writes another one while it is being formatted.
+    static std::string cur;
+    const long long lines_before = Channel_Lines_Written(ch);
     std::string& open = Open_Line_Buffer(ch);
-    LayoutResult r = Format_Layout(layout, values, Line_Is_Open(ch) ? std::string_view(open) : std::string_view());
+    NonFiniteSpot spot;
+    const bool keep_open = Format_Lines(layout, values, Line_Is_Open(ch) ? std::string_view(open) : std::string_view(),
+                                        cur, spot, [&](std::string_view line) {
+                                            open.clear();
+                                            Write_Line(ch, line);
+                                        });
     open.clear();
-    if (r.non_finite_line >= 0)
-        Note_Non_Finite_Field(ch, Channel_Lines_Written(ch) + 1 + r.non_finite_line, r.non_finite_column,
-                              r.non_finite_width);
-    for (std::size_t k = 0; k + 1 < r.lines.size(); ++k) Write_Line(ch, r.lines[k]);
-    if (r.keep_open) {
-        Open_Line_Buffer(ch) = r.lines.back();
+    if (spot.line >= 0) Note_Non_Finite_Field(ch, lines_before + 1 + spot.line, spot.column, spot.width);
+    if (keep_open) {
+        open = cur;
         Mark_Line_Open(ch);
     } else {
-        Write_Line(ch, r.lines.back());
+        Write_Line(ch, cur);
     }
 }
 
