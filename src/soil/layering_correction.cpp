@@ -8,7 +8,9 @@
 */
 #include "soil/layering_correction.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
@@ -88,11 +90,9 @@ double Stiff_Clay_With_Water_Depth(double F0) {
 // Sand and cemented silt: the wedge resistance gamma (W z^2 + V b z) times
 // Reese's A, stepped to the depth Xt where it meets the flow resistance
 // D gamma b z; cemented silt adds its cohesive part.
-double Sand_Depth(double F0, bool cemented_silt) {
-    const PyDepthValuesRecord& values = PyDepthValues;
-    const double b = values.DiameterAtX, c = values.CohesionAtX, g = values.AvgGammaAtX;
-    const double phi = values.PhiAtX, alpha = values.AlphaAtX, beta = values.BetaAtX;
-    const double K0 = values.K0AtX, Ka = values.KaAtX, Kp = values.KpAtX, z0 = values.ZBelowGroundAtX;
+double Sand_Depth_Stepped(double F0, bool cemented_silt, bool cyclic, const std::array<double, 11>& in) {
+    const auto [b, c, g, phi, alpha, beta, K0, Ka, Kp, z0, unused] = in;
+    (void)unused;
     const double W = std::tan(beta) * (std::tan(alpha) * Kp +
                                        K0 * (std::tan(phi) * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) -
                                              std::tan(alpha)));
@@ -100,7 +100,7 @@ double Sand_Depth(double F0, bool cemented_silt) {
     const double D = Kp * Kp * (Kp + K0 * std::tan(phi)) - Ka;
     const double Xt = b * (D - V) / W;
     const double dz = Xt / kSandSteps;
-    const SandCoefficientTable& A_table = RunOptions.b_CyclicLoading ? SandTableAc : SandTableAs;
+    const SandCoefficientTable& A_table = cyclic ? SandTableAc : SandTableAs;
     double sum = 0.0, p_prev = 0.0;
     for (int i = 1; i <= kSandSteps; ++i) {
         const double zi = i * dz;
@@ -119,6 +119,34 @@ double Sand_Depth(double F0, bool cemented_silt) {
     }
     const double deep = double(0.88f) * z0 * D * g * b;
     return Xt + (F0 - sum) / (cemented_silt ? deep + 9.0 * b * c : deep);
+}
+
+// The stepped depth is a function of its inputs alone, and a run asks for
+// it again with the same inputs in every iteration (the integrals above a
+// layer change only with sloping ground): the last few answers are kept,
+// found only by inputs equal bit for bit, so the result is the same number.
+double Sand_Depth(double F0, bool cemented_silt) {
+    const PyDepthValuesRecord& v = PyDepthValues;
+    const std::array<double, 11> in = {v.DiameterAtX, v.CohesionAtX, v.AvgGammaAtX, v.PhiAtX,
+                                       v.AlphaAtX,    v.BetaAtX,     v.K0AtX,       v.KaAtX,
+                                       v.KpAtX,       v.ZBelowGroundAtX, F0};
+    const bool cyclic = RunOptions.b_CyclicLoading;
+    struct Kept {
+        std::array<double, 11> in;
+        bool cemented_silt, cyclic, used;
+        double depth;
+    };
+    constexpr std::size_t kKept = 8;
+    static constinit std::array<Kept, kKept> kept{};
+    static constinit std::size_t next = 0;
+    for (const Kept& k : kept)
+        if (k.used && k.cemented_silt == cemented_silt && k.cyclic == cyclic &&
+            std::memcmp(k.in.data(), in.data(), sizeof in) == 0)
+            return k.depth;
+    const double depth = Sand_Depth_Stepped(F0, cemented_silt, cyclic, in);
+    kept[next] = Kept{in, cemented_silt, cyclic, true, depth};
+    next = (next + 1) % kKept;
+    return depth;
 }
 
 }  // namespace

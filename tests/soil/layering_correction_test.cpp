@@ -142,6 +142,50 @@ TEST(LayeringCorrection, NoResistanceAtTheLayerTop) {
     }
 }
 
+// The sand depth is stepped once per distinct set of inputs and the last few
+// answers are kept: asked again in any order, beyond the number kept and
+// after any single input changed, every variant must give the depth it gives
+// when it is the only one asked. A kept answer taken for inputs that differ
+// in one of them (the integral, an angle, cyclic loading, cemented silt)
+// would show as a mismatch.
+TEST(LayeringCorrection, SandDepthsAskedAgainAreThoseOfTheirOwnInputs) {
+    struct Variant {
+        int code;
+        double F0, phi, b;
+        bool cyclic;
+    };
+    const Variant variants[] = {
+        {5, 90000.0, 0.6, 24.0, false}, {5, 90001.0, 0.6, 24.0, false}, {5, 90000.0, 0.61, 24.0, false},
+        {5, 90000.0, 0.6, 24.0, true},  {11, 90000.0, 0.6, 24.0, false}, {6, 80000.0, 0.6, 24.0, false},
+        {5, 90000.0, 0.6, 30.0, false}, {11, 20000.0, 0.6, 24.0, true},  {5, 5000.0, 0.5, 18.0, false},
+        {6, 150000.0, 0.7, 36.0, true}, {5, 70000.0, 0.6, 24.0, false},
+    };
+    const auto depth = [](const Variant& v) {
+        Set_Two_Layers(v.code, v.F0, v.cyclic);
+        PyDepthValues.DiameterAtX = v.b;
+        PyDepthValues.PhiAtX = v.phi;
+        PyDepthValues.AlphaAtX = v.phi / 2.0;
+        PyDepthValues.BetaAtX = 0.25 * 3.14159265358979 + v.phi / 2.0;
+        PyDepthValues.K0AtX = 0.4;
+        PyDepthValues.KpAtX = std::pow(std::tan(PyDepthValues.BetaAtX), 2);
+        PyDepthValues.KaAtX = std::pow(std::tan(0.25 * 3.14159265358979 - v.phi / 2.0), 2);
+        PyDepthValues.ZBelowGroundAtX = 126.0;
+        Compute_Equivalent_Depth_Of_Layer_Top(2);
+        return SoilLayerTable.XEquivDepthLayerTop(2);
+    };
+    std::vector<double> first;
+    for (const Variant& v : variants) first.push_back(depth(v));
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(first[i])) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(first[i], first[j]) << i << " and " << j;
+    }
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            const std::size_t i = round == 1 ? first.size() - 1 - k : (k * 5 + static_cast<std::size_t>(round)) % first.size();
+            EXPECT_EQ(depth(variants[i]), first[i]) << "variant " << i << ", round " << round;
+        }
+}
+
 // ---- whole runs
 
 // Layer 1: soft clay 0 .. 10.5 ft with c = 1000 psf; layer 2: soft clay (or
