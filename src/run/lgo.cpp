@@ -9,8 +9,9 @@
 */
 #include <tovak/lgo.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -125,8 +126,15 @@ bool Is_Directory(const std::string& path) {
 }
 
 // Step: NAMES.DAT and the four paths.
+// A run-control file open for reading, closed when it goes out of scope.
+// C streams rather than a file stream: a file stream builds the locale
+// machinery, a noticeable share of a fresh process's first call.
+using ControlFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+ControlFile Open_Control_File(const char* path) { return ControlFile(std::fopen(path, "r"), &std::fclose); }
+
 bool Read_Names_File() {
-    std::ifstream names(kNamesFile);
+    const ControlFile names = Open_Control_File(kNamesFile);
     if (!names || Is_Directory(kNamesFile)) {
         Stop_Names_File_Error(2);
         return false;
@@ -135,11 +143,10 @@ bool Read_Names_File() {
                                         &FileNames.PlotFileName, &FileNames.MessageFileName};
     for (int k = 0; k < 4; ++k) {
         std::string line;
-        if (!std::getline(names, line)) {
+        if (!Read_Text_Line(names.get(), line)) {
             Stop_Names_File_Error(3 + k);
             return false;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         // A cut path would name another file than the host meant.
         if (Trim_Trailing_Blanks(line).size() > kPathLength) {
             Stop_With_File_Error(46, "The path on line " + std::to_string(k + 1) + " of NAMES.DAT is longer than " +
@@ -201,7 +208,7 @@ bool Open_Run_Files() {
 
 // Step: the list of moment-versus-EI report file names (at most 100).
 bool Read_MEI_Names() {
-    std::ifstream list(kMEINamesFile);
+    const ControlFile list = Open_Control_File(kMEINamesFile);
     if (!list || Is_Directory(kMEINamesFile)) {
         Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
                                 kMEINamesFile);
@@ -209,13 +216,12 @@ bool Read_MEI_Names() {
     }
     FileNames.i_Number_of_MEI_Files = 0;
     std::string line;
-    while (std::getline(list, line)) {
+    while (Read_Text_Line(list.get(), line)) {
         if (FileNames.i_Number_of_MEI_Files == kMaxMEIFiles) {
             Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files holds more than 100 names: ") +
                                     kMEINamesFile);
             return false;
         }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         ++FileNames.i_Number_of_MEI_Files;
         FileNames.MEIReportFileName(FileNames.i_Number_of_MEI_Files) = line;
     }

@@ -93,6 +93,20 @@ TEST(RunControl, NamesFileErrors) {
     }
 }
 
+// Lines ended by CR LF, and a last line without a line end, name the files
+// as the host wrote them: in NAMES.DAT and in the names list alike.
+TEST(RunControl, NamesWithCarriageReturnsAndNoLastLineEnd) {
+    RunDirectory d;
+    d.Write_Input(test::Read_File(fs::path(TOVAK_EXAMPLES_DIR) / "drilled-shaft" / "drilled-shaft.dat"));
+    d.Write_Names("input.dat\r\nr.out\r\np.out\r\nm.out");
+    d.Write_MEI_Names("first.mei\r\nsecond.mei");
+    const RunResult r = d.Run();
+    EXPECT_LE(r.status, 0) << r.messages;
+    for (const char* name : {"r.out", "p.out", "m.out", "first.mei"}) EXPECT_TRUE(fs::exists(d.path() / name)) << name;
+    for (const auto& entry : fs::directory_iterator(d.path()))
+        EXPECT_EQ(entry.path().filename().string().find('\r'), std::string::npos) << entry.path();
+}
+
 TEST(RunControl, EmptyInputFileStopsWithInputError25) {
     RunResult r = test::Run_Input("");
     EXPECT_EQ(r.status, 125);

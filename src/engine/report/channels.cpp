@@ -234,18 +234,25 @@ bool Restart_Report() {
     return s.fd >= 0;
 }
 
-bool Read_Input_Line(std::string& line) {
+bool Read_Text_Line(std::FILE* file, std::string& line) {
     line.clear();
-    std::FILE* f = State(InputFile).file;
-    if (f == nullptr) return false;
-    int c = std::fgetc(f);
+    int c = std::fgetc(file);
     if (c == EOF) return false;
     while (c != EOF && c != '\n') {
         line.push_back(static_cast<char>(c));
-        c = std::fgetc(f);
+        c = std::fgetc(file);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
+}
+
+bool Read_Input_Line(std::string& line) {
+    std::FILE* f = State(InputFile).file;
+    if (f == nullptr) {
+        line.clear();
+        return false;
+    }
+    return Read_Text_Line(f, line);
 }
 
 std::string& Open_Line_Buffer(Channel ch) { return State(ch).line; }

@@ -14,6 +14,7 @@
 #ifndef TOVAK_ENGINE_REPORT_CHANNELS_H
 #define TOVAK_ENGINE_REPORT_CHANNELS_H
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,11 @@ bool Restart_Report();
 // Reads the next line of the input channel without its line end. False at the
 // end of the file or when the channel is not open.
 bool Read_Input_Line(std::string& line);
+
+// Reads the next line of an open file without its line end ("\n", and a
+// "\r" before it). False at the end of the file, as std::getline: a last
+// line without a line end is still a line.
+bool Read_Text_Line(std::FILE* file, std::string& line);
 
 // The line being assembled on an output channel (empty when none is open),
 // and whether one is open. Used by the layout writer.
