@@ -87,12 +87,14 @@ double Stiff_Clay_With_Water_Depth(double F0) {
     return Xr + (F0 - sum) / (11.0 * c * f * b);
 }
 
+// The inputs of the stepped depth: the layer's values at the depth, then F0.
+using SandDepthInputs = std::array<double, 11>;
+
 // Sand and cemented silt: the wedge resistance gamma (W z^2 + V b z) times
 // Reese's A, stepped to the depth Xt where it meets the flow resistance
 // D gamma b z; cemented silt adds its cohesive part.
-double Sand_Depth_Stepped(double F0, bool cemented_silt, bool cyclic, const std::array<double, 11>& in) {
-    const auto [b, c, g, phi, alpha, beta, K0, Ka, Kp, z0, unused] = in;
-    (void)unused;
+double Sand_Depth_Stepped(const SandDepthInputs& in, bool cemented_silt, bool cyclic) {
+    const auto [b, c, g, phi, alpha, beta, K0, Ka, Kp, z0, F0] = in;
     const double W = std::tan(beta) * (std::tan(alpha) * Kp +
                                        K0 * (std::tan(phi) * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) -
                                              std::tan(alpha)));
@@ -127,12 +129,11 @@ double Sand_Depth_Stepped(double F0, bool cemented_silt, bool cyclic, const std:
 // found only by inputs equal bit for bit, so the result is the same number.
 double Sand_Depth(double F0, bool cemented_silt) {
     const PyDepthValuesRecord& v = PyDepthValues;
-    const std::array<double, 11> in = {v.DiameterAtX, v.CohesionAtX, v.AvgGammaAtX, v.PhiAtX,
-                                       v.AlphaAtX,    v.BetaAtX,     v.K0AtX,       v.KaAtX,
-                                       v.KpAtX,       v.ZBelowGroundAtX, F0};
+    const SandDepthInputs in = {v.DiameterAtX, v.CohesionAtX, v.AvgGammaAtX, v.PhiAtX, v.AlphaAtX, v.BetaAtX,
+                                v.K0AtX,       v.KaAtX,       v.KpAtX,       v.ZBelowGroundAtX, F0};
     const bool cyclic = RunOptions.b_CyclicLoading;
     struct Kept {
-        std::array<double, 11> in;
+        SandDepthInputs in;
         bool cemented_silt, cyclic, used;
         double depth;
     };
@@ -143,7 +144,7 @@ double Sand_Depth(double F0, bool cemented_silt) {
         if (k.used && k.cemented_silt == cemented_silt && k.cyclic == cyclic &&
             std::memcmp(k.in.data(), in.data(), sizeof in) == 0)
             return k.depth;
-    const double depth = Sand_Depth_Stepped(F0, cemented_silt, cyclic, in);
+    const double depth = Sand_Depth_Stepped(in, cemented_silt, cyclic);
     kept[next] = Kept{in, cemented_silt, cyclic, true, depth};
     next = (next + 1) % kKept;
     return depth;
