@@ -84,10 +84,12 @@ void Drain(Channel ch) {
     const char* bytes = Output_Buffer(ch);
     if (!s.cut && !s.failed) {
         s.cut = true;
-        int r;
-        do r = s.regular ? ::ftruncate(s.fd, static_cast<off_t>(s.buffered)) : 0;
-        while (r != 0 && errno == EINTR);
-        if (r != 0) s.failed = true;
+        if (s.regular) {
+            int r;
+            do r = ::ftruncate(s.fd, static_cast<off_t>(s.buffered));
+            while (r != 0 && errno == EINTR);
+            if (r != 0) s.failed = true;
+        }
     }
     std::size_t done = 0;
     while (done < s.buffered && !s.failed) {
