@@ -210,6 +210,13 @@ void Clear_Warning_Counts() { WarningLog.i_Warning_Count_By_Id.fill(0); }
 
 bool Warning_Registered() { return WarningLog.i_Warning_Count > 0; }
 
+int Warning_Kinds_Counted() {
+    int kinds = 0;
+    for (int k = 1; k <= kMaxWarningId; ++k)
+        if (WarningLog.i_Warning_Count_By_Id(k) > 0) ++kinds;
+    return kinds;
+}
+
 int Print_Warning_Summary() {
     int kinds = 0;
     int last = 0;

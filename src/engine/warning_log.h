@@ -23,6 +23,8 @@ void Clear_Warning_Counts();
 // True when a warning was registered during this call.
 bool Warning_Registered();
 
+// Number of warning kinds counted since the counts were last cleared.
+int Warning_Kinds_Counted();
 // Writes the summary to the report; returns the warning result W: the one
 // listed kind's identifier negated, -300 for several kinds, 0 for none.
 int Print_Warning_Summary();

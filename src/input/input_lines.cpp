@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/model/fixed_text.h"
+#include "engine/model/run_status.h"
 #include "engine/report/channels.h"
 #include "input/input_errors.h"
 
@@ -101,8 +102,20 @@ const std::string& Last_Input_Line() { return Last_Line(); }
 
 bool Read_Next_Line(std::string& line) {
     std::string raw;
-    if (!Read_Input_Line(raw)) return false;
+    const LineRead read = Read_Input_Line(raw);
+    if (read == LineRead::End) return false;
     ++g_line_number;
+    if (read == LineRead::TooLong) {
+        // No line of the format comes near the bound: the file is not an
+        // input data file, or it was damaged. Its text is not quoted.
+        Last_Line().clear();
+        const std::string problem = "Problem:  Line " + std::to_string(g_line_number) +
+                                    " of the input data file is longer than " + std::to_string(kLongestTextLine) +
+                                    " characters.";
+        Stop_Input_Error(kInputErrorUnreadable,
+                         {problem, "Solution: Correct that line, or name the input data file in NAMES.DAT."});
+        return false;
+    }
     g_cut_lost_text = false;
     g_cut_inside_item = false;
     if (raw.size() > kInputLineLength) {
@@ -118,7 +131,7 @@ bool Read_Next_Line(std::string& line) {
 
 bool Read_Whole_Line(std::string& line) {
     if (Read_Next_Line(line)) return true;
-    Stop_Input_Ended();
+    if (!Error_Stop()) Stop_Input_Ended();
     return false;
 }
 

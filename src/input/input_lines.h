@@ -10,7 +10,9 @@
 ** A value that cannot be read as what the read needs (a malformed number such
 ** as "1OO", a word where a number belongs, a value that is not finite) stops
 ** the run with input-data error 80; a file that ends inside a read stops it
-** with error 81. Every primitive returns false once it has stopped the run.
+** with error 81. A line longer than the bound of the channels (far above
+** any line of the format) stops it with error 80. Every primitive returns
+** false once it has stopped the run.
 */
 #ifndef TOVAK_INPUT_INPUT_LINES_H
 #define TOVAK_INPUT_INPUT_LINES_H
@@ -32,7 +34,8 @@ int Input_Line_Number();
 const std::string& Last_Input_Line();
 
 // Reads the next line in whole-line form. At the end of the file: false,
-// without any message (the caller decides).
+// without any message (the caller decides). A line longer than
+// kLongestTextLine stops the run with error 80 quoting its number (false).
 bool Read_Next_Line(std::string& line);
 // As Read_Next_Line, but the end of the file stops the run with error 81.
 bool Read_Whole_Line(std::string& line);

@@ -11,10 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <system_error>
-
-#include <sys/stat.h>
 
 #include "analysis/analysis.h"
 #include "echo/echo_blocks.h"
@@ -46,6 +43,7 @@
 #include "input/read_input_data.h"
 #include "input/unit_conversion.h"
 #include "run/load_case_loop.h"
+#include "run/run_files.h"
 #include "run/run_driver.h"
 #include "section/analyze_pile_section.h"
 #include "soil/py/criterion_catalogue.h"
@@ -54,9 +52,6 @@ namespace tovak {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kNamesFile = "NAMES.DAT";
-constexpr const char* kMEINamesFile = "M_vs_EI_report_names.txt";
 
 void Initialize_Run() {
     Set_Soil_Criterion_Names();
@@ -92,140 +87,6 @@ void Initialize_Run() {
         SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;
         SoilLayerTable.b_Below_Rock_Layer(L) = false;
     }
-}
-
-// Run-time errors 2 to 6: NAMES.DAT missing or a line of it unreadable.
-void Stop_Names_File_Error(int n) {
-    static constexpr const char* kTexts[5] = {
-        "Contents of file NAMES.DAT is corrupted.", "The name of the input data file is corrupted.",
-        "The name of the output report file is corrupted.", "The name of the plot output file is corrupted.",
-        "Name of runtime message file is corrupted"};
-    Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, kTexts[n - 2]);
-    Stop_With_Error_Code("RUN0000" + std::to_string(n), 200 + n);
-}
-
-// Whether two paths name one file: for two files that exist, one file under
-// two names (device and inode; two different files never share a canonical
-// path); otherwise the same path once made absolute and freed of "." and
-// "..". Two existing files cost one status look-up each, which is the
-// repeated call's case: its files are there from the call before.
-bool Same_File(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    std::error_code ec;
-    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
-    if (ec) return false;
-    const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
-    return !ec && ca == cb;
-}
-
-bool Is_Directory(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
-// Step: NAMES.DAT and the four paths.
-// A run-control file open for reading, closed when it goes out of scope.
-// C streams rather than a file stream: a file stream builds the locale
-// machinery, a noticeable share of a fresh process's first call.
-using ControlFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-ControlFile Open_Control_File(const char* path) { return ControlFile(std::fopen(path, "r"), &std::fclose); }
-
-bool Read_Names_File() {
-    const ControlFile names = Open_Control_File(kNamesFile);
-    if (!names || Is_Directory(kNamesFile)) {
-        Stop_Names_File_Error(2);
-        return false;
-    }
-    FixedText<kPathLength>* paths[4] = {&FileNames.InputFileName, &FileNames.ReportFileName,
-                                        &FileNames.PlotFileName, &FileNames.MessageFileName};
-    for (int k = 0; k < 4; ++k) {
-        std::string line;
-        if (!Read_Text_Line(names.get(), line)) {
-            Stop_Names_File_Error(3 + k);
-            return false;
-        }
-        // A cut path would name another file than the host meant.
-        if (Trim_Trailing_Blanks(line).size() > kPathLength) {
-            Stop_With_File_Error(46, "The path on line " + std::to_string(k + 1) + " of NAMES.DAT is longer than " +
-                                    std::to_string(kPathLength) + " characters.");
-            return false;
-        }
-        paths[k]->assign(line);
-    }
-    static constexpr const char* kBlank[4] = {
-        "Input data filename information corrupted. No analysis was performed.",
-        "Output filename information is corrupted. No analysis was performed.",
-        "Plot output filename information is corrupted. No analysis was performed.",
-        "Run message filename information is corrupted. No analysis performed."};
-    for (int k = 0; k < 4; ++k) {
-        if (paths[k]->is_blank()) {
-            Write_Layout(StdErr, "('**** Runtime Error No. 17 ****',/,/,A)", kBlank[k]);
-            Stop_With_Error_Code("RUN00017", 217);
-            return false;
-        }
-    }
-    return true;
-}
-
-// Step: the four run files. The input must be a file that exists; an output
-// that names the input data file would destroy it before it is read, and two
-// outputs that name one file would overwrite each other. Both are found
-// before any output is opened.
-bool Open_Run_Files() {
-    const std::string input(FileNames.InputFileName.trimmed());
-    if (Is_Directory(input) || !Open_Input_Channel(input)) {
-        Stop_With_File_Error(46, "The input data file cannot be opened: " + input);
-        return false;
-    }
-    const FixedText<kPathLength>* outputs[3] = {&FileNames.ReportFileName, &FileNames.PlotFileName,
-                                                &FileNames.MessageFileName};
-    const Channel channels[3] = {Report, Plot, Message};
-    for (int k = 0; k < 3; ++k) {
-        const std::string path(outputs[k]->trimmed());
-        if (Same_File(input, path)) {
-            Stop_With_File_Error(46, "An output file names the input data file: " + path);
-            return false;
-        }
-        for (int j = 0; j < k; ++j) {
-            if (Same_File(std::string(outputs[j]->trimmed()), path)) {
-                Stop_With_File_Error(46, "Two output files name the same file: " + path);
-                return false;
-            }
-        }
-    }
-    for (int k = 0; k < 3; ++k) {
-        const std::string path(outputs[k]->trimmed());
-        if (!Open_Output_Channel(channels[k], path)) {
-            Stop_With_File_Error(46, "The output file cannot be created: " + path);
-            return false;
-        }
-    }
-    return true;
-}
-
-// Step: the list of moment-versus-EI report file names (at most 100).
-bool Read_MEI_Names() {
-    const ControlFile list = Open_Control_File(kMEINamesFile);
-    if (!list || Is_Directory(kMEINamesFile)) {
-        Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
-                                kMEINamesFile);
-        return false;
-    }
-    FileNames.i_Number_of_MEI_Files = 0;
-    std::string line;
-    while (Read_Text_Line(list.get(), line)) {
-        if (FileNames.i_Number_of_MEI_Files == kMaxMEIFiles) {
-            Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files holds more than 100 names: ") +
-                                    kMEINamesFile);
-            return false;
-        }
-        ++FileNames.i_Number_of_MEI_Files;
-        FileNames.MEIReportFileName(FileNames.i_Number_of_MEI_Files) = line;
-    }
-    return true;
 }
 
 bool Input_File_Is_Empty() {
@@ -358,6 +219,7 @@ void Run_Stages() {
     Start_Input_Lines();
     std::string first_line;
     const bool readable = Read_Next_Line(first_line);
+    if (Error_Stop()) return;
     if (readable && First_Item_As_Tag(first_line) == "TOVAKP7") {
         Read_Input_Data();
         if (Error_Stop()) return;
@@ -388,38 +250,56 @@ void Run_Stages() {
     Run_Lateral_Analysis();
 }
 
-// A report or plot file that could not be written in full is no result:
-// error 46 naming the file, unless the run already stopped on an error.
+// An output file that could not be written in full is no result: error 46
+// naming the file, unless the run already stopped on an error. The message
+// goes to the standard error stream and to the run-message file unless that
+// is the file that failed (its writes are dropped).
 void Check_Output_Written(Channel ch, bool written) {
     if (written || RunStatus.i_Error_Status > 0) return;
     Stop_With_File_Error(46, "The output file could not be written in full: " + Channel_Path(ch));
 }
 
+// The closing lines say how the run ended, in both files, and agree with the
+// status returned. So each file's verdict is written once the outcome of
+// every other file is known as far as it can be: everything written before
+// the closing lines is pushed out first (a full disk shows there), the plot
+// file, which gets no closing line, is closed, then the run-message file is
+// completed and closed, and the report last. Only a failure of the report's
+// own closing lines comes too late for the run-message file to tell (the
+// standard error stream and the status still do).
+//
+// After an error stop the run ended with that error, not with warnings: the
+// run-message file gets no warning verdict, and the report lists the warning
+// kinds counted (if any) before its verdict, without the line that no error
+// or warning was generated.
 int End_Of_Run(double t0) {
-    for (Channel ch : {Report, Plot}) Check_Output_Written(ch, Flush_Channel(ch));
+    for (Channel ch : {Report, Plot, Message}) Check_Output_Written(ch, Flush_Channel(ch));
     // A number that is not finite in any file is no result: a run without an
     // error ends with run-time error 60 instead of normally or with warnings.
     Stop_On_Non_Finite_Field();
-    const int status = RunStatus.i_Error_Status;
-    if (status >= 100 && status <= 199) Message_Verdict_Input_Error(status - 100);
-    else if (status >= 200 && status <= 299) Message_Verdict_Runtime_Error(status - 200);
-    int w = 0;
-    if (Warning_Registered()) {
-        Message_Warnings_Ended();
-        w = Print_Warning_Summary();
-    }
-    if (status == 0) Message_Verdict_Normal();
-    Message_Runtime(Wall_Clock_Seconds() - t0);
+    Check_Output_Written(Plot, Close_Channel(Plot));
     Close_Channel(InputFile);
-    // The closing lines can fail too; the run-message file is closed last so
-    // that it can still tell of a report or plot file that failed.
-    for (Channel ch : {Report, Plot}) Check_Output_Written(ch, Close_Channel(ch));
-    if (!Close_Channel(Message) && RunStatus.i_Error_Status <= 0) {
-        // Nowhere left to write but the standard error stream.
-        Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", 46,
-                     "The output file could not be written in full: " + Channel_Path(Message));
-        RunStatus.i_Error_Status = 246;
+
+    const bool warned = Warning_Registered();
+    const int status = RunStatus.i_Error_Status;
+    if (status > 0) {
+        Write_Verdict(Message, status);
+    } else {
+        if (warned) Message_Warnings_Ended();
+        Write_Verdict(Message, 0);
     }
+    Message_Runtime(Wall_Clock_Seconds() - t0);
+    Check_Output_Written(Message, Close_Channel(Message));
+
+    int w = 0;
+    if (RunStatus.i_Error_Status > 0) {
+        if (Warning_Kinds_Counted() > 0) Print_Warning_Summary();
+        Write_Verdict(Report, RunStatus.i_Error_Status);
+    } else {
+        if (warned) w = Print_Warning_Summary();
+        Write_Verdict(Report, 0);
+    }
+    Check_Output_Written(Report, Close_Channel(Report));
     const int final_status = RunStatus.i_Error_Status;
     return final_status > 0 ? final_status : w;
 }

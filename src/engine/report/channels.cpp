@@ -48,6 +48,7 @@ struct ChannelState {
     bool cut = false;           // cut to the length of its first bytes since it was opened
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
+    FileIdentity identity;      // of the open file
 };
 
 // The channels and the output buffers live in zero-filled static storage
@@ -129,15 +130,38 @@ void Emit(Channel ch, std::string_view text) {
     Put(ch, "\n");
 }
 
+FileIdentity Identity_Of(const struct stat& st) {
+    FileIdentity id;
+    id.device = static_cast<unsigned long long>(st.st_dev);
+    id.inode = static_cast<unsigned long long>(st.st_ino);
+    id.known = true;
+    return id;
+}
+
+FileIdentity Descriptor_Identity(int fd) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+    return Identity_Of(st);
+}
+
 // Opens the file for writing from its start, creating it if it is not
 // there; its previous contents go when its first bytes are written (Drain).
-int Open_File(const std::string& path, bool& regular) {
+int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
     int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     struct stat st {};
-    regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool known = fd >= 0 && ::fstat(fd, &st) == 0;
+    regular = known && S_ISREG(st.st_mode);
+    identity = known ? Identity_Of(st) : FileIdentity{};
     return fd;
+}
+
+// Whether a channel other than `ch` has the file open.
+bool Open_On_Another_Channel(Channel ch, const FileIdentity& identity) {
+    for (Channel other : {InputFile, Report, Plot, Message, MEIReport})
+        if (other != ch && Channel_File_Identity(other).Same_As(identity)) return true;
+    return false;
 }
 
 }  // namespace
@@ -146,7 +170,15 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     assert(Is_Output(ch));
     Close_Channel(ch);
     ChannelState& s = State(ch);
-    s.fd = Open_File(path, s.regular);
+    s.fd = Open_File(path, s.regular, s.identity);
+    // Two channels on one file would write over each other, whatever names
+    // reach it (a symbolic link to a file not yet created, a hard link). The
+    // file is left as it was: nothing was written and it was not cut.
+    if (s.fd >= 0 && Open_On_Another_Channel(ch, s.identity)) {
+        ::close(s.fd);
+        s.fd = -1;
+        s.identity = {};
+    }
     s.path = path;
     s.line.clear();
     s.line_open = false;
@@ -158,18 +190,59 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     return s.fd >= 0;
 }
 
-bool Open_Input_Channel(const std::string& path) {
+ReadOpen Open_Regular_File(const std::string& path, std::FILE*& file) {
+    file = nullptr;
+    // Opening without blocking returns at once for a FIFO without a writer;
+    // the kind of the file is known before anything is read from it.
+    int fd;
+    do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return ReadOpen::CannotOpen;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool directory = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return directory ? ReadOpen::CannotOpen : ReadOpen::NotRegular;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    file = ::fdopen(fd, "r");
+    if (file == nullptr) {
+        ::close(fd);
+        return ReadOpen::CannotOpen;
+    }
+    return ReadOpen::Opened;
+}
+
+ReadOpen Open_Input_Channel(const std::string& path) {
     Close_Channel(InputFile);
     ChannelState& s = State(InputFile);
-    s.file = std::fopen(path.c_str(), "r");
     s.path = path;
     s.failed = false;
-    if (s.file == nullptr) return false;
+    const ReadOpen result = Open_Regular_File(path, s.file);
+    if (result != ReadOpen::Opened) return result;
     // A byte-order mark that an editor put before the first line is not text.
     unsigned char mark[3] = {0, 0, 0};
     const std::size_t n = std::fread(mark, 1, 3, s.file);
     if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(s.file);
-    return true;
+    return ReadOpen::Opened;
+}
+
+FileIdentity Channel_File_Identity(Channel ch) {
+    if (ch == StdErr) return {};
+    const ChannelState& s = State(ch);
+    if (ch == InputFile) return Stream_File_Identity(s.file);
+    return s.fd >= 0 ? s.identity : FileIdentity{};
+}
+
+FileIdentity Stream_File_Identity(std::FILE* file) {
+    return file == nullptr ? FileIdentity{} : Descriptor_Identity(::fileno(file));
+}
+
+FileIdentity Path_File_Identity(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return Identity_Of(st);
 }
 
 bool Close_Channel(Channel ch) {
@@ -236,23 +309,24 @@ bool Restart_Report() {
     return s.fd >= 0;
 }
 
-bool Read_Text_Line(std::FILE* file, std::string& line) {
+LineRead Read_Text_Line(std::FILE* file, std::string& line) {
     line.clear();
     int c = std::fgetc(file);
-    if (c == EOF) return false;
+    if (c == EOF) return LineRead::End;
     while (c != EOF && c != '\n') {
+        if (line.size() == kLongestTextLine) return LineRead::TooLong;
         line.push_back(static_cast<char>(c));
         c = std::fgetc(file);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    return LineRead::Line;
 }
 
-bool Read_Input_Line(std::string& line) {
+LineRead Read_Input_Line(std::string& line) {
     std::FILE* f = State(InputFile).file;
     if (f == nullptr) {
         line.clear();
-        return false;
+        return LineRead::End;
     }
     return Read_Text_Line(f, line);
 }

@@ -14,6 +14,7 @@
 #ifndef TOVAK_ENGINE_REPORT_CHANNELS_H
 #define TOVAK_ENGINE_REPORT_CHANNELS_H
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,11 +23,38 @@ namespace tovak {
 
 enum Channel : int { StdErr = 0, MEIReport = 3, InputFile = 5, Report = 6, Plot = 7, Message = 8 };
 
-// Creates or replaces the file and connects it to an output channel.
+// Creates or replaces the file and connects it to an output channel. False
+// when it cannot be opened for writing, and when another channel has that
+// file open (by whatever name): it is then neither written nor cut.
 bool Open_Output_Channel(Channel ch, const std::string& path);
-// Opens an existing file for reading on the input channel; a UTF-8
-// byte-order mark at its start is skipped.
-bool Open_Input_Channel(const std::string& path);
+
+// What opening a file for reading found.
+enum class ReadOpen { Opened, CannotOpen, NotRegular };
+// Opens an existing regular file for reading; `file` is set only when the
+// result is Opened. A directory cannot be opened; a FIFO, a device or a socket
+// is NotRegular, found without blocking (a FIFO without a writer would hold
+// an open for reading forever, a device such as /dev/zero never ends).
+ReadOpen Open_Regular_File(const std::string& path, std::FILE*& file);
+// Opens an existing regular file for reading on the input channel (as
+// Open_Regular_File); a UTF-8 byte-order mark at its start is skipped.
+ReadOpen Open_Input_Channel(const std::string& path);
+
+// One file, whatever names reach it: its device and inode. `known` is false
+// when there is no file to ask (a channel not open, a path naming nothing).
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool known = false;
+    bool Same_As(const FileIdentity& other) const {
+        return known && other.known && device == other.device && inode == other.inode;
+    }
+};
+// The identity of the file open on the channel.
+FileIdentity Channel_File_Identity(Channel ch);
+// The identity of an open file, and of the file a path names (after its
+// symbolic links).
+FileIdentity Stream_File_Identity(std::FILE* file);
+FileIdentity Path_File_Identity(const std::string& path);
 // Ends an open line, then closes the file. Closing a closed channel does
 // nothing. False when anything written to the file since it was opened failed
 // to reach it (a full disk, a device that refuses writes).
@@ -46,14 +74,24 @@ void Reset_Channels();
 // Discards everything written to the report so far (the file is truncated).
 bool Restart_Report();
 
-// Reads the next line of the input channel without its line end. False at the
+// The longest line a run file may hold, far above any line the formats
+// write: a bound on the memory a file without line ends (or a file that never
+// ends) can take.
+inline constexpr std::size_t kLongestTextLine = std::size_t{1} << 20;
+
+// What reading a line found: a line, the end of the file, or a line longer
+// than kLongestTextLine (`line` then holds its first kLongestTextLine
+// characters and the rest is left unread).
+enum class LineRead { Line, End, TooLong };
+
+// Reads the next line of the input channel without its line end. End at the
 // end of the file or when the channel is not open.
-bool Read_Input_Line(std::string& line);
+LineRead Read_Input_Line(std::string& line);
 
 // Reads the next line of an open file without its line end ("\n", and a
-// "\r" before it). False at the end of the file, as std::getline: a last
-// line without a line end is still a line.
-bool Read_Text_Line(std::FILE* file, std::string& line);
+// "\r" before it). End at the end of the file, as std::getline: a last line
+// without a line end is still a line.
+LineRead Read_Text_Line(std::FILE* file, std::string& line);
 
 // The line being assembled on an output channel (empty when none is open),
 // and whether one is open. Used by the layout writer.

@@ -65,25 +65,19 @@ void Message_All_Cases_Completed() { Write_Layout(Message, "('Completed Analysis
 
 void Message_Kmatrix_Start() { Write_Layout(Message, "('Computing pile-head stiffness matrix components.',/)"); }
 
-void Message_Verdict_Input_Error(int n) {
-    Write_Layout(Message, "(/,'The analysis ended due to input error No. ',I0,'.',/)", n);
-    Write_Layout(Report, "(/,'The analysis ended due to input error No. ',I0,'.',/)", n);
-}
-
-void Message_Verdict_Runtime_Error(int n) {
-    Write_Layout(Message, "(/,'The analysis ended due to runtime error No. ',I0,'.',/)", n);
-    Write_Layout(Report, "(/,'The analysis ended due to runtime error No. ',I0,'.',/)", n);
+void Write_Verdict(Channel ch, int status) {
+    if (status >= 100 && status <= 199)
+        Write_Layout(ch, "(/,'The analysis ended due to input error No. ',I0,'.',/)", status - 100);
+    else if (status >= 200 && status <= 299)
+        Write_Layout(ch, "(/,'The analysis ended due to runtime error No. ',I0,'.',/)", status - 200);
+    else if (status == 0)
+        Write_Layout(ch, "(/,'The analysis ended normally. ',/)");
 }
 
 void Message_Warnings_Ended() {
     Write_Layout(Message,
                  "(/,/,'The analysis ended with one or more warning messages. See the output report file for more "
                  "details.',/,/)");
-}
-
-void Message_Verdict_Normal() {
-    Write_Layout(Message, "(/,'The analysis ended normally. ',/)");
-    Write_Layout(Report, "(/,'The analysis ended normally. ',/)");
 }
 
 void Message_Runtime(double seconds) {

@@ -6,6 +6,8 @@
 #ifndef TOVAK_ENGINE_REPORT_RUN_MESSAGES_H
 #define TOVAK_ENGINE_REPORT_RUN_MESSAGES_H
 
+#include "engine/report/channels.h"
+
 namespace tovak {
 
 void Message_Input_Completed();
@@ -27,11 +29,12 @@ void Message_Case_Completed(int load_case);
 void Message_All_Cases_Completed();
 void Message_Kmatrix_Start();
 
-// Closing lines of the run (verdict to the run-message file, then the report).
-void Message_Verdict_Input_Error(int n);
-void Message_Verdict_Runtime_Error(int n);
+// Closing lines of the run. The verdict of the status on one file: "The
+// analysis ended due to input error No. " n (status 100 + n), "... runtime
+// error No. " n (200 + n), "The analysis ended normally. " (0); nothing for
+// any other status (99, 999 and their like end with their own blocks).
+void Write_Verdict(Channel ch, int status);
 void Message_Warnings_Ended();
-void Message_Verdict_Normal();
 void Message_Runtime(double seconds);
 
 }  // namespace tovak

@@ -1,0 +1,280 @@
+// The files a run opens: no entry of the names list names a file the run
+// reads or writes on a channel, two channels never reach one file, what the
+// run reads is a regular file with lines of a bounded length, and a path
+// with a NUL byte is a corrupted name. Each by whatever spelling reaches the
+// file, and each stops before the file it protects is written.
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/report/channels.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+using test::RunDirectory;
+using test::RunResult;
+namespace fs = std::filesystem;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+fs::path Repro(const std::string& name) { return fs::path(TOVAK_TEST_DATA_DIR) / "repro" / name; }
+
+// A copy of a reproducer folder in the run directory.
+void Copy_Repro(const RunDirectory& d, const std::string& name) {
+    fs::copy(Repro(name), d.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::set<std::string> Files_In(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// The reproducers: an entry of the names list naming the input, the report,
+// the plot file, or cut at 256 characters to the input's name. Each stops
+// with error 46 naming the entry and the path before anything of the list is
+// written; the input stays as it was and no moment-versus-EI file appears.
+TEST(NamesListEntries, ReproducersStopBeforeTheNamedFileIsWritten) {
+    struct Case {
+        const char* folder;
+        const char* message;
+        const char* report;  // the report's name in the folder's NAMES.DAT
+    };
+    const Case cases[] = {
+        {"mei-name-is-the-input-file", "Line 1 of M_vs_EI_report_names.txt names the input data file: in.dat",
+         "report.out"},
+        {"mei-name-is-the-report", "Line 1 of M_vs_EI_report_names.txt names the output report file: report.out",
+         "report.out"},
+        {"mei-name-is-the-plot-file", "Line 6 of M_vs_EI_report_names.txt names the plot output file: in.plt",
+         "in.rpt"},
+        {"mei-name-over-256-characters-cut",
+         "The path on line 1 of M_vs_EI_report_names.txt is longer than 256 characters.", "in.rpt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        RunDirectory d;
+        Copy_Repro(d, c.folder);
+        const std::set<std::string> before = Files_In(d.path());
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246);
+        EXPECT_TRUE(Contains(r.stderr_text, "**** Runtime Error No. 46 ****"));
+        EXPECT_TRUE(Contains(r.stderr_text, c.message)) << r.stderr_text;
+        EXPECT_EQ(test::Read_File(d.path() / "in.dat"), test::Read_File(Repro(c.folder) / "in.dat"));
+        // Only the four run files were added; the report is the run's own
+        // stop and verdict, no curve line and no NUL byte.
+        std::set<std::string> added;
+        for (const std::string& f : Files_In(d.path()))
+            if (!before.count(f)) added.insert(f);
+        EXPECT_EQ(added.size(), 3u) << "report, plot and run-message file";
+        const std::string report = test::Read_File(d.path() / c.report);
+        EXPECT_EQ(report.find('\0'), std::string::npos);
+        EXPECT_TRUE(Contains(report, "The analysis ended due to runtime error No. 46."));
+        EXPECT_FALSE(Contains(report, "E+0")) << "no curve line";
+    }
+}
+
+// The class: every spelling of a file the list must not name, a hard link
+// and a symbolic link included; and the files it may name, twice over too.
+TEST(NamesListEntries, EverySpellingOfAProtectedFileIsRefused) {
+    const std::string input = test::Read_File(Repro("mei-name-is-the-input-file") / "in.dat");
+    struct Case {
+        const char* what;
+        std::string list;
+        std::string message;  // empty: the run goes on
+    };
+    const std::string prefix = "Line 2 of M_vs_EI_report_names.txt names ";
+    const Case cases[] = {
+        {"the input by ./", "a.mei\n./input.dat\n", prefix + "the input data file: ./input.dat"},
+        {"the input through ..", "a.mei\nsub/../input.dat\n", prefix + "the input data file: sub/../input.dat"},
+        {"the input by a symbolic link", "a.mei\nin.link\n", prefix + "the input data file: in.link"},
+        {"the input by a hard link", "a.mei\nin.hard\n", prefix + "the input data file: in.hard"},
+        {"the input by its absolute path", "a.mei\n@/input.dat\n", prefix + "the input data file: @/input.dat"},
+        {"the report by a symbolic link made before it existed", "a.mei\nrep.link\n",
+         prefix + "the output report file: rep.link"},
+        {"the plot file", "a.mei\n./plot.out\n", prefix + "the plot output file: ./plot.out"},
+        {"the run-message file", "a.mei\nsub/../messages.out  \n", prefix + "the runtime message file: sub/../messages.out"},
+        {"NAMES.DAT", "a.mei\n./NAMES.DAT\n", prefix + "NAMES.DAT: ./NAMES.DAT"},
+        {"the list itself", "a.mei\nM_vs_EI_report_names.txt\n",
+         prefix + "the list of moment-versus-EI report files itself: M_vs_EI_report_names.txt"},
+        {"a NUL byte", std::string("a.mei\nb\0.mei\n", 13),
+         "The path on line 2 of M_vs_EI_report_names.txt holds a NUL byte."},
+        {"two entries naming one file", "a.mei\n./a.mei\nsub/../a.mei\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory d;
+        d.Write_Standard_Names();
+        d.Write_Input(input);
+        fs::create_directory(d.path() / "sub");
+        fs::create_symlink("input.dat", d.path() / "in.link");
+        fs::create_hard_link(d.path() / "input.dat", d.path() / "in.hard");
+        fs::create_symlink("report.out", d.path() / "rep.link");
+        std::string list = c.list;
+        const std::size_t at = list.find('@');
+        if (at != std::string::npos) list.replace(at, 1, d.path().string());
+        d.Write_MEI_Names(list);
+        std::string expected = c.message;
+        const std::size_t e = expected.find('@');
+        if (e != std::string::npos) expected.replace(e, 1, d.path().string());
+        const RunResult r = d.Run();
+        EXPECT_EQ(test::Read_File(d.path() / "input.dat"), input);
+        if (expected.empty()) {
+            EXPECT_LE(r.status, 0) << r.stderr_text;
+            EXPECT_TRUE(fs::exists(d.path() / "a.mei"));
+            continue;
+        }
+        EXPECT_EQ(r.status, 246);
+        EXPECT_TRUE(Contains(r.stderr_text, expected)) << r.stderr_text;
+        EXPECT_TRUE(Contains(r.messages, expected));
+        EXPECT_FALSE(fs::exists(d.path() / "a.mei")) << "nothing of the list is created before the test";
+        EXPECT_FALSE(Contains(r.report, "E+0")) << "no curve line in the report";
+    }
+}
+
+TEST(NamesListEntries, AnEntryPastTheLongestLineIsTooLongNotCut) {
+    RunDirectory d;
+    d.Write_Standard_Names();
+    d.Write_Input(test::Read_File(Repro("mei-name-is-the-input-file") / "in.dat"));
+    d.Write_MEI_Names("a.mei\n" + std::string(kLongestTextLine + 10, 'x'));
+    const RunResult r = d.Run();
+    EXPECT_EQ(r.status, 246);
+    EXPECT_TRUE(Contains(r.stderr_text, "The path on line 2 of M_vs_EI_report_names.txt is longer than 256 characters."));
+}
+
+// The reproducer: the plot file a symbolic link to the report, which does
+// not exist yet. Found before any output is opened.
+TEST(OutputChannels, APlotLinkedToAReportNotYetWrittenIsRefused) {
+    RunDirectory d;
+    Copy_Repro(d, "plot-symlink-to-report-not-yet-written");
+    fs::create_symlink("in.rpt", d.path() / "l.plt");
+    const RunResult r = d.Run();
+    EXPECT_EQ(r.status, 246);
+    EXPECT_TRUE(Contains(r.stderr_text, "Two output files name the same file: l.plt")) << r.stderr_text;
+    EXPECT_FALSE(fs::exists(d.path() / "in.rpt"));
+    EXPECT_FALSE(fs::exists(d.path() / "in.msg"));
+}
+
+// Whatever the names, a channel refuses a file another channel has open,
+// and leaves it as it was: the test runs on the open files themselves.
+TEST(OutputChannels, AChannelRefusesAFileAnotherChannelHasOpen) {
+    RunDirectory d;
+    const fs::path report = d.path() / "r.out";
+    test::Write_File(report, "kept\n");
+    fs::create_symlink(report, d.path() / "r.link");
+    fs::create_hard_link(report, d.path() / "r.hard");
+    test::Write_File(d.path() / "in.dat", "TOVAKP7\n");
+    ASSERT_EQ(Open_Input_Channel((d.path() / "in.dat").string()), ReadOpen::Opened);
+    ASSERT_TRUE(Open_Output_Channel(Report, report.string()));
+    for (const char* other : {"r.link", "r.hard", "in.dat"}) {
+        EXPECT_FALSE(Open_Output_Channel(Plot, (d.path() / other).string())) << other;
+        EXPECT_FALSE(Channel_Is_Open(Plot)) << other;
+    }
+    EXPECT_TRUE(Open_Output_Channel(Plot, (d.path() / "p.out").string()));
+    Write_Line(Plot, "plot line");
+    Close_Channel(Plot);
+    // The refused opens neither wrote nor cut (the report's own channel
+    // empties it once its first bytes, here none, go out).
+    EXPECT_EQ(test::Read_File(report), "kept\n");
+    EXPECT_EQ(test::Read_File(d.path() / "in.dat"), "TOVAKP7\n");
+    EXPECT_EQ(test::Read_File(d.path() / "p.out"), "plot line\n");
+    Reset_Channels();
+}
+
+// What the run reads must be a regular file. A device never ends and a FIFO
+// without a writer never opens: each is refused without reading from it.
+TEST(RunFilesRead, DevicesAndFifosAreRefusedWithoutBlocking) {
+    {
+        SCOPED_TRACE("the reproducer: /dev/zero as the input data file");
+        RunDirectory d;
+        Copy_Repro(d, "input-is-a-device-never-returns");
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246);
+        EXPECT_TRUE(Contains(r.stderr_text, "The input data file is not a regular file (a device or a FIFO): /dev/zero"))
+            << r.stderr_text;
+        EXPECT_FALSE(fs::exists(d.path() / "in.rpt"));
+    }
+    struct Case {
+        const char* what;
+        const char* file;  // made a FIFO, or a link to /dev/zero
+        bool fifo;
+        int status;
+    };
+    const Case cases[] = {
+        {"the input data file a FIFO", "input.dat", true, 246},
+        {"NAMES.DAT a FIFO", "NAMES.DAT", true, 202},
+        {"NAMES.DAT a link to a device", "NAMES.DAT", false, 202},
+        {"the names list a FIFO", "M_vs_EI_report_names.txt", true, 247},
+        {"the names list a link to a device", "M_vs_EI_report_names.txt", false, 247},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory d;
+        d.Write_Standard_Names();
+        d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
+        fs::remove(d.path() / c.file);
+        if (c.fifo) ASSERT_EQ(::mkfifo((d.path() / c.file).c_str(), 0600), 0);
+        else fs::create_symlink("/dev/zero", d.path() / c.file);
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 246) {
+            EXPECT_TRUE(Contains(r.stderr_text, "The input data file is not a regular file (a device or a FIFO): input.dat"));
+        }
+        if (c.status == 247) {
+            EXPECT_TRUE(Contains(r.messages, "**** Runtime Error No. 47 ****"));
+        }
+    }
+}
+
+// A line far longer than any of the format is an input-data error naming
+// the line, not a read that takes whatever memory the file holds.
+TEST(RunFilesRead, AnInputLinePastTheBoundIsError80) {
+    std::string input = test::Test_Data("elastic-subgrade-pile.dat");
+    const std::size_t third = input.find('\n', input.find('\n') + 1) + 1;
+    std::string long_line(kLongestTextLine + 1, ' ');
+    long_line.push_back('\n');
+    input.insert(third, long_line);
+    const RunResult r = test::Run_Input(input);
+    EXPECT_EQ(r.status, 180);
+    const std::string problem = "Problem:  Line 3 of the input data file is longer than 1048576 characters.";
+    EXPECT_TRUE(Contains(r.report, problem));
+    EXPECT_TRUE(Contains(r.messages, "The analysis ended due to input error No. 80."));
+    // A line at the bound is still read (and ignored where the format ignores it).
+    input.erase(third, 2);
+    EXPECT_NE(test::Run_Input(input).status, 180);
+}
+
+// A NUL byte in a path of NAMES.DAT is the corrupted name of that line, as
+// the file system would cut the path there.
+TEST(NamesFile, ANulByteInAPathIsACorruptedName) {
+    {
+        SCOPED_TRACE("the reproducer: line 2");
+        RunDirectory d;
+        Copy_Repro(d, "nul-byte-in-names-dat-path");
+        const std::set<std::string> before = Files_In(d.path());
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 204);
+        EXPECT_EQ(r.stderr_text, "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n");
+        EXPECT_EQ(Files_In(d.path()), before);
+    }
+    const std::string lines[4] = {"input.dat", "report.out", "plot.out", "messages.out"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k + 1);
+        RunDirectory d;
+        std::string names;
+        for (int j = 0; j < 4; ++j) names += (j == k ? lines[j] + std::string(1, '\0') + "x" : lines[j]) + "\n";
+        d.Write_Names(names);
+        d.Write_MEI_Names("");
+        d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
+        EXPECT_EQ(d.Run().status, 203 + k);
+        EXPECT_FALSE(fs::exists(d.path() / "report.out"));
+    }
+}
+
+}  // namespace
+}  // namespace tovak
