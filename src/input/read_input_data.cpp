@@ -1,5 +1,9 @@
 /*
-** Reader of the input data file: the keyword loop.
+** Reader of the input data file: the edition tag and the keyword loop.
+**
+** The first item of the first line must be the edition tag TOVAKP7; any
+** other first line stops the run with input-data error 85 before anything is
+** read.
 **
 ** The body after the edition tag is a sequence of sections, each opened by a
 ** keyword line compared exactly (case, leading blanks and single blanks
@@ -48,10 +52,6 @@ constexpr KeywordAction kKeywords[] = {
     {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
-
-}  // namespace
-
-namespace {
 
 constexpr std::string_view kEditionTag = "TOVAKP7";
 

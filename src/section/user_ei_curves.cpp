@@ -14,9 +14,10 @@
 ** Units: the tables end in kip units with US customary input, like those of
 ** computed sections; the plot records show the curve points as entered,
 ** before that conversion, and the capacity in the unit of their label
-** (inch-kips in US customary runs). The thrust list holds kips in US customary runs (the
-** lateral analysis looks the tables up with the thrust in kips), so the
-** entered pound thrusts are brought to kips when they replace it.
+** (inch-kips in US customary runs). The thrust list holds kips in US
+** customary runs (the lateral analysis looks the tables up with the thrust
+** in kips), so the entered pound thrusts are brought to kips when they
+** replace it.
 **
 ** Degenerate curves the input reader lets through: a curve without an
 ** interval to spread over (no point, or one point of moment 0) would divide

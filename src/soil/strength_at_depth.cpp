@@ -165,8 +165,8 @@ void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int laye
 }
 
 // The interior layer point within the tolerance of depth x that lies on the
-// edge of a gap between two consecutive layers (a top below the bottom of
-// the layer above, or that bottom); 0 when there is none.
+// edge of a gap between two consecutive layers (the bottom of the upper one,
+// or the top of the lower one entered below it); 0 when there is none.
 int Gap_Edge_Point(double x) {
     const SoilLayerTableRecord& layers = SoilLayerTable;
     const LayerPointArray& D = layers.XPointDepth;

@@ -221,6 +221,25 @@ TEST(RunDriver, FirstLineWithoutTheEditionTagStopsWithError85) {
     }
 }
 
+// In a later call a first line without the tag stops the same way, instead
+// of analysing the previous call's data once more (its US customary depths
+// converted a second time: a 60 ft pile echoed as 720 ft).
+TEST(RunDriver, LaterCallWithoutTheEditionTagAnalysesNothing) {
+    const std::string example = test::Read_File(std::string(TOVAK_EXAMPLES_DIR) + "/free-head-pile/free-head-pile.dat");
+    RunDirectory d;
+    d.Write_Standard_Names();
+    d.Write_MEI_Names("mei-1.out\n");
+    d.Write_Input(example);
+    ASSERT_LE(d.Run().status, 0);
+    d.Write_Input("TOVAKP6" + example.substr(example.find('\n')));
+    const RunResult r = d.Run();
+    EXPECT_EQ(r.status, 185);
+    EXPECT_TRUE(Has_Line(r.message_lines(), "Problem:  The first line of the input data file begins with \"TOVAKP6\","));
+    EXPECT_EQ(r.report.find("Pile Structural Properties and Geometry"), std::string::npos);
+    EXPECT_EQ(r.report.find("Computed Values of Pile Loading and Deflection"), std::string::npos);
+    EXPECT_EQ(r.plot, "");
+}
+
 TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
     RunDirectory d;
     fs::create_directories(d.path() / "job" / "in");
