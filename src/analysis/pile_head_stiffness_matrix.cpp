@@ -5,8 +5,9 @@
 ** to the load-case report, which prints the tables K22, K23, K32 and K33
 ** after the last step. The steps occupy slots 1 .. 2K of the load-case table
 ** and the case count is 2K while they run. Run-time errors 28 (a deflection
-** that is not a number), 45 (iteration limit) and 53 (a step without the head
-** movement its stiffness is divided by).
+** that is not a number), 45 (iteration limit), 53 (a step without the head
+** movement its stiffness is divided by) and 62 (a run that applies soil
+** movement, stopped before the first step).
 */
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
+#include "engine/model/soil_movement_profile.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -150,6 +152,24 @@ void Stop_No_Head_Movement(int s, int K) {
     Stop_With_Error_Code("RUN00053", 253);
 }
 
+// Run-time error 62: a stiffness is the head reaction per unit head
+// movement, but moving soil loads the pile with the head held still, so the
+// steps would divide that load by their small head movements. No step is
+// solved; the load cases and summary already written stand.
+void Stop_Soil_Movement_Applied() {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 62 ****',/,/,"
+                     "'Problem:  The pile-head stiffness matrix cannot be computed with lateral soil',/,"
+                     "'          movement. A pile-head stiffness is the reaction of the pile head per',/,"
+                     "'          unit movement of the head; the moving soil loads the pile even at zero',/,"
+                     "'          head movement, so the reactions of the stiffness steps would not be',/,"
+                     "'          stiffnesses.',/,/,"
+                     "'Solution: Compute the pile-head stiffness matrix in a run without soil movement',/,"
+                     "'          (UseSoilMovement NO).',/)");
+    Stop_With_Error_Code("RUN00062", 262);
+}
+
 }  // namespace
 
 void Compute_Pile_Head_Stiffness_Matrix() {
@@ -166,6 +186,10 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     }
     if (sc.i_Kmatrix_Distribution != kLogarithmic && sc.i_Kmatrix_Distribution != kArithmetic) {
         Stop_Unknown_Analysis_Code("pile-head stiffness matrix", "spacing", sc.i_Kmatrix_Distribution);
+        return;
+    }
+    if (Soil_Movement_Applied()) {
+        Stop_Soil_Movement_Applied();
         return;
     }
     Build_Steps(K);

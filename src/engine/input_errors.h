@@ -23,6 +23,8 @@ inline constexpr int kInputErrorEnded = 81;       // the file ends inside a sect
 inline constexpr int kInputErrorTableFull = 82;   // a list longer than the table that holds it
 inline constexpr int kInputErrorSectionValue = 83;  // a section dimension or property no section can have
 inline constexpr int kInputErrorOutOfRange = 84;  // a value outside its physical range
+inline constexpr int kInputErrorEditionTag = 85;  // a first line that is not the edition tag
+inline constexpr int kInputErrorLayersOverlap = 86;  // a soil layer that starts above the bottom of the one before
 
 // "INP" followed by n in five digits.
 std::string Input_Error_Code(int n);

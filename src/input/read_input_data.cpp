@@ -1,5 +1,9 @@
 /*
-** Reader of the input data file: the keyword loop.
+** Reader of the input data file: the edition tag and the keyword loop.
+**
+** The first item of the first line must be the edition tag TOVAKP7; any
+** other first line stops the run with input-data error 85 before anything is
+** read.
 **
 ** The body after the edition tag is a sequence of sections, each opened by a
 ** keyword line compared exactly (case, leading blanks and single blanks
@@ -49,14 +53,57 @@ constexpr KeywordAction kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
-}  // namespace
+constexpr std::string_view kEditionTag = "TOVAKP7";
 
-std::string First_Item_As_Tag(std::string_view line) {
+// The first item of a line: after leading blanks, up to a blank, a comma or
+// a slash.
+std::string_view First_Item(std::string_view line) {
     std::size_t b = 0;
     while (b < line.size() && (line[b] == ' ' || line[b] == '\t')) ++b;
     std::size_t e = b;
     while (e < line.size() && line[e] != ' ' && line[e] != '\t' && line[e] != ',' && line[e] != '/') ++e;
-    return FixedText<7>(line.substr(b, e - b)).str();
+    return line.substr(b, e - b);
+}
+
+// The item as the message quotes it: at most 40 characters, each byte that
+// is no printable ASCII character (a file in another encoding, a binary
+// file) as '?'.
+std::string Quoted_Item(std::string_view item) {
+    constexpr std::size_t kShown = 40;
+    std::string out;
+    for (char c : item.substr(0, kShown)) {
+        const auto u = static_cast<unsigned char>(c);
+        out.push_back(u < 0x20 || u > 0x7E ? '?' : c);
+    }
+    if (item.size() > kShown) out += "...";
+    return out;
+}
+
+// Input-data error 85: the first line (empty when the file has none) holds
+// no edition tag TOVAKP7.
+void Stop_Wrong_Edition_Tag(std::string_view line) {
+    const std::string_view item = First_Item(line);
+    const std::string found = item.empty() ? "is blank"
+                                           : "begins with \"" + Quoted_Item(item) + "\"";
+    Stop_Input_Error(kInputErrorEditionTag,
+                     {"Problem:  The first line of the input data file " + found + ",",
+                      "          not with the edition tag " + std::string(kEditionTag) + ", so the file is not read.",
+                      "Solution: Make the first line of the input data file the edition tag " +
+                          std::string(kEditionTag) + ",",
+                      "          followed by the sections of the input data."});
+}
+
+}  // namespace
+
+std::string First_Item_As_Tag(std::string_view line) { return FixedText<7>(First_Item(line)).str(); }
+
+bool Read_Edition_Tag() {
+    std::string line;
+    const bool readable = Read_Next_Line(line);
+    if (readable && First_Item_As_Tag(line) == kEditionTag) return true;
+    if (Error_Stop()) return false;  // the line reader stopped the run already
+    Stop_Wrong_Edition_Tag(readable ? std::string_view(line) : std::string_view());
+    return false;
 }
 
 void Read_Input_Data() {

@@ -23,6 +23,15 @@ bool Check_Pile_Increments_Read();
 // comma or a slash), cut or padded to seven characters.
 std::string First_Item_As_Tag(std::string_view line);
 
+// Reads the first line of the input data file (the line count started) and
+// tests its edition tag. A first line whose tag is not TOVAKP7 (a file of
+// another edition, a file that starts with its sections, a blank first line)
+// stops the run with input-data error 85 quoting the tag found: the sections
+// that follow are not written for this reader, and nothing read means the
+// records of the previous call, or of none, would be analysed. False once the
+// run is stopped.
+bool Read_Edition_Tag();
+
 }  // namespace tovak
 
 #endif

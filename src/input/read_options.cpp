@@ -84,6 +84,27 @@ bool Read_Units_Line() {
     return true;
 }
 
+// Whether the characters of the number of cycles run on past column 20
+// without a blank: the fixed field would keep only the digits in its columns
+// ("20" ending in column 21 would be read as 2). Text after a blank beyond
+// the field is not read.
+bool Cycles_Run_Past_Field(std::string_view line) {
+    constexpr std::size_t kLastColumn = 20;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return line.size() > kLastColumn && !blank(line[kLastColumn - 1]) && !blank(line[kLastColumn]);
+}
+
+// Input-data error 80 for a number of cycles that runs past column 20,
+// quoting the line.
+void Stop_Cycles_Past_Field() {
+    const std::string problem = "Problem:  The number of cycles on line " + std::to_string(Input_Line_Number()) +
+                                " of the input data file runs past column 20:";
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {problem, "          " + Last_Input_Line(),
+                      "          The loading-type line holds the number of cycles in columns 15 to 20.",
+                      "Solution: Write the number of cycles within columns 15 to 20 of that line."});
+}
+
 // Line 8, fixed columns (A8, A6, F6.0): any text in columns 1-8, CYCLIC or
 // STATIC in columns 9-14, the number of cycles in columns 15-20 as a real
 // field of width 6 (blanks ignored, an empty field is 0, a decimal point is
@@ -100,6 +121,10 @@ bool Read_Loading_Type_Line() {
     // the number field, and the message about the word is the one that helps.
     if (word != "CYCLIC" && word != "STATIC") {
         Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')");
+        return false;
+    }
+    if (Cycles_Run_Past_Field(line)) {
+        Stop_Cycles_Past_Field();
         return false;
     }
     double cycles = 0.0;

@@ -5,7 +5,8 @@
 ** lines of the criterion's layout, one for the layer's top point 2L-1 and one
 ** for its bottom point 2L; the layout is the criterion's row of the catalogue.
 ** Values are stored as entered; the reader converts nothing. An epsilon-50
-** (or weak rock's k_rm) of 1 or more is input-data error 84.
+** (or weak rock's k_rm) of 1 or more is input-data error 84; a layer whose
+** top lies above the bottom of the layer before it, input-data error 86.
 */
 #include "input/read_soil_layers.h"
 
@@ -16,10 +17,12 @@
 #include <string>
 
 #include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/records.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/user_py_curves.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
@@ -126,8 +129,37 @@ bool Check_Strain(const SoilCriterion& c, int P) {
     return false;
 }
 
-// Layer L: its layer line, the check of layer 1, its two value lines and the
-// depths of its two points.
+// Layers meet where the upper one ends: the run takes each layer's top to
+// be the bottom of the layer above it, so a gap is bridged, but an entered
+// top above that bottom would leave the layer's top point inside the upper
+// layer, where no interface of two layers can be found. An overlap within the
+// tolerance of the depth lookups (1e-6 in the units of computation, inches
+// when the entered depths are feet) is round-off.
+constexpr double kLayerDepthTolerance = 1e-6;
+
+bool Overlaps_Layer_Above(int L) {
+    if (L < 2) return false;
+    const auto& s = SoilLayerTable;
+    const double per_entered_unit = SI() || General_Units() ? 1.0 : kInchesPerFoot;
+    return (s.XLayerBottom(L - 1) - s.XLayerTop(L)) * per_entered_unit > kLayerDepthTolerance;
+}
+
+// Input-data error 86: layer L starts above the bottom of layer L - 1.
+void Stop_Layers_Overlap(int L) {
+    const auto& s = SoilLayerTable;
+    const std::string unit = US() ? " ft" : SI() ? " m" : "";
+    const std::string problem = "Problem:  Soil layer " + std::to_string(L) + " starts at " +
+                                Format_Shortest(s.XLayerTop(L)) + unit + ", above the bottom of soil layer " +
+                                std::to_string(L - 1) + " at " + Format_Shortest(s.XLayerBottom(L - 1)) + unit + ";";
+    const std::string overlap = "          the two layers overlap (line " + std::to_string(Input_Line_Number()) +
+                                " of the input data file).";
+    Stop_Input_Error(kInputErrorLayersOverlap,
+                     {problem, overlap,
+                      "Solution: Start each soil layer at or below the bottom of the layer above it."});
+}
+
+// Layer L: its layer line, the checks of layer 1 and of the overlap with the
+// layer above, its two value lines and the depths of its two points.
 bool Read_Layer(int L) {
     int code = 0;
     double top = 0.0, bottom = 0.0;
@@ -143,6 +175,10 @@ bool Read_Layer(int L) {
     s.XLayerBottom(L) = bottom;
     if (L == 1 && s.XLayerTop(1) < 0.0 && s.XLayerBottom(1) <= 0.0) {
         Stop_Top_Layer_Above_Pile_Head();
+        return false;
+    }
+    if (Overlaps_Layer_Above(L)) {
+        Stop_Layers_Overlap(L);
         return false;
     }
     const int top_point = 2 * L - 1;

@@ -217,13 +217,9 @@ void Run_Stages() {
         return;
     }
     Start_Input_Lines();
-    std::string first_line;
-    const bool readable = Read_Next_Line(first_line);
+    if (!Read_Edition_Tag()) return;
+    Read_Input_Data();
     if (Error_Stop()) return;
-    if (readable && First_Item_As_Tag(first_line) == "TOVAKP7") {
-        Read_Input_Data();
-        if (Error_Stop()) return;
-    }
     Message_Input_Completed();
 
     if (US()) RunStatus.b_Units_Converted = false;

@@ -92,8 +92,10 @@ void Store_Moment_Curvature_Results() {
             Stop_With_File_Error(46, "The output file cannot be created: " + path);
             return;
         }
+        // The table holds inch-pounds; the record, like its label, the
+        // section's own unit (inch-kips).
         if (us) m.NominalMomentCapacity(s, t) = w.ThrustMomentCapacity(t) * 1000.0;
-        Write_Plot_Record_4b(points, w.SectionThrust(t), m.NominalMomentCapacity(s, t), s);
+        Write_Plot_Record_4b(points, w.SectionThrust(t), w.ThrustMomentCapacity(t), s);
         for (int i = 1; i <= points; ++i) {
             m.CurveMoment(s, t, i) = w.BendingMoment(i, t);
             m.CurveEI(s, t, i) = w.BendingStiffness(i, t);

@@ -12,10 +12,12 @@
 ** capacity the largest moment.
 **
 ** Units: the tables end in kip units with US customary input, like those of
-** computed sections; the plot records show the values as entered, before
-** that conversion. The thrust list holds kips in US customary runs (the
-** lateral analysis looks the tables up with the thrust in kips), so the
-** entered pound thrusts are brought to kips when they replace it.
+** computed sections; the plot records show the curve points as entered,
+** before that conversion, and the capacity in the unit of their label
+** (inch-kips in US customary runs). The thrust list holds kips in US
+** customary runs (the lateral analysis looks the tables up with the thrust
+** in kips), so the entered pound thrusts are brought to kips when they
+** replace it.
 **
 ** Degenerate curves the input reader lets through: a curve without an
 ** interval to spread over (no point, or one point of moment 0) would divide
@@ -171,10 +173,13 @@ void Compute_User_EI_Curves() {
         m.NominalMomentCapacity(s, t) = Largest_Moment(s, t, N);
     }
 
-    // The plot records carry the entered units; the thrust is the list's.
+    // The curve points go to the plot as entered; the thrust is the list's
+    // and the capacity is in the unit of the record's label (inch-kips in US
+    // customary units, where the moments are entered in inch-pounds).
     for (int t = 1; t <= curves; ++t) {
         const int N = m.i_Curve_Points(s, t);
-        Write_Plot_Record_4_Input_MEI(N, AxialThrustList.AxialThrust(t), m.NominalMomentCapacity(s, t), s);
+        const double capacity = m.NominalMomentCapacity(s, t) / (us ? kPoundsPerKip : 1.0);
+        Write_Plot_Record_4_Input_MEI(N, AxialThrustList.AxialThrust(t), capacity, s);
         for (int p = 1; p <= N; ++p)
             Write_Plot_Record_5_User(m.CurveMoment(s, t, p), m.CurveEI(s, t, p), m.CurveCurvature(s, t, p), s, t, p);
     }

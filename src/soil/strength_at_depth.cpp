@@ -7,6 +7,9 @@
 ** two layers: from the side that is cohesive or rock, the mean when both are
 ** of the same one of these classes, the mean of the rock's qu and twice the
 ** clay's c when a clay meets a rock; at the pile tip the upper layer's value.
+** On the edge of a gap between two layers the value is the edge point's.
+** Layers that overlap are refused when they are read; the lookup stops with
+** status 999 should such data reach it.
 */
 #include "soil/strength_at_depth.h"
 
@@ -144,7 +147,7 @@ void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int laye
     Write_Layout(Report, "(/)");
     List_Line("Internal error in function C (undrained shear strength)");
     List_Line("The layer interface cannot be located");
-    List_Line("Please contact Halvex for support");
+    List_Line("Please report this engine fault to Tovak support");
     Write_Layout(Report, "()");
     List_Line("Elevation             = ", x);
     List_Line(rock ? "b_XElevAtLayerInterface         = " : "b_AtInterface         = ", true);
@@ -159,6 +162,23 @@ void Stop_Interface_Not_Found(StrengthKind kind, double x, bool at_tip, int laye
     List_Line("DABS(X-XLayerBottom(KTOP))    = ", std::fabs(x - bottom));
     List_Line("DABS(X-XLayerTop(KBOT))    = ", std::fabs(x - top));
     Stop_With_Error_Code("RUN00999", 999);
+}
+
+// The interior layer point within the tolerance of depth x that lies on the
+// edge of a gap between two consecutive layers (the bottom of the upper one,
+// or the top of the lower one entered below it); 0 when there is none.
+int Gap_Edge_Point(double x) {
+    const SoilLayerTableRecord& layers = SoilLayerTable;
+    const LayerPointArray& D = layers.XPointDepth;
+    const int N = std::clamp(layers.i_Number_of_Layer_Points, 0, kMaxLayerPoints);
+    const double tol = kStrengthTolerance;
+    for (int k = 2; k <= N - 1; ++k) {
+        if (std::fabs(x - D(k)) > tol) continue;
+        // Points 2L and 2L + 1 are the bottom of layer L and the top of L + 1.
+        const int bottom = k % 2 == 0 ? k : k - 1;
+        if (D(bottom + 1) - D(bottom) > tol) return k;
+    }
+    return 0;
 }
 
 double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) {
@@ -203,6 +223,12 @@ double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) 
             j = m;
             break;
         }
+    // On the edge of a gap between two layers (the run bridges it from the
+    // upper layer's bottom value to the lower layer's top value) the value
+    // is the edge point's own, the end of that bridge.
+    if (j == 0) {
+        if (const int k = Gap_Edge_Point(x); k != 0) return v(k);
+    }
     // The point found lies at or above the interior point within the
     // tolerance, so i < N and point i + 1 exists.
     if (j == 0 || i >= N) {

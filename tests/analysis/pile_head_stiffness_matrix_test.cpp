@@ -1,7 +1,7 @@
 // Pile-head stiffness matrix of whole runs: the elastic pipe on a uniform
 // elastic subgrade against the stiffnesses of a long beam on an elastic
-// foundation, the step series of both spacings, and a step whose head does
-// not move.
+// foundation, the step series of both spacings, a step whose head does not
+// move, and a run with soil movement.
 #include <cmath>
 #include <string>
 
@@ -160,6 +160,63 @@ TEST(PileHeadStiffnessMatrix, StepWithoutHeadMovementIsRuntimeError53) {
         EXPECT_EQ(r.report.find("Not-a-Number"), std::string::npos);
         EXPECT_TRUE(test::Plot_Records(r, "Line 15:").empty());
     }
+}
+
+// A stiffness is the head reaction per unit head movement; moving soil loads
+// the pile with its head held still, so a run with a soil-movement profile
+// stops with run-time error 62 before the first stiffness step (the step at
+// zero head deflection moved the head with the soil, K33 8.9e11 instead of
+// 1.28e9). The load case and summary before it are those of the same run
+// without the stiffness matrix; the same pile without soil movement gives the
+// head stiffnesses of the beam on its elastic foundation.
+TEST(PileHeadStiffnessMatrix, SoilMovementStopsWithError62BeforeTheFirstStep) {
+    const std::string dir = "repro/stiffness-matrix-with-soil-movement/";
+    const std::string moved = test::Test_Data(dir + "in.dat");
+    const auto r = test::Run_Input(moved);
+    EXPECT_EQ(r.status, 262);
+    const std::string block =
+        "\n\n**** Runtime Error No. 62 ****\n\n"
+        "Problem:  The pile-head stiffness matrix cannot be computed with lateral soil\n"
+        "          movement. A pile-head stiffness is the reaction of the pile head per\n"
+        "          unit movement of the head; the moving soil loads the pile even at zero\n"
+        "          head movement, so the reactions of the stiffness steps would not be\n"
+        "          stiffnesses.\n\n"
+        "Solution: Compute the pile-head stiffness matrix in a run without soil movement\n"
+        "          (UseSoilMovement NO).\n";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), "Tovak ended prematurely due to runtime error number RUN00062"));
+    EXPECT_EQ(r.messages.find("Computing pile response for pile-head stiffness case"), std::string::npos);
+    EXPECT_TRUE(test::Plot_Records(r, "Line 14:").empty());
+    EXPECT_TRUE(test::Plot_Records(r, "Line 15:").empty());
+
+    std::string plain = moved;
+    plain.replace(plain.find("ComputeKmatrix YES"), 18, "ComputeKmatrix NO");
+    plain.erase(plain.find("FOUNDATION STIFFNESS"), plain.find("END") - plain.find("FOUNDATION STIFFNESS"));
+    const auto without_matrix = test::Run_Input(plain);
+    ASSERT_EQ(without_matrix.status, 0) << without_matrix.messages;
+    for (const char* label : {"Line 10(", "Line 13:"}) {
+        SCOPED_TRACE(label);
+        EXPECT_FALSE(test::Plot_Records(r, label).empty());
+        EXPECT_EQ(test::Plot_Records(r, label), test::Plot_Records(without_matrix, label));
+    }
+
+    // The control: 60 ft (720 in.), EI = 4e6 psi x 16286.01632 in^4, springs
+    // 100 pci x 24 in. The exact finite pile with a free tip gives the head
+    // stiffnesses; 100 increments (beta h = 0.07) hold them to 1 %.
+    const auto control = test::Run_Input(test::Test_Data(dir + "without_soil_movement/in.dat"));
+    ASSERT_EQ(control.status, 0) << control.messages;
+    const auto rec = Stiffness_Records(control);
+    ASSERT_EQ(rec.size(), 1u);
+    const double EI = 4.0e6 * 16286.01632, k = 100.0 * 24.0;
+    test::BeamOnFoundation deflected(EI, k, 0.0, 720.0), rotated(EI, k, 0.0, 720.0);
+    deflected.Solve(test::Deflection_Is(1.0), test::Slope_Is(0.0), test::Moment_Is(0.0), test::Shear_Is(0.0));
+    rotated.Solve(test::Deflection_Is(0.0), test::Slope_Is(1.0), test::Moment_Is(0.0), test::Shear_Is(0.0));
+    EXPECT_NEAR(rec[0].K22 / std::fabs(deflected.Shear(0.0)), 1.0, 0.01);
+    EXPECT_NEAR(rec[0].K32 / std::fabs(deflected.Moment(0.0)), 1.0, 0.01);
+    EXPECT_NEAR(rec[0].K23 / std::fabs(rotated.Shear(0.0)), 1.0, 0.01);
+    EXPECT_NEAR(rec[0].K33 / std::fabs(rotated.Moment(0.0)), 1.0, 0.01);
+    EXPECT_NEAR(rec[0].K33, 1.28e9, 0.01e9);
 }
 
 // Codes the analysis does not know stop the run with run-time error 54 before

@@ -101,7 +101,7 @@ TEST(Records, RunKeepsWhatItDoesNotWrite) {
     MomentCurvatureTables.CurveEI(2, 3, 4) = 1.5e9;
     TitleLines.TitleLine(1) = "left by an earlier call";
     const test::RunResult r = test::Run_Input("TOVAKP6\n");
-    EXPECT_EQ(r.status, 117);
+    EXPECT_EQ(r.status, 185);
     EXPECT_EQ(SoilLayerTable.i_Number_of_Layers, 7);
     EXPECT_EQ(MomentCurvatureTables.CurveEI(2, 3, 4), 1.5e9);
     EXPECT_EQ(TitleLines.TitleLine(1).trimmed(), "left by an earlier call");

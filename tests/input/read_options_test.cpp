@@ -232,6 +232,10 @@ TEST(ReadOptions, LinesThatCannotFailAndSideEffects) {
          [] { EXPECT_EQ(RunOptions.NumberOfCycles, 0.0); }},
         {"only columns 15 to 20 are the field", {{8, "Loading CYCLIC  5000 and a remark"}},
          [] { EXPECT_EQ(RunOptions.NumberOfCycles, 5000.0); }},
+        {"a count ending in column 20, a note after a blank", {{8, "Loading CYCLIC    20 cycles"}},
+         [] { EXPECT_EQ(RunOptions.NumberOfCycles, 20.0); }},
+        {"a tab after the field ends the count", {{8, "Loading CYCLIC    20\t7"}},
+         [] { EXPECT_EQ(RunOptions.NumberOfCycles, 20.0); }},
         {"p-y modifiers YES presets one point", {{6, "UsePYModifiers YES"}},
          [] { EXPECT_EQ(PyModifierProfile.i_Modifier_Points, 1); }},
         {"interaction code Eurocode2", {{16, "ComputeInteraction YES\nDesignCode Eurocode2"}},
@@ -262,6 +266,28 @@ TEST(ReadOptions, MalformedCycleFieldIsError80) {
     const test::RunResult r = Run_Options({{8, "Loading STATIC  1x  "}});
     EXPECT_EQ(r.status, 180);
     EXPECT_TRUE(Has_Line(r.report_lines(), "          Loading STATIC  1x  "));
+}
+
+// A count whose characters go on past column 20 without a blank would lose
+// its last digits to the fixed field (20 one column to the right read as 2):
+// error 80 quoting the line and saying where the count ends.
+TEST(ReadOptions, CycleCountRunningPastColumn20IsError80) {
+    for (const std::string line : {"Loading CYCLIC     20", "Loading STATIC 1234567", "Loading CYCLIC    2.5",
+                                   "Loading CYCLIC   10000"}) {
+        SCOPED_TRACE(line);
+        const test::RunResult r = Run_Options({{8, line}});
+        EXPECT_EQ(r.status, 180);
+        const std::vector<std::string> block = {
+            "**** Input Data Error No. 80 ****",
+            "",
+            "Problem:  The number of cycles on line 16 of the input data file runs past column 20:",
+            "          " + line,
+            "          The loading-type line holds the number of cycles in columns 15 to 20.",
+            "Solution: Write the number of cycles within columns 15 to 20 of that line.",
+        };
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << r.messages;
+    }
 }
 
 }  // namespace

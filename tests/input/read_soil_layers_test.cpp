@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/run_options.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/user_py_curves.h"
 #include "input/read_soil_layers.h"
@@ -279,6 +281,60 @@ TEST_F(SoilLayers, TopLayerWhollyAbovePileHeadIsError61) {
         }
         TearDown();
     }
+}
+
+// A layer whose top lies above the bottom of the layer before it, by more
+// than the 1e-6 (in the units of computation: inches when the depths are
+// feet) the depth lookups allow, stops at its layer line with input-data
+// error 86; a gap, a shared boundary and round-off pass.
+TEST_F(SoilLayers, LayerStartingAboveTheBottomOfTheOneBeforeIsError86) {
+    struct Case {
+        const char* name;
+        int units;
+        const char* second_top;  // layer 1 runs from 0 to 20
+        int status;
+    };
+    const Case cases[] = {
+        {"US overlap of 5 ft", kUnitsUS, "15", 186},
+        {"US overlap of 10 ft", kUnitsUS, "10", 186},
+        {"US overlap of 1e-6 ft (12e-6 in)", kUnitsUS, "19.999999", 186},
+        {"US overlap of 5e-8 ft (0.6e-6 in)", kUnitsUS, "19.99999995", 0},
+        {"US shared boundary", kUnitsUS, "20", 0},
+        {"US gap", kUnitsUS, "25", 0},
+        {"SI overlap of 2e-6 m", kUnitsSI, "19.999998", 186},
+        {"SI overlap of 0.5e-6 m", kUnitsSI, "19.9999995", 0},
+    };
+    const std::string clay = "110 400 0.02\n110 400 0.02\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoilLayerTable = SoilLayerTableRecord{};
+        RunOptions.IUNITS = c.units;
+        Open_Input("3\n1 0 20\n" + clay + "1 " + c.second_top + " 40\n" + clay + "1 40 60\n" + clay);
+        Read_Soil_Layers();
+        EXPECT_EQ(RunStatus.i_Error_Status, c.status);
+        if (c.status != 0) {
+            // Stopped at the second layer line: nothing of layer 2's points.
+            EXPECT_EQ(Input_Line_Number(), 5);
+            EXPECT_EQ(SoilLayerTable.i_Number_of_Layer_Points, 0);
+            EXPECT_EQ(SoilLayerTable.CohesionOrQu(3), 0.0);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SoilLayers, Error86BlockNamesBothLayersAndTheirDepths) {
+    RunOptions.IUNITS = kUnitsUS;
+    Open_Input("2\n1 0 20\n110 400 0.02\n110 400 0.02\n6 15 30.5\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(RunStatus.i_Error_Status, 186);
+    const std::string block =
+        "\n\n**** Input Data Error No. 86 ****\n\n"
+        "Problem:  Soil layer 2 starts at 15 ft, above the bottom of soil layer 1 at 20 ft;\n"
+        "          the two layers overlap (line 5 of the input data file).\n"
+        "Solution: Start each soil layer at or below the bottom of the layer above it.\n";
+    EXPECT_NE(Messages().find(block), std::string::npos) << Messages();
+    EXPECT_NE(Report_Text().find(block), std::string::npos) << Report_Text();
+    EXPECT_NE(Report_Text().find("Tovak ended prematurely due to input error number INP00086"), std::string::npos);
 }
 
 TEST_F(SoilLayers, Error61BlockInBothFiles) {

@@ -170,24 +170,74 @@ TEST(RunControl, MissingRunFilesStopOrderly) {
     }
 }
 
-TEST(RunDriver, OtherEditionTagReadsNothingAndEndsWithError17) {
-    RunResult r = test::Run_Input("TOVAKP6\nTITLE\nsomething\nEND\n");
-    EXPECT_EQ(r.status, 117);
-    const std::vector<std::string> m = r.message_lines();
-    EXPECT_FALSE(Has_Line(m, "Input of data begun"));
-    ASSERT_GE(m.size(), 2u);
-    EXPECT_EQ(m[0], "Input of data completed");
-    EXPECT_EQ(m[1], "");
-    const std::vector<std::string> block = {
-        "", "", "**** Input Data Error No. 17 ****", "",
-        "The number of points to define the pile properties is 2 to 40, not the input value of          0", ""};
-    const std::vector<std::string> rep = r.report_lines();
-    EXPECT_EQ(Lines_From(rep, "**** Input Data Error No. 17 ****", 4),
-              std::vector<std::string>(block.begin() + 2, block.end()));
-    EXPECT_TRUE(Has_Line(rep, "Tovak ended prematurely due to input error number INP00017"));
-    EXPECT_EQ(rep.back(), "");
-    EXPECT_EQ(rep[rep.size() - 2], "The analysis ended due to input error No. 17.");
-    EXPECT_FALSE(Has_Line(rep, "The analysis ended normally. "));
+// A first line without the edition tag stops the run before anything is
+// read, with input-data error 85 quoting the tag found; a first line whose
+// first item is the tag reads on whatever follows the item.
+TEST(RunDriver, FirstLineWithoutTheEditionTagStopsWithError85) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string found;  // the end of the first problem line
+    };
+    const Case cases[] = {
+        {"previous edition", "TOVAKP6\nTITLE\nsomething\nEND\n", "begins with \"TOVAKP6\","},
+        {"sections without the tag", "TITLE\nsomething\nEND\n", "begins with \"TITLE\","},
+        {"tag in lower case", "tovakp7\nEND\n", "begins with \"tovakp7\","},
+        {"blank first line", "   \nTOVAKP7\nEND\n", "is blank,"},
+        {"no line after the byte-order mark", "\xEF\xBB\xBF", "is blank,"},
+        {"byte-order mark, then another tag", "\xEF\xBB\xBFTOVAKP8 new\nEND\n", "begins with \"TOVAKP8\","},
+        {"UTF-16 text", std::string("\xFF\xFET\0O\0V\0A\0K\0P\0" "7\0\n\0", 18), "begins with \"??T?O?V?A?K?P?7?\","},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 185);
+        const std::vector<std::string> block = {
+            "**** Input Data Error No. 85 ****",
+            "",
+            "Problem:  The first line of the input data file " + c.found,
+            "          not with the edition tag TOVAKP7, so the file is not read.",
+            "Solution: Make the first line of the input data file the edition tag TOVAKP7,",
+            "          followed by the sections of the input data.",
+        };
+        const std::vector<std::string> m = r.message_lines();
+        const std::vector<std::string> rep = r.report_lines();
+        EXPECT_EQ(Lines_From(m, block[0], 6), block);
+        EXPECT_EQ(Lines_From(rep, block[0], 6), block);
+        EXPECT_FALSE(Has_Line(m, "Input of data begun"));
+        EXPECT_FALSE(Has_Line(m, "Input of data completed"));
+        EXPECT_TRUE(Has_Line(rep, "Tovak ended prematurely due to input error number INP00085"));
+        EXPECT_EQ(rep[rep.size() - 2], "The analysis ended due to input error No. 85.");
+        EXPECT_EQ(r.plot, "");
+    }
+    // The tag as the first item, cut to seven characters, and the rest of
+    // the line not read: these files are read (and stop later, on the pile
+    // properties that END leaves unset).
+    for (const char* first : {"TOVAKP7", "  TOVAKP7 Tovak input", "TOVAKP7,2026", "TOVAKP7/x"}) {
+        SCOPED_TRACE(first);
+        RunResult r = test::Run_Input(std::string(first) + "\nEND\n");
+        EXPECT_EQ(r.status, 117);
+        EXPECT_TRUE(Has_Line(r.message_lines(), "Input of data completed"));
+    }
+}
+
+// In a later call a first line without the tag stops the same way, instead
+// of analysing the previous call's data once more (its US customary depths
+// converted a second time: a 60 ft pile echoed as 720 ft).
+TEST(RunDriver, LaterCallWithoutTheEditionTagAnalysesNothing) {
+    const std::string example = test::Read_File(std::string(TOVAK_EXAMPLES_DIR) + "/free-head-pile/free-head-pile.dat");
+    RunDirectory d;
+    d.Write_Standard_Names();
+    d.Write_MEI_Names("mei-1.out\n");
+    d.Write_Input(example);
+    ASSERT_LE(d.Run().status, 0);
+    d.Write_Input("TOVAKP6" + example.substr(example.find('\n')));
+    const RunResult r = d.Run();
+    EXPECT_EQ(r.status, 185);
+    EXPECT_TRUE(Has_Line(r.message_lines(), "Problem:  The first line of the input data file begins with \"TOVAKP6\","));
+    EXPECT_EQ(r.report.find("Pile Structural Properties and Geometry"), std::string::npos);
+    EXPECT_EQ(r.report.find("Computed Values of Pile Loading and Deflection"), std::string::npos);
+    EXPECT_EQ(r.plot, "");
 }
 
 TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
@@ -260,7 +310,7 @@ TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
 
 TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
     Register_Warning(-316);
-    RunResult r = test::Run_Input("TOVAKP6\n");
+    RunResult r = test::Run_Input("TOVAKP7\nEND\n");
     EXPECT_EQ(r.status, 117);
     EXPECT_EQ(r.messages.find("warning"), std::string::npos);
     EXPECT_EQ(r.report.find("Summary of Warning Messages"), std::string::npos);
@@ -269,7 +319,7 @@ TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
 TEST(RunDriver, RepeatedCallsInOneProcessReplaceTheRunFiles) {
     RunDirectory d;
     d.Write_Standard_Names();
-    d.Write_Input("TOVAKP6\n");
+    d.Write_Input("TOVAKP7\nEND\n");
     RunResult first = d.Run();
     RunResult second = d.Run();
     EXPECT_EQ(first.status, 117);

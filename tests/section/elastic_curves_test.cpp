@@ -143,7 +143,8 @@ TEST_F(ElasticCurves, ElasticPlasticCurveInSiUnits) {
               "Moment-curvature properties were derived from elastic-plastic section properties");
 }
 
-// US elastic-plastic: the tables in kips, the capacity in pound units.
+// US elastic-plastic: the tables in kips, the capacity in pound units, and
+// Line 4a gives it in the inch-kips of its label.
 TEST_F(ElasticCurves, ElasticPlasticCurveInUsUnitsIsStoredInKips) {
     Set_Units(kUnitsUS);
     Set_Section(1, kElasticPlasticSection, 29.0e6, 100.0, 1.5e6);
@@ -157,6 +158,7 @@ TEST_F(ElasticCurves, ElasticPlasticCurveInUsUnitsIsStoredInKips) {
     EXPECT_EQ(Count_Containing(Lines(Plot), "Line 4a : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. "
                                             "Moment Cap. (in-kip) for elastic-plastic EI at top of section"),
               1);
+    EXPECT_TRUE(Lines(Plot)[1].starts_with("  150            0.0000000E+00  1.5000015E+03")) << Lines(Plot)[1];
 }
 
 // Section 2 writes no thrust-count record; an LRFD run takes its curves'

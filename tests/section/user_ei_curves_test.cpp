@@ -172,7 +172,8 @@ TEST_F(UserEICurves, PlotRecordsAndReportNoteInSiUnits) {
 // stiffnesses (inch-pounds, pound-square-inches); the thrust list, and so
 // Line 4, holds the entered 50,000 lb as 50 kips, the unit of the list the
 // lateral analysis looks the tables up with; the tables end in kip units,
-// the capacity in inch-pounds.
+// the capacity in inch-pounds, which Line 4 gives in the inch-kips of its
+// label.
 TEST_F(UserEICurves, UsCurvesEndInKipsAndTheThrustInKips) {
     RunOptions.IUNITS = kUnitsUS;
     AxialThrustList.i_Number_of_Thrusts = 3;
@@ -190,7 +191,7 @@ TEST_F(UserEICurves, UsCurvesEndInKipsAndTheThrustInKips) {
     EXPECT_EQ(m.CurveMoment(1, 1, 75), 1000.0);
     EXPECT_EQ(m.NominalMomentCapacity(1, 1), 2.0e6);
     const std::vector<std::string> plot = Lines(Plot);
-    EXPECT_EQ(plot[1], At_Column("  149            5.0000000E+01  2.0000000E+06", 81,
+    EXPECT_EQ(plot[1], At_Column("  149            5.0000000E+01  2.0000000E+03", 81,
                                  "Line 4 : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
                                  "(in-kips) for input M-EI pile, Section 1"));
     EXPECT_TRUE(plot[150].starts_with("  2.0000000E+06  2.0000000E+09  1.0000000E-03")) << plot[150];

@@ -178,17 +178,32 @@ TEST_F(StrengthAtDepth, ZeroDepthIncrement) {
               std::string::npos);
 }
 
+// A gap between two layers is bridged from the upper layer's bottom value
+// to the lower layer's top value; a depth on the lower edge of the gap (the
+// lower layer's top as entered, on no boundary of two layers) takes that
+// layer's top value, the end of the bridge, wherever the nodes fall.
+TEST_F(StrengthAtDepth, GapBetweenLayersIsBridgedToItsLowerEdge) {
+    Set_Layers({{kSoftClay, 0, 100, 200, 400}, {kSoftClay, 120, 240, 500, 600}});
+    SoilLayerTable.XLayerTop(2) = 100.0;  // the tops are made contiguous
+    EXPECT_DOUBLE_EQ(fn_c(110.0), 450.0);
+    EXPECT_DOUBLE_EQ(fn_c(120.0), 500.0);
+    EXPECT_DOUBLE_EQ(fn_c(120.0 + 0.5e-6), 500.0);
+    EXPECT_NEAR(fn_c(119.99), 500.0, 0.1);
+    EXPECT_DOUBLE_EQ(fn_c(180.0), 550.0);
+    EXPECT_EQ(RunStatus.i_Error_Status, 0);
+}
+
 TEST_F(StrengthAtDepth, DiagnosticDumps) {
     // Sand over sand: run-time error 30 (code RUN00024), report only.
     Set_Layers({{kSand, 0, 120, 0, 0}, {kSand, 120, 240, 0, 0}});
     fn_c(120.0);
     EXPECT_EQ(RunStatus.i_Error_Status, 230);
-    // A gap between the layers: the lower layer's top point lies on no
-    // boundary of two consecutive layers.
+    // Overlapping layers (which the reader refuses): the lower layer's top
+    // point lies inside the upper layer, on no boundary of two layers.
     RunStatus.i_Error_Status = 0;
-    Set_Layers({{kSoftClay, 0, 100, 200, 400}, {kSoftClay, 120, 240, 500, 600}});
-    SoilLayerTable.XLayerTop(2) = 100.0;  // the tops are made contiguous
-    fn_c(120.0);
+    Set_Layers({{kSoftClay, 0, 120, 200, 400}, {kSoftClay, 100, 240, 500, 600}});
+    SoilLayerTable.XLayerTop(2) = 120.0;  // the tops are made contiguous
+    fn_c(100.0);
     EXPECT_EQ(RunStatus.i_Error_Status, 999);
     const std::string r = Report_Text();
     EXPECT_NE(r.find("\n\n  ***** Runtime Error No. 30 *****\n"), std::string::npos);
@@ -200,7 +215,7 @@ TEST_F(StrengthAtDepth, DiagnosticDumps) {
     EXPECT_NE(r.find("  i_SoilLayer_py_Type(JBOT/2)          =            5\n"), std::string::npos);
     EXPECT_NE(r.find("Tovak ended prematurely due to runtime error number RUN00024"), std::string::npos);
     EXPECT_NE(r.find("\n\n Internal error in function C (undrained shear strength)\n"
-                     " The layer interface cannot be located\n Please contact Halvex for support\n\n"),
+                     " The layer interface cannot be located\n Please report this engine fault to Tovak support\n\n"),
               std::string::npos);
     EXPECT_NE(r.find(" Layer index above     =            2\n Layer index below     =            3\n"),
               std::string::npos);

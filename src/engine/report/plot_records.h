@@ -23,7 +23,8 @@ void Write_Plot_Record_3(int number_of_thrusts, ThrustCountForm form);
 void Write_Plot_Record_3a(int number_of_thrusts);  // elastic-plastic section
 void Write_Plot_Record_3d(int number_of_thrusts);  // elastic section
 
-// 4b, 4 (input M-EI), 4a, 4 (elastic): points of a curve, thrust, nominal moment capacity.
+// 4b, 4 (input M-EI), 4a, 4 (elastic): points of a curve, thrust, nominal moment capacity;
+// the thrust and capacity in the units of the label (kips and inch-kips, or kN and kN-m).
 // The elastic and elastic-plastic records take the US label when `us` is
 // set: those sections go by the section stage's units code, not IUNITS.
 void Write_Plot_Record_4b(int points, double thrust, double moment_capacity, int section);
