@@ -12,10 +12,20 @@
 #include "input/bar_circle.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_input.h"
 
 namespace tovak {
 namespace {
+
+// The yield stress and modulus lines of the bars.
+bool Read_Bar_Steel(PileSectionRecord& s) {
+    if (!Read_Free_Format({s.RebarYieldStress}) ||
+        !In_Physical_Range("yield stress of the bars", s.RebarYieldStress, PhysicalQuantity::SteelStress))
+        return false;
+    return Read_Free_Format({s.RebarModulus}) &&
+           In_Physical_Range("elastic modulus of the bars", s.RebarModulus, PhysicalQuantity::SteelModulus);
+}
 
 bool Bars_Fit(long long bars) {
     if (bars <= kMaxBars) return true;
@@ -25,8 +35,7 @@ bool Bars_Fit(long long bars) {
 
 void Read_Bar_Circle(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = true;
-    if (!Read_Free_Format({s.RebarYieldStress})) return;
-    if (!Read_Free_Format({s.RebarModulus})) return;
+    if (!Read_Bar_Steel(s)) return;
     int bundles = 0;
     int per_bundle = 0;
     if (!Read_Free_Format({bundles})) return;
@@ -61,8 +70,7 @@ void Read_Bar_Circle(PileSectionRecord& s) {
 
 void Read_Noncircular_Bars(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = false;
-    if (!Read_Free_Format({s.RebarYieldStress})) return;
-    if (!Read_Free_Format({s.RebarModulus})) return;
+    if (!Read_Bar_Steel(s)) return;
     int bars = 0;
     if (!Read_Free_Format({bars})) return;
     if (!Bars_Fit(bars)) return;

@@ -48,7 +48,9 @@ TEST_F(NonFiniteNetTest, NotesFileLineAndColumnsOfTheFirstField) {
 }
 
 TEST_F(NonFiniteNetTest, FiniteValuesIntegersAndUnwrittenTextsAreNotNoted) {
-    Write_Layout(Plot, "(I5,ES15.7,F10.3,A)", 3, 1e300, -0.0, "NaN");
+    // 1e300 does not fit ES15.7: asterisks, which the report keeps as they are.
+    Write_Layout(Report, "(I5,ES15.7,F10.3,A)", 3, 1e300, -0.0, "NaN");
+    Write_Layout(Plot, "(I5,ES15.7,F10.3,A)", 3, 1e99, -0.0, "NaN");
     Print_Real_Number(std::numeric_limits<double>::max(), 14);
     End_Output_Line();
     (void)Format_Layout_Of("(F10.3)", kNaN);  // formatted, not written
@@ -85,6 +87,37 @@ TEST_F(NonFiniteNetTest, MomentVersusEIFileIsNamed) {
     EXPECT_EQ(NonFiniteFields.FirstFileName.trimmed(), path);
     EXPECT_EQ(NonFiniteFields.i_First_Line, 2);
     EXPECT_EQ(NonFiniteFields.i_First_Column, 16);
+}
+
+// A host reads the numbers of the plot and moment-versus-EI files: a finite
+// number printed there as asterisks is noted like one that is not finite,
+// integers included; in the report asterisks stay unnoted.
+TEST_F(NonFiniteNetTest, AsterisksOfThePlotAndMomentVersusEIFilesAreNoted) {
+    Write_Layout(Report, "(ES15.7,I3,F6.1)", 1e300, 12345, 1e9);
+    EXPECT_EQ(Non_Finite_Field_Count(), 0);
+    Write_Layout(Plot, "(F10.3)", 1.0);
+    Write_Layout(Plot, "(F10.3,ES15.7,F6.1)", 2.0, -1e305, 1e9);
+    EXPECT_EQ(Non_Finite_Field_Count(), 1);
+    EXPECT_EQ(NonFiniteFields.i_First_Channel, Plot);
+    EXPECT_EQ(NonFiniteFields.i_First_Line, 2);
+    EXPECT_EQ(NonFiniteFields.i_First_Column, 11);
+    EXPECT_EQ(NonFiniteFields.i_First_Width, 15);
+    EXPECT_TRUE(NonFiniteFields.b_First_Starred);
+    EXPECT_EQ(Lines(Plot)[1], "     2.000" + std::string(21, '*'));
+
+    const std::string path = (dir_.path() / "mei-1.out").string();
+    ASSERT_TRUE(Open_Output_Channel(MEIReport, path));
+    Write_Layout(MEIReport, "(I3,ES15.8)", 12345, 1.0);
+    Close_Channel(MEIReport);
+    EXPECT_EQ(Non_Finite_Field_Count(), 2);
+
+    Stop_On_Non_Finite_Field();
+    EXPECT_EQ(RunStatus.i_Error_Status, 260);
+    const std::vector<std::string> messages = Lines(Message);
+    ASSERT_GE(messages.size(), 7u);
+    EXPECT_EQ(messages[4], "Problem:  A computed value too large for its field (asterisks) was written to the");
+    EXPECT_NE(messages[5].find("plot.out, line 2, columns 11 to 25."), std::string::npos) << messages[5];
+    EXPECT_EQ(messages[6], "          Number of such values written by this run: 2");
 }
 
 // The status rule: no error and warnings alike become error 60 when a field
