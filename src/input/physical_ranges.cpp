@@ -48,7 +48,7 @@ constexpr std::array<Range, 10> kRanges = {{
     {"", "", 1.0e-6, 1.0e6, 1.0e-6, 1.0e6, Below::Refused, false},               // Multiplier
     {"in", "mm", 1.0e-3, kNone, 0.0254, kNone, Below::Zero, false},              // AggregateSize
     {"", "", 1.0e-3, 1.0, 1.0e-3, 1.0, Below::NotPositive, false},               // ResistanceFactor
-    {"in-lb", "kN-m", 1.0, 1.0e12, 1.0e-4, 1.1e5, Below::NotPositive, false},    // MomentCapacity
+    {"in-lb", "kN-m", 1.0, 1.0e12, 1.0e-4, 1.1e8, Below::NotPositive, false},    // MomentCapacity
 }};
 
 struct Bounds {
@@ -67,7 +67,8 @@ std::string Range_Text(const Range& r, const Bounds& b) {
     if (r.below == Below::Zero) text = "0, or ";
     if (r.below == Below::NotPositive) text = "0 or less, or ";
     if (r.magnitude) text += "a magnitude ";
-    if (b.low == -kNone || (b.low == 0.0 && r.magnitude)) return text + "of at most " + Format_Shortest(b.high) + b.unit;
+    if (b.low == -kNone || (b.low == 0.0 && r.magnitude))
+        return text + (r.magnitude ? "of at most " : "at most ") + Format_Shortest(b.high) + b.unit;
     if (b.high == kNone) return text + "at least " + Format_Shortest(b.low) + b.unit;
     return text + "from " + Format_Shortest(b.low) + " to " + Format_Shortest(b.high) + b.unit;
 }

@@ -33,8 +33,8 @@ const std::string kConcrete =
 
 // Eight #8 bars on a circle: yield stress, modulus, bundles, bars per
 // bundle, diameter, area, cover, cage offset.
-std::string Bars(const std::string& fy, const std::string& area) {
-    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + fy + "\n29000000\n8\n1\n1.0\n" + area +
+std::string Bars(const std::string& fy, const std::string& area, const std::string& E = "29000000") {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + fy + "\n" + E + "\n8\n1\n1.0\n" + area +
            "\n3\n0\n";
 }
 
@@ -141,10 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bar area near the largest number", Casing_Shaft("0.5", "1e300"), 183, "total area of the bars of pile section 1 is 8e+300 sq. in.;"},
         Case{"bar area of 0", Casing_Shaft("0.5", "0"), 183,
              "area of bar 1 of pile section 1 is 0 sq. in.;"},
-        Case{"bar yield stress above the modulus", "1\n1\n40\n36\n" + kConcrete + Bars("3e7", "0.79"), 183,
-             "yield stress of the bars of pile section 1 is 3e+07 psi;"},
-        Case{"pipe yield stress near the largest number", kPipe + "1.797e308\n29000000\n", 183,
-             "yield stress of the pipe of pile section 1 is 1.797e+308 psi;"},
+        // Within the physical ranges of stresses and moduli (error 84 beyond
+        // them), a yield stress at or above the modulus is no steel.
+        Case{"bar yield stress above the modulus", "1\n1\n40\n36\n" + kConcrete + Bars("6e6", "0.79", "5e6"), 183,
+             "yield stress of the bars of pile section 1 is 6e+06 psi;"},
+        Case{"pipe yield stress at the modulus", kPipe + "5e6\n5e6\n", 183,
+             "yield stress of the pipe of pile section 1 is 5e+06 psi;"},
         Case{"negative void of a hollow pile", Prestressed("6\n40\n24\n-2\n", "8", "0.2", "0"), 183,
              "void diameter of pile section 1 is -2 in;"},
         Case{"void as wide as the pile", Prestressed("10\n40\n24\n24\n", "8", "0.2", "1"), 183,

@@ -68,6 +68,7 @@ constexpr const char* kPipe = "repro/pipe-yield-1e305-asterisks-at-status0/in.da
 constexpr const char* kShaft = "repro/aggregate-size-subnormal-error60/control-aggregate-0.dat";
 constexpr const char* kHollow = "repro/strands-inside-the-void-status0/in.dat";
 constexpr const char* kModifiers = "repro/py-y-multiplier-zero-error60/in.dat";
+constexpr const char* kShippedModifiers = "py-modifiers-pile.dat";
 constexpr const char* kModes = "echo-analysis-controls-pile.dat";
 constexpr const char* kAllSections = "input-all-loading-sections.dat";
 constexpr const char* kLrfd = "lrfd-zero-capacity.dat";
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bar modulus of 1e12 psi", kShaft, 40, "1e12", "elastic modulus of the bars (psi)", "1e+12",
              "at most 1e+08 psi"},
         Case{"concrete strength of 1e305 psi", kShaft, 33, "1e305", "compressive strength of the concrete (psi)",
-             "1e+305", "at most 100000 psi"},
+             "1e+305", "at most 1e+05 psi"},
         Case{"subnormal aggregate size", kShaft, 34, "1e-310", "maximum coarse aggregate size (in)", "1e-310",
              "0, or at least 0.001 in"},
         Case{"negative aggregate size", kShaft, 34, "-0.75", "maximum coarse aggregate size (in)", "-0.75",
@@ -105,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
              "1e+300", "0, or a magnitude from 1e-06 to 1e+06 ft"},
         Case{"y-multiplier of 0", kModifiers, 46, "1 0.0 0.5 0", "y-multiplier of point 1", "0",
              "from 1e-06 to 1e+06"},
-        Case{"p-multiplier of -1", kModifiers, 47, "2 60.0 -1 1.0", "p-multiplier of point 2", "-1",
+        Case{"p-multiplier of -1", kShippedModifiers, 47, "2 60.0 -1 1.0", "p-multiplier of point 2", "-1",
              "from 1e-06 to 1e+06"},
-        Case{"subnormal y-multiplier", kModifiers, 47, "2 60.0 1.0 1e-310", "y-multiplier of point 2", "1e-310",
+        Case{"subnormal y-multiplier", kShippedModifiers, 47, "2 60.0 1.0 1e-310", "y-multiplier of point 2", "1e-310",
              "from 1e-06 to 1e+06"},
-        Case{"subnormal modifier depth", kModifiers, 47, "2 1e-310 1.0 1.0", "depth of point 2 (ft)", "1e-310",
+        Case{"subnormal modifier depth", kShippedModifiers, 47, "2 1e-310 1.0 1.0", "depth of point 2 (ft)", "1e-310",
              "0, or a magnitude from 1e-06 to 1e+06 ft"},
         Case{"subnormal resistance factor", kLrfd, 95, "1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 1e-310 0.9",
              "resistance factor for moment", "1e-310", "0 or less, or from 0.001 to 1"},
@@ -162,7 +163,7 @@ TEST(PhysicalRangesAtTheBounds, RunAsBefore) {
         std::vector<std::pair<int, const char*>> lines;  // replaced lines
     };
     const Run runs[] = {{kShaft, {}},
-                        {"py-modifiers-pile.dat", {}},
+                        {kShippedModifiers, {}},
                         {kLrfd, {}},
                         {"lrfd-battered-two-load-types.dat", {}},
                         {kPipe, {{34, "1e7"}, {35, "1e8"}}},

@@ -103,7 +103,7 @@ TEST_F(NonFiniteNetTest, AsterisksOfThePlotAndMomentVersusEIFilesAreNoted) {
     EXPECT_EQ(NonFiniteFields.i_First_Column, 11);
     EXPECT_EQ(NonFiniteFields.i_First_Width, 15);
     EXPECT_TRUE(NonFiniteFields.b_First_Starred);
-    EXPECT_EQ(Lines(Plot)[1], "     2.000" + std::string(21, '*'));
+    EXPECT_EQ(Lines(Plot)[1], "     2.000*********************");  // 15 and 6 asterisks
 
     const std::string path = (dir_.path() / "mei-1.out").string();
     ASSERT_TRUE(Open_Output_Channel(MEIReport, path));
@@ -173,6 +173,28 @@ TEST(NonFiniteNetRun, PipeOfDiameter1e300EndsWithError60) {
     for (const std::string& line : report)
         stopped = stopped || line == "Tovak ended prematurely due to runtime error number RUN00060";
     EXPECT_TRUE(stopped);
+}
+
+// A whole run whose moments are finite but too large for the plot's and the
+// moment-versus-EI file's fields (a pipe of 1e40 in. diameter, which no read
+// bound holds): it ends with error 60 naming the first starred plot field,
+// not normally, while the report keeps its asterisks unnoted.
+TEST(NonFiniteNetRun, PlotAsterisksOfAHugePipeEndWithError60) {
+    Reset_All_Records();
+    std::string input = test::Test_Data("repro/pipe-yield-1e305-asterisks-at-status0/in.dat");
+    const std::string dimensions = "24.0\n0.5\n1e305\n1e306\n";
+    ASSERT_NE(input.find(dimensions), std::string::npos);
+    input.replace(input.find(dimensions), dimensions.size(), "1e40\n1e39\n36000\n29000000\n");
+    const test::RunResult r = test::Run_Input(input);
+    EXPECT_EQ(r.status, 260);
+    const std::vector<std::string> messages = r.message_lines();
+    bool block = false, named = false;
+    for (const std::string& line : messages) {
+        block = block || line == "Problem:  A computed value too large for its field (asterisks) was written to the";
+        named = named || (line.starts_with("          plot output file ") && line.ends_with(", line 4, columns 31 to 45."));
+    }
+    EXPECT_TRUE(block) << r.messages;
+    EXPECT_TRUE(named) << r.messages;
 }
 
 }  // namespace
