@@ -12,20 +12,10 @@
 #include "input/bar_circle.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
-#include "input/physical_ranges.h"
 #include "input/section_input.h"
 
 namespace tovak {
 namespace {
-
-// The yield stress and modulus lines of the bars.
-bool Read_Bar_Steel(PileSectionRecord& s) {
-    if (!Read_Free_Format({s.RebarYieldStress}) ||
-        !In_Physical_Range("yield stress of the bars", s.RebarYieldStress, PhysicalQuantity::SteelStress))
-        return false;
-    return Read_Free_Format({s.RebarModulus}) &&
-           In_Physical_Range("elastic modulus of the bars", s.RebarModulus, PhysicalQuantity::SteelModulus);
-}
 
 bool Bars_Fit(long long bars) {
     if (bars <= kMaxBars) return true;
@@ -35,7 +25,7 @@ bool Bars_Fit(long long bars) {
 
 void Read_Bar_Circle(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = true;
-    if (!Read_Bar_Steel(s)) return;
+    if (!Read_Steel_Lines(s.RebarYieldStress, s.RebarModulus, "bars")) return;
     int bundles = 0;
     int per_bundle = 0;
     if (!Read_Free_Format({bundles})) return;
@@ -70,7 +60,7 @@ void Read_Bar_Circle(PileSectionRecord& s) {
 
 void Read_Noncircular_Bars(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = false;
-    if (!Read_Bar_Steel(s)) return;
+    if (!Read_Steel_Lines(s.RebarYieldStress, s.RebarModulus, "bars")) return;
     int bars = 0;
     if (!Read_Free_Format({bars})) return;
     if (!Bars_Fit(bars)) return;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
-#include <string>
 
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
@@ -18,7 +17,6 @@
 #include "input/check_section_values.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
-#include "input/physical_ranges.h"
 #include "input/read_rebar.h"
 #include "input/read_section_materials.h"
 #include "input/read_strands.h"
@@ -36,16 +34,6 @@ bool Read_Values(std::initializer_list<double*> values) {
         if (!Read_Free_Format({*x})) return false;
     }
     return true;
-}
-
-// The yield stress and elastic modulus lines of a steel, each held to its
-// physical range as it is read.
-bool Read_Steel(double& fy, double& E, const std::string& steel) {
-    if (!Read_Free_Format({fy}) ||
-        !In_Physical_Range("yield stress of the " + steel, fy, PhysicalQuantity::SteelStress))
-        return false;
-    return Read_Free_Format({E}) &&
-           In_Physical_Range("elastic modulus of the " + steel, E, PhysicalQuantity::SteelModulus);
 }
 
 void Convert_All_Millimetres(std::initializer_list<double*> values) {
@@ -70,21 +58,21 @@ bool Read_Dimension_Lines(PileSectionRecord& s, int type) {
             return true;
         case kShaftWithCasing:
             if (!Read_Values({&s.SectionDiameter, &s.CasingThickness}) ||
-                !Read_Steel(s.CasingYieldStress, s.CasingModulus, "casing"))
+                !Read_Steel_Lines(s.CasingYieldStress, s.CasingModulus, "casing"))
                 return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness});
             return true;
         case kShaftWithCasingAndCore:
             if (!Read_Values({&s.SectionDiameter, &s.CasingThickness}) ||
-                !Read_Steel(s.CasingYieldStress, s.CasingModulus, "casing") ||
+                !Read_Steel_Lines(s.CasingYieldStress, s.CasingModulus, "casing") ||
                 !Read_Values({&s.CoreDiameter, &s.CoreThickness}) ||
-                !Read_Steel(s.CoreYieldStress, s.CoreModulus, "core"))
+                !Read_Steel_Lines(s.CoreYieldStress, s.CoreModulus, "core"))
                 return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness, &s.CoreDiameter, &s.CoreThickness});
             return true;
         case kSteelPipe:
             if (!Read_Values({&s.SectionDiameter, &s.CasingThickness}) ||
-                !Read_Steel(s.CasingYieldStress, s.CasingModulus, "pipe"))
+                !Read_Steel_Lines(s.CasingYieldStress, s.CasingModulus, "pipe"))
                 return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness});
             return true;
