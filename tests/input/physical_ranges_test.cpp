@@ -153,6 +153,30 @@ TEST(PhysicalRangesReproducers, StopAtReading) {
     }
 }
 
+// SI input has its ranges in its own units: kPa, and newtons for the
+// prestressing force (the report prints it / 1000 as kN).
+TEST(PhysicalRangesSI, RangesInTheUnitsOfTheFile) {
+    struct SICase {
+        const char* fixture;
+        int line;
+        const char* replacement;
+        const char* range;
+    };
+    const SICase cases[] = {{kPipe, 34, "1e8", "          outside its physical range (at most 6.9e+07 kPa):"},
+                            {kHollow, 42, "5e8", "          outside its physical range (from 0 to 4.4e+08 N):"}};
+    for (const SICase& c : cases) {
+        Reset_All_Records();
+        const std::string input = With_Line(With_Line(test::Test_Data(c.fixture), 9, "Units SI"), c.line, c.replacement);
+        const test::RunResult r = test::Run_Input(input);
+        EXPECT_EQ(r.status, 184) << c.fixture << "\n" << r.messages;
+        EXPECT_TRUE(Has_Line(r.message_lines(), c.range)) << c.fixture << "\n" << r.messages;
+    }
+    // A real SI prestressing force, 2 MN, is read on.
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(With_Line(With_Line(test::Test_Data(kHollow), 9, "Units SI"), 42, "2e6"));
+    EXPECT_EQ(r.messages.find("Input Data Error No. 84"), std::string::npos) << r.messages;
+}
+
 // The values the rules for 0 cover keep them, and values at the bounds run:
 // an aggregate size of 0 (no ratio printed), the shipped multipliers, the
 // resistance factors of 0 (the default 0.75), an elastic-plastic capacity
