@@ -3,13 +3,16 @@
 */
 #include "input/check_section_values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/model/codes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/unit_factors.h"
+#include "input/bar_circle.h"
 #include "input/input_errors.h"
 #include "input/section_input.h"
 
@@ -85,7 +88,8 @@ bool Bars_Possible(const PileSectionRecord& s, int type) {
         if (!(a > 0.0)) return Impossible("area of bar " + std::to_string(i), a, Entered::Area, "it must be above 0");
         total += a;
     }
-    if (!(total < Gross_Area(s, type)))
+    // Bars that leave concrete only to round-off leave none.
+    if (!(total < Gross_Area(s, type) * (1.0 - kConcreteLeftFraction)))
         return Impossible("total area of the bars", total, Entered::Area,
                           "it must be below the gross area of the section");
     return Steel_Possible("bars", s.RebarYieldStress, s.RebarModulus);
@@ -106,6 +110,8 @@ bool Strands_Fit(const PileSectionRecord& s) {
     if (!s.b_Autoposition_Strands || n < 2) return true;
     const std::string rule =
         "the layout places them overlapping one another: fewer, or smaller, strands fit the section";
+    if (s.i_Strand_Layout != 0 && !(s.StrandCover >= 0.0))
+        return Impossible("clear cover over the strands", s.StrandCover, Entered::Length, "it must be at least 0");
     if (s.i_Strand_Layout != 0 && (s.SectionDiameter - s.StrandDiameter) / 2.0 - s.StrandCover <= 0.0)
         return Impossible("clear cover over the strands", s.StrandCover, Entered::Length,
                           "it leaves no square for the strands: it must be below half the width less one strand");
@@ -116,6 +122,126 @@ bool Strands_Fit(const PileSectionRecord& s) {
             if (gap < needed * (1.0 - 1.0e-9)) return Impossible("number of strands", n, Entered::Plain, rule);
         }
     return true;
+}
+
+// The concrete that holds the bars or strands of a section, as the section
+// stage draws it: an outline |x| <= half_x, |y| <= half_y (width along x,
+// depth along y) with its corners cut at |x| + |y| <= diagonal, or a circle of
+// radius `radius`; and a centred circle of radius `inner` (a void or a core)
+// that holds none of them.
+struct ConcreteRegion {
+    double half_x = kUnbounded, half_y = kUnbounded, diagonal = kUnbounded, radius = kUnbounded;
+    double inner = 0.0;
+    const char* outline = "section";  // what the outline is, in a message
+    const char* inside = "void";      // what the inner circle is
+    double scale = 0.0;               // a length of the section, for round-off
+
+    static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+};
+
+// Clear cover of a bar of diameter d at (x, y) to the outline: below 0 when
+// any part of it lies outside.
+double Clear_Cover(const ConcreteRegion& c, double x, double y, double d) {
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    double cover = std::min(c.half_x - ax, c.half_y - ay);
+    cover = std::min(cover, (c.diagonal - ax - ay) / std::sqrt(2.0));
+    cover = std::min(cover, c.radius - std::hypot(x, y));
+    return cover - 0.5 * d;
+}
+
+// Every bar or strand lies wholly in the concrete: not reaching outside the
+// outline, nor into the void or the core. Touching a face is allowed.
+bool Reinforcement_Inside(const ConcreteRegion& c, const char* name, int n, const BarArray& x, const BarArray& y,
+                          const BarArray& d) {
+    const double slack = 1.0e-9 * c.scale;
+    for (int i = 1; i <= std::min(n, kMaxBars); ++i) {
+        const double di = std::max(d(i), 0.0);
+        const std::string which = std::string(name) + " " + std::to_string(i);
+        const double cover = Clear_Cover(c, x(i), y(i), di);
+        if (!(cover >= -slack))
+            return Impossible("clear cover over " + which, cover, Entered::Length,
+                              "it must be at least 0: the " + std::string(name) + " must lie wholly inside the " +
+                                  c.outline);
+        if (c.inner > 0.0) {
+            const double gap = std::hypot(x(i), y(i)) - c.inner - 0.5 * di;
+            if (!(gap >= -slack))
+                return Impossible("clear distance of " + which + " from the " + c.inside, gap, Entered::Length,
+                                  "it must be at least 0: the " + std::string(name) +
+                                      " must lie wholly in the concrete, outside the " + c.inside);
+        }
+    }
+    return true;
+}
+
+// The bars of the reinforced-concrete types 0 to 3, at the positions the
+// section stage gives them: a cased shaft places its circle of bars inside
+// the casing.
+bool Bars_Inside(const PileSectionRecord& s, int type) {
+    if (s.NumBars <= 0) return true;
+    ConcreteRegion c;
+    BarArray d{}, x = s.BarX, y = s.BarY;
+    for (int i = 1; i <= std::min(s.NumBars, kMaxBars); ++i) d(i) = s.b_Rebar_In_Circle ? s.BarDiameter : s.BarDiameters(i);
+    if (type == kRectangularConcrete) {
+        c.half_x = 0.5 * s.RectWidth;
+        c.half_y = 0.5 * s.RectDepth;
+        c.scale = std::max(s.RectWidth, s.RectDepth);
+        return Reinforcement_Inside(c, "bar", s.NumBars, x, y, d);
+    }
+    const bool cased = type == kShaftWithCasing || type == kShaftWithCasingAndCore;
+    const double Dc = cased ? s.SectionDiameter - 2.0 * s.CasingThickness : s.SectionDiameter;
+    c.radius = 0.5 * Dc;
+    c.scale = s.SectionDiameter;
+    if (cased) c.outline = "casing";
+    if (type == kShaftWithCasingAndCore) {
+        c.inner = 0.5 * s.CoreDiameter;
+        c.inside = "core";
+    }
+    if (cased && s.b_Rebar_In_Circle) {
+        // The circle the stage places the bars on; one it cannot place them
+        // on stops the run there with its own error.
+        double bar = s.BarDiameter;
+        if (!(bar <= Dc && Dc > 0.0 && s.RebarCover > 0.0 && (Dc - bar) / 2.0 - s.RebarCover > 0.0)) return true;
+        bool placed = false;
+        Compute_Bar_Positions_On_Circle(x, y, Dc, s.RebarCover, bar, s.i_Number_of_Bundles, s.i_Bars_Per_Bundle,
+                                        placed);
+        if (!placed) return true;
+        for (int i = 1; i <= std::min(s.NumBars, kMaxBars); ++i) y(i) += s.CageOffset;
+    }
+    return Reinforcement_Inside(c, "bar", s.NumBars, x, y, d);
+}
+
+// The strands of the prestressed types 5 to 10 in the outline the stage
+// draws: a circle, a square with its corners chamfered or an octagon, with
+// the void of a hollow pile.
+bool Strands_Inside(const PileSectionRecord& s, int type) {
+    constexpr double kOctagonCut = double(0.2071f);
+    const double W = s.SectionDiameter, h = 0.5 * W;
+    ConcreteRegion c;
+    c.scale = W;
+    switch (type) {
+        case kCircularSolidPrestressed:
+        case kCircularHollowPrestressed: c.radius = h; break;
+        case kSquareSolidPrestressed:
+        case kSquareHollowPrestressed:
+            c.half_x = c.half_y = h;
+            if (s.CornerChamfer != 0.0) c.diagonal = 2.0 * h - s.CornerChamfer;
+            break;
+        default:  // the octagons
+            c.half_x = c.half_y = h;
+            c.diagonal = h + kOctagonCut * W;
+            break;
+    }
+    if (type == kCircularHollowPrestressed || type == kSquareHollowPrestressed || type == kOctagonalHollowPrestressed)
+        c.inner = 0.5 * s.VoidDiameter;
+    return Reinforcement_Inside(c, "strand", s.i_Number_of_Strands, s.BarX, s.BarY, s.BarDiameters);
+}
+
+// A chamfer cuts each corner of a square pile along both sides: from 0 (no
+// chamfer) to below half the width, where the outline would cross itself.
+bool Chamfer_Possible(const PileSectionRecord& s) {
+    const double c = s.CornerChamfer;
+    if (c >= 0.0 && c < 0.5 * s.SectionDiameter) return true;
+    return Impossible("corner chamfer", c, Entered::Length, "it must be at least 0 and below half the width of the pile");
 }
 
 bool Prestress_Possible(const PileSectionRecord& s) {
@@ -131,16 +257,19 @@ bool Section_Values_Possible(int type) {
     const PileSectionRecord& s = Section_Being_Read();
     switch (type) {
         case kRectangularConcrete:
-        case kDrilledShaft: return Bars_Possible(s, type);
-        case kShaftWithCasing: return Casing_Possible(s) && Bars_Possible(s, type);
-        case kShaftWithCasingAndCore: return Casing_Possible(s) && Core_Possible(s) && Bars_Possible(s, type);
+        case kDrilledShaft: return Bars_Possible(s, type) && Bars_Inside(s, type);
+        case kShaftWithCasing: return Casing_Possible(s) && Bars_Possible(s, type) && Bars_Inside(s, type);
+        case kShaftWithCasingAndCore:
+            return Casing_Possible(s) && Core_Possible(s) && Bars_Possible(s, type) && Bars_Inside(s, type);
         case kSteelPipe: return Steel_Possible("pipe", s.CasingYieldStress, s.CasingModulus);
-        case kCircularHollowPrestressed:
         case kSquareHollowPrestressed:
-        case kOctagonalHollowPrestressed: return Void_Possible(s) && Prestress_Possible(s);
+            return Void_Possible(s) && Chamfer_Possible(s) && Prestress_Possible(s) && Strands_Inside(s, type);
+        case kCircularHollowPrestressed:
+        case kOctagonalHollowPrestressed:
+            return Void_Possible(s) && Prestress_Possible(s) && Strands_Inside(s, type);
+        case kSquareSolidPrestressed: return Chamfer_Possible(s) && Prestress_Possible(s) && Strands_Inside(s, type);
         case kCircularSolidPrestressed:
-        case kSquareSolidPrestressed:
-        case kOctagonalSolidPrestressed: return Prestress_Possible(s);
+        case kOctagonalSolidPrestressed: return Prestress_Possible(s) && Strands_Inside(s, type);
         default: return true;
     }
 }

@@ -9,12 +9,18 @@
 ** casing wall between 0 and half the diameter, a core inside the casing, a
 ** void inside the section, bars whose area the section can hold, a yield
 ** stress below the elastic modulus (a yield strain below 1), a loss of
-** prestress from 0 to below 1, strands that do not overlap.
+** prestress from 0 to below 1, strands that do not overlap, bars and strands
+** that lie wholly in the concrete (inside the outline, outside a void or a
+** core), a corner chamfer that leaves a square its corners.
 */
 #ifndef TOVAK_INPUT_CHECK_SECTION_VALUES_H
 #define TOVAK_INPUT_CHECK_SECTION_VALUES_H
 
 namespace tovak {
+
+// Concrete that bars, casing and core leave below this fraction of the gross
+// area of a section is none: only the round-off of the areas.
+inline constexpr double kConcreteLeftFraction = 1.0e-9;
 
 // Checks the stored section being read, of input type `type` (0 to 14), once
 // its dimension and material lines are read. False when a value stopped the

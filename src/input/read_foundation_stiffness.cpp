@@ -2,8 +2,9 @@
 ** FOUNDATION STIFFNESS: the control data of the pile-head stiffness matrix,
 ** one value a line, read only when the matrix is computed (otherwise only the
 ** keyword line is consumed). More steps than the load-case table holds are
-** error 82, a maximum rotation of a quarter turn or more error 84; no other
-** value is tested here (the analysis refuses a code it does not know).
+** error 82, a maximum rotation of a quarter turn or more, or a maximum
+** deflection outside its physical range, error 84; no other value is tested
+** here (the analysis refuses a code it does not know).
 */
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "engine/model/pile_head_load_cases.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_readers.h"
 
 namespace tovak {
@@ -46,7 +48,9 @@ void Read_Foundation_Stiffness() {
     s.i_Kmatrix_Points = points;
     if (!Read_Free_Format({s.i_Kmatrix_Distribution})) return;
     if (s.i_Kmatrix_Method != kUserMaximaMethod) return;
-    if (!Read_Free_Format({s.KmatrixMaxDisplacement})) return;
+    if (!Read_Free_Format({s.KmatrixMaxDisplacement}) ||
+        !In_Physical_Range("maximum pile-head deflection", s.KmatrixMaxDisplacement, PhysicalQuantity::HeadDeflection))
+        return;
     if (!Read_Free_Format({s.KmatrixMaxRotation})) return;
     if (!(std::fabs(s.KmatrixMaxRotation) < kQuarterTurnRadians))
         Stop_Value_Out_Of_Range("maximum pile-head rotation (radians)", s.KmatrixMaxRotation,

@@ -11,6 +11,7 @@
 #include "engine/model/lrfd_tables.h"
 #include "engine/report/format.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_readers.h"
 
 namespace tovak {
@@ -42,6 +43,12 @@ void Read_LRFD_Factors_And_Cases() {
     for (int k = 1; k <= count; ++k) {
         std::array<double, 3 + kLrfdLoadTypes> v{};
         if (!Read_Free_Format_Reals(v)) return;
+        // Checked on their own line, before the name line is read.
+        if (!In_Physical_Range("resistance factor for moment", v[1 + kLrfdLoadTypes],
+                               PhysicalQuantity::ResistanceFactor) ||
+            !In_Physical_Range("resistance factor for shear", v[2 + kLrfdLoadTypes],
+                               PhysicalQuantity::ResistanceFactor))
+            return;
         std::string name;
         if (!Read_Whole_Line(name)) return;
         double sum = 0.0;

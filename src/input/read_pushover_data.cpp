@@ -1,19 +1,27 @@
 /*
 ** PILE PUSHOVER ANALYSIS DATA: the control data of the pushover analysis,
 ** one value a line, read only when the pushover analysis runs (otherwise only
-** the keyword line is consumed). No value is tested here, but more
-** deflections than the list holds are refused before anything is stored.
+** the keyword line is consumed). More deflections than the list holds are
+** refused before anything is stored, and a deflection outside its physical
+** range is input-data error 84; the analysis judges the codes.
 */
+#include <string>
+
 #include "engine/model/run_options.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_readers.h"
 
 namespace tovak {
 namespace {
 
 constexpr int kListedDeflections = 2;
+
+bool Read_Deflection(const std::string& name, double& y) {
+    return Read_Free_Format({y}) && In_Physical_Range(name, y, PhysicalQuantity::HeadDeflection);
+}
 
 }  // namespace
 
@@ -44,11 +52,11 @@ void Read_Pushover_Data() {
     s.i_Pushover_Points = points;
     if (s.i_Pushover_Distribution == 0 || s.i_Pushover_Distribution == 1) {
         // The larger deflection comes first.
-        if (!Read_Free_Format({s.PushoverMaxDeflection})) return;
-        if (!Read_Free_Format({s.PushoverMinDeflection})) return;
+        if (!Read_Deflection("maximum pushover deflection", s.PushoverMaxDeflection)) return;
+        if (!Read_Deflection("minimum pushover deflection", s.PushoverMinDeflection)) return;
     } else if (s.i_Pushover_Distribution == kListedDeflections) {
         for (int k = 1; k <= points; ++k)
-            if (!Read_Free_Format({s.PushoverDeflection(k)})) return;
+            if (!Read_Deflection("pushover deflection " + std::to_string(k), s.PushoverDeflection(k))) return;
     }
     Read_Free_Format({s.PushoverAxialThrust});
 }

@@ -2,10 +2,11 @@
 ** DEPTHS OF PRINTED P-Y CURVES: the depths at which the first load case
 ** prints its p-y curves. The user deflection values of every entry are
 ** cleared whatever the option; the lines are read only when p-y curves are
-** printed. The list is then sorted and a depth within 1e-6 of an earlier one
-** is dropped.
+** printed, each depth held to its physical range. The list is then sorted
+** and a depth within 1e-6 of an earlier one is dropped.
 */
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/model/py_output_depths.h"
@@ -13,6 +14,7 @@
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_readers.h"
 
 namespace tovak {
@@ -70,6 +72,9 @@ void Read_PY_Output_Depths() {
         for (int k = 1; k <= count; ++k) {
             double number = 0.0;
             if (!Read_Free_Format({number, d.XPYOutputDepth(k)})) return;
+            if (!In_Physical_Range("depth of printed p-y curve " + std::to_string(k), d.XPYOutputDepth(k),
+                                   PhysicalQuantity::Depth))
+                return;
             d.i_PY_Depth_Reserved(k) = 0;
         }
     }

@@ -25,8 +25,7 @@ bool Bars_Fit(long long bars) {
 
 void Read_Bar_Circle(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = true;
-    if (!Read_Free_Format({s.RebarYieldStress})) return;
-    if (!Read_Free_Format({s.RebarModulus})) return;
+    if (!Read_Steel_Lines(s.RebarYieldStress, s.RebarModulus, "bars")) return;
     int bundles = 0;
     int per_bundle = 0;
     if (!Read_Free_Format({bundles})) return;
@@ -61,8 +60,7 @@ void Read_Bar_Circle(PileSectionRecord& s) {
 
 void Read_Noncircular_Bars(PileSectionRecord& s) {
     s.b_Rebar_In_Circle = false;
-    if (!Read_Free_Format({s.RebarYieldStress})) return;
-    if (!Read_Free_Format({s.RebarModulus})) return;
+    if (!Read_Steel_Lines(s.RebarYieldStress, s.RebarModulus, "bars")) return;
     int bars = 0;
     if (!Read_Free_Format({bars})) return;
     if (!Bars_Fit(bars)) return;

@@ -10,6 +10,7 @@
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_input.h"
 
 namespace tovak {
@@ -42,14 +43,23 @@ bool Read_Concrete_Curve(PileSectionRecord& s) {
 bool Value(double& x) { return Read_Free_Format({x}); }
 
 bool Read_Shape_Lines(PileSectionRecord& s, bool plastic) {
-    if (!Value(s.ElasticModulus)) return false;
+    if (!Value(s.ElasticModulus) ||
+        !In_Physical_Range("elastic modulus of the section", s.ElasticModulus, PhysicalQuantity::SteelModulus))
+        return false;
     const int shape = s.i_Elastic_Shape;
     const bool h_pile = shape == kStrongHPile || shape == kWeakHPile;
     if (plastic) {
-        if (!Value(s.PlasticMomentTop)) return false;
+        // A capacity of 0 or less keeps the section elastic; one too small to
+        // give a yield curvature is no capacity either.
+        if (!Value(s.PlasticMomentTop) ||
+            !In_Physical_Range(h_pile ? "plastic moment capacity" : "plastic moment capacity at the top",
+                               s.PlasticMomentTop, PhysicalQuantity::MomentCapacity))
+            return false;
         if (h_pile) {
             s.PlasticMomentBottom = s.PlasticMomentTop;
-        } else if (!Value(s.PlasticMomentBottom)) {
+        } else if (!Value(s.PlasticMomentBottom) ||
+                   !In_Physical_Range("plastic moment capacity at the bottom", s.PlasticMomentBottom,
+                                      PhysicalQuantity::MomentCapacity)) {
             return false;
         }
     }
@@ -116,8 +126,15 @@ void Read_Elastic_Lines(bool plastic) {
 void Read_Concrete_Properties() {
     Write_Layout(Message, "('Reading concrete property data for Section ',I0)", RunStatus.i_Current_Section);
     PileSectionRecord& s = Section_Being_Read();
-    if (!Read_Free_Format({s.ConcreteStrength})) return;
-    if (!Read_Free_Format({s.AggregateSize})) return;
+    if (!Read_Free_Format({s.ConcreteStrength}) ||
+        !In_Physical_Range("compressive strength of the concrete", s.ConcreteStrength,
+                           PhysicalQuantity::ConcreteStrength))
+        return;
+    // A size of 0 prints no ratio of bar spacing to aggregate size; a size
+    // too small to divide by is no aggregate either.
+    if (!Read_Free_Format({s.AggregateSize}) ||
+        !In_Physical_Range("maximum coarse aggregate size", s.AggregateSize, PhysicalQuantity::AggregateSize))
+        return;
     Convert_Millimetres(s.AggregateSize);
 
     std::string option;
@@ -126,7 +143,10 @@ void Read_Concrete_Properties() {
         s.b_Default_Tensile_Strength = true;
     } else if (option == "Override concrete tensile strength") {
         s.b_Default_Tensile_Strength = false;
-        if (!Read_Free_Format({s.ConcreteTensileStrength})) return;
+        if (!Read_Free_Format({s.ConcreteTensileStrength}) ||
+            !In_Physical_Range("tensile strength of the concrete", s.ConcreteTensileStrength,
+                               PhysicalQuantity::ConcreteStrength))
+            return;
     } else {
         Write_Layout(Report, "(/,'INPUT ERROR - Unrecognized command for concrete tensile strength option')");
         Stop_Section_Data_Error();

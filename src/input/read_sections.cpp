@@ -57,18 +57,22 @@ bool Read_Dimension_Lines(PileSectionRecord& s, int type) {
             Convert_Millimetres(s.SectionDiameter);
             return true;
         case kShaftWithCasing:
-            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness, &s.CasingYieldStress, &s.CasingModulus}))
+            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness}) ||
+                !Read_Steel_Lines(s.CasingYieldStress, s.CasingModulus, "casing"))
                 return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness});
             return true;
         case kShaftWithCasingAndCore:
-            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness, &s.CasingYieldStress, &s.CasingModulus,
-                              &s.CoreDiameter, &s.CoreThickness, &s.CoreYieldStress, &s.CoreModulus}))
+            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness}) ||
+                !Read_Steel_Lines(s.CasingYieldStress, s.CasingModulus, "casing") ||
+                !Read_Values({&s.CoreDiameter, &s.CoreThickness}) ||
+                !Read_Steel_Lines(s.CoreYieldStress, s.CoreModulus, "core"))
                 return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness, &s.CoreDiameter, &s.CoreThickness});
             return true;
         case kSteelPipe:
-            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness, &s.CasingYieldStress, &s.CasingModulus}))
+            if (!Read_Values({&s.SectionDiameter, &s.CasingThickness}) ||
+                !Read_Steel_Lines(s.CasingYieldStress, s.CasingModulus, "pipe"))
                 return false;
             Convert_All_Millimetres({&s.SectionDiameter, &s.CasingThickness});
             return true;

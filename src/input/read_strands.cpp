@@ -10,6 +10,7 @@
 #include "input/bar_circle.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 #include "input/section_input.h"
 #include "input/strand_layouts.h"
 #include "input/tendon_catalogue.h"
@@ -25,6 +26,11 @@ bool Read_Strand_Count(int& n) {
         return false;
     }
     return true;
+}
+
+bool Read_Prestress_Force(PileSectionRecord& s) {
+    return Read_Free_Format({s.InitialPrestressForce}) &&
+           In_Physical_Range("initial prestressing force", s.InitialPrestressForce, PhysicalQuantity::PrestressForce);
 }
 
 bool Read_Tendon_Kind(PileSectionRecord& s) {
@@ -49,7 +55,7 @@ void Read_Autopositioned_Strands(PileSectionRecord& s) {
     int n = 0;
     if (!Read_Strand_Count(n)) return;
     s.i_Number_of_Strands = n;
-    if (!Read_Free_Format({s.InitialPrestressForce})) return;
+    if (!Read_Prestress_Force(s)) return;
     if (!Read_Free_Format({s.PrestressLossFraction})) return;
     if (!Read_Free_Format({s.StrandCover})) return;
     if (!Read_Code_Line(s.i_Strand_Layout, 0, 2, "a strand layout code 0, 1 or 2")) return;
@@ -96,7 +102,7 @@ void Read_Manually_Positioned_Strands(PileSectionRecord& s) {
     int n = 0;
     if (!Read_Strand_Count(n)) return;
     s.i_Number_of_Strands = n;
-    if (!Read_Free_Format({s.InitialPrestressForce})) return;
+    if (!Read_Prestress_Force(s)) return;
     if (!Read_Free_Format({s.PrestressLossFraction})) return;
     for (int i = 1; i <= n; ++i) {
         int number = 0;

@@ -3,17 +3,27 @@
 */
 #include "input/section_input.h"
 
+#include <string>
+
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/run_status.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/physical_ranges.h"
 
 namespace tovak {
 
 PileSectionRecord& Section_Being_Read() { return PileSectionTable.Section(RunStatus.i_Current_Section); }
 
 bool Section_Input_In_Millimetres() { return SI(); }
+
+bool Read_Steel_Lines(double& fy, double& E, std::string_view steel) {
+    const std::string of = " of the " + std::string(steel);
+    if (!Read_Free_Format({fy}) || !In_Physical_Range("yield stress" + of, fy, PhysicalQuantity::SteelStress))
+        return false;
+    return Read_Free_Format({E}) && In_Physical_Range("elastic modulus" + of, E, PhysicalQuantity::SteelModulus);
+}
 
 double Quotient_Or_Zero(double numerator, double divisor) { return divisor != 0.0 ? numerator / divisor : 0.0; }
 

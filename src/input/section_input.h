@@ -32,6 +32,11 @@ void Convert_Millimetres4(double& x);
 // with input-data error 80 naming `what`. False once the run is stopped.
 bool Read_Code_Line(int& code, int lo, int hi, std::string_view what);
 
+// Reads the yield-stress line and the elastic-modulus line of a steel (the
+// bars, the casing, the core, the pipe: `steel`), each held to its physical
+// range as it is read (input-data error 84). False once the run is stopped.
+bool Read_Steel_Lines(double& fy, double& E, std::string_view steel);
+
 // The derived column of a user-entered EI curve point: numerator / divisor,
 // 0 where the divisor is exactly 0. The reader fills the column with it and
 // the echo completes the curves with it once the whole input is read.

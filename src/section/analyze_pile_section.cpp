@@ -27,6 +27,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "input/bar_circle.h"
+#include "input/check_section_values.h"
 #include "section/elastic_sections.h"
 #include "section/material_laws.h"
 #include "section/moment_curvature.h"
@@ -356,14 +357,17 @@ void Clear_Section_Values() {
 // the casing, the core and the bars have taken their areas. The reader keeps
 // each of them inside the section, but not their sum: bars that fill the
 // ring between casing and core leave no concrete, and every stress, force
-// and stiffness of the section would come from a negative area.
+// and stiffness of the section would come from a negative area (or from a
+// remainder of round-off, below a billionth of the gross area).
 bool Concrete_Left(int s, const SectionTypeRow& row, const PileSectionRecord& sec, double bar_area) {
     const WorkingSectionRecord& w = SectionWorkRecord;
     const SectionKindRow& kind = Section_Kind_Row(row.kind);
-    double concrete = 0.0;
+    double concrete = 0.0, gross = 0.0;
     if (row.set_up == TypeSetUp::RectangularConcrete) {
         concrete = sec.RectDepth * sec.RectWidth;
+        gross = concrete;
     } else {
+        gross = kSectionPi / 4.0 * sec.SectionDiameter * sec.SectionDiameter;
         const double D = sec.SectionDiameter, t = Has_Part(kind, KindPart::Casing) ? sec.CasingThickness : 0.0;
         concrete = kSectionPi / 4.0 * (D - 2.0 * t) * (D - 2.0 * t);
         // The concrete inside a core is the core's own; the section's
@@ -371,7 +375,8 @@ bool Concrete_Left(int s, const SectionTypeRow& row, const PileSectionRecord& se
         if (Has_Part(kind, KindPart::Core)) concrete -= kSectionPi / 4.0 * w.CoreOuterDiameter(1) * w.CoreOuterDiameter(1);
     }
     concrete -= bar_area;
-    if (concrete > 0.0) return true;
+    // What is left only to the round-off of the areas is no concrete.
+    if (concrete > kConcreteLeftFraction * gross) return true;
     for (Channel ch : {Report, Message})
         Write_Layout(ch,
                      "(/,/,'**** Runtime Error No. 61 ****',/,/,"

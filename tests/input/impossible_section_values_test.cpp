@@ -5,6 +5,8 @@
 // stage adds up show it.
 #include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,8 @@ const std::string kConcrete =
 
 // Eight #8 bars on a circle: yield stress, modulus, bundles, bars per
 // bundle, diameter, area, cover, cage offset.
-std::string Bars(const std::string& fy, const std::string& area) {
-    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + fy + "\n29000000\n8\n1\n1.0\n" + area +
+std::string Bars(const std::string& fy, const std::string& area, const std::string& E = "29000000") {
+    return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + fy + "\n" + E + "\n8\n1\n1.0\n" + area +
            "\n3\n0\n";
 }
 
@@ -53,6 +55,40 @@ std::string Prestressed(const std::string& shape, const std::string& count, cons
     return "1\n" + shape + "6000\n0.75\nUse default concrete tensile strength\n"
            "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n" + count + "\n2000\n" +
            loss + "\n" + cover + "\n" + layout + "\n";
+}
+
+// Manually positioned PCI 270 strands of 0.5 in at the (x, y) pairs given:
+// `shape` holds the type and dimension lines.
+std::string Manual_Strands(const std::string& shape, const std::vector<std::pair<double, double>>& at) {
+    std::string text = "1\n" + shape + "6000\n0.75\nUse default concrete tensile strength\n"
+                       "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n" +
+                       std::to_string(at.size()) + "\n2000\n0.2\n";
+    for (std::size_t i = 0; i < at.size(); ++i)
+        text += std::to_string(i + 1) + " 3 " + std::to_string(at[i].first) + " " + std::to_string(at[i].second) + "\n";
+    return text;
+}
+
+// A rectangular pile of depth 24 in and width 18 in with #8 bars entered at
+// the x positions given (y = 0).
+std::string Rectangle_Bars(const std::vector<double>& x) {
+    std::string text = "1\n0\n40\n24\n18\n" + kConcrete +
+                       "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n" +
+                       std::to_string(x.size()) + "\n";
+    for (std::size_t i = 0; i < x.size(); ++i)
+        text += std::to_string(i + 1) + " 1 1.0 0.79 " + std::to_string(x[i]) + " 0\n";
+    return text;
+}
+
+// A rectangle `depth` x `width` with eight #8 bars on a circle of 3 in cover.
+std::string Rectangle_Circle(const std::string& depth, const std::string& width) {
+    return "1\n0\n40\n" + depth + "\n" + width + "\n" + kConcrete + Bars("60000", "0.79");
+}
+
+// A drilled shaft of 36 in with eight #8 bars on a circle, cage offset `offset`.
+std::string Shaft_Offset(const std::string& offset) {
+    return "1\n1\n40\n36\n" + kConcrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n1.0\n0.79\n3\n" +
+           offset + "\n";
 }
 
 // A user curve of moment and bending stiffness: (0, EI1), (1e6, EI2).
@@ -105,10 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bar area near the largest number", Casing_Shaft("0.5", "1e300"), 183, "total area of the bars of pile section 1 is 8e+300 sq. in.;"},
         Case{"bar area of 0", Casing_Shaft("0.5", "0"), 183,
              "area of bar 1 of pile section 1 is 0 sq. in.;"},
-        Case{"bar yield stress above the modulus", "1\n1\n40\n36\n" + kConcrete + Bars("3e7", "0.79"), 183,
-             "yield stress of the bars of pile section 1 is 3e+07 psi;"},
-        Case{"pipe yield stress near the largest number", kPipe + "1.797e308\n29000000\n", 183,
-             "yield stress of the pipe of pile section 1 is 1.797e+308 psi;"},
+        // Within the physical ranges of stresses and moduli (error 84 beyond
+        // them), a yield stress at or above the modulus is no steel.
+        Case{"bar yield stress above the modulus", "1\n1\n40\n36\n" + kConcrete + Bars("6e6", "0.79", "5e6"), 183,
+             "yield stress of the bars of pile section 1 is 6e+06 psi;"},
+        Case{"pipe yield stress at the modulus", kPipe + "5e6\n5e6\n", 183,
+             "yield stress of the pipe of pile section 1 is 5e+06 psi;"},
         Case{"negative void of a hollow pile", Prestressed("6\n40\n24\n-2\n", "8", "0.2", "0"), 183,
              "void diameter of pile section 1 is -2 in;"},
         Case{"void as wide as the pile", Prestressed("10\n40\n24\n24\n", "8", "0.2", "1"), 183,
@@ -128,8 +166,39 @@ INSTANTIATE_TEST_SUITE_P(
              "bending stiffness EI of point 2 of curve 1 of pile section 1 is -1e+10;"},
         Case{"denormal user EI", User_EI("1e10", "5e-324"), 183,
              "bending stiffness EI of point 2 of curve 1 of pile section 1 is 4.94066e-324;"},
-        Case{"bars that fill the ring around the core", Cased_Core("34.9", "0.5", "10"), 261,
-             "bars, casing and core of pile section 1 leave no area of"}),
+        Case{"bars on a circle inside the core", Cased_Core("34.9", "0.5", "10"), 183,
+             "clear distance of bar 1 from the core of pile section 1 is -3.95 in;"},
+        Case{"bars that fill the ring around the core", Cased_Core("20", "0.5", "81"), 261,
+             "bars, casing and core of pile section 1 leave no area of"},
+        // 8 x 80.99418560036 sq. in. leaves about 1e-11 sq. in. of the ring
+        // of 647.95 sq. in.: round-off, no concrete.
+        Case{"bars that leave the ring only round-off", Cased_Core("20", "0.5", "80.99418560036"), 261,
+             "bars, casing and core of pile section 1 leave no area of"},
+        Case{"bars that leave the section only round-off", "1\n0\n40\n10\n10\n" + kConcrete +
+             "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n1\n"
+             "1 1 1.0 99.99999999999 0 0\n", 183, "total area of the bars of pile section 1 is 100 sq. in.;"},
+        Case{"auto-placed strands inside the void", Prestressed("6\n40\n24\n18\n", "8", "0.2", "0"), 183,
+             "clear distance of strand 1 from the void of pile section 1 is -0.5 in;"},
+        Case{"centre strand of a square layout in the void", Prestressed("8\n40\n24\n10\n0\n", "9", "0.2", "1"),
+             183, "clear distance of strand 9 from the void of pile section 1 is -5.25 in;"},
+        Case{"square layout with a negative cover", Prestressed("7\n40\n24\n0\n", "8", "0.2", "1", "-1"), 183,
+             "clear cover over the strands of pile section 1 is -1 in;"},
+        Case{"chamfer that cuts off the corner strands", Prestressed("7\n40\n24\n6\n", "8", "0.2", "1", "1"), 183,
+             "clear cover over strand 1 of pile section 1 is -2.72487 in;"},
+        Case{"octagon that cuts off the corner strands", Prestressed("9\n40\n24\n", "8", "0.2", "1", "1"), 183,
+             "clear cover over strand 1 of pile section 1 is -3.45291 in;"},
+        Case{"negative chamfer", Prestressed("7\n40\n24\n-1\n", "8", "0.2", "1"), 183,
+             "corner chamfer of pile section 1 is -1 in;"},
+        Case{"strand entered outside the circle", Manual_Strands("5\n40\n24\n", {{0, 8}, {12, 0}}), 183,
+             "clear cover over strand 2 of pile section 1 is -0.25 in;"},
+        Case{"strand entered in the void", Manual_Strands("10\n40\n24\n12\n", {{8, 0}, {0, 5}}), 183,
+             "clear distance of strand 2 from the void of pile section 1 is -1.25 in;"},
+        Case{"bar entered outside the rectangle", Rectangle_Bars({0, 9}), 183,
+             "clear cover over bar 2 of pile section 1 is -0.5 in;"},
+        Case{"bars on a circle wider than the rectangle", Rectangle_Circle("36", "12"), 183,
+             "clear cover over bar 1 of pile section 1 is -9 in;"},
+        Case{"cage offset that pushes bars out", Shaft_Offset("10"), 183,
+             "clear cover over bar 1 of pile section 1 is -0.113915 in;"}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -165,13 +234,31 @@ TEST(ImpossibleSectionValueBlock, HugeCoreDiameterStopsAtReading) {
     }
 }
 
+// The reproducer of strands auto-placed inside the void of a hollow pile:
+// stopped at reading, no capacity computed.
+TEST(ImpossibleSectionValueBlock, StrandsInsideTheVoidStopAtReading) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("repro/strands-inside-the-void-status0/in.dat"));
+    EXPECT_EQ(r.status, 183);
+    const std::string block =
+        "Problem:  The clear distance of strand 1 from the void of pile section 1 is -0.5 in;\n"
+        "          it must be at least 0: the strand must lie wholly in the concrete, outside the void.\n"
+        "Solution: Correct the clear distance of strand 1 from the void of pile section 1 in the input data file.\n";
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_EQ(r.report.find("Axial Thrust Force = "), std::string::npos);
+}
+
 // Possible sections next to the bounds still run: a core inside the casing,
 // a loss of prestress of 0, a hollow square pile with a void and strands on
 // both layouts, a user curve of positive stiffness.
 TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
     for (const std::string& section :
-         {Cased_Core("30", "0.5"), Casing_Shaft("0.5"), Prestressed("5\n40\n24\n", "8", "0", "0"),
-          Prestressed("8\n40\n24\n10\n2\n", "12", "0.2", "2"), Prestressed("7\n40\n24\n0\n", "16", "0.2", "1"), User_EI("1e10", "5e9")}) {
+         {Cased_Core("20", "0.5"), Casing_Shaft("0.5"), Prestressed("5\n40\n24\n", "8", "0", "0"),
+          Prestressed("8\n40\n24\n10\n2\n", "12", "0.2", "2"), Prestressed("7\n40\n24\n0\n", "16", "0.2", "1"), User_EI("1e10", "5e9"),
+          // Bars and strands touching a face, the void or the chamfer still fit.
+          Rectangle_Bars({-8.5, 8.5}), Prestressed("7\n40\n24\n0\n", "8", "0.2", "1", "0"),
+          Manual_Strands("6\n40\n24\n12\n", {{6.25, 0}, {-11.75, 0}}), Rectangle_Circle("24", "24"),
+          Prestressed("9\n40\n24\n", "8", "0.2", "0", "3"), Shaft_Offset("2")}) {
         Reset_All_Records();
         const test::RunResult r = test::Run_Input(EI_Only_Run(section));
         EXPECT_EQ(r.status, 0) << section << "\n" << r.messages;

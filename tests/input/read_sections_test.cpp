@@ -206,7 +206,7 @@ TEST_F(SectionsReader, RectangularWithBars) {
     const std::string text =
         "1\n1\n0\n30\n24\n18\n" + kDefaultConcrete +
         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n4\n"
-        "1 5 1.0 0.79 -9 -6\n2 5 1.0 0.79 9 -6\n3 6 1.128 1.0 9 6\n4 6 1.128 1.0 -9 6 trailing words\n";
+        "1 5 1.0 0.79 -6 -9\n2 5 1.0 0.79 6 -9\n3 6 1.128 1.0 6 9\n4 6 1.128 1.0 -6 9 trailing words\n";
     Read(text, kUnitsUS);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     const PileSectionRecord& s = Section(1);
@@ -221,12 +221,12 @@ TEST_F(SectionsReader, RectangularWithBars) {
     EXPECT_EQ(s.i_Bar_Index(3), 6);
     EXPECT_EQ(s.BarDiameters(3), 1.128);
     EXPECT_EQ(s.BarAreas(2), 0.79);
-    EXPECT_EQ(s.BarX(4), -9.0);
-    EXPECT_EQ(s.BarY(4), 6.0);
+    EXPECT_EQ(s.BarX(4), -6.0);  // x across the width, y along the depth
+    EXPECT_EQ(s.BarY(4), 9.0);
 
     Read("1\n1\n0\n9\n600\n450\n" + kDefaultConcrete +
              "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n420000\n200000000\n1\n"
-             "1 3 25 491 -250 -175\n",
+             "1 3 25 491 -175 -250\n",
          kUnitsSI);
     ASSERT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(s.RectDepth, 0.6);
@@ -235,8 +235,8 @@ TEST_F(SectionsReader, RectangularWithBars) {
     EXPECT_EQ(Table().SectionPointWidth(2), 0.45);
     EXPECT_EQ(s.BarDiameters(1), 0.025);
     EXPECT_EQ(s.BarAreas(1), 0.000491);
-    EXPECT_EQ(s.BarX(1), -0.25);
-    EXPECT_EQ(s.BarY(1), -0.175);
+    EXPECT_EQ(s.BarX(1), -0.175);
+    EXPECT_EQ(s.BarY(1), -0.25);
 }
 
 // SECTIONS replaces the section as a whole: bars an earlier file gave the

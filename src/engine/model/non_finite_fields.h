@@ -4,7 +4,9 @@
 ** The writers note every such field of the report, the plot file, the
 ** run-message file and the moment-versus-EI report files; the end of the run
 ** turns a run that would end normally or with warnings into run-time error
-** 60, which names the first field. Cleared at every call of LGO.
+** 60, which names the first field. Finite numbers of the plot and
+** moment-versus-EI files printed as asterisks count as such fields. Cleared
+** at every call of LGO.
 */
 #ifndef TOVAK_MODEL_NON_FINITE_FIELDS_H
 #define TOVAK_MODEL_NON_FINITE_FIELDS_H
@@ -21,6 +23,7 @@ struct NonFiniteFieldsRecord {
     long long i_First_Line = 0;          // line of that file, from 1
     int i_First_Column = 0;              // first column of the field, from 1
     int i_First_Width = 0;               // width of the field
+    bool b_First_Starred = false;        // a finite number printed as asterisks
 };
 
 inline constinit NonFiniteFieldsRecord NonFiniteFields;

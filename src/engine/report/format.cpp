@@ -364,7 +364,13 @@ struct NonFiniteSpot {
     int line = -1;
     int column = 0;
     int width = 0;
+    // The first finite number printed as asterisks (too wide for its field).
+    int starred_line = -1;
+    int starred_column = 0;
+    int starred_width = 0;
 };
+
+bool All_Asterisks(std::string_view f) { return !f.empty() && f.find_first_not_of('*') == std::string_view::npos; }
 
 // Formats the values through the layout, the line begun as open_line. Each
 // completed line goes to done(line) as it is completed; the last line is
@@ -429,6 +435,16 @@ bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, 
                         spot.column = static_cast<int>(pos) + 1;
                         spot.width = static_cast<int>(f.size());
                     }
+                    if (spot.starred_line < 0 && !std::holds_alternative<std::string_view>(v) &&
+                        !std::holds_alternative<bool>(v) && All_Asterisks(f) &&
+                        (it.kind == Kind::Int || it.kind == Kind::Fixed || it.kind == Kind::Sci)) {
+                        const double* x = std::get_if<double>(&v);
+                        if (x == nullptr || std::isfinite(*x)) {
+                            spot.starred_line = lines_done;
+                            spot.starred_column = static_cast<int>(pos) + 1;
+                            spot.starred_width = static_cast<int>(f.size());
+                        }
+                    }
                     Place(cur, pos, f);
                     pos += f.size();
                     break;
@@ -477,6 +493,12 @@ void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const La
                                         });
     open.clear();
     if (spot.line >= 0) Note_Non_Finite_Field(ch, lines_before + 1 + spot.line, spot.column, spot.width);
+    // A host reads the numbers of the plot and moment-versus-EI files: a
+    // number there that did not fit its field is as lost as one not finite.
+    // The report is read by people; its asterisks stay what they are.
+    if (spot.starred_line >= 0 && (ch == Plot || ch == MEIReport))
+        Note_Non_Finite_Field(ch, lines_before + 1 + spot.starred_line, spot.starred_column, spot.starred_width,
+                              true);
     if (keep_open) {
         open = cur;
         Mark_Line_Open(ch);

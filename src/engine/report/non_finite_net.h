@@ -7,7 +7,9 @@
 ** the text is printed as the layout has it), with its file, line and columns.
 ** At the end of a run that would otherwise end normally or with warnings,
 ** Stop_On_Non_Finite_Field makes it run-time error 60 naming the first
-** field; a run that already stopped keeps its error.
+** field; a run that already stopped keeps its error. A finite number of the
+** plot file or a moment-versus-EI file printed as asterisks (too wide for
+** its field) is noted the same way: a host reads numbers there.
 */
 #ifndef TOVAK_REPORT_NON_FINITE_NET_H
 #define TOVAK_REPORT_NON_FINITE_NET_H
@@ -23,7 +25,9 @@ void Clear_Non_Finite_Fields();
 // Notes a field that is not finite on an open output file: line from 1, first
 // column from 1, width. Writes to the standard error stream or to a channel
 // that is not open reach no file and are not noted.
-void Note_Non_Finite_Field(Channel ch, long long line, int column, int width);
+// `starred`: a finite number printed as asterisks, as it did not fit its
+// field (noted for the plot and moment-versus-EI files, which a host reads).
+void Note_Non_Finite_Field(Channel ch, long long line, int column, int width, bool starred = false);
 int Non_Finite_Field_Count();
 // Run-time error 60 when a field was noted and the run has no error; the
 // block goes to the report and the run-message file.

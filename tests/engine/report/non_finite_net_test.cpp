@@ -48,7 +48,9 @@ TEST_F(NonFiniteNetTest, NotesFileLineAndColumnsOfTheFirstField) {
 }
 
 TEST_F(NonFiniteNetTest, FiniteValuesIntegersAndUnwrittenTextsAreNotNoted) {
-    Write_Layout(Plot, "(I5,ES15.7,F10.3,A)", 3, 1e300, -0.0, "NaN");
+    // 1e300 does not fit ES15.7: asterisks, which the report keeps as they are.
+    Write_Layout(Report, "(I5,ES15.7,F10.3,A)", 3, 1e300, -0.0, "NaN");
+    Write_Layout(Plot, "(I5,ES15.7,F10.3,A)", 3, 1e99, -0.0, "NaN");
     Print_Real_Number(std::numeric_limits<double>::max(), 14);
     End_Output_Line();
     (void)Format_Layout_Of("(F10.3)", kNaN);  // formatted, not written
@@ -85,6 +87,37 @@ TEST_F(NonFiniteNetTest, MomentVersusEIFileIsNamed) {
     EXPECT_EQ(NonFiniteFields.FirstFileName.trimmed(), path);
     EXPECT_EQ(NonFiniteFields.i_First_Line, 2);
     EXPECT_EQ(NonFiniteFields.i_First_Column, 16);
+}
+
+// A host reads the numbers of the plot and moment-versus-EI files: a finite
+// number printed there as asterisks is noted like one that is not finite,
+// integers included; in the report asterisks stay unnoted.
+TEST_F(NonFiniteNetTest, AsterisksOfThePlotAndMomentVersusEIFilesAreNoted) {
+    Write_Layout(Report, "(ES15.7,I3,F6.1)", 1e300, 12345, 1e9);
+    EXPECT_EQ(Non_Finite_Field_Count(), 0);
+    Write_Layout(Plot, "(F10.3)", 1.0);
+    Write_Layout(Plot, "(F10.3,ES15.7,F6.1)", 2.0, -1e305, 1e9);
+    EXPECT_EQ(Non_Finite_Field_Count(), 1);
+    EXPECT_EQ(NonFiniteFields.i_First_Channel, Plot);
+    EXPECT_EQ(NonFiniteFields.i_First_Line, 2);
+    EXPECT_EQ(NonFiniteFields.i_First_Column, 11);
+    EXPECT_EQ(NonFiniteFields.i_First_Width, 15);
+    EXPECT_TRUE(NonFiniteFields.b_First_Starred);
+    EXPECT_EQ(Lines(Plot)[1], "     2.000*********************");  // 15 and 6 asterisks
+
+    const std::string path = (dir_.path() / "mei-1.out").string();
+    ASSERT_TRUE(Open_Output_Channel(MEIReport, path));
+    Write_Layout(MEIReport, "(I3,ES15.8)", 12345, 1.0);
+    Close_Channel(MEIReport);
+    EXPECT_EQ(Non_Finite_Field_Count(), 2);
+
+    Stop_On_Non_Finite_Field();
+    EXPECT_EQ(RunStatus.i_Error_Status, 260);
+    const std::vector<std::string> messages = Lines(Message);
+    ASSERT_GE(messages.size(), 7u);
+    EXPECT_EQ(messages[4], "Problem:  A computed value too large for its field (asterisks) was written to the");
+    EXPECT_NE(messages[5].find("plot.out, line 2, columns 11 to 25."), std::string::npos) << messages[5];
+    EXPECT_EQ(messages[6], "          Number of such values written by this run: 2");
 }
 
 // The status rule: no error and warnings alike become error 60 when a field
@@ -140,6 +173,28 @@ TEST(NonFiniteNetRun, PipeOfDiameter1e300EndsWithError60) {
     for (const std::string& line : report)
         stopped = stopped || line == "Tovak ended prematurely due to runtime error number RUN00060";
     EXPECT_TRUE(stopped);
+}
+
+// A whole run whose moments are finite but too large for the plot's and the
+// moment-versus-EI file's fields (a pipe of 1e40 in. diameter, which no read
+// bound holds): it ends with error 60 naming the first starred plot field,
+// not normally, while the report keeps its asterisks unnoted.
+TEST(NonFiniteNetRun, PlotAsterisksOfAHugePipeEndWithError60) {
+    Reset_All_Records();
+    std::string input = test::Test_Data("repro/pipe-yield-1e305-asterisks-at-status0/in.dat");
+    const std::string dimensions = "24.0\n0.5\n1e305\n1e306\n";
+    ASSERT_NE(input.find(dimensions), std::string::npos);
+    input.replace(input.find(dimensions), dimensions.size(), "1e40\n1e39\n36000\n29000000\n");
+    const test::RunResult r = test::Run_Input(input);
+    EXPECT_EQ(r.status, 260);
+    const std::vector<std::string> messages = r.message_lines();
+    bool block = false, named = false;
+    for (const std::string& line : messages) {
+        block = block || line == "Problem:  A computed value too large for its field (asterisks) was written to the";
+        named = named || (line.starts_with("          plot output file ") && line.ends_with(", line 4, columns 31 to 45."));
+    }
+    EXPECT_TRUE(block) << r.messages;
+    EXPECT_TRUE(named) << r.messages;
 }
 
 }  // namespace
