@@ -20,6 +20,7 @@
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
+#include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
@@ -395,6 +396,13 @@ void Choose_Thrusts() {
 }
 
 }  // namespace
+
+void Start_Section_Tables() {
+    MomentCurvatureTablesRecord& m = MomentCurvatureTables;
+    m.i_Section_Thrust_Count.fill(0);
+    m.i_Curve_Points.fill(0);
+    m.NominalMomentCapacity.fill(0.0);
+}
 
 void Analyze_Pile_Section() {
     const int s = RunStatus.i_Current_Section;
