@@ -217,11 +217,15 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, const SectionTypeRow& row) {
             Set_Concrete_And_Bars(sec);
             As = Set_Bar_Sizes(sec);
             if (!Concrete_Left(RunStatus.i_Current_Section, row, sec, As)) return false;
-            if (!w.b_RebarInCircle)
-                for (int i = 1; i <= w.NumBars; ++i) {
-                    w.BarX(i) = sec.BarX(i);
-                    w.BarY(i) = sec.BarY(i);
-                }
+            // Bars on a circle keep the positions the rebar reader placed
+            // (the circle of the section depth, the cage offset added): a
+            // rectangle has no circle of its own for the stage to place
+            // them on again, and without the copy the computation would
+            // take whatever positions an earlier section left.
+            for (int i = 1; i <= w.NumBars; ++i) {
+                w.BarX(i) = sec.BarX(i);
+                w.BarY(i) = sec.BarY(i);
+            }
             w.CasingYieldStress = 0.0;
             w.CasingModulus = 0.0;
             w.CasingThickness = 0.0;
