@@ -246,7 +246,10 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
             continue;
         }
 
-        // The table of thrust t, interpolated toward thrust t + 1.
+        // The table of thrust t, interpolated toward thrust t + 1. A section
+        // whose stage wrote fewer tables than the list holds thrusts (one
+        // above a user-EI section, whose curves replace the list) has no
+        // table t + 1: its lookup returns E1, which then stands.
         if (!thrust_ok) continue;
         const double E1 = fn_EI_at_Node(i, d, t);
         pn.EINode(i) = E1;

@@ -81,7 +81,7 @@ void Echo_Group_Action_Factors();  // tests i_Modifier_Points > 0 itself
 // between; the frame calls it only when i_PrintPYCurves is 1.
 void Echo_Lateral_Soil_Movements();  // tests the number of points itself
 void Echo_Loading_Type();
-void Echo_Distributed_Lateral_Loading();  // tests the number of points itself
+void Echo_Distributed_Lateral_Loading();  // tests the number of points and the LRFD option itself
 void Echo_Pile_Head_Loading();
 void Check_Tip_Shear_Curve();
 void Rebuild_PY_Output_Depths();

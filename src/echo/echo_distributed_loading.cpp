@@ -1,11 +1,12 @@
 /*
 ** Input echo: the distributed lateral load along the pile (depths in the
-** section unit). Written in LRFD runs too.
+** section unit), when the run applies it.
 */
 #include <algorithm>
 
 #include "echo/echo_blocks.h"
 #include "engine/model/pile_head_load_cases.h"
+#include "engine/model/run_options.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 
@@ -14,6 +15,10 @@ namespace tovak {
 void Echo_Distributed_Lateral_Loading() {
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
     if (c.i_Dist_Load_Points <= 0) return;
+    // An LRFD run loads the pile with the distributed loads of its LRFD
+    // load types and never with this one (whether its file or an earlier
+    // call gave it): the echo describes what the run applies.
+    if (RunOptions.b_UseLRFD) return;
     const int n = std::min(c.i_Dist_Load_Points, kMaxDistLoadPoints);
     const auto section = UnitLabels.LengthLabel.trimmed();
     Write_Layout(Report, "(/,/,/,80('-'),/,TR27,'Distributed Lateral Loading',/,80('-'),/)");

@@ -16,6 +16,7 @@
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
 #include "engine/model/tip_shear_curve.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
@@ -109,6 +110,7 @@ bool Read_Edition_Tag() {
 void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
     TipShearCurve.b_Read_This_Run = false;
+    SoilLayerTable.b_Read_This_Run = false;
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;

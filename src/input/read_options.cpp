@@ -265,6 +265,20 @@ bool Read_Yes_Only_Line(std::string_view yes, bool& flag) {
     return true;
 }
 
+// The modifier line presets the profile to 1 point (YES) or none (NO); a
+// GROUPEFF section of the file then replaces it. The one point the preset
+// counts is the point at load (depth and multipliers 0), never the first
+// point an earlier call read: the echo would show that one, and the
+// ground-surface check test its depth, already converted. The points above
+// the count are out of reach until a GROUPEFF section writes them.
+void Preset_Modifier_Profile(bool on) {
+    PyModifierProfileRecord& m = PyModifierProfile;
+    m.XModifierDepth(1) = 0.0;
+    m.PMultiplier(1) = 0.0;
+    m.YMultiplier(1) = 0.0;
+    m.i_Modifier_Points = on ? 1 : 0;
+}
+
 }  // namespace
 
 void Read_Options() {
@@ -287,7 +301,7 @@ void Read_Options() {
     if (!Read_Yes_No_Line("UsePYModifiers", o.b_UsePYModifiers,
                           "(/,'INPUT ERROR - Unrecognized command for use of p-y modifiers option')"))
         return;
-    PyModifierProfile.i_Modifier_Points = o.b_UsePYModifiers ? 1 : 0;
+    Preset_Modifier_Profile(o.b_UsePYModifiers);
     bool ei_only = false;
     if (!Read_Yes_No_Line("ComputeEIOnly", ei_only,
                           "(/,'INPUT ERROR - Unrecognized command for compute nonlinear EI only option')"))

@@ -211,6 +211,7 @@ void Clear_Soil_Profile() {
 
 void Read_Soil_Layers() {
     Write_Line(Message, "Reading soil layering data");
+    SoilLayerTable.b_Read_This_Run = true;
     int n = 0;
     if (!Read_Free_Format({n})) return;
     if (n > kMaxLayers) {

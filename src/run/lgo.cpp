@@ -146,6 +146,7 @@ bool Is_Elastic_Plastic_Section(int s) {
 // between its two run-message lines.
 bool Run_Section_Stage(bool ei_only) {
     const int n = PileSectionTable.i_Number_of_Sections;
+    Start_Section_Tables();
     for (RunStatus.i_Current_Section = 1; RunStatus.i_Current_Section <= n; ++RunStatus.i_Current_Section) {
         const int s = RunStatus.i_Current_Section;
         if (ei_only) Message_Section_Start(s, true);

@@ -20,6 +20,7 @@
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
+#include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
@@ -217,11 +218,15 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, const SectionTypeRow& row) {
             Set_Concrete_And_Bars(sec);
             As = Set_Bar_Sizes(sec);
             if (!Concrete_Left(RunStatus.i_Current_Section, row, sec, As)) return false;
-            if (!w.b_RebarInCircle)
-                for (int i = 1; i <= w.NumBars; ++i) {
-                    w.BarX(i) = sec.BarX(i);
-                    w.BarY(i) = sec.BarY(i);
-                }
+            // Bars on a circle keep the positions the rebar reader placed
+            // (the circle of the section depth, the cage offset added): a
+            // rectangle has no circle of its own for the stage to place
+            // them on again, and without the copy the computation would
+            // take whatever positions an earlier section left.
+            for (int i = 1; i <= w.NumBars; ++i) {
+                w.BarX(i) = sec.BarX(i);
+                w.BarY(i) = sec.BarY(i);
+            }
             w.CasingYieldStress = 0.0;
             w.CasingModulus = 0.0;
             w.CasingThickness = 0.0;
@@ -400,6 +405,13 @@ void Choose_Thrusts() {
 }
 
 }  // namespace
+
+void Start_Section_Tables() {
+    MomentCurvatureTablesRecord& m = MomentCurvatureTables;
+    m.i_Section_Thrust_Count.fill(0);
+    m.i_Curve_Points.fill(0);
+    m.NominalMomentCapacity.fill(0.0);
+}
 
 void Analyze_Pile_Section() {
     const int s = RunStatus.i_Current_Section;

@@ -147,7 +147,9 @@ TEST_F(LoadCaseReportModes, LRFDHeadingWithTheCombinationName) {
     EXPECT_EQ(report[7], "");
     EXPECT_EQ(report[8], "Load Case No. 1:  Strength I" + std::string(kLrfdNameLength - 10, ' '));
     EXPECT_EQ(report[10], "");
-    EXPECT_EQ(report[11], "Pile-head conditions are Shear and Moment (Loading Type 1)");
+    // The load-case table holds a LOADING case, which the combination does
+    // not apply: no pile-head conditions of it.
+    EXPECT_FALSE(Contains(report, "Pile-head conditions"));
 }
 
 // General units: no head block, table heading or output summary; the rows

@@ -199,6 +199,9 @@ const EarlierFile kEarlierFiles[] = {
      "bending stiffness only of a hollow octagonal prestressed pile"},
     {"StoppedInLoading", "tests/data/head-condition-type-7.dat",
      "a run that read its sections and soil and stopped on an input error in the loads"},
+    {"LrfdSectionsOverLowGround", "tests/data/two-call-earlier-lrfd-sections.dat",
+     "an LRFD pile of a rectangle with bars on a circle, a shaft (five thrusts each) and a user-EI section (six "
+     "curves), a distributed load it does not apply, the ground surface 5 ft below the head"},
 };
 
 // Pairs left out, each with its reason.
@@ -262,6 +265,70 @@ TEST(TwoCallReproducers, TheSecondCallWritesWhatItWritesAlone) {
         Reset_Engine_State();
         ASSERT_LE(Run_In_This_Process(first).status, 0) << name;
         EXPECT_EQ(First_Difference(alone, Run_In_This_Process(second)), "") << name;
+    }
+}
+
+// The reproducers of the leaks found later, and one pair of kept fixtures of
+// the same class, whatever the status of the second file alone: the tables
+// of thrusts above a section's own count (a shaft above a user-EI section, the
+// LRFD capacity of a user-EI section), the bar positions of an earlier shaft
+// in a rectangle with bars on a circle, and echo blocks of what the run does
+// not use (a distributed load in an LRFD run, the ground surface in a
+// bending-stiffness-only run, the first point of an earlier modifier profile
+// under the modifier option alone).
+TEST(TwoCallReproducers, NoTableOrEchoOfAnotherCallOrSection) {
+    struct Pair {
+        const char* first;
+        const char* second;
+    };
+    const Pair pairs[] = {
+        {"repro/two-call-thrusts-beyond-section/call1/in.dat", "repro/two-call-thrusts-beyond-section/call2/in.dat"},
+        {"repro/two-call-lrfd-user-ei-capacity/call1/in.dat", "repro/two-call-lrfd-user-ei-capacity/call2/in.dat"},
+        {"repro/two-call-rectangle-bars-in-circle/call1/in.dat",
+         "repro/two-call-rectangle-bars-in-circle/call2/in.dat"},
+        {"repro/two-call-distributed-load-echoed-in-lrfd-run/call1/in.dat",
+         "repro/two-call-distributed-load-echoed-in-lrfd-run/call2/in.dat"},
+        {"repro/two-call-ground-surface-depth-in-ei-only-echo/call1/in.dat",
+         "repro/two-call-ground-surface-depth-in-ei-only-echo/call2/in.dat"},
+        {"py-modifiers-pile.dat", "py-modifiers-option-only-pile.dat"},
+    };
+    for (const Pair& p : pairs) {
+        const std::string first = test::Test_Data(p.first), second = test::Test_Data(p.second);
+        ASSERT_FALSE(first.empty() || second.empty()) << p.second;
+        Reset_Engine_State();
+        const RunFiles alone = Run_In_This_Process(second);
+        Reset_Engine_State();
+        ASSERT_LE(Run_In_This_Process(first).status, 0) << p.first;
+        EXPECT_EQ(First_Difference(alone, Run_In_This_Process(second)), "") << p.second << " after " << p.first;
+    }
+}
+
+// The numbers of the fresh runs of the two thrust-table reproducers, which
+// the second calls must reproduce: the head deflection of the shaft above
+// the user-EI section, and the failed LRFD check of the user-EI section
+// whose only curve is at zero thrust (the factored thrusts have no curve,
+// so no capacity).
+TEST(TwoCallReproducers, ThrustTablesAboveASectionsCountGiveTheFreshResults) {
+    constexpr const char* kFreshHeadDeflection = "Pile-head deflection             =      2.4645066 inches";
+    constexpr const char* kFreshFailedRow = "  1       1        0.900            0.00      403142.       N/A       > FAIL <";
+    for (const bool after_first : {false, true}) {
+        Reset_Engine_State();
+        if (after_first) {
+            ASSERT_EQ(Run_In_This_Process(test::Test_Data("repro/two-call-thrusts-beyond-section/call1/in.dat")).status,
+                      0);
+        }
+        const RunFiles shaft = Run_In_This_Process(test::Test_Data("repro/two-call-thrusts-beyond-section/call2/in.dat"));
+        EXPECT_EQ(shaft.status, 0);
+        EXPECT_NE(shaft.files.at("report.out").find(kFreshHeadDeflection), std::string::npos) << after_first;
+
+        Reset_Engine_State();
+        if (after_first) {
+            ASSERT_LE(Run_In_This_Process(test::Test_Data("repro/two-call-lrfd-user-ei-capacity/call1/in.dat")).status,
+                      0);
+        }
+        const RunFiles lrfd = Run_In_This_Process(test::Test_Data("repro/two-call-lrfd-user-ei-capacity/call2/in.dat"));
+        EXPECT_EQ(lrfd.status, -400) << after_first;
+        EXPECT_NE(lrfd.files.at("report.out").find(kFreshFailedRow), std::string::npos) << after_first;
     }
 }
 

@@ -1,8 +1,9 @@
 /*
 ** PyModifierProfile: p- and y-multipliers versus depth below the pile head
 ** (feet or metres as read, inches after the US conversion). The OPTIONS line
-** "UsePYModifiers" presets the count to 1 or 0; a GROUPEFF section replaces
-** it. The lookups use 1.0 outside the profile and for fewer than two points.
+** "UsePYModifiers" presets the count to 1 or 0 and point 1 to 0; a
+** GROUPEFF section replaces it. The lookups use 1.0 outside the profile and
+** for fewer than two points.
 */
 #ifndef TOVAK_ENGINE_MODEL_PY_MODIFIER_PROFILE_H
 #define TOVAK_ENGINE_MODEL_PY_MODIFIER_PROFILE_H

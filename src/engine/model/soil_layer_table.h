@@ -32,6 +32,11 @@ struct SoilLayerTableRecord {
     int i_Number_of_Layer_Points = 0;        // 2n
     int i_Rock_Layers_Above = 0;             // rock-type layers met so far in a p-y pass
     int i_Number_of_Unit_Weight_Points = 0;  // 2n
+    // The input file of the current run held SOIL LAYERS: cleared when the
+    // reader starts on a file, set by the section's reader. The profile and
+    // the ground surface of a bending-stiffness-only run are its own only
+    // when this is set; an earlier call's are no part of that run.
+    bool b_Read_This_Run = false;
 
     // Per layer.
     Table<double, kLayerSlots> XLayerTop;  // made contiguous before the lateral analysis
