@@ -10,6 +10,9 @@
 */
 #include "input/read_input_data.h"
 
+#include <array>
+#include <iterator>
+
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
 #include "engine/model/tip_shear_curve.h"
@@ -49,7 +52,18 @@ constexpr KeywordAction kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
+constexpr std::string_view kEndKeyword = "END";
+
+constexpr auto kKeywordNames = [] {
+    std::array<std::string_view, std::size(kKeywords) + 1> names{};
+    for (std::size_t i = 0; i < std::size(kKeywords); ++i) names[i] = kKeywords[i].keyword;
+    names.back() = kEndKeyword;
+    return names;
+}();
+
 }  // namespace
+
+std::span<const std::string_view> Input_Keywords() { return kKeywordNames; }
 
 std::string First_Item_As_Tag(std::string_view line) {
     std::size_t b = 0;
@@ -77,7 +91,7 @@ void Read_Input_Data() {
             if (Error_Stop()) return;
             continue;
         }
-        if (line == "END") {
+        if (line == kEndKeyword) {
             Build_Section_Axial_Thrust_Lists();
             return;
         }
