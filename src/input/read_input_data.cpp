@@ -14,6 +14,9 @@
 */
 #include "input/read_input_data.h"
 
+#include <array>
+#include <iterator>
+
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
@@ -53,6 +56,15 @@ constexpr KeywordAction kKeywords[] = {
     {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
+
+constexpr std::string_view kEndKeyword = "END";
+
+constexpr auto kKeywordNames = [] {
+    std::array<std::string_view, std::size(kKeywords) + 1> names{};
+    for (std::size_t i = 0; i < std::size(kKeywords); ++i) names[i] = kKeywords[i].keyword;
+    names.back() = kEndKeyword;
+    return names;
+}();
 
 constexpr std::string_view kEditionTag = "TOVAKP7";
 
@@ -96,6 +108,8 @@ void Stop_Wrong_Edition_Tag(std::string_view line) {
 
 }  // namespace
 
+std::span<const std::string_view> Input_Keywords() { return kKeywordNames; }
+
 std::string First_Item_As_Tag(std::string_view line) { return FixedText<7>(First_Item(line)).str(); }
 
 bool Read_Edition_Tag() {
@@ -126,7 +140,7 @@ void Read_Input_Data() {
             if (Error_Stop()) return;
             continue;
         }
-        if (line == "END") {
+        if (line == kEndKeyword) {
             Build_Section_Axial_Thrust_Lists();
             return;
         }

@@ -5,7 +5,9 @@
 ** Word lines are whole lines compared exactly; value lines hold a label (read
 ** and not compared) and a value; the loading-type line is read in fixed
 ** columns. The first line that cannot be accepted stops the run, and lines
-** not yet read leave their fields as they were.
+** not yet read leave their fields as they were. A refused word line or
+** loading-type line (error 95) is quoted in its message, with what it
+** accepts, in the report and the run-message file.
 */
 #include <cmath>
 #include <string>
@@ -37,10 +39,19 @@ constexpr int kMaxIterations = 1000;
 constexpr int kMinIncrements = 40;
 constexpr int kMaxIncrements = 500;
 
-// The refusal of a word line: its message (in the layout the line uses) to
-// the report only, then the stop with INP00095.
-void Stop_Unrecognized_Option(std::string_view layout) {
-    Write_Layout(Report, layout);
+// The refusal of an option line: its message (in the layout the line uses),
+// then the line as it was read, quoted with its number, and what the line
+// accepts, so that a writer of the file sees the difference; to the report
+// and the run-message file, then the stop with INP00095.
+void Stop_Unrecognized_Option(std::string_view layout, std::string_view accepted) {
+    const std::string where = "Line " + std::to_string(Input_Line_Number()) + " of the input data file reads:";
+    const std::string quoted = "          " + Last_Input_Line();
+    for (Channel ch : {Report, Message}) {
+        Write_Layout(ch, layout);
+        Write_Line(ch, where);
+        Write_Line(ch, quoted);
+        Write_Line(ch, "Accepted: " + std::string(accepted));
+    }
     Stop_With_Error_Code("INP00095", 195);
 }
 
@@ -55,7 +66,8 @@ bool Read_Yes_No_Line(std::string_view word, bool& flag, std::string_view refusa
     } else if (line == no) {
         flag = false;
     } else {
-        Stop_Unrecognized_Option(refusal_layout);
+        Stop_Unrecognized_Option(refusal_layout, "\"" + yes + "\" or \"" + no +
+                                                     "\", from column 1, upper case, one blank.");
         return false;
     }
     return true;
@@ -120,7 +132,9 @@ bool Read_Loading_Type_Line() {
     // The word is tested first: a word out of its columns pushes letters into
     // the number field, and the message about the word is the one that helps.
     if (word != "CYCLIC" && word != "STATIC") {
-        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')");
+        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')",
+                                 "STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 to 20, "
+                                 "as in \"Loading STATIC     1\".");
         return false;
     }
     if (Cycles_Run_Past_Field(line)) {
@@ -251,7 +265,8 @@ bool Read_Interaction_Lines() {
     else if (first11 == "ACI318") RunOptions.i_Interaction_Code = 2;
     else if (first11 == "Eurocode2") RunOptions.i_Interaction_Code = 3;
     else {
-        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for interaction code option')");
+        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for interaction code option')",
+                                 "a label, then AASHTO, ACI318 or Eurocode2, as in \"Code ACI318\".");
         return false;
     }
     return true;

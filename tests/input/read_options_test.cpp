@@ -25,37 +25,68 @@ test::RunResult Run_Options(const std::map<int, std::string>& replace) {
     return test::Run_Input(Input_With("OPTIONS refusals", replace, ""));
 }
 
-TEST(ReadOptions, WordLinesNotAcceptedStopWithError95InTheReportOnly) {
+// What a refused YES/NO line accepts, as its message states it.
+std::string Yes_No_Accepted(const std::string& word) {
+    return "Accepted: \"" + word + " YES\" or \"" + word + " NO\", from column 1, upper case, one blank.";
+}
+
+TEST(ReadOptions, WordLinesNotAcceptedStopWithError95QuotingTheLineInBothFiles) {
+    const std::string loading = "Accepted: STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 "
+                                "to 20, as in \"Loading STATIC     1\".";
+    const std::string code = "Accepted: a label, then AASHTO, ACI318 or Eurocode2, as in \"Code ACI318\".";
     struct Case {
         int line;
         std::string text;
-        std::vector<std::string> block;  // as it stands in the report
+        std::vector<std::string> block;  // the message of the line, as it stood before the quote
+        std::string quoted;              // the line the message quotes (the last of `text`)
+        std::string accepted;
     };
     const Case cases[] = {
-        {2, "UseLRFD yes", {"", "INPUT ERROR - Unrecognized command for LRFD analysis option"}},
-        {3, "ComputeKmatrix", {"", "INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option"}},
-        {4, "UseTipShear  NO", {"", "INPUT ERROR - Unrecognized command for tip shear option"}},
-        {5, "UseSoilMovement No", {"", "INPUT ERROR - Unrecognized command for soil movement option", ""}},
-        {6, " UsePYModifiers NO", {"", "INPUT ERROR - Unrecognized command for use of p-y modifiers option"}},
-        {7, "ComputeEIOnly", {"", "INPUT ERROR - Unrecognized command for compute nonlinear EI only option"}},
-        {8, "STATIC", {"INPUT ERROR - Unrecognized command for loading type option"}},
-        {8, "Loading static     1", {"INPUT ERROR - Unrecognized command for loading type option"}},
-        {8, "Loading  STATIC    1", {"INPUT ERROR - Unrecognized command for loading type option"}},
-        {13, "PrintSummaryOnly", {"", "INPUT ERROR - Unrecognized command for print summary only option"}},
-        {15, "PrintPYCurves Yes", {"", "INPUT ERROR - Unrecognized command for p-y curve output depths option"}},
-        {16, "ComputeInteraction", {"INPUT ERROR - Unrecognized command for compute interaction option"}},
-        {16, "ComputeInteraction YES\nCode ACI-318", {"INPUT ERROR - Unrecognized command for interaction code option"}},
-        {16, "ComputeInteraction YES\nCode aashto", {"INPUT ERROR - Unrecognized command for interaction code option"}},
+        {2, "UseLRFD yes", {"", "INPUT ERROR - Unrecognized command for LRFD analysis option"}, "UseLRFD yes",
+         Yes_No_Accepted("UseLRFD")},
+        {3, "ComputeKmatrix", {"", "INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option"},
+         "ComputeKmatrix", Yes_No_Accepted("ComputeKmatrix")},
+        {4, "UseTipShear  NO", {"", "INPUT ERROR - Unrecognized command for tip shear option"}, "UseTipShear  NO",
+         Yes_No_Accepted("UseTipShear")},
+        {5, "UseSoilMovement No", {"", "INPUT ERROR - Unrecognized command for soil movement option", ""},
+         "UseSoilMovement No", Yes_No_Accepted("UseSoilMovement")},
+        {6, " UsePYModifiers NO", {"", "INPUT ERROR - Unrecognized command for use of p-y modifiers option"},
+         " UsePYModifiers NO", Yes_No_Accepted("UsePYModifiers")},
+        {7, "ComputeEIOnly", {"", "INPUT ERROR - Unrecognized command for compute nonlinear EI only option"},
+         "ComputeEIOnly", Yes_No_Accepted("ComputeEIOnly")},
+        {8, "STATIC", {"INPUT ERROR - Unrecognized command for loading type option"}, "STATIC", loading},
+        {8, "Loading static     1", {"INPUT ERROR - Unrecognized command for loading type option"},
+         "Loading static     1", loading},
+        {8, "Loading  STATIC    1", {"INPUT ERROR - Unrecognized command for loading type option"},
+         "Loading  STATIC    1", loading},
+        {8, "Loading STATIK     1", {"INPUT ERROR - Unrecognized command for loading type option"},
+         "Loading STATIK     1", loading},
+        {13, "PrintSummaryOnly", {"", "INPUT ERROR - Unrecognized command for print summary only option"},
+         "PrintSummaryOnly", Yes_No_Accepted("PrintSummaryOnly")},
+        {15, "PrintPYCurves Yes", {"", "INPUT ERROR - Unrecognized command for p-y curve output depths option"},
+         "PrintPYCurves Yes", Yes_No_Accepted("PrintPYCurves")},
+        {16, "ComputeInteraction", {"INPUT ERROR - Unrecognized command for compute interaction option"},
+         "ComputeInteraction", Yes_No_Accepted("ComputeInteraction")},
+        {16, "ComputeInteraction YES\nCode ACI-318", {"INPUT ERROR - Unrecognized command for interaction code option"},
+         "Code ACI-318", code},
+        {16, "ComputeInteraction YES\nCode aashto", {"INPUT ERROR - Unrecognized command for interaction code option"},
+         "Code aashto", code},
     };
+    // The tag, TITLE and its five lines and OPTIONS come before option line 1.
+    constexpr int kLinesBeforeOptions = 8;
     for (const Case& c : cases) {
         const test::RunResult r = Run_Options({{c.line, c.text}});
         EXPECT_EQ(r.status, 195) << c.text;
+        const int line = kLinesBeforeOptions + c.line + (c.quoted == c.text ? 0 : 1);
         std::vector<std::string> expected = c.block;
+        expected.push_back("Line " + std::to_string(line) + " of the input data file reads:");
+        expected.push_back("          " + c.quoted);
+        expected.push_back(c.accepted);
+        EXPECT_TRUE(Has_Block(r.message_lines(), expected)) << c.text << "\n" << r.messages;
         expected.push_back("");
         expected.push_back("");
         expected.push_back("Tovak ended prematurely due to input error number INP00095");
         EXPECT_TRUE(Has_Block(r.report_lines(), expected)) << c.text << "\n" << r.report;
-        EXPECT_FALSE(Has_Line(r.message_lines(), c.block.size() > 1 ? c.block[1] : c.block[0])) << c.text;
     }
 }
 

@@ -1,0 +1,138 @@
+// The input-format document (docs/input-format.md) against the reader it
+// describes: every keyword of the reader's table has its section, every
+// criterion of the catalogue its row with the number of values on its value
+// line, every section input type its row, and the annotated example is the
+// shipped file line by line. And a file written from the document alone
+// (tests/data/shaft-in-stiff-clay-over-sand.dat) runs to its end.
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "input/read_input_data.h"
+#include "section/section_kinds.h"
+#include "soil/py/criterion_catalogue.h"
+#include "support/report_lines.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+std::vector<std::string> Document_Lines() {
+    return test::Split_Lines(test::Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "docs" / "input-format.md"));
+}
+
+bool Starts_With(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::string Trimmed(std::string_view s) {
+    const std::size_t e = s.find_last_not_of(' ');
+    return std::string(e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1));
+}
+
+// The table row of the document that starts with `prefix`, or "".
+std::string Row_Starting(const std::vector<std::string>& doc, const std::string& prefix) {
+    for (const std::string& line : doc)
+        if (Starts_With(line, prefix)) return line;
+    return "";
+}
+
+TEST(InputFormatDocument, HasASectionForEveryKeywordTheReaderAccepts) {
+    const std::vector<std::string> doc = Document_Lines();
+    ASSERT_FALSE(doc.empty());
+    ASSERT_GE(Input_Keywords().size(), 18u);
+    for (std::string_view keyword : Input_Keywords()) {
+        const std::string quoted = "`" + std::string(keyword) + "`";
+        const bool heading = std::any_of(doc.begin(), doc.end(), [&](const std::string& line) {
+            return Starts_With(line, "## ") && line.find(quoted) != std::string::npos;
+        });
+        EXPECT_TRUE(heading) << "no heading names " << quoted;
+    }
+}
+
+// A row "| code | `name` | long name | values | ...": the values of one value
+// line, counted as the reader reads them (a user curve's line holds the unit
+// weight and the number of pairs).
+TEST(InputFormatDocument, ListsEveryCriterionWithTheValuesOfItsValueLine) {
+    const std::vector<std::string> doc = Document_Lines();
+    for (int code = 1; code <= kCriterionCodes; ++code) {
+        const SoilCriterion* c = Soil_Criterion(code);
+        ASSERT_NE(c, nullptr) << code;
+        const std::span<const SoilField> fields = Value_Fields(*c);
+        const std::size_t values =
+            !fields.empty() && fields.front() == SoilField::UserCurve ? 2 : fields.size();
+        const std::string row = "| " + std::to_string(code) + " | `" + Trimmed(c->name) + "` | " +
+                                std::string(c->long_name) + " | " + std::to_string(values) + " |";
+        EXPECT_FALSE(Row_Starting(doc, row).empty()) << "no row " << row;
+    }
+}
+
+TEST(InputFormatDocument, ListsEverySectionInputType) {
+    const std::vector<std::string> doc = Document_Lines();
+    for (int type = 0; type <= 14; ++type) {
+        const SectionTypeRow* row = Section_Type_Row(type);
+        ASSERT_NE(row, nullptr) << type;
+        const std::string code = std::to_string(type);
+        // Types 3 and 13 have a negative form, which shares the row.
+        const std::string cell = type == 3 || type == 13 ? code + ", -" + code : code;
+        const std::string prefix = "| " + cell + " | " + std::string(row->name) + " |";
+        EXPECT_FALSE(Row_Starting(doc, prefix).empty()) << "no row " << prefix;
+    }
+    EXPECT_EQ(Section_Type_Row(15), nullptr);
+}
+
+// The annotated example: between the line naming the file and the end of its
+// code block, every line is the file's line, alone or followed by blanks and
+// a note from column 34 on.
+TEST(InputFormatDocument, AnnotatedExampleIsTheShippedFile) {
+    constexpr std::size_t kNoteColumn = 33;  // zero-based
+    const std::vector<std::string> doc = Document_Lines();
+    const std::vector<std::string> file = test::Split_Lines(
+        test::Read_File(std::filesystem::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat"));
+    auto at = std::find_if(doc.begin(), doc.end(), [](const std::string& line) {
+        return Starts_With(line, "`examples/free-head-pile/free-head-pile.dat`");
+    });
+    ASSERT_NE(at, doc.end());
+    at = std::find(at, doc.end(), "```");
+    ASSERT_NE(at, doc.end());
+    ++at;
+    std::size_t k = 0;
+    for (; at != doc.end() && *at != "```"; ++at, ++k) {
+        ASSERT_LT(k, file.size()) << "more annotated lines than the file holds: " << *at;
+        const std::string& line = *at;
+        const std::string& expected = file[k];
+        ASSERT_TRUE(Starts_With(line, expected)) << "line " << k + 1 << ": " << line;
+        const std::string rest = line.substr(expected.size());
+        if (rest.empty()) continue;
+        EXPECT_LT(expected.size(), kNoteColumn) << "line " << k + 1 << " has no room for a note";
+        EXPECT_EQ(rest.find_first_not_of(' '), kNoteColumn - expected.size()) << "line " << k + 1 << ": " << line;
+    }
+    EXPECT_EQ(k, file.size());
+}
+
+// A 24-in. drilled shaft, six bars of 0.60 in2, f'c 4000 psi, fy 60000 psi,
+// in stiff clay over sand, one free-head and one fixed-head case.
+TEST(InputFormatDocument, FileWrittenFromTheDocumentRunsToItsEnd) {
+    const test::RunResult r = test::Run_Input(test::Test_Data("shaft-in-stiff-clay-over-sand.dat"));
+    ASSERT_EQ(r.status, 0) << r.report;
+    const std::vector<std::string> report = r.report_lines();
+    // 0.85 f'c (Ac - As) + fy As by hand: Ac = pi 12^2 = 452.389 in2,
+    // As = 3.6 in2: 3.4 x 448.789 + 216 = 1741.884 kips.
+    EXPECT_TRUE(test::Has_Line(report, "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As    =     "
+                                       "1741.884 kips   "));
+    // Each case as the file gives it: the head shear is the largest shear
+    // of the pile, and the fixed head does not turn.
+    const auto row = [&](const std::string& prefix) { return Row_Starting(report, prefix); };
+    const std::string free_head = row("  1     1   V =     15000.  M =      0.000         50000. ");
+    const std::string fixed_head = row("  2     2   V =     25000.  S =      0.000         50000. ");
+    ASSERT_FALSE(free_head.empty()) << r.report;
+    ASSERT_FALSE(fixed_head.empty()) << r.report;
+    EXPECT_NE(free_head.find("         15000.  "), std::string::npos) << free_head;
+    EXPECT_NE(fixed_head.find("         25000.     0.00000000"), std::string::npos) << fixed_head;
+}
+
+}  // namespace
+}  // namespace tovak
