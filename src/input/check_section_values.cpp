@@ -10,8 +10,10 @@
 
 #include "engine/model/codes.h"
 #include "engine/model/pile_section_table.h"
+#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/unit_factors.h"
+#include "engine/report/format.h"
 #include "input/bar_circle.h"
 #include "input/input_errors.h"
 #include "input/section_input.h"
@@ -244,11 +246,27 @@ bool Chamfer_Possible(const PileSectionRecord& s) {
     return Impossible("corner chamfer", c, Entered::Length, "it must be at least 0 and below half the width of the pile");
 }
 
+// The strands hold their initial prestressing force only below their
+// breaking force, the sum of area x fpu (fpu in psi; forces in lb, or N in
+// SI). A larger force strains them past fracture before any load. General
+// units give no unit to compare with.
+bool Prestress_Held(const PileSectionRecord& s) {
+    if (RunOptions.IUNITS != kUnitsUS && RunOptions.IUNITS != kUnitsSI) return true;
+    const double fpu = RunOptions.IUNITS == kUnitsSI ? s.StrandUltimateStrength * kPascalsPerPsi : s.StrandUltimateStrength;
+    double breaking = 0.0;
+    for (int i = 1; i <= std::min(s.i_Number_of_Strands, kMaxBars); ++i) breaking += s.BarAreas(i) * fpu;
+    if (!(breaking > 0.0) || s.InitialPrestressForce < breaking) return true;
+    const char* force = RunOptions.IUNITS == kUnitsSI ? "initial prestressing force (N)" : "initial prestressing force (lb)";
+    return Impossible(force, s.InitialPrestressForce, Entered::Plain,
+                      "it must be below the breaking force of the strands, " + Format_Significant(breaking, 6) +
+                          (RunOptions.IUNITS == kUnitsSI ? " N" : " lb"));
+}
+
 bool Prestress_Possible(const PileSectionRecord& s) {
     const double f = s.PrestressLossFraction;
     if (!(f >= 0.0 && f < 1.0))
         return Impossible("fraction of loss of prestress", f, Entered::Plain, "it must be at least 0 and below 1");
-    return Strands_Fit(s);
+    return Strands_Fit(s) && Prestress_Held(s);
 }
 
 }  // namespace

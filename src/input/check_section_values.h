@@ -9,7 +9,8 @@
 ** casing wall between 0 and half the diameter, a core inside the casing, a
 ** void inside the section, bars whose area the section can hold, a yield
 ** stress below the elastic modulus (a yield strain below 1), a loss of
-** prestress from 0 to below 1, strands that do not overlap, bars and strands
+** prestress from 0 to below 1, a prestressing force below the breaking force
+** of the strands, strands that do not overlap, bars and strands
 ** that lie wholly in the concrete (inside the outline, outside a void or a
 ** core), a corner chamfer that leaves a square its corners.
 */

@@ -21,6 +21,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr int kValueField = 12;
 // A bar coordinate whose magnitude is not above this prints as zero.
 constexpr double kZeroCoordinate = double(9.9999e-6f);
-constexpr double kPascalsPerPsi = 6894.757;
 constexpr double kPsiPerKsi = 1000.0;
 
 bool US_Section() { return SectionWorkRecord.i_Section_Units == kUnitsUS; }

@@ -51,10 +51,10 @@ std::string Cased_Core(const std::string& Dk, const std::string& tk, const std::
 // Automatically placed PCI 270 strands of 0.5 in, 3 in of cover; `shape`
 // holds the type and dimension lines.
 std::string Prestressed(const std::string& shape, const std::string& count, const std::string& loss,
-                        const std::string& layout, const std::string& cover = "3") {
+                        const std::string& layout, const std::string& cover = "3", const std::string& force = "2000") {
     return "1\n" + shape + "6000\n0.75\nUse default concrete tensile strength\n"
-           "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n" + count + "\n2000\n" +
-           loss + "\n" + cover + "\n" + layout + "\n";
+           "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n" + count + "\n" + force +
+           "\n" + loss + "\n" + cover + "\n" + layout + "\n";
 }
 
 // Manually positioned PCI 270 strands of 0.5 in at the (x, y) pairs given:
@@ -187,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
              "clear cover over strand 1 of pile section 1 is -2.72487 in;"},
         Case{"octagon that cuts off the corner strands", Prestressed("9\n40\n24\n", "8", "0.2", "1", "1"), 183,
              "clear cover over strand 1 of pile section 1 is -3.45291 in;"},
+        // Eight 0.153 sq. in. strands of 270 ksi break at 8 x 0.153 x 270000 lb.
+        Case{"prestressing force at the breaking force of the strands",
+             Prestressed("5\n40\n24\n", "8", "0.2", "0", "3", "330480"), 183,
+             "initial prestressing force (lb) of pile section 1 is 330480;"},
         Case{"negative chamfer", Prestressed("7\n40\n24\n-1\n", "8", "0.2", "1"), 183,
              "corner chamfer of pile section 1 is -1 in;"},
         Case{"strand entered outside the circle", Manual_Strands("5\n40\n24\n", {{0, 8}, {12, 0}}), 183,
@@ -258,7 +262,8 @@ TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
           // Bars and strands touching a face, the void or the chamfer still fit.
           Rectangle_Bars({-8.5, 8.5}), Prestressed("7\n40\n24\n0\n", "8", "0.2", "1", "0"),
           Manual_Strands("6\n40\n24\n12\n", {{6.25, 0}, {-11.75, 0}}), Rectangle_Circle("24", "24"),
-          Prestressed("9\n40\n24\n", "8", "0.2", "0", "3"), Shaft_Offset("2")}) {
+          Prestressed("9\n40\n24\n", "8", "0.2", "0", "3"), Shaft_Offset("2"),
+          Prestressed("5\n40\n24\n", "8", "0.2", "0", "3", "330000")}) {
         Reset_All_Records();
         const test::RunResult r = test::Run_Input(EI_Only_Run(section));
         EXPECT_EQ(r.status, 0) << section << "\n" << r.messages;

@@ -23,6 +23,7 @@ inline constexpr double kPoundsPerKip = 1000.0;
 inline constexpr double kMillimetresPerMetre = 1000.0;
 inline constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
 inline constexpr double kMillimetres4PerMetre4 = 1000000000000.0;
+inline constexpr double kPascalsPerPsi = 6894.757;  // the tendon catalogue's fpu (psi) in SI
 inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // degrees * pi / 180, in that order.
