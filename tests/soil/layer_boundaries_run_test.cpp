@@ -3,6 +3,7 @@
 // layer's entered top must not decide the outcome: overlapping layers stop at
 // reading with input-data error 86, and a gap is bridged, with a node on its
 // lower edge or not.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 // (soft clay) from 0 to `first_bottom` and layer 2 from `second_top` to 30 ft,
 // a sand as shipped or a soft clay.
 std::string Shaft(const std::string& first_bottom, const std::string& second_top, bool clay_below) {
-    std::string t = test::Read_File(std::string(TOVAK_EXAMPLES_DIR) + "/drilled-shaft/drilled-shaft.dat");
+    std::string t = test::Read_File(std::filesystem::path(TOVAK_EXAMPLES_DIR) / "drilled-shaft" / "drilled-shaft.dat");
     const auto replace = [&t](const std::string& from, const std::string& to) {
         const std::size_t at = t.find(from);
         ASSERT_NE(at, std::string::npos) << from;
