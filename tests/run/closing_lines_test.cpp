@@ -18,9 +18,8 @@ namespace {
 
 using test::RunDirectory;
 using test::RunResult;
+using test::Contains;
 namespace fs = std::filesystem;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The last line of a file that is neither empty nor the run-time line.
 std::string Closing_Line(const std::string& text) {

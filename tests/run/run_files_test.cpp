@@ -19,9 +19,8 @@ namespace {
 
 using test::RunDirectory;
 using test::RunResult;
+using test::Contains;
 namespace fs = std::filesystem;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 fs::path Repro(const std::string& name) { return fs::path(TOVAK_TEST_DATA_DIR) / "repro" / name; }
 

@@ -17,6 +17,7 @@ namespace {
 
 using test::RunDirectory;
 using test::RunResult;
+using test::Contains;
 namespace fs = std::filesystem;
 
 std::set<std::string> Files_In(const fs::path& dir) {
@@ -24,8 +25,6 @@ std::set<std::string> Files_In(const fs::path& dir) {
     for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
     return names;
 }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(UntrustedRunFiles, PathsAndDirectoriesThatCannotServeStopBeforeAnyOutputIsOpened) {
     const std::string long_name(300, 'r');

@@ -22,6 +22,8 @@ struct RunResult {
 };
 
 std::vector<std::string> Split_Lines(const std::string& text);
+// Whether `part` stands anywhere in `text`.
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 std::string Read_File(const std::filesystem::path& p);
 void Write_File(const std::filesystem::path& p, const std::string& text);
 // A run's file with the date-and-time line of the report and the run-time
