@@ -25,6 +25,8 @@ inline constexpr int kInputErrorSectionValue = 83;  // a section dimension or pr
 inline constexpr int kInputErrorOutOfRange = 84;  // a value outside its physical range
 inline constexpr int kInputErrorEditionTag = 85;  // a first line that is not the edition tag
 inline constexpr int kInputErrorLayersOverlap = 86;  // a soil layer that starts above the bottom of the one before
+inline constexpr int kInputErrorCarriedUnits = 87;   // a section of an earlier call read in another system of units
+inline constexpr int kInputErrorThrustsBeyondCases = 88;  // more axial thrusts than the load cases of a lateral run
 
 // "INP" followed by n in five digits.
 std::string Input_Error_Code(int n);

@@ -21,12 +21,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovak {
 
 inline constexpr std::size_t kInputLineLength = 256;
 
-// Restarts the line count (the run driver, before it reads the first line).
+// Restarts the line count and drops any queued line (the run driver, before
+// it reads the first line).
 void Start_Input_Lines();
 // Number of the last line read from the input data file, 1 for the first.
 int Input_Line_Number();
@@ -39,6 +41,33 @@ const std::string& Last_Input_Line();
 bool Read_Next_Line(std::string& line);
 // As Read_Next_Line, but the end of the file stops the run with error 81.
 bool Read_Whole_Line(std::string& line);
+
+// A line as the reader takes it: its text as read (before the 256-character
+// cut), its number in the file that held it, whether it was longer than the
+// channel's bound, and the carried section it belongs to (0: a line of this
+// run's own file).
+struct InputLine {
+    std::string raw;
+    int number = 0;
+    bool too_long = false;
+    int carried_section = 0;
+};
+
+// Whole-line form of a line's text: cut to 256 characters, trailing blanks
+// removed.
+std::string Whole_Line_Form(std::string_view raw);
+
+// Reads every line left in the input data file into lines, up to the end of
+// the file or a line longer than the bound (kept, the last one).
+void Read_Rest_Of_Input(std::vector<InputLine>& lines);
+// From now on the lines are taken from these, in order, before the file.
+void Queue_Input_Lines(std::vector<InputLine> lines);
+// Drops the next n queued lines unread.
+void Skip_Queued_Lines(int n);
+// The carried section of the last line read (0 for a line of the file).
+int Carried_Section_Of_Last_Line();
+// While into is set, every line read is also appended to it.
+void Record_Input_Lines(std::vector<InputLine>* into);
 
 // One value of a free-format read.
 class FreeValue {

@@ -2,12 +2,16 @@
 ** AXIAL THRUST LOADS: the axial thrusts of a bending-stiffness-only run. They
 ** take the place of the load cases' axial thrusts (whichever of LOADING and
 ** this section comes later decides) and are sorted ascending; the thrust list
-** itself is built from them at END.
+** itself is built from them at END. In a lateral run they may not
+** outnumber the load cases of a LOADING section before them (error 88).
 */
+#include <string>
 #include <utility>
 
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
+#include "engine/model/run_options.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
@@ -28,6 +32,20 @@ void Read_Axial_Thrust_Loads() {
     if (count < 1) {
         // One thrust, the first load case's as it stands.
         c.i_Number_of_Load_Cases = 1;
+        return;
+    }
+    // In a lateral run every thrust belongs to a load case: thrusts beyond
+    // the cases a LOADING section before them gave would be cases without a
+    // pile-head condition.
+    const int cases = c.i_Number_of_Load_Cases;
+    if (RunOptions.i_Analysis_Type == kAnalysisLateral && !RunOptions.b_UseLRFD && cases > 0 && count > cases) {
+        Stop_Input_Error(kInputErrorThrustsBeyondCases,
+                         {"Problem:  AXIAL THRUST LOADS gives " + std::to_string(count) +
+                              " axial thrusts, and the LOADING section before it",
+                          "          " + std::to_string(cases) + " load cases. In a lateral analysis each thrust " +
+                              "belongs to a load case.",
+                          "Solution: Give the axial thrusts of a lateral analysis in LOADING, or no more thrusts",
+                          "          than it has load cases."});
         return;
     }
     c.i_Number_of_Load_Cases = count;

@@ -24,6 +24,7 @@ void Read_Group_Effect_Factors() {
         return;
     }
     m.i_Modifier_Points = count;
+    m.b_Points_Read = true;
     if (count < 1) return;
     m.b_Depths_Converted = false;
     Write_Layout(Message, "('Reading p-y multiplier data')");

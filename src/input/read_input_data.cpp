@@ -11,6 +11,10 @@
 ** section's reader; the loop returns at the first error, and at END, after
 ** the axial thrust list is built. A line that is no keyword stops the run
 ** with input-data error 99; a file that ends before END with error 81.
+**
+** Each section read is kept for later calls (carried_sections.h); in a call
+** after one that kept sections, those the file leaves out are read again
+** from their kept lines, in their place in the format's order.
 */
 #include "input/read_input_data.h"
 
@@ -22,6 +26,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/tip_shear_curve.h"
 #include "engine/report/format.h"
+#include "input/carried_sections.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/read_sections.h"
@@ -34,28 +39,50 @@ namespace {
 struct KeywordAction {
     const char* keyword;
     void (*read)();
+    InputSection section;
 };
 
 // In the order of comparison.
 constexpr KeywordAction kKeywords[] = {
-    {"TITLE", Read_Title},
-    {"OPTIONS", Read_Options},
-    {"SECTIONS", Read_Sections},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
-    {"SOIL LAYERS", Read_Soil_Layers},
-    {"TIP SHEAR", Read_Tip_Shear},
-    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
-    {"GROUPEFF", Read_Group_Effect_Factors},
-    {"LRFD LOADS", Read_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
-    {"LOADING", Read_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements},
-    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+    {"TITLE", Read_Title, InputSection::Title},
+    {"OPTIONS", Read_Options, InputSection::Options},
+    {"SECTIONS", Read_Sections, InputSection::Sections},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, InputSection::AxialThrustLoads},
+    {"SOIL LAYERS", Read_Soil_Layers, InputSection::SoilLayers},
+    {"TIP SHEAR", Read_Tip_Shear, InputSection::TipShear},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, InputSection::PileBatterAndSlope},
+    {"GROUPEFF", Read_Group_Effect_Factors, InputSection::GroupEffectFactors},
+    {"LRFD LOADS", Read_LRFD_Loads, InputSection::LrfdLoads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases, InputSection::LrfdFactorsAndCases},
+    {"LOADING", Read_Loading, InputSection::Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements, InputSection::SoilMovements},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors, InputSection::GroupEffectFactors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, InputSection::PyOutputDepths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, InputSection::FoundationStiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data, InputSection::PushoverData},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data, InputSection::BucklingData},
 };
+
+const KeywordAction* Keyword_Action(std::string_view line) {
+    for (const KeywordAction& k : kKeywords)
+        if (line == k.keyword) return &k;
+    return nullptr;
+}
+
+// Reads the section the keyword line just read opens: from the file, then
+// kept for later calls, or carried from an earlier call.
+void Read_Section(const KeywordAction& action) {
+    if (Carried_Section_Of_Last_Line() != 0) {
+        if (Use_Carried_Section(action.section)) action.read();
+        return;
+    }
+    const int keyword_line = Input_Line_Number();
+    std::vector<InputLine> lines;
+    Record_Input_Lines(&lines);
+    action.read();
+    Record_Input_Lines(nullptr);
+    Keep_Section(action.section, action.keyword, keyword_line, std::move(lines));
+}
 
 constexpr std::string_view kEndKeyword = "END";
 
@@ -110,6 +137,12 @@ void Stop_Wrong_Edition_Tag(std::string_view line) {
 
 std::span<const std::string_view> Input_Keywords() { return kKeywordNames; }
 
+InputSection Section_Of_Keyword(std::string_view line) {
+    if (line == kEndKeyword) return InputSection::End;
+    const KeywordAction* action = Keyword_Action(line);
+    return action != nullptr ? action->section : InputSection::None;
+}
+
 std::string First_Item_As_Tag(std::string_view line) { return FixedText<7>(First_Item(line)).str(); }
 
 bool Read_Edition_Tag() {
@@ -125,18 +158,12 @@ void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
     TipShearCurve.b_Read_This_Run = false;
     SoilLayerTable.b_Read_This_Run = false;
+    if (Any_Carried_Section()) Queue_Carried_Sections();
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;
-        const KeywordAction* action = nullptr;
-        for (const KeywordAction& k : kKeywords) {
-            if (line == k.keyword) {
-                action = &k;
-                break;
-            }
-        }
-        if (action != nullptr) {
-            action->read();
+        if (const KeywordAction* action = Keyword_Action(line)) {
+            Read_Section(*action);
             if (Error_Stop()) return;
             continue;
         }

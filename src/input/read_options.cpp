@@ -292,6 +292,7 @@ void Preset_Modifier_Profile(bool on) {
     m.PMultiplier(1) = 0.0;
     m.YMultiplier(1) = 0.0;
     m.i_Modifier_Points = on ? 1 : 0;
+    m.b_Points_Read = false;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "analysis/analysis.h"
+#include "analysis/force_balance.h"
 #include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
@@ -53,7 +54,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A call after another starts from the records of a fresh process: what it
+// takes from an earlier call it takes from the sections that call read
+// (carried_sections.h), read again. The solver's work arrays and the force
+// balance check start as in a fresh process too.
+void Start_From_Fresh_Records() {
+    Reset_Records_For_Next_Call();
+    Clear_Finite_Difference_Work_Arrays();
+    Start_Output_Force_Balance();
+}
+
 void Initialize_Run() {
+    if (RunStatus.b_Run_Begun) Start_From_Fresh_Records();
     Set_Soil_Criterion_Names();
     RunOptions.i_Units_USCS = kUnitsUS;
     RunOptions.i_Units_SI = kUnitsSI;
@@ -69,18 +81,6 @@ void Initialize_Run() {
     RunOptions.b_CyclicLoading = false;
     PileSectionTable.i_Section_Points = 0;
     PyDepthValues.JDefault = 0.5;
-    // Every result starts from zero: a maximum, its depth or its node that a
-    // case does not overwrite (a case without load) must not be an earlier
-    // call's, computed in another pile and perhaps another system of units.
-    // Within a run the cases still keep what the case before left.
-    // The thrust list is derived in every run (from the load cases at the end
-    // of the input, the factored loads, the sections); a path that sets none
-    // (an interaction-diagram run) sees the empty list of a fresh process,
-    // not the thrusts of an earlier call.
-    if (RunStatus.b_Run_Begun) {
-        Reset_Record(AnalysisResults);
-        Reset_Record(AxialThrustList);
-    }
     RunStatus.b_Run_Begun = true;
     SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
     for (int L = 2; L <= kMaxLayers; ++L) {
@@ -166,8 +166,17 @@ bool Run_Section_Stage(bool ei_only) {
     return true;
 }
 
+// An analysis mode writes its steps into the load-case table; the table the
+// input gave is put back whole after it, for the modes that follow and for
+// the summary of what the run read.
+template <typename Mode>
+void Run_Keeping_Load_Cases(Mode mode) {
+    const PileHeadLoadCasesRecord cases = PileHeadLoadCases;
+    mode();
+    PileHeadLoadCases = cases;
+}
+
 void Run_Pile_Head_Stiffness_Matrix() {
-    const int type = PileHeadLoadCases.i_Load_Type(1);
     const double c1 = PileHeadLoadCases.LoadCondition1(1);
     const double c2 = PileHeadLoadCases.LoadCondition2(1);
     const double axial = PileHeadLoadCases.LoadAxialThrust(1);
@@ -175,11 +184,7 @@ void Run_Pile_Head_Stiffness_Matrix() {
     SpecialAnalysisControls.KmatrixRefCondition2 = c2;
     SpecialAnalysisControls.KmatrixRefAxial = axial;
     Message_Kmatrix_Start();
-    Compute_Pile_Head_Stiffness_Matrix();
-    PileHeadLoadCases.i_Load_Type(1) = type;
-    PileHeadLoadCases.LoadCondition1(1) = c1;
-    PileHeadLoadCases.LoadCondition2(1) = c2;
-    PileHeadLoadCases.LoadAxialThrust(1) = axial;
+    Run_Keeping_Load_Cases(Compute_Pile_Head_Stiffness_Matrix);
     SpecialAnalysisControls.KmatrixRefCondition1 = c1;
     SpecialAnalysisControls.KmatrixRefCondition2 = c2;
     SpecialAnalysisControls.KmatrixRefAxial = axial;
@@ -200,9 +205,9 @@ void Run_Lateral_Analysis() {
     Print_Summary_Of_Pile_Responses();
     Message_All_Cases_Completed();
     if (RunOptions.ib_ComputeKmatrix_1T0F) Run_Pile_Head_Stiffness_Matrix();
-    if (RunOptions.b_ComputePushover) Compute_Pushover();
+    if (RunOptions.b_ComputePushover) Run_Keeping_Load_Cases(Compute_Pushover);
     else Write_Plot_Record_16_Zero();
-    if (RunOptions.b_ComputePileBuckling) Compute_Pile_Buckling();
+    if (RunOptions.b_ComputePileBuckling) Run_Keeping_Load_Cases(Compute_Pile_Buckling);
     else Write_Plot_Record_18_Zero();
 }
 
@@ -329,9 +334,9 @@ PathParts Split_Path(std::string_view path) {
 
 int Run_LGO(int interface_number) {
     const double t0 = Wall_Clock_Seconds();
-    FileNames.VersionText = "2013-07.005";
     if (interface_number != kInterfaceNumber) return 99;
     Initialize_Run();
+    FileNames.VersionText = "2013-07.005";
     if (Read_Names_File()) Run_Stages();
     return End_Of_Run(t0);
 }

@@ -23,6 +23,10 @@ struct PyModifierProfileRecord {
     // the input units, cleared when a GROUPEFF section stores new points, so
     // a profile carried into a later run is not converted a second time.
     bool b_Depths_Converted = false;
+    // The points come from a GROUPEFF section, not from the preset of the
+    // OPTIONS line on p-y modifiers (one point of zeros, which sets no
+    // multiplier and is no depth of the input).
+    bool b_Points_Read = false;
 };
 
 inline constinit PyModifierProfileRecord PyModifierProfile;

@@ -97,6 +97,39 @@ inline void Reset_All_Records() {
     For_Each_Record([](auto& record) { Reset_Record(record); });
 }
 
+// The records of a fresh process for a call after another: every record as
+// at load but the two work tables of the section stage, which every section
+// restarts (their counts are cleared by the stage and they are megabytes
+// large), of which only the units code an earlier section left is cleared.
+// The stored sections are cleared slot by slot, as far as they were used:
+// slots above are zeros already, and zeroing them would fault in pages a
+// fresh process never touches. What a later call takes from an earlier one
+// it takes from the sections it reads again.
+inline void Reset_Records_For_Next_Call() {
+    For_Each_Record([](auto& record) {
+        using R = std::remove_cvref_t<decltype(record)>;
+        if constexpr (std::is_same_v<R, MomentCurvatureTablesRecord>) {
+        } else if constexpr (std::is_same_v<R, WorkingSectionRecord>) {
+            record.i_Section_Units = 0;
+        } else if constexpr (std::is_same_v<R, PileSectionTableRecord>) {
+            const int used = record.i_Highest_Section_Used;
+            for (int n = 1; n <= used && n <= kMaxSections; ++n) Reset_Record(record.Section(n));
+            record.i_Highest_Section_Used = 0;
+            record.i_Number_of_Sections = 0;
+            record.i_Section_Points = 0;
+            for (SectionPointArray* a : {&record.XSectionPointDepth, &record.SectionPointWidth,
+                                         &record.SectionPointPoleWidth, &record.SectionPointInertia,
+                                         &record.SectionPointModulus, &record.SectionPointArea})
+                a->fill(0.0);
+            record.i_SectionOfNode.fill(0);
+            record.i_FirstNodeOfSection.fill(0);
+            record.i_LastNodeOfSection.fill(0);
+        } else {
+            Reset_Record(record);
+        }
+    });
+}
+
 }  // namespace tovak
 
 #endif
