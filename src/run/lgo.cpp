@@ -14,7 +14,6 @@
 #include <system_error>
 
 #include "analysis/analysis.h"
-#include "analysis/force_balance.h"
 #include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
@@ -56,16 +55,9 @@ namespace fs = std::filesystem;
 
 // A call after another starts from the records of a fresh process: what it
 // takes from an earlier call it takes from the sections that call read
-// (carried_sections.h), read again. The solver's work arrays and the force
-// balance check start as in a fresh process too.
-void Start_From_Fresh_Records() {
-    Reset_Records_For_Next_Call();
-    Clear_Finite_Difference_Work_Arrays();
-    Start_Output_Force_Balance();
-}
-
+// (carried_sections.h), read again.
 void Initialize_Run() {
-    if (RunStatus.b_Run_Begun) Start_From_Fresh_Records();
+    if (RunStatus.b_Run_Begun) Reset_Records_For_Next_Call();
     Set_Soil_Criterion_Names();
     RunOptions.i_Units_USCS = kUnitsUS;
     RunOptions.i_Units_SI = kUnitsSI;

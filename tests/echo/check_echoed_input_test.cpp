@@ -144,6 +144,7 @@ TEST_F(FinalChecks, Error21OnModifiersStartingAboveTheGroundSurface) {
     SoilLayerTable.XPointDepth(1) = 2.0;
     PyModifierProfile.i_Modifier_Points = 1;
     PyModifierProfile.XModifierDepth(1) = 0.0;
+    PyModifierProfile.b_Points_Read = true;  // a GROUPEFF point, not the option's preset
     Check_Echoed_Input();
     EXPECT_EQ(RunStatus.i_Error_Status, 121);
     // The doubled apostrophe prints one, and the text runs on in its line.
@@ -159,18 +160,22 @@ TEST_F(FinalChecks, Error21OnModifiersStartingAboveTheGroundSurface) {
     };
     EXPECT_EQ(Lines(Message), block);
     EXPECT_EQ(Report_Block(), block);
+    // The last case is the one point the modifier option line presets
+    // without a GROUPEFF section: no depth of the file, no multiplier.
     const struct {
         int points;
         double first_depth;
-    } passing[] = {{1, 2.0}, {2, 3.0}, {0, 0.0}};
+        bool read;
+    } passing[] = {{1, 2.0, true}, {2, 3.0, true}, {0, 0.0, true}, {1, 0.0, false}};
     for (const auto& c : passing) {
         Restart();
         PileNodes.XGroundSurface = 2.0;
         SoilLayerTable.XPointDepth(1) = 2.0;
         PyModifierProfile.i_Modifier_Points = c.points;
         PyModifierProfile.XModifierDepth(1) = c.first_depth;
+        PyModifierProfile.b_Points_Read = c.read;
         Check_Echoed_Input();
-        EXPECT_EQ(RunStatus.i_Error_Status, 0) << c.points << " " << c.first_depth;
+        EXPECT_EQ(RunStatus.i_Error_Status, 0) << c.points << " " << c.first_depth << " " << c.read;
     }
 }
 

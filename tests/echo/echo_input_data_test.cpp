@@ -9,6 +9,7 @@
 
 #include "echo/echo_layout.h"
 #include "support/report_lines.h"
+#include "run/harness_reset.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -220,7 +221,10 @@ TEST(EchoFrame, AStopAtTheFinalChecksFollowsTheWholeEcho) {
         {"pile below the soil", short_soil, 118, "**** Input Data Error No. 18 ****"},
         {"no sections", Without_Sections(fixture), 117, "**** Input Data Error No. 17 ****"},
     };
-    for (const auto& c : cases) Expect_Stop_After_The_Echo(test::Run_Input(c.input), c.status, c.heading, c.what);
+    for (const auto& c : cases) {
+        Reset_Engine_State();  // a file without SECTIONS would read the earlier case's again
+        Expect_Stop_After_The_Echo(test::Run_Input(c.input), c.status, c.heading, c.what);
+    }
 }
 
 // Without OPTIONS, in a process where no run set the increments, the final

@@ -15,6 +15,7 @@
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/model/tip_shear_curve.h"
+#include "run/harness_reset.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
@@ -78,8 +79,9 @@ TEST(LoadingSections, RecordsAfterAGoodRead) {
 TEST(LoadingSections, DistributedLoadAndThrustSorting) {
     PileHeadLoadCases.LoadAxialThrust(4) = 7.0;
     AxialThrustList.AxialThrust(50) = 9.0;
+    // Bending stiffness only: the thrusts replace those of the load case.
     const test::ReadResult r = test::Read_Input_Text(Input_With(
-        "loading: distributed load and thrusts", {},
+        "loading: distributed load and thrusts", {{7, "ComputeEIOnly YES"}},
         "LOADING\n1\n1 1 100.0 0.0 0.0 0\n3\n1 0.0 5.0\n2 10.0 2.5\n3 30.0 0.0\nAXIAL THRUST LOADS\n3\n1 300\n2 "
         "100\n3 200\n"));
     ASSERT_EQ(r.status, 0) << r.report;
@@ -126,6 +128,7 @@ TEST(LoadingSections, SoilMovementCounts) {
         EXPECT_EQ(SoilMovementProfile.i_Soil_Movement_Points, n);
     }
     for (int n : {1, 101, 0, -3}) {
+        Reset_Engine_State();
         SoilMovementProfile.i_Soil_Movement_Points = 2;
         // The lines are not read: the stop comes at the count.
         const test::RunResult r =
@@ -176,8 +179,9 @@ TEST(LoadingSections, CountsBeyondTheirTablesStopWithError82) {
         {"101 generated pushover deflections", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n101\n",
          {{17, "ComputePushover YES"}}, "the pushover deflections than the 100"},
     };
-    SpecialAnalysisControls.i_Pushover_Points = 7;
     for (const Case& c : cases) {
+        Reset_Engine_State();
+        SpecialAnalysisControls.i_Pushover_Points = 7;
         PileHeadLoadCases.i_Number_of_Load_Cases = 3;
         const test::RunResult r = test::Run_Input(Input_With(c.what, c.options, c.body));
         EXPECT_EQ(r.status, 182) << c.what;
@@ -187,7 +191,7 @@ TEST(LoadingSections, CountsBeyondTheirTablesStopWithError82) {
         EXPECT_TRUE(named) << c.what << "\n" << r.report;
         EXPECT_TRUE(Has_Line(r.message_lines(), "**** Input Data Error No. 82 ****")) << c.what;
     }
-    // Refused before anything was stored.
+    // The last case, refused before anything was stored.
     EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 3);
     EXPECT_EQ(SpecialAnalysisControls.i_Pushover_Points, 7);
 }

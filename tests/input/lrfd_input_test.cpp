@@ -8,6 +8,7 @@
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/lrfd_tables.h"
+#include "run/harness_reset.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
@@ -114,6 +115,7 @@ TEST(LrfdInput, LoadErrors) {
 // never stored, whatever an earlier call left in the slot.
 TEST(LrfdInput, LoadTypeOutsideOneToThirteenIsError80) {
     for (const char* type : {"0", "14", "-1"}) {
+        Reset_Engine_State();
         LrfdTables.LrfdLoadType(2) = 5;
         const std::string body = std::string("LRFD LOADS\n2\n1 13 10.0 0.0 0.0 0\n2 ") + type + " 10.0 0.0 0.0 0\n";
         const test::RunResult r = test::Run_Input(Input_With("LRFD: load type outside 1 to 13", {}, body));
@@ -126,16 +128,24 @@ TEST(LrfdInput, LoadTypeOutsideOneToThirteenIsError80) {
 }
 
 TEST(LrfdInput, RefusedCountsAreNotKept) {
-    LrfdTables.i_Number_of_LRFD_Loads = 4;
-    LrfdTables.i_Number_of_LRFD_Combinations = 6;
-    LrfdTables.i_Lrfd_Dist_Points(1) = 2;
-    EXPECT_EQ(test::Run_Input(Input_With("LRFD: refused load count", {}, "LRFD LOADS\n150\n")).status, 198);
-    EXPECT_EQ(test::Run_Input(Input_With("LRFD: refused combinations", {}, "LRFD FACTORS AND CASES\n150\n")).status,
-              194);
-    EXPECT_EQ(test::Run_Input(Input_With("LRFD: refused points", {}, "LRFD LOADS\n1\n1 1 1.0 0.0 0.0 75\n")).status,
-              182);
-    EXPECT_EQ(LrfdTables.i_Number_of_LRFD_Combinations, 6);
-    EXPECT_EQ(LrfdTables.i_Lrfd_Dist_Points(1), 2);  // 75 would not fit the 50 points of a load
+    const struct {
+        const char* what;
+        const char* body;
+        int status;
+    } cases[] = {
+        {"LRFD: refused load count", "LRFD LOADS\n150\n", 198},
+        {"LRFD: refused combinations", "LRFD FACTORS AND CASES\n150\n", 194},
+        {"LRFD: refused points", "LRFD LOADS\n1\n1 1 1.0 0.0 0.0 75\n", 182},
+    };
+    for (const auto& c : cases) {
+        Reset_Engine_State();
+        LrfdTables.i_Number_of_LRFD_Loads = 4;
+        LrfdTables.i_Number_of_LRFD_Combinations = 6;
+        LrfdTables.i_Lrfd_Dist_Points(1) = 2;
+        EXPECT_EQ(test::Run_Input(Input_With(c.what, {}, c.body)).status, c.status) << c.what;
+        EXPECT_EQ(LrfdTables.i_Number_of_LRFD_Combinations, 6) << c.what;
+        EXPECT_EQ(LrfdTables.i_Lrfd_Dist_Points(1), 2) << c.what;  // 75 would not fit the 50 points of a load
+    }
 }
 
 TEST(LrfdInput, CombinationErrors) {

@@ -10,6 +10,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
+#include "run/harness_reset.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
@@ -196,6 +197,7 @@ TEST(ReadOptions, PileIncrementLimits) {
           "Solution: Limit the number of pile increments to 500 or less."}},
     };
     for (const Case& c : refused) {
+        Reset_Engine_State();
         RunOptions.i_Pile_Increments = 100;
         const test::RunResult r = Run_Options({{12, c.line}});
         EXPECT_EQ(r.status, c.status) << c.line;

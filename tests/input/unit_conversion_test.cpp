@@ -129,17 +129,25 @@ TEST(UnitConversion, OncePerRunAlsoOverTwoCallsInOneProcess) {
     EXPECT_TRUE(RunStatus.b_Units_Converted);
 }
 
-// A run whose file lacks GROUPEFF and SOIL MOVEMENTS finds the profiles of
-// the run before, already in inches: they are not converted a second time.
+// A run whose file lacks SOIL MOVEMENTS reads the one of the run before
+// again, in feet as entered, and converts it once. Its own OPTIONS line on
+// p-y modifiers presets the profile: the earlier GROUPEFF is not carried.
 TEST(UnitConversion, CarriedProfilesAreConvertedOnce) {
     const std::string with = Input(false);
-    const std::size_t from = with.find("GROUPEFF\n"), to = with.find("LOADING\n");
-    ASSERT_TRUE(from != std::string::npos && to > from);
-    const std::string without = with.substr(0, from) + with.substr(to);
-    for (const std::string* input : {&with, &without, &with}) {
+    const std::size_t groupeff = with.find("GROUPEFF\n"), loading = with.find("LOADING\n");
+    ASSERT_TRUE(groupeff != std::string::npos && loading > groupeff);
+    const std::string without = with.substr(0, groupeff) + with.substr(loading);  // SOIL MOVEMENTS lies between
+    ASSERT_EQ(without.find("SOIL MOVEMENTS"), std::string::npos);
+    for (const std::string* input : {&with, &without, &with, &without}) {
         const Snapshot us = Run_And_Take(*input);
-        EXPECT_DOUBLE_EQ(us.movement_depth2, 240.0) << (input == &with ? "read" : "carried");
-        EXPECT_DOUBLE_EQ(us.modifier_depth2, 360.0) << (input == &with ? "read" : "carried");
+        const bool read = input == &with;
+        EXPECT_DOUBLE_EQ(us.movement_depth2, 240.0) << (read ? "read" : "carried");
+        if (read) {
+            EXPECT_DOUBLE_EQ(us.modifier_depth2, 360.0);
+        } else {
+            EXPECT_EQ(PyModifierProfile.i_Modifier_Points, 1);
+            EXPECT_FALSE(PyModifierProfile.b_Points_Read);
+        }
     }
 }
 

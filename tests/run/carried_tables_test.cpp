@@ -17,6 +17,7 @@
 
 #include "engine/model/pile_nodes.h"
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -85,12 +86,12 @@ constexpr double kTableMatters = 1e-2;
 
 TEST(CarriedTables, ARunUsesOnlyTheTablesItsInputAsksFor) {
     for (const Case& c : kCases) {
-        Reset_All_Records();
+        Reset_Engine_State();
         const Deflections alone = Run_Fixture(c.second);
-        Reset_All_Records();
+        Reset_Engine_State();
         const Deflections without = c.without ? Run_Fixture(c.without) : alone;
 
-        Reset_All_Records();
+        Reset_Engine_State();
         const Deflections first = Run_Fixture(c.first);
         const Deflections second = Run_Fixture(c.second);
         ASSERT_EQ(without.status, 0) << c.what;
@@ -112,9 +113,9 @@ TEST(CarriedTables, ARunUsesOnlyTheTablesItsInputAsksFor) {
 // file has no distributed load), and its head deflection is that of the
 // file alone.
 TEST(CarriedTables, SoilMovementOffLeavesNoNodeMovementOrLoad) {
-    Reset_All_Records();
+    Reset_Engine_State();
     const Deflections alone = Run_Fixture("soil-movement-off-pile.dat");
-    Reset_All_Records();
+    Reset_Engine_State();
     ASSERT_EQ(Run_Fixture("soil-movement-pile.dat").status, 0);
     const Deflections second = Run_Fixture("soil-movement-off-pile.dat");
     ASSERT_EQ(second.status, 0);

@@ -324,13 +324,13 @@ TEST(RunDriver, RepeatedCallsInOneProcessReplaceTheRunFiles) {
     RunResult second = d.Run();
     EXPECT_EQ(first.status, 117);
     EXPECT_EQ(second.status, 117);
-    // The first call's echo resets the tolerance it found at 0 and says so
-    // (a note and an empty line); the second finds the reset value. Otherwise
-    // the report is written afresh, not appended to.
+    // Each call's echo resets the tolerance it finds at 0 and says so: the
+    // second call starts from the records of a fresh process, not from the
+    // value the first one reset. The report is written afresh, not appended to.
     const std::string note = "(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)";
     EXPECT_NE(first.report.find(note), std::string::npos);
-    EXPECT_EQ(second.report.find(note), std::string::npos);
-    EXPECT_EQ(first.report_lines().size(), second.report_lines().size() + 2);
+    EXPECT_NE(second.report.find(note), std::string::npos);
+    EXPECT_EQ(first.report_lines().size(), second.report_lines().size());
     EXPECT_EQ(first.plot, second.plot);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/tip_shear_curve.h"
+#include "input/carried_sections.h"
 
 namespace tovak::test {
 
@@ -32,11 +33,12 @@ inline std::string Num(double v) {
     return s.str();
 }
 
-// Records a run does not reset and a solution reads: a tip-shear curve, a
-// soil movement, a batter or moment-curvature tables left by an earlier call
-// (a section that writes no table of its own would read them) would change
-// every result.
+// What an earlier call of the test leaves for the next: the sections it read
+// (a later input without its own tip shear, soil movements or batter would
+// read them again), and the records a run does not reset, which a solution
+// reads when the next call is the first of the process.
 inline void Clear_Carried_Over_Records() {
+    Forget_Carried_Sections();
     TipShearCurve.i_Tip_Shear_Points = 0;
     MomentCurvatureTables.i_Curve_Points.fill(0);
     PileNodes.PileBatterAngle = 0.0;
