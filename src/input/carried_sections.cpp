@@ -67,10 +67,11 @@ bool Run_Uses(InputSection s) {
         (s == InputSection::SoilLayers || s == InputSection::Loading || s == InputSection::PileBatterAndSlope ||
          s == InputSection::GroupEffectFactors || s == InputSection::TipShear || s == InputSection::SoilMovements))
         return false;
-    // AXIAL THRUST LOADS gives the thrusts of a bending-stiffness-only run,
-    // LOADING the load cases of a lateral run without LRFD (whose loads are
-    // its LRFD sections').
-    if (s == InputSection::AxialThrustLoads) return o.i_Analysis_Type == kAnalysisEIOnly && Computes_A_Section();
+    // AXIAL THRUST LOADS gives the thrusts of a bending-stiffness-only run
+    // and of the interaction diagram, LOADING the load cases of a lateral
+    // run without LRFD (whose loads are its LRFD sections').
+    if (s == InputSection::AxialThrustLoads)
+        return (o.i_Analysis_Type == kAnalysisEIOnly || o.b_ComputeInteraction) && Computes_A_Section();
     if (s == InputSection::Loading && o.b_UseLRFD) return false;
     switch (s) {
         case InputSection::TipShear: return o.b_UseTipShear;
