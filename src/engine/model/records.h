@@ -100,7 +100,8 @@ inline void Reset_All_Records() {
 // The records of a fresh process for a call after another: every record as
 // at load but the two work tables of the section stage, which every section
 // restarts (their counts are cleared by the stage and they are megabytes
-// large), of which only the units code an earlier section left is cleared.
+// large), of which only the units code and unit texts an earlier section
+// left, which a section in general units would inherit, are cleared.
 // The stored sections are cleared slot by slot, as far as they were used:
 // slots above are zeros already, and zeroing them would fault in pages a
 // fresh process never touches. What a later call takes from an earlier one
@@ -110,7 +111,12 @@ inline void Reset_Records_For_Next_Call() {
         using R = std::remove_cvref_t<decltype(record)>;
         if constexpr (std::is_same_v<R, MomentCurvatureTablesRecord>) {
         } else if constexpr (std::is_same_v<R, WorkingSectionRecord>) {
+            record.i_Pile_Section_Type = 0;
             record.i_Section_Units = 0;
+            for (SectionLabel* l : {&record.SectionLengthLabel, &record.SectionStressLabel, &record.SectionForceLabel,
+                                    &record.SectionCurvatureLabel, &record.SectionAreaLabel,
+                                    &record.SectionInertiaLabel})
+                *l = SectionLabel{};
         } else if constexpr (std::is_same_v<R, PileSectionTableRecord>) {
             const int used = record.i_Highest_Section_Used;
             for (int n = 1; n <= used && n <= kMaxSections; ++n) Reset_Record(record.Section(n));
