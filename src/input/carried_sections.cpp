@@ -22,6 +22,7 @@ namespace {
 
 struct KeptSection {
     bool kept = false;
+    long order = 0;  // when it was read, counted over the process
     std::string keyword;  // the keyword line that opened it (GROUPEFF or GROUP EFFECT FACTORS)
     int keyword_line = 0;
     std::vector<InputLine> lines;
@@ -35,6 +36,8 @@ std::array<KeptSection, kInputSections + 1>& Kept() {
     static std::array<KeptSection, kInputSections + 1> kept;
     return kept;
 }
+
+long g_sections_kept = 0;
 
 // The sections the file of the current call holds itself.
 std::array<bool, kInputSections + 1> g_file_holds{};
@@ -60,19 +63,24 @@ bool Computes_A_Section() {
 // Whether the run's options, read by now, make use of the section.
 bool Run_Uses(InputSection s) {
     const RunOptionsRecord& o = RunOptions;
-    // The soil, the load cases, the batter and the p-y modifiers act in a
-    // lateral analysis only: a bending-stiffness-only run takes its thrusts
-    // from its own sections, and none of those an earlier call read.
-    if (o.i_Analysis_Type == kAnalysisEIOnly &&
-        (s == InputSection::SoilLayers || s == InputSection::Loading || s == InputSection::PileBatterAndSlope ||
-         s == InputSection::GroupEffectFactors || s == InputSection::TipShear || s == InputSection::SoilMovements))
+    const bool ei_only = o.i_Analysis_Type == kAnalysisEIOnly;
+    // The soil, the batter and the p-y modifiers act in a lateral analysis
+    // only.
+    if (ei_only && (s == InputSection::SoilLayers || s == InputSection::PileBatterAndSlope ||
+                    s == InputSection::GroupEffectFactors || s == InputSection::TipShear ||
+                    s == InputSection::SoilMovements))
         return false;
     // AXIAL THRUST LOADS gives the thrusts of a bending-stiffness-only run
-    // and of the interaction diagram, LOADING the load cases of a lateral
-    // run without LRFD (whose loads are its LRFD sections').
-    if (s == InputSection::AxialThrustLoads)
-        return (o.i_Analysis_Type == kAnalysisEIOnly || o.b_ComputeInteraction) && Computes_A_Section();
-    if (s == InputSection::Loading && o.b_UseLRFD) return false;
+    // and of the interaction diagram; LOADING the load cases of a lateral
+    // run without LRFD (whose loads are its LRFD sections'), and the thrusts
+    // of a bending-stiffness-only run whose file gives none. Thrusts matter
+    // only to a section computed from its cross-section.
+    if (s == InputSection::AxialThrustLoads) return (ei_only || o.b_ComputeInteraction) && Computes_A_Section();
+    if (s == InputSection::Loading) {
+        if (ei_only)
+            return !g_file_holds[Index(InputSection::AxialThrustLoads)] && Computes_A_Section();
+        return !o.b_UseLRFD;
+    }
     switch (s) {
         case InputSection::TipShear: return o.b_UseTipShear;
         case InputSection::SoilMovements: return o.b_UseSoilMovement;
@@ -153,6 +161,13 @@ void Queue_Carried_Sections() {
             place = Index(InputSection::AxialThrustLoads) - 0.5;
         carried.emplace_back(place, s);
     }
+    // Both carried: in the order they were read.
+    const int thrusts = Index(InputSection::AxialThrustLoads), loading = Index(InputSection::Loading);
+    if (kept[thrusts].kept && kept[loading].kept && !g_file_holds[thrusts] && !g_file_holds[loading] &&
+        kept[thrusts].order > kept[loading].order) {
+        for (auto& [place, s] : carried)
+            if (s == thrusts) place = loading + 0.25;
+    }
     std::sort(carried.begin(), carried.end());
     std::vector<InputLine> merged;
     std::size_t next = 0;
@@ -191,6 +206,7 @@ void Keep_Section(InputSection section, std::string_view keyword, int keyword_li
         return;
     }
     k.kept = true;
+    k.order = ++g_sections_kept;
     k.keyword = std::string(keyword);
     k.keyword_line = keyword_line;
     k.lines = std::move(lines);
@@ -199,6 +215,7 @@ void Keep_Section(InputSection section, std::string_view keyword, int keyword_li
 
 void Forget_Carried_Sections() {
     for (KeptSection& k : Kept()) k = KeptSection{};
+    g_sections_kept = 0;
     g_file_holds.fill(false);
 }
 
