@@ -8,9 +8,10 @@
 ** a second call in the same run from converting again. SI millimetres were
 ** converted as they were read; general units are never converted.
 **
-** The soil-movement and p-y modifier profiles may be left by an earlier call
-** and used again by a run whose file does not hold them; their depths are
-** converted only once, when the profile was read, as their own flags record.
+** The soil-movement and p-y modifier profiles record in their own flags that
+** their depths are converted, so that no later conversion in the run scales
+** them again. (A later call reads every section anew from its lines and
+** converts it once.)
 */
 #include "input/unit_conversion.h"
 

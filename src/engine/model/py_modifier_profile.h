@@ -21,7 +21,7 @@ struct PyModifierProfileRecord {
     Table<double, kMaxModifierPoints> YMultiplier;
     // The depths are in the units of computation: set by the conversion of
     // the input units, cleared when a GROUPEFF section stores new points, so
-    // a profile carried into a later run is not converted a second time.
+    // no second conversion scales the depths again.
     bool b_Depths_Converted = false;
     // The points come from a GROUPEFF section, not from the preset of the
     // OPTIONS line on p-y modifiers (one point of zeros, which sets no

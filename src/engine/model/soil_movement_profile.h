@@ -25,7 +25,7 @@ struct SoilMovementProfileRecord {
     Table<double, kMaxSoilMovementPoints> SoilMovement;
     // The depths are in the units of computation: set by the conversion of
     // the input units, cleared when SOIL MOVEMENTS stores a new profile, so
-    // a profile carried into a later run is not converted a second time.
+    // no second conversion scales the depths again.
     bool b_Depths_Converted = false;
 };
 
