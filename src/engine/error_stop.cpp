@@ -7,6 +7,7 @@
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
+#include "engine/report/channels.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -28,6 +29,13 @@ void Stop_With_File_Error(int n, std::string_view text) {
     Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
     if (Channel_Is_Open(Message)) Write_Layout(Message, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, text);
     Stop_With_Error_Code("RUN000" + std::to_string(n), 200 + n);
+}
+
+void Stop_Output_Not_Opened(std::string_view path) {
+    const std::string p(path);
+    Stop_With_File_Error(46, (Is_Refused_Output(p) ? "The output file is a FIFO, a socket or a block device: "
+                                                   : "The output file cannot be created: ") +
+                                 p);
 }
 
 }  // namespace tovak

@@ -23,6 +23,11 @@ void Stop_With_Error_Code(std::string_view code8, int number);
 // once it is open; then the stop.
 void Stop_With_File_Error(int n, std::string_view text);
 
+// Run-time error 46 of an output file that is not opened: "The output file is
+// a FIFO, a socket or a block device: PATH" where the path names one (see
+// Is_Refused_Output), "The output file cannot be created: PATH" otherwise.
+void Stop_Output_Not_Opened(std::string_view path);
+
 }  // namespace tovak
 
 #endif

@@ -8,6 +8,7 @@
 #include "engine/error_stop.h"
 #include "engine/model/fixed_text.h"
 #include "engine/report/format.h"
+#include "input/read_options.h"
 
 namespace tovak {
 
@@ -44,13 +45,31 @@ void Stop_Impossible_Section_Value(int section, std::string_view what, double va
     Stop_Input_Error(kInputErrorSectionValue, {problem, reason, solution});
 }
 
-void Stop_Unrecognized_Line(std::string_view line) {
+void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
     const FixedText<kInputLineLength> buffer(line);
-    for (Channel ch : {Report, Message})
+    const bool units_line = expected == ExpectedLine::UnitsLine;
+    // The quoted line is padded to its 256 characters, so an empty line, or
+    // one of blanks only, shows nothing: it is said in words.
+    const std::string where = "That is line " + std::to_string(Input_Line_Number()) + " of the input data file" +
+                              (line.empty() ? ", an empty line," : ",") + " where " +
+                              (units_line ? "the units line of OPTIONS" : "a section keyword or END") +
+                              " is expected.";
+    const std::string accepted = Option_Line_Accepted(units_line ? std::string_view("Units") : line);
+    for (Channel ch : {Report, Message}) {
         Write_Layout(ch,
                      "(/,/,'***** INPUT ERROR *****',/,/,'The following line is unrecognized or is out-of-order',/,/,"
-                     "A,/,/)",
+                     "A,/)",
                      buffer);
+        Write_Line(ch, where);
+        if (units_line) {
+            Write_Line(ch, "Accepted: " + accepted);
+        } else if (!accepted.empty()) {
+            Write_Line(ch, "It reads as an OPTIONS line, which is read only in its place among the lines after OPTIONS;");
+            Write_Line(ch, "there it accepts: " + accepted);
+        }
+        End_Line(ch);
+        End_Line(ch);
+    }
     Stop_With_Error_Code("INP00099", 199);
 }
 

@@ -36,10 +36,20 @@ inline void Stop_Table_Full(std::string_view table, int capacity) {
 void Stop_Impossible_Section_Value(int section, std::string_view what, double value, std::string_view unit,
                                    std::string_view rule);
 
+// What was expected where error 99 stops the run.
+enum class ExpectedLine {
+    SectionKeyword,  // a section keyword or END (the keyword loop)
+    UnitsLine,       // the units line, the first line of OPTIONS
+};
+
 // Error 99: a line where a keyword (or the units line of OPTIONS) is expected
 // that is none of them. The block goes to the report and to the run-message
-// file, the line written in its 256 characters; then the stop.
-void Stop_Unrecognized_Line(std::string_view line);
+// file: the line written in its 256 characters, then its number in the input
+// data file (and that it is empty) with what was expected there; for the
+// units line what it accepts, and for a line where a keyword is expected that
+// reads as an OPTIONS line (Option_Line_Accepted) that OPTIONS reads it only
+// in its place, and what it accepts there. Then the stop.
+void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected = ExpectedLine::SectionKeyword);
 
 }  // namespace tovak
 

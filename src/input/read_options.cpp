@@ -7,8 +7,12 @@
 ** columns. The first line that cannot be accepted stops the run, and lines
 ** not yet read leave their fields as they were. A refused word line or
 ** loading-type line (error 95) is quoted in its message, with what it
-** accepts, in the report and the run-message file.
+** accepts, in the report and the run-message file; so is a refused units
+** line (error 99), and the error-99 block of a line that reads as one of
+** these lines where a keyword is expected takes what it accepts from here.
 */
+#include "input/read_options.h"
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -39,6 +43,31 @@ constexpr int kMaxIterations = 1000;
 constexpr int kMinIncrements = 40;
 constexpr int kMaxIncrements = 500;
 
+// The lines of OPTIONS that begin with a fixed word, in their order, and what
+// each accepts where the messages say so. A line without a text of its own is
+// a YES/NO line: "<word> YES" or "<word> NO". The lines after the word lines
+// are value lines whose labels are not compared (nothing to tell them by).
+struct OptionWordLine {
+    std::string_view word;
+    std::string_view accepted;
+};
+constexpr OptionWordLine kOptionWordLines[] = {
+    {"Units", "\"Units USCS\", \"Units SI\" or \"Units GENERAL\", from column 1, upper case, one blank."},
+    {"UseLRFD", {}},
+    {"ComputeKmatrix", {}},
+    {"UseTipShear", {}},
+    {"UseSoilMovement", {}},
+    {"UsePYModifiers", {}},
+    {"ComputeEIOnly", {}},
+    {"Loading", "STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 to 20, as in \"Loading "
+                "STATIC     1\"."},
+    {"PrintSummaryOnly", {}},
+    {"PrintPYCurves", {}},
+    {"ComputeInteraction", {}},
+    {"ComputePushover", "\"ComputePushover YES\"; any other line switches the analysis off."},
+    {"ComputePileBuckling", "\"ComputePileBuckling YES\"; any other line switches the analysis off."},
+};
+
 // The refusal of an option line: its message (in the layout the line uses),
 // then the line as it was read, quoted with its number, and what the line
 // accepts, so that a writer of the file sees the difference; to the report
@@ -66,8 +95,7 @@ bool Read_Yes_No_Line(std::string_view word, bool& flag, std::string_view refusa
     } else if (line == no) {
         flag = false;
     } else {
-        Stop_Unrecognized_Option(refusal_layout, "\"" + yes + "\" or \"" + no +
-                                                     "\", from column 1, upper case, one blank.");
+        Stop_Unrecognized_Option(refusal_layout, Option_Line_Accepted(word));
         return false;
     }
     return true;
@@ -90,7 +118,7 @@ bool Read_Units_Line() {
     else if (line == "Units SI") RunOptions.IUNITS = kUnitsSI;
     else if (line == "Units GENERAL") RunOptions.IUNITS = kUnitsGeneral;
     else {
-        Stop_Unrecognized_Line(line);
+        Stop_Unrecognized_Line(line, ExpectedLine::UnitsLine);
         return false;
     }
     return true;
@@ -133,8 +161,7 @@ bool Read_Loading_Type_Line() {
     // the number field, and the message about the word is the one that helps.
     if (word != "CYCLIC" && word != "STATIC") {
         Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')",
-                                 "STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 to 20, "
-                                 "as in \"Loading STATIC     1\".");
+                                 Option_Line_Accepted("Loading"));
         return false;
     }
     if (Cycles_Run_Past_Field(line)) {
@@ -296,6 +323,19 @@ void Preset_Modifier_Profile(bool on) {
 }
 
 }  // namespace
+
+std::string Option_Line_Accepted(std::string_view line) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const std::string_view rest = line.substr(b);
+    const std::string word(rest.substr(0, rest.find_first_of(" \t")));
+    for (const OptionWordLine& w : kOptionWordLines) {
+        if (w.word != word) continue;
+        if (!w.accepted.empty()) return std::string(w.accepted);
+        return "\"" + word + " YES\" or \"" + word + " NO\", from column 1, upper case, one blank.";
+    }
+    return {};
+}
 
 void Read_Options() {
     Write_Layout(Message, "('Reading analysis options')");

@@ -141,8 +141,12 @@ bool Open_Run_Files() {
         return false;
     }
     // An output that names the input data file would destroy it before it is
-    // read, and two outputs that name one file would overwrite each other.
-    // Where the names show it, that is found before any output is opened.
+    // read, one that names a control file would replace what the host wrote
+    // for this call or the next (the names list, when it is not there yet,
+    // would be created by the output), two outputs that name one file would
+    // overwrite each other, and a FIFO would hold the call until a reader
+    // came. Where the names show it, that is found before any output is
+    // opened.
     const FixedText<kPathLength>* outputs[3] = {&FileNames.ReportFileName, &FileNames.PlotFileName,
                                                 &FileNames.MessageFileName};
     const Channel channels[3] = {Report, Plot, Message};
@@ -150,6 +154,15 @@ bool Open_Run_Files() {
         const std::string path(outputs[k]->trimmed());
         if (Same_File(input, path)) {
             Stop_With_File_Error(46, "An output file names the input data file: " + path);
+            return false;
+        }
+        for (const char* control : {kNamesFile, kMEINamesFile}) {
+            if (!Same_File(control, path)) continue;
+            Stop_With_File_Error(46, std::string("An output file names ") + control + ": " + path);
+            return false;
+        }
+        if (Is_Refused_Output(path)) {
+            Stop_Output_Not_Opened(path);
             return false;
         }
         for (int j = 0; j < k; ++j) {
@@ -171,7 +184,7 @@ bool Open_Run_Files() {
                                    reached.Same_As(Channel_File_Identity(Plot))))
             Stop_With_File_Error(46, "Two output files name the same file: " + path);
         else
-            Stop_With_File_Error(46, "The output file cannot be created: " + path);
+            Stop_Output_Not_Opened(path);
         return false;
     }
     return true;
@@ -222,6 +235,11 @@ bool Read_MEI_Names() {
             if (!reached.Same_As(p.identity)) continue;
             Stop_With_File_Error(46, "Line " + std::to_string(n) + " of " + kMEINamesFile + " names " + p.what +
                                          ": " + path);
+            return false;
+        }
+        if (Is_Refused_Output(path)) {
+            Stop_With_File_Error(46, "Line " + std::to_string(n) + " of " + kMEINamesFile +
+                                         " names a FIFO, a socket or a block device: " + path);
             return false;
         }
         ++FileNames.i_Number_of_MEI_Files;

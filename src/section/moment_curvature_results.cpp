@@ -89,7 +89,7 @@ void Store_Moment_Curvature_Results() {
 
         const std::string path = MEI_File_Name(first_file + t);
         if (!path.empty() && !Open_Output_Channel(MEIReport, path)) {
-            Stop_With_File_Error(46, "The output file cannot be created: " + path);
+            Stop_Output_Not_Opened(path);
             return;
         }
         // The table holds inch-pounds; the record, like its label, the

@@ -19,41 +19,100 @@ using test::Has_Block;
 using test::Has_Line;
 using test::Input_With;
 
-// The block of input error 99 for `line`, as the report and the run-message
-// file hold it.
-std::vector<std::string> Unrecognized_Block(const std::string& line) {
-    return {"", "", "***** INPUT ERROR *****", "", "The following line is unrecognized or is out-of-order", "",
-            FixedText<256>(line).str(), "", ""};
+// The block of input error 99 for `line`, line `number` of the input data
+// file where a section keyword or END is expected, as the report and the
+// run-message file hold it; `more` are the lines after the line that names
+// the line.
+std::vector<std::string> Unrecognized_Block(const std::string& line, int number,
+                                            const std::vector<std::string>& more = {}) {
+    std::vector<std::string> block = {"", "", "***** INPUT ERROR *****", "",
+                                      "The following line is unrecognized or is out-of-order", "",
+                                      FixedText<256>(line).str(), ""};
+    block.push_back("That is line " + std::to_string(number) + " of the input data file" +
+                    (line.empty() ? ", an empty line," : ",") + " where a section keyword or END is expected.");
+    block.insert(block.end(), more.begin(), more.end());
+    block.insert(block.end(), {"", ""});
+    return block;
 }
 
-TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99) {
+TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99NamingTheLine) {
     struct Case {
         const char* what;
         std::string input;
         std::string offending;
+        int line;  // its number in the input data file
     };
+    // The tag, TITLE and its five lines: the body starts on line 8; after a
+    // whole OPTIONS section, on line 27.
     const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: unrecognised lines");
     const Case cases[] = {
-        {"keyword in lower case", head + "title\nEND\n", "title"},
-        {"keyword after a blank", head + " TITLE\nEND\n", " TITLE"},
-        {"empty line between sections", head + "\nEND\n", ""},
-        {"keyword with a double blank", head + "TIP  SHEAR\n0\nEND\n", "TIP  SHEAR"},
+        {"keyword in lower case", head + "title\nEND\n", "title", 8},
+        {"keyword after a blank", head + " TITLE\nEND\n", " TITLE", 8},
+        {"empty line between sections", head + "\nEND\n", "", 8},
+        {"line of blanks between sections", head + "TIP SHEAR\n0\n   \nEND\n", "", 10},
+        {"keyword with a double blank", head + "TIP  SHEAR\n0\nEND\n", "TIP  SHEAR", 8},
         {"title of four lines: the keyword line becomes its fifth",
-         "TOVAKP7\nTITLE\na\nb\nc\nd\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n", "1"},
-        {"p-y depths while PrintPYCurves NO", Input_With("x", {}, "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), "1"},
-        {"soil movements while UseSoilMovement NO", Input_With("x", {}, "SOIL MOVEMENTS\n2\n"), "2"},
-        {"stiffness block while ComputeKmatrix NO", Input_With("x", {}, "FOUNDATION STIFFNESS\n0\n"), "0"},
-        {"pushover block while ComputePushover NO", Input_With("x", {}, "PILE PUSHOVER ANALYSIS DATA\n0\n"), "0"},
-        {"buckling block while ComputePileBuckling NO", Input_With("x", {}, "PILE BUCKLING ANALYSIS DATA\n0\n"), "0"},
-        {"line longer than 256 characters is cut", head + std::string(300, 'Q') + "\nEND\n", std::string(256, 'Q')},
+         "TOVAKP7\nTITLE\na\nb\nc\nd\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n", "1", 8},
+        {"p-y depths while PrintPYCurves NO", Input_With("x", {}, "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), "1", 28},
+        {"soil movements while UseSoilMovement NO", Input_With("x", {}, "SOIL MOVEMENTS\n2\n"), "2", 28},
+        {"stiffness block while ComputeKmatrix NO", Input_With("x", {}, "FOUNDATION STIFFNESS\n0\n"), "0", 28},
+        {"pushover block while ComputePushover NO", Input_With("x", {}, "PILE PUSHOVER ANALYSIS DATA\n0\n"), "0", 28},
+        {"buckling block while ComputePileBuckling NO", Input_With("x", {}, "PILE BUCKLING ANALYSIS DATA\n0\n"), "0",
+         28},
+        {"line longer than 256 characters is cut", head + std::string(300, 'Q') + "\nEND\n", std::string(256, 'Q'), 8},
     };
     for (const Case& c : cases) {
         const test::RunResult r = test::Run_Input(c.input);
         EXPECT_EQ(r.status, 199) << c.what;
-        EXPECT_TRUE(Has_Block(r.report_lines(), Unrecognized_Block(c.offending))) << c.what;
-        EXPECT_TRUE(Has_Block(r.message_lines(), Unrecognized_Block(c.offending))) << c.what;
+        EXPECT_TRUE(Has_Block(r.report_lines(), Unrecognized_Block(c.offending, c.line))) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), Unrecognized_Block(c.offending, c.line))) << c.what;
         EXPECT_TRUE(Has_Line(r.report_lines(), "Tovak ended prematurely due to input error number INP00099")) << c.what;
         EXPECT_FALSE(Has_Line(r.message_lines(), "Input of data completed")) << c.what;
+    }
+}
+
+// A line where a section keyword is expected that begins with the word of an
+// OPTIONS line (a line too many in OPTIONS, or OPTIONS itself missing) is told
+// what that OPTIONS line accepts, in the words of error 95; a line that only
+// resembles one (another case, another word) is not.
+TEST(KeywordLoop, AnOptionsLineWhereAKeywordIsExpectedSaysWhatItAccepts) {
+    const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: options lines out of place");
+    const std::string place = "It reads as an OPTIONS line, which is read only in its place among the lines after "
+                              "OPTIONS;";
+    const auto yes_no = [](const std::string& word) {
+        return "there it accepts: \"" + word + " YES\" or \"" + word + " NO\", from column 1, upper case, one blank.";
+    };
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string offending;
+        int line;
+        std::vector<std::string> more;
+    };
+    const Case cases[] = {
+        {"the units line without OPTIONS before it", head + "Units USCS\nUseLRFD NO\nEND\n", "Units USCS", 8,
+         {place, "there it accepts: \"Units USCS\", \"Units SI\" or \"Units GENERAL\", from column 1, upper case, "
+                 "one blank."}},
+        {"a YES/NO line after OPTIONS", Input_With("x", {}, "UseLRFD yes\n"), "UseLRFD yes", 27,
+         {place, yes_no("UseLRFD")}},
+        {"after leading blanks", Input_With("x", {}, "  PrintPYCurves NO\n"), "  PrintPYCurves NO", 27,
+         {place, yes_no("PrintPYCurves")}},
+        {"the loading-type line", Input_With("x", {}, "Loading CYCLIC   100\n"), "Loading CYCLIC   100", 27,
+         {place, "there it accepts: STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 to 20, as "
+                 "in \"Loading STATIC     1\"."}},
+        {"a line that switches an analysis", Input_With("x", {}, "ComputePileBuckling NO\n"), "ComputePileBuckling NO",
+         27, {place, "there it accepts: \"ComputePileBuckling YES\"; any other line switches the analysis off."}},
+        {"another case of the word", Input_With("x", {}, "units USCS\n"), "units USCS", 27, {}},
+        {"a longer word", Input_With("x", {}, "UseLRFDs NO\n"), "UseLRFDs NO", 27, {}},
+        {"a value line's label, which is not compared", Input_With("x", {}, "Iterations 100\n"), "Iterations 100", 27,
+         {}},
+    };
+    for (const Case& c : cases) {
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 199) << c.what;
+        const std::vector<std::string> block = Unrecognized_Block(c.offending, c.line, c.more);
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
     }
 }
 

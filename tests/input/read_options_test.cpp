@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/codes.h"
+#include "engine/model/fixed_text.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
 #include "run/harness_reset.h"
@@ -91,13 +92,30 @@ TEST(ReadOptions, WordLinesNotAcceptedStopWithError95QuotingTheLineInBothFiles) 
     }
 }
 
+// The units line is error 99, not 95: the block quotes the line, names it
+// (line 9, after the tag, TITLE and its five lines and OPTIONS) and states
+// what the units line accepts; an empty line is said to be one.
 TEST(ReadOptions, UnitsLineNotAcceptedIsAnUnrecognizedLine) {
-    const test::RunResult r = Run_Options({{1, "Units si"}});
-    EXPECT_EQ(r.status, 199);
-    const std::vector<std::string> block = {"The following line is unrecognized or is out-of-order", "",
-                                            "Units si" + std::string(248, ' ')};
-    EXPECT_TRUE(Has_Block(r.report_lines(), block));
-    EXPECT_TRUE(Has_Block(r.message_lines(), block));
+    const std::string accepted =
+        "Accepted: \"Units USCS\", \"Units SI\" or \"Units GENERAL\", from column 1, upper case, one blank.";
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"Units si", "That is line 9 of the input data file, where the units line of OPTIONS is expected."},
+        {"Units  SI", "That is line 9 of the input data file, where the units line of OPTIONS is expected."},
+        {"UseLRFD NO", "That is line 9 of the input data file, where the units line of OPTIONS is expected."},
+        {"", "That is line 9 of the input data file, an empty line, where the units line of OPTIONS is expected."},
+    };
+    for (const Case& c : cases) {
+        const test::RunResult r = Run_Options({{1, c.text}});
+        EXPECT_EQ(r.status, 199) << c.text;
+        const std::vector<std::string> block = {"The following line is unrecognized or is out-of-order", "",
+                                                FixedText<256>(c.text).str(), "", c.where, accepted, "", ""};
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.text << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.text;
+    }
 }
 
 TEST(ReadOptions, IterationLimits) {

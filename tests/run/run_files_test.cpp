@@ -1,5 +1,6 @@
 // The files a run opens: no entry of the names list names a file the run
-// reads or writes on a channel, two channels never reach one file, what the
+// reads or writes on a channel, no output names a control file, two channels
+// never reach one file, no output is a FIFO (no call waits on one), what the
 // run reads is a regular file with lines of a bounded length, and a path
 // with a NUL byte is a corrupted name. Each by whatever spelling reaches the
 // file, and each stops before the file it protects is written.
@@ -7,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,227 @@ TEST(RunFilesRead, AnInputLinePastTheBoundIsError80) {
     // A line at the bound is still read (and ignored where the format ignores it).
     input.erase(third, 2);
     EXPECT_NE(test::Run_Input(input).status, 180);
+}
+
+// The reproducers: NAMES.DAT names itself as the report, or a FIFO without
+// a reader as the report. Each stops with error 46 before any output is
+// opened: NAMES.DAT is as it was, nothing is created, and the call returns.
+TEST(OutputFiles, ReproducersOfAControlFileAndAFifoAsTheReport) {
+    struct Case {
+        const char* folder;
+        const char* fifo;  // made a FIFO in the copy first, or null
+        const char* message;
+    };
+    const Case cases[] = {
+        {"names-dat-line-names-names-dat", nullptr, "An output file names NAMES.DAT: NAMES.DAT"},
+        {"fifo-report-never-returns", "f.rpt", "The output file is a FIFO, a socket or a block device: f.rpt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        RunDirectory d;
+        Copy_Repro(d, c.folder);
+        if (c.fifo != nullptr) {
+            ASSERT_EQ(::mkfifo((d.path() / c.fifo).c_str(), 0600), 0);
+        }
+        const std::set<std::string> before = Files_In(d.path());
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246);
+        EXPECT_TRUE(Contains(r.stderr_text, c.message)) << r.stderr_text;
+        EXPECT_EQ(test::Read_File(d.path() / "NAMES.DAT"), test::Read_File(Repro(c.folder) / "NAMES.DAT"));
+        EXPECT_EQ(Files_In(d.path()), before);
+    }
+}
+
+// The class: every spelling of NAMES.DAT and of the names list, in each of
+// the three output lines; the names list also where it is not there yet (the
+// output would create it, and the list of the next call would be a report).
+// Nothing is opened: both control files stay as they were, and no file
+// appears.
+TEST(OutputFiles, AnOutputNamingAControlFileByAnySpellingIsRefused) {
+    const std::string names_dat = "An output file names NAMES.DAT: ";
+    const std::string list = "An output file names M_vs_EI_report_names.txt: ";
+    struct Case {
+        const char* what;
+        std::string path;  // '@' stands for the run directory
+        bool list_exists;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"NAMES.DAT", "NAMES.DAT", true, names_dat},
+        {"NAMES.DAT by ./", "./NAMES.DAT", true, names_dat},
+        {"NAMES.DAT through ..", "sub/../NAMES.DAT", true, names_dat},
+        {"NAMES.DAT by its absolute path", "@/NAMES.DAT", true, names_dat},
+        {"NAMES.DAT by a symbolic link", "names.link", true, names_dat},
+        {"NAMES.DAT by a hard link", "names.hard", true, names_dat},
+        {"the names list", "M_vs_EI_report_names.txt", true, list},
+        {"the names list by ./", "./M_vs_EI_report_names.txt", true, list},
+        {"the names list through ..", "sub/../M_vs_EI_report_names.txt", true, list},
+        {"the names list by its absolute path", "@/M_vs_EI_report_names.txt", true, list},
+        {"the names list by a symbolic link", "list.link", true, list},
+        {"the names list by a hard link", "list.hard", true, list},
+        {"the names list not there yet", "M_vs_EI_report_names.txt", false, list},
+        {"the names list not there yet, through ..", "sub/../M_vs_EI_report_names.txt", false, list},
+        {"the names list not there yet, by a symbolic link", "list.link", false, list},
+    };
+    const std::string lines[4] = {"input.dat", "report.out", "plot.out", "messages.out"};
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(std::string(c.what) + ", line " + std::to_string(k + 1) + " of NAMES.DAT");
+            RunDirectory d;
+            std::string path = c.path;
+            if (path[0] == '@') path.replace(0, 1, d.path().string());
+            std::string names;
+            for (int j = 0; j < 4; ++j) names += (j == k ? path : lines[j]) + "\n";
+            d.Write_Names(names);
+            d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
+            fs::create_directory(d.path() / "sub");
+            fs::create_symlink("NAMES.DAT", d.path() / "names.link");
+            fs::create_hard_link(d.path() / "NAMES.DAT", d.path() / "names.hard");
+            fs::create_symlink("M_vs_EI_report_names.txt", d.path() / "list.link");
+            if (c.list_exists) {
+                d.Write_MEI_Names("a.mei\n");
+                fs::create_hard_link(d.path() / "M_vs_EI_report_names.txt", d.path() / "list.hard");
+            }
+            const std::set<std::string> before = Files_In(d.path());
+            const RunResult r = d.Run();
+            EXPECT_EQ(r.status, 246);
+            EXPECT_TRUE(Contains(r.stderr_text, "**** Runtime Error No. 46 ****"));
+            EXPECT_TRUE(Contains(r.stderr_text, c.message + path)) << r.stderr_text;
+            EXPECT_EQ(test::Read_File(d.path() / "NAMES.DAT"), names);
+            if (c.list_exists) {
+                EXPECT_EQ(test::Read_File(d.path() / "M_vs_EI_report_names.txt"), "a.mei\n");
+            }
+            EXPECT_EQ(Files_In(d.path()), before) << "nothing created, the names list included";
+        }
+    }
+}
+
+// A FIFO as the report, the plot file, the run-message file (also through a
+// link, also with a reader waiting on it) or as an entry of the names list
+// is error 46 naming it, and the call returns: nothing is written into it,
+// and where it is an output no output is opened. Its bytes would go to
+// whoever reads it, not to a file the host can read back.
+TEST(OutputFiles, AFifoAsAnyOutputIsRefusedWithoutWaiting) {
+    const std::string output = "The output file is a FIFO, a socket or a block device: ";
+    struct Case {
+        const char* what;
+        std::string names;
+        std::string list;
+        bool reader;  // a reader holds the FIFO open during the run
+        std::string message;
+        bool outputs_opened;
+    };
+    const Case cases[] = {
+        {"the report", "input.dat\nf.fifo\nplot.out\nmessages.out\n", "", false, output + "f.fifo", false},
+        {"the plot file, through a link", "input.dat\nreport.out\nf.link\nmessages.out\n", "", false,
+         output + "f.link", false},
+        {"the run-message file", "input.dat\nreport.out\nplot.out\nf.fifo\n", "", false, output + "f.fifo", false},
+        {"the report, with a reader", "input.dat\nf.fifo\nplot.out\nmessages.out\n", "", true, output + "f.fifo",
+         false},
+        {"an entry of the names list", "input.dat\nreport.out\nplot.out\nmessages.out\n", "a.mei\nf.fifo\n", false,
+         "Line 2 of M_vs_EI_report_names.txt names a FIFO, a socket or a block device: f.fifo", true},
+        {"an entry of the names list, with a reader", "input.dat\nreport.out\nplot.out\nmessages.out\n",
+         "./f.link\n", true, "Line 1 of M_vs_EI_report_names.txt names a FIFO, a socket or a block device: ./f.link",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory d;
+        d.Write_Names(c.names);
+        d.Write_MEI_Names(c.list);
+        d.Write_Input(test::Read_File(Repro("mei-name-is-the-input-file") / "in.dat"));
+        const fs::path fifo = d.path() / "f.fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        fs::create_symlink("f.fifo", d.path() / "f.link");
+        const int reader = c.reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        if (c.reader) {
+            ASSERT_GE(reader, 0);
+        }
+        const std::set<std::string> before = Files_In(d.path());
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, 246);
+        EXPECT_TRUE(Contains(r.stderr_text, c.message)) << r.stderr_text;
+        if (c.reader) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing was written into the FIFO";
+            ::close(reader);
+        }
+        EXPECT_FALSE(fs::exists(d.path() / "a.mei"));
+        if (!c.outputs_opened) {
+            EXPECT_EQ(Files_In(d.path()), before);
+            continue;
+        }
+        EXPECT_TRUE(Contains(r.messages, c.message));
+        EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 46."));
+    }
+}
+
+// The channel itself refuses a FIFO without waiting, with a reader or
+// without, whatever reached it: what opens a moment-versus-EI file after the
+// names list was tested (a FIFO made since) is refused at the open.
+TEST(OutputFiles, AChannelRefusesAFifoAtTheOpen) {
+    RunDirectory d;
+    const fs::path fifo = d.path() / "f.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_TRUE(Is_Refused_Output(fifo.string()));
+    EXPECT_FALSE(Is_Refused_Output((d.path() / "none").string()));
+    EXPECT_FALSE(Is_Refused_Output("/dev/null"));
+    EXPECT_FALSE(Open_Output_Channel(MEIReport, fifo.string())) << "no reader";
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(Open_Output_Channel(MEIReport, fifo.string())) << "a reader";
+    EXPECT_FALSE(Channel_Is_Open(MEIReport));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    Reset_Channels();
+}
+
+// /dev/null takes an output as before: a run with one of its outputs, or an
+// entry of the names list, on /dev/null ends as the run with files does; two
+// outputs on it are still one file named twice.
+TEST(OutputFiles, DevNullStillTakesAnOutput) {
+    if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null here";
+    const std::string input = test::Read_File(Repro("mei-name-is-the-input-file") / "in.dat");
+    RunDirectory reference;
+    reference.Write_Standard_Names();
+    reference.Write_MEI_Names("a.mei\n");
+    reference.Write_Input(input);
+    const RunResult files = reference.Run();
+    ASSERT_EQ(files.status, 0) << files.stderr_text;
+    struct Case {
+        const char* what;
+        std::string names;
+        std::string list;
+        int status;  // -1: the status of the run with files
+        std::string stderr_text;
+    };
+    const Case cases[] = {
+        {"the report", "input.dat\n/dev/null\nplot.out\nmessages.out\n", "a.mei\n", -1, ""},
+        {"the plot file", "input.dat\nreport.out\n/dev/null\nmessages.out\n", "a.mei\n", -1, ""},
+        {"the run-message file", "input.dat\nreport.out\nplot.out\n/dev/null\n", "a.mei\n", -1, ""},
+        {"an entry of the names list", "input.dat\nreport.out\nplot.out\nmessages.out\n", "/dev/null\n", -1, ""},
+        {"two outputs", "input.dat\nreport.out\n/dev/null\n/dev/null\n", "", 246,
+         "Two output files name the same file: /dev/null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory d;
+        d.Write_Names(c.names);
+        d.Write_MEI_Names(c.list);
+        d.Write_Input(input);
+        const RunResult r = d.Run();
+        EXPECT_EQ(r.status, c.status < 0 ? files.status : c.status);
+        if (c.status < 0) {
+            EXPECT_EQ(r.stderr_text, "");
+            // The files not on /dev/null are written as with files.
+            EXPECT_TRUE(r.plot.empty() || r.plot == files.plot);
+            EXPECT_TRUE(r.messages.empty() || Contains(r.messages, "The analysis ended normally."));
+            EXPECT_TRUE(r.report.empty() || Contains(r.report, "The analysis ended normally."));
+        } else {
+            EXPECT_TRUE(Contains(r.stderr_text, c.stderr_text)) << r.stderr_text;
+        }
+    }
 }
 
 // A NUL byte in a path of NAMES.DAT is the corrupted name of that line, as

@@ -144,16 +144,29 @@ FileIdentity Descriptor_Identity(int fd) {
     return Identity_Of(st);
 }
 
+bool Is_Refused_Mode(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISBLK(mode); }
+
 // Opens the file for writing from its start, creating it if it is not
 // there; its previous contents go when its first bytes are written (Drain).
+// The open does not wait: a FIFO without a reader fails at once (ENXIO), one
+// with a reader is told by its kind and closed unwritten, as are a socket and
+// a block device. What is kept is written with blocking writes, as before.
 int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
+    regular = false;
+    identity = {};
     int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fd;
     struct stat st {};
-    const bool known = fd >= 0 && ::fstat(fd, &st) == 0;
-    regular = known && S_ISREG(st.st_mode);
-    identity = known ? Identity_Of(st) : FileIdentity{};
+    if (::fstat(fd, &st) != 0 || Is_Refused_Mode(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    regular = S_ISREG(st.st_mode);
+    identity = Identity_Of(st);
     return fd;
 }
 
@@ -237,6 +250,11 @@ FileIdentity Channel_File_Identity(Channel ch) {
 
 FileIdentity Stream_File_Identity(std::FILE* file) {
     return file == nullptr ? FileIdentity{} : Descriptor_Identity(::fileno(file));
+}
+
+bool Is_Refused_Output(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && Is_Refused_Mode(st.st_mode);
 }
 
 FileIdentity Path_File_Identity(const std::string& path) {

@@ -24,9 +24,18 @@ namespace tovak {
 enum Channel : int { StdErr = 0, MEIReport = 3, InputFile = 5, Report = 6, Plot = 7, Message = 8 };
 
 // Creates or replaces the file and connects it to an output channel. False
-// when it cannot be opened for writing, and when another channel has that
-// file open (by whatever name): it is then neither written nor cut.
+// when it cannot be opened for writing without waiting (a FIFO without a
+// reader), when it is a FIFO, a socket or a block device (Is_Refused_Output),
+// and when another channel has that file open (by whatever name): it is then
+// neither written nor cut. The open never blocks; a regular file or a
+// character device (/dev/null) is then written as any file.
 bool Open_Output_Channel(Channel ch, const std::string& path);
+
+// Whether the path names (after its symbolic links) an existing file that no
+// output may be: a FIFO, whose bytes go to whoever reads it and are no file a
+// host can read back (and whose writer waits for a reader, or for the reader
+// to take them), a socket, or a block device (a disk).
+bool Is_Refused_Output(const std::string& path);
 
 // What opening a file for reading found.
 enum class ReadOpen { Opened, CannotOpen, NotRegular };
