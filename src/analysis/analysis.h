@@ -101,8 +101,9 @@ void Print_Summary_Of_Pile_Responses();
 // The pile-head stiffness matrix, when RunOptions asks for it: 2K load steps
 // from SpecialAnalysisControls written over the load-case table (the run
 // driver restores case 1 afterwards), each solved and reported, then the
-// stiffness tables; sets b_PrintSummaryOnly and b_Kmatrix_Run. Fails with
-// run-time error 54 (a method or spacing code outside its values, before any
+// stiffness tables; sets b_PrintSummaryOnly and b_Kmatrix_Run. A step that
+// passes the deflection limit before the iteration limit ends the analysis
+// without tables, with warning 358. Fails with run-time error 54 (a method or spacing code outside its values, before any
 // step), 28 (a deflection that is not a number), 45 (iteration limit) or 53
 // (a step whose head does not move), or with the error of a stopped step.
 void Compute_Pile_Head_Stiffness_Matrix();
@@ -110,9 +111,10 @@ void Compute_Pile_Head_Stiffness_Matrix();
 // through the deflections of SpecialAnalysisControls, free, fixed or both,
 // each step solved; writes the pushover tables of AnalysisResults, then the
 // report (Print_Pushover_Results) with plot records 16 and 17, also after a
-// step that does not converge (the steps so far). Fails with run-time error
-// 54 (a fixity or distribution code outside its values, before any step) or
-// 28, or with the error of a stopped step.
+// step that does not converge: that step ends its series with warning 357
+// (with both heads the fixed-head series is still computed). Fails with
+// run-time error 54 (a fixity or distribution code outside its values,
+// before any step) or 28, or with the error of a stopped step.
 void Compute_Pushover();
 // The report and plot records of the pushover tables as they stand, when
 // RunOptions asks for a pushover analysis. Never fails.
@@ -121,7 +123,8 @@ void Print_Pushover_Results();
 // maximum compression load of SpecialAnalysisControls under its head
 // condition, each solved; writes the buckling tables and the fitted capacity
 // of AnalysisResults, the report and plot records 17 and 18 (11 without a
-// recorded trial). Fails with run-time error 54 (a head-condition code
+// recorded trial). A trial that does not converge ends the trials with
+// warning 359. Fails with run-time error 54 (a head-condition code
 // outside its values, before any trial) or with the error of a stopped
 // trial.
 void Compute_Pile_Buckling();

@@ -1,10 +1,16 @@
 /*
 ** What the analysis modes share besides the load-step procedure: the test of
 ** a converged step against the limits, the signed extremes of a solution
-** along the pile, and the lines that echo a step's pile-head condition.
+** along the pile, the lines that echo a step's pile-head condition, and the
+** warning of a series of steps that stopped before its end.
 */
 #ifndef TOVAK_ANALYSIS_MODE_RESULTS_H
 #define TOVAK_ANALYSIS_MODE_RESULTS_H
+
+#include <string>
+#include <string_view>
+
+#include "analysis/solve_load_step.h"
 
 namespace tovak {
 
@@ -35,6 +41,28 @@ void Print_Slope_Line(double slope);            // Slope      = F15.5
 void Print_Rotational_Restraint_Line(double k);  // Rot. Rest. = ES15.7 length-force/Radian
 void Print_Deflection_Line(double deflection);  // Deflection = F15.5 length
 void Print_Axial_Load_Line(double axial);       // Axial Load = F15.0 force
+
+// The two condition values of a step that did not converge, each named by
+// what it is for the step's head condition type (Shear Force or
+// Deflection; Moment, Slope or Rot. Rest.), closing a mode's failure block.
+void Print_Step_Condition_Values(int head_type, double condition1, double condition2);
+
+// A value and its unit in the words of a warning note ("1.05 in").
+std::string Noted_Value(double x, std::string_view unit);
+
+// Warnings of an analysis mode whose series of steps stopped at a step that
+// did not converge (r: deflection limit or iteration limit).
+inline constexpr int kPushoverStoppedWarning = 357;
+inline constexpr int kStiffnessMatrixStoppedWarning = 358;
+inline constexpr int kBucklingStoppedWarning = 359;
+
+// Registers warning `id` with two notes: `step` names the step and its
+// driving value ("Pushover step 3: free head, pile-head deflection 1.05
+// in"); the second line gives the limit and the iteration, and the steps
+// `first_left` to `last_left` of the series that were not computed, called
+// `noun` ("free-head step"; none when first_left > last_left).
+void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,
+                                     int first_left, int last_left);
 
 }  // namespace tovak
 

@@ -7,11 +7,15 @@
 ** is fitted to them by least squares, and its asymptote 1 / a estimates the
 ** buckling capacity. Above the critical load the linear solution changes
 ** sign, so the fit uses the trials up to the first deflection whose sign
-** differs from that at zero thrust. The heading that names the head
-** condition is printed by the load-case report after the last case.
+** differs from that at zero thrust. A trial that does not converge ends the
+** trials with warning 359; without a fit the report says why no capacity
+** was estimated. The heading that names the head condition is printed by
+** the load-case report after the last case.
 */
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
 #include "analysis/mode_results.h"
@@ -92,7 +96,13 @@ int Run_Trials() {
         PileHeadLoadCases.LoadCondition2(k) = step.condition2;
         const StepResult r = Solve_Load_Step(step, kBucklingSteps);
         if (r.outcome == StepOutcome::Stopped) return -1;
-        if (r.outcome != StepOutcome::Converged) break;
+        if (r.outcome != StepOutcome::Converged) {
+            Register_Stopped_Series_Warning(kBucklingStoppedWarning,
+                                            "Pile buckling trial " + std::to_string(k) + " of " + std::to_string(N) +
+                                                ": axial thrust " + Noted_Value(step.axial, Force_Text()),
+                                            r, "trial", k + 1, N);
+            break;
+        }
         if (!Step_Within_Limits()) continue;
         ++M;
         ar.BucklingThrust(M) = step.axial;
@@ -160,22 +170,38 @@ void Print_Trial_Table(int M) {
     }
 }
 
+// What the fit made of the recorded trials.
+enum class FitOutcome {
+    Estimated,           // a finite capacity 1 / a
+    TooFewTrials,        // fewer than three recorded trials
+    TooFewOfOneSign,     // fewer than three before the head deflection changes sign
+    NoAsymptote,         // a is not a number or 0
+};
+
+struct HyperbolaFit {
+    int rows = 0;  // M, reduced by the sign rule
+    double r_squared = 0.0;
+    FitOutcome outcome = FitOutcome::TooFewTrials;
+};
+
 // The least-squares hyperbola through the recorded trials up to the first
-// change of sign of the head deflection; returns the rows it used (M
-// reduced by the sign rule) and sets capacity, a, b and R^2. With fewer
-// than three rows nothing is fitted and the four stay 0.
-int Fit_Hyperbola(int M, double& r_squared) {
+// change of sign of the head deflection; sets capacity, a and b. With fewer
+// than three rows nothing is fitted and the three stay 0.
+HyperbolaFit Fit_Hyperbola(int M) {
     AnalysisResultsRecord& ar = AnalysisResults;
+    HyperbolaFit fit;
     ar.BucklingCapacity = 0.0;
     ar.BucklingFitA = 0.0;
     ar.BucklingFitB = 0.0;
-    r_squared = 0.0;
-    if (M < kFewestFitRows) return M;
+    fit.rows = M;
+    if (M < kFewestFitRows) return fit;
     for (int j = 2; j <= M; ++j)
         if (ar.YTopBuckling(j) * ar.YTopBuckling(1) <= 0.0) {
             M = j - 1;
             break;
         }
+    fit.rows = M;
+    fit.outcome = M < kFewestFitRows ? FitOutcome::TooFewOfOneSign : FitOutcome::Estimated;
     const int n = M - 1;
     double x[kMaxBucklingRows], z[kMaxBucklingRows];
     double mx = 0.0, mz = 0.0;
@@ -200,15 +226,44 @@ int Fit_Hyperbola(int M, double& r_squared) {
     if (!std::isfinite(b)) b = 1.0;
     ar.BucklingFitA = a;
     ar.BucklingFitB = b;
+    // A straight line through the trials (a = 0) has no limit thrust either.
+    if (fit.outcome == FitOutcome::Estimated && a == 0.0) fit.outcome = FitOutcome::NoAsymptote;
     const double r = Sxz / (n * std::sqrt(Sxx / n) * std::sqrt(Szz / n));
-    r_squared = std::isfinite(r * r) ? r * r : 0.0;
-    return M;
+    fit.r_squared = std::isfinite(r * r) ? r * r : 0.0;
+    return fit;
 }
 
 void Print_Value_Line(const char* layout, double value, std::string_view unit) {
     Write_Layout(Report, layout);
     Print_Real_Number(value, 12);
     Write_Layout(Report, "(' ',A)", unit);
+}
+
+// The capacity line of the fit block; without an estimate it says so and why,
+// instead of showing a capacity of 0.
+void Print_Capacity_Line(const HyperbolaFit& fit, std::string_view force) {
+    const AnalysisResultsRecord& ar = AnalysisResults;
+    switch (fit.outcome) {
+        case FitOutcome::Estimated:
+            Print_Value_Line("('Pile buckling capacity estimated from hyperbolic curve = ',$)", ar.BucklingCapacity,
+                             force);
+            break;
+        case FitOutcome::TooFewTrials:
+            Write_Layout(Report,
+                         "('Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials "
+                         "recorded)')");
+            break;
+        case FitOutcome::TooFewOfOneSign:
+            Write_Layout(Report,
+                         "('Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials "
+                         "before the deflection reverses)')");
+            break;
+        case FitOutcome::NoAsymptote:
+            Write_Layout(Report,
+                         "('Pile buckling capacity estimated from hyperbolic curve = none (the fitted curve has "
+                         "no asymptote)')");
+            break;
+    }
 }
 
 void Print_Notes() {
@@ -248,8 +303,8 @@ void Compute_Pile_Buckling() {
     Print_Head_Condition();
     Print_Trial_Table(M);
 
-    double r_squared = 0.0;
-    M = Fit_Hyperbola(M, r_squared);
+    const HyperbolaFit fit = Fit_Hyperbola(M);
+    M = fit.rows;
     // Without a recorded trial there is no peak thrust and no deflection at
     // zero thrust: both are shown as 0, not as what an earlier run left.
     const double peak = M >= 1 ? ar.BucklingThrust(M) : 0.0;
@@ -258,7 +313,7 @@ void Compute_Pile_Buckling() {
                  "(/,/,'Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y - y(1)]/(b + a[y - y(1)]',/)");
     // These lines carry the unit texts as they stand, trailing blanks included.
     const std::string_view force = UnitLabels.ForceLabel.view();
-    Print_Value_Line("('Pile buckling capacity estimated from hyperbolic curve = ',$)", ar.BucklingCapacity, force);
+    Print_Capacity_Line(fit, force);
     Print_Value_Line("('Maximum axial thrust from analysis',T56,'= ',$)", peak, force);
 
     if (sc.BucklingMaxCompression > peak) ar.BucklingCapacity = peak;
@@ -275,7 +330,7 @@ void Compute_Pile_Buckling() {
     Print_Value_Line("('Lateral pile deflection at zero axial thrust, y(1)',T56,'= ',$)", y1,
                      UnitLabels.LengthLabel.view());
     Write_Layout(Report, "('R Squared',T56,'= ',$)");
-    Print_Real_Number(r_squared, 12);
+    Print_Real_Number(fit.r_squared, 12);
     End_Output_Line();
     End_Output_Line();
     Print_Notes();

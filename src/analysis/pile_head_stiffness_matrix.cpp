@@ -4,13 +4,16 @@
 ** rising moment or rotation, each solved through Solve_Load_Step and handed
 ** to the load-case report, which prints the tables K22, K23, K32 and K33
 ** after the last step. The steps occupy slots 1 .. 2K of the load-case table
-** and the case count is 2K while they run. Run-time errors 28 (a deflection
-** that is not a number), 45 (iteration limit), 53 (a step without the head
-** movement its stiffness is divided by) and 62 (a run that applies soil
-** movement, stopped before the first step).
+** and the case count is 2K while they run. A step that passes the deflection
+** limit before the iteration limit ends the analysis without tables, with
+** warning 358. Run-time errors 28 (a deflection that is not a number), 45
+** (iteration limit), 53 (a step without the head movement its stiffness is
+** divided by) and 62 (a run that applies soil movement, stopped before the
+** first step).
 */
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analysis/analysis.h"
 #include "analysis/mode_results.h"
@@ -25,6 +28,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_movement_profile.h"
+#include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -137,6 +141,29 @@ bool Head_Does_Not_Move(int s, int K) {
     return At_Rest(movement, largest);
 }
 
+// Names a step and its driving value for the warning of a stopped series:
+// the shear or deflection of a zero-rotation step, the moment or rotation of
+// a zero-deflection one.
+std::string Step_Description(int s, int K) {
+    const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    const UnitLabelsRecord& u = UnitLabels;
+    std::string d = "Pile-head stiffness step " + std::to_string(s) + " of " + std::to_string(2 * K) + ": ";
+    if (s <= K) {
+        d += "zero rotation, ";
+        if (c.i_Load_Type(s) == kHeadShearSlope)
+            d += "pile-head shear " + Noted_Value(c.LoadCondition1(s), u.ForceLabel.trimmed());
+        else
+            d += "pile-head deflection " + Noted_Value(c.LoadCondition1(s), u.LengthLabel.trimmed());
+    } else {
+        d += "zero deflection, ";
+        if (c.i_Load_Type(s) == kHeadDeflectionMoment)
+            d += "pile-head moment " + Noted_Value(c.LoadCondition2(s), u.MomentLabel.trimmed());
+        else
+            d += "pile-head rotation " + Noted_Value(c.LoadCondition2(s), "rad");
+    }
+    return d;
+}
+
 // Run-time error 53: a step whose head did not move gives no stiffness (a
 // zero maximum of its half, or zero loads of case 1 in general units).
 void Stop_No_Head_Movement(int s, int K) {
@@ -231,8 +258,9 @@ void Compute_Pile_Head_Stiffness_Matrix() {
                     Stop_With_Error_Code("RUN00045", 245);
                     return;
                 }
-                Write_Layout(Report, "('Shear Force = ',F14.3)", step.condition1);
-                Write_Layout(Report, "('Moment      = ',F14.3,/)", step.condition2);
+                Print_Step_Condition_Values(step.head_type, step.condition1, step.condition2);
+                Register_Stopped_Series_Warning(kStiffnessMatrixStoppedWarning, Step_Description(s, K), r,
+                                                "step", s + 1, 2 * K);
                 c.i_Number_of_Load_Cases = saved_cases;
                 return;
             case StepOutcome::Stopped:

@@ -3,10 +3,14 @@
 ** with a free head (zero moment), a fixed head (zero slope) or both, each
 ** step solved through Solve_Load_Step; every converged step records the
 ** head deflection and shear and the largest moment and shear along the pile
-** with their depths. The report and plot records 16 and 17 follow the
-** series, also when a step fails to converge (the steps so far).
+** with their depths. A step that does not converge ends its series (the
+** free-head or the fixed-head one: with both heads the other series is still
+** computed) with warning 357; the report and plot records 16 and 17 follow
+** with the steps computed. The fixed-head steps of both heads are steps
+** N + 1 to 2N, whatever the free-head series computed.
 */
 #include <cmath>
+#include <string>
 
 #include "analysis/analysis.h"
 #include "analysis/mode_results.h"
@@ -142,9 +146,20 @@ void Compute_Pushover() {
                          "(///,'Error in computing pile pushover analysis',/,'i_Pushover_Analysis = ',I0,/,"
                          "'Iteration Count = ',I0,/)",
                          s, r.iterations);
-            Write_Layout(Report, "('Shear Force = ',F14.3)", step.condition1);
-            Write_Layout(Report, "('Moment      = ',F14.3,/)", step.condition2);
-            break;
+            Print_Step_Condition_Values(step.head_type, step.condition1, step.condition2);
+            // The rest of this step's series is dropped; a free-head series
+            // of both heads hands over to the fixed-head one.
+            const bool free_of_both = sc.i_Pushover_Fixity == kFreeThenFixedHead && s <= sc.i_Pushover_Points;
+            const int series_end = free_of_both ? sc.i_Pushover_Points : steps;
+            const bool fixed = step.head_type == kHeadDeflectionSlope;
+            Register_Stopped_Series_Warning(kPushoverStoppedWarning,
+                                            "Pushover step " + std::to_string(s) + ": " +
+                                                (fixed ? "fixed head" : "free head") + ", pile-head deflection " +
+                                                Noted_Value(step.condition1, UnitLabels.LengthLabel.trimmed()),
+                                            r, fixed ? "fixed-head step" : "free-head step", s + 1, series_end);
+            if (!free_of_both) break;
+            s = series_end;
+            continue;
         }
         if (step.head_type == kHeadDeflectionMoment) ++ar.i_Free_Head_Steps;
         else ++ar.i_Fixed_Head_Steps;
@@ -195,9 +210,11 @@ void Print_Pushover_Results() {
     Write_Layout(Report,
                  "('   Point         Fixity        Deflection     Shear Force      in Pile        in Pile      Max. "
                  "Moment    Max. Shear ')");
+    // The moments are those of the lateral solution: the unit text the
+    // section stage leaves for its own tables (in-kip) is not theirs.
     Write_Layout(Report, "('   Number       Condition',T36,A,T51,A,T61,A,' (abs)',T78,A,' (abs)',T95,A,T110,A)",
-                 u.LengthLabel.trimmed(), u.ForceLabel, u.WideMomentLabel.view().substr(0, 5), u.ForceLabel,
-                 u.InputLengthLabel, u.InputLengthLabel);
+                 u.LengthLabel.trimmed(), u.ForceLabel, u.MomentLabel, u.ForceLabel, u.InputLengthLabel,
+                 u.InputLengthLabel);
     Write_Layout(Report,
                  "('------------   ------------   ------------   ------------   ------------   ------------   "
                  "------------   ------------')");
@@ -209,11 +226,12 @@ void Print_Pushover_Results() {
         case kFixedHead:
             for (int s = 1; s <= ar.i_Fixed_Head_Steps; ++s) Print_Row(s, true);
             break;
-        case kFreeThenFixedHead:
+        case kFreeThenFixedHead: {
+            const int N = sc.i_Pushover_Points;
             for (int s = 1; s <= ar.i_Free_Head_Steps; ++s) Print_Row(s, false);
-            for (int s = ar.i_Free_Head_Steps + 1; s <= ar.i_Free_Head_Steps + ar.i_Fixed_Head_Steps; ++s)
-                Print_Row(s, true);
+            for (int s = N + 1; s <= N + ar.i_Fixed_Head_Steps; ++s) Print_Row(s, true);
             break;
+        }
         default: break;
     }
 }

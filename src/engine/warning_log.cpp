@@ -77,6 +77,28 @@ constexpr std::string_view k356[] = {
     "          analysis exceeds the structural capacity of the pile. The maximum ",
     "          compression loading has been reduced to the axial compression ",
     "          capacity of the pile.", ""};
+// An analysis mode whose series of steps stopped before its end: the notes
+// name the step, the limit and what was not computed.
+constexpr std::string_view k357[] = {
+    "", "**** Warning - Pushover Analysis Stopped Early ****", "",
+    "A pushover step did not converge: its pile-head deflection passed the",
+    "deflection limit, or it reached the iteration limit. The steps after it in",
+    "its series (free head or fixed head) were not computed; the steps computed",
+    "before it are reported, and with both head conditions the other series is",
+    "computed all the same.", ""};
+constexpr std::string_view k358[] = {
+    "", "**** Warning - Pile-head Stiffness Matrix Not Computed ****", "",
+    "A pile-head stiffness step passed the deflection limit before the iteration",
+    "limit. The steps after it were not solved and no pile-head stiffness table",
+    "was computed. Smaller loads or displacements for the stiffness matrix, or a",
+    "larger deflection limit, may let every step converge.", ""};
+constexpr std::string_view k359[] = {
+    "", "**** Warning - Pile Buckling Trials Stopped Early ****", "",
+    "A pile buckling trial did not converge: its pile-head deflection passed the",
+    "deflection limit, or it reached the iteration limit. The trials at higher",
+    "axial thrusts were not solved; the results rest on the trials recorded",
+    "before it, the buckling capacity is limited to the last thrust recorded, and",
+    "with fewer than three recorded trials no capacity is estimated.", ""};
 constexpr std::string_view k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",
@@ -177,12 +199,12 @@ constexpr std::string_view k3264[] = {
     "The input value is greater than 383.04 kPa.",
     "You should check your input data for correctness.", ""};
 
-const std::array<WarningEntry, 29> kWarningTexts = {{
+const std::array<WarningEntry, 32> kWarningTexts = {{
     {302, k302},   {303, k303},   {305, k305},   {306, k306},   {308, k308},   {316, k316},   {317, k317},
-    {354, k354},   {355, k355},   {356, k356},   {400, k400},   {3041, k3041}, {3042, k3042}, {3051, k3051},
-    {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062}, {3063, k3063}, {3064, k3064},
-    {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074}, {3261, k3261}, {3262, k3262}, {3263, k3263},
-    {3264, k3264},
+    {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {359, k359},   {400, k400},
+    {3041, k3041}, {3042, k3042}, {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061},
+    {3062, k3062}, {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
+    {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},
 }};
 
 }  // namespace
@@ -201,12 +223,23 @@ void Register_Warning(int negated_id) {
     WarningLog.i_Warning_Count = count;
 }
 
+void Add_Warning_Note(int id, std::string_view line) {
+    WarningLogRecord& log = WarningLog;
+    if (log.i_Warning_Notes >= kMaxWarningNotes) return;
+    ++log.i_Warning_Notes;
+    log.i_Note_Warning_Id(log.i_Warning_Notes) = id;
+    log.WarningNote(log.i_Warning_Notes) = line;
+}
+
 void Clear_Warning_Log() {
     Clear_Warning_Counts();
     WarningLog.i_Warning_Count = 0;
 }
 
-void Clear_Warning_Counts() { WarningLog.i_Warning_Count_By_Id.fill(0); }
+void Clear_Warning_Counts() {
+    WarningLog.i_Warning_Count_By_Id.fill(0);
+    WarningLog.i_Warning_Notes = 0;
+}
 
 bool Warning_Registered() { return WarningLog.i_Warning_Count > 0; }
 
@@ -236,6 +269,13 @@ int Print_Warning_Summary() {
         if (c <= 0) continue;
         Write_Layout(Report, "('The following warning was reported ',I0,' times',/)", c);
         for (std::string_view line : Warning_Text(k)) Write_Line(Report, line);
+        bool noted = false;
+        for (int n = 1; n <= WarningLog.i_Warning_Notes; ++n)
+            if (WarningLog.i_Note_Warning_Id(n) == k) {
+                Write_Line(Report, WarningLog.WarningNote(n).trimmed());
+                noted = true;
+            }
+        if (noted) Write_Line(Report, "");
     }
     return kinds == 1 ? -last : -300;
 }

@@ -1,7 +1,8 @@
 /*
 ** The warning log: Register_Warning counts an occurrence of a warning kind;
+** Add_Warning_Note adds the occasion of one (which step, which limit);
 ** Print_Warning_Summary writes the kinds counted since the log was last
-** cleared, with their texts, at the end of the run.
+** cleared, with their texts and notes, at the end of the run.
 */
 #ifndef TOVAK_ENGINE_WARNING_LOG_H
 #define TOVAK_ENGINE_WARNING_LOG_H
@@ -16,9 +17,17 @@ namespace tovak {
 // outside the log and is ignored.
 void Register_Warning(int negated_id);
 
-// Clears the counts and the last registration (at every call of LGO).
+// Adds a line to the summary of warning kind `id` (the identifier, not
+// negated), printed after the kind's text: the occasion of a warning whose
+// text cannot name it, such as the step of an analysis mode that stopped.
+// Lines beyond kMaxWarningNotes, and characters beyond kWarningNoteLength,
+// are dropped.
+void Add_Warning_Note(int id, std::string_view line);
+
+// Clears the counts, the notes and the last registration (at every call of
+// LGO).
 void Clear_Warning_Log();
-// Clears the counts only (at the start of every load case).
+// Clears the counts and the notes only (at the start of every load case).
 void Clear_Warning_Counts();
 // True when a warning was registered during this call.
 bool Warning_Registered();

@@ -111,8 +111,9 @@ std::string Value_Line(std::string text, double value, const std::string& unit) 
 }
 
 // No trial recorded (every trial converges with the head beyond the
-// deflection limit): the fit block shows zeros, not what an earlier run left
-// in the records, and the plot file gets its zero record.
+// deflection limit): the fit block says that no capacity was estimated and
+// shows zeros, not what an earlier run left in the records, and the plot
+// file gets its zero record. No trial stopped the series: no warning.
 TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     AnalysisResults.BucklingThrust(1) = 777.0;
     AnalysisResults.YTopBuckling(1) = 7.0;
@@ -125,8 +126,10 @@ TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     ASSERT_EQ(r.status, 0) << r.messages;
     const auto lines = r.report_lines();
     EXPECT_TRUE(test::Has_Line(lines, "No computations for pile buckling were successful."));
-    EXPECT_TRUE(test::Has_Line(lines, "Pile buckling capacity estimated from hyperbolic curve = " +
-                                          Real_Number_Field(0.0, 12) + "  lb"));  // the force label after the section stage
+    EXPECT_TRUE(test::Has_Line(
+        lines, "Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials recorded)"));
+    EXPECT_EQ(r.report.find("Pile buckling capacity estimated from hyperbolic curve = " + Real_Number_Field(0.0, 12)),
+              std::string::npos);
     for (const char* label : {"Maximum axial thrust from analysis", "Fitting parameter a (slope)",
                               "Fitting parameter b (intercept)"})
         EXPECT_TRUE(test::Has_Line(lines, Value_Line(label, 0.0, " lb"))) << label;
@@ -137,6 +140,34 @@ TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     const auto zero = test::Plot_Records(r, "Line 11:");
     ASSERT_FALSE(zero.empty());
     EXPECT_EQ(zero.back().substr(0, 5), "    0");
+}
+
+// Where the recorded trials give no hyperbola, the capacity line says why
+// instead of showing a capacity of 0: two recorded trials, or three of which
+// the third (beyond the critical thrust) deflects the other way. No trial
+// stopped the series: no warning.
+TEST(PileBuckling, CapacityLineSaysWhyNoneWasEstimated) {
+    struct Case {
+        const char* name;
+        int loads;
+        double max_load_of_Pcr;
+        const char* line;
+    };
+    const double Pcr = Model(test::FdHead::ShearAndMoment).Critical_Thrust(2.0e7);
+    const Case cases[] = {
+        {"two trials", 2, 0.5, "Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials recorded)"},
+        {"third trial reversed", 3, 1.2,
+         "Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials before the deflection "
+         "reverses)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Buckling_Run(Buckling_Data(0, c.loads, 1000.0, c.max_load_of_Pcr * Pcr)).Run();
+        ASSERT_EQ(r.status, 0) << r.messages;
+        EXPECT_TRUE(test::Has_Line(r.report_lines(), c.line));
+        EXPECT_EQ(r.report.find("Pile buckling capacity estimated from hyperbolic curve = " + Real_Number_Field(0.0, 12)),
+                  std::string::npos);
+    }
 }
 
 // A single trial is the trial at zero thrust (not 0 / 0); it is too few

@@ -2,6 +2,7 @@
 // subgrade pushed with a free head, a fixed head and both, against the exact
 // beam on an elastic foundation; the deflection series, the single
 // arithmetic step and codes the analysis does not know.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -126,6 +127,40 @@ TEST(Pushover, DeflectionSeries) {
         const auto steps = Steps(r);
         ASSERT_EQ(steps.size(), c.y.size());
         for (std::size_t j = 0; j < steps.size(); ++j) EXPECT_NEAR(steps[j].y, c.y[j], 1e-7);
+    }
+}
+
+// The moment column is headed in the unit of its values, in-lb (US) and kN-m
+// (SI), not in the section stage's in-kip: the printed largest moment is that
+// of the exact pile (in lb-in, converted for SI) to the discretisation.
+TEST(Pushover, MomentColumnIsHeadedInTheUnitOfItsValues) {
+    struct Case {
+        bool si;
+        const char* unit;  // at column 61 of the unit line, then " (abs)"
+        double unit_factor;  // of lb-in
+        double length_factor;  // of in
+    };
+    for (const Case& c : {Case{false, "in-lb", 1.0, 1.0},
+                          Case{true, "kN-m ", test::kPoundToKilonewton * test::kInchToMetre, test::kInchToMetre}}) {
+        SCOPED_TRACE(c.unit);
+        ModeRun m;
+        m.run.si = c.si;
+        m.run.soil = test::Elastic_Subgrade_Layer(c.si, test::kModeSubgradeK, test::kModeSubgradeK);
+        m.run.increments = 200;
+        m.run.loads = c.si ? "1 1 44.4822 0.0 0.0 1\n" : "1 1 10000.0 0.0 0.0 1\n";
+        m.options = "ComputePushover";
+        m.sections = Pushover_Data(0, 1, 1, 0.5 * c.length_factor, 0.5 * c.length_factor);
+        const auto r = m.Run();
+        ASSERT_EQ(r.status, 0) << r.messages;
+        // The heading's unit line and the first row, after the rule.
+        const auto lines = r.report_lines();
+        const auto at = std::find(lines.begin(), lines.end(),
+                                  "   Point         Fixity        Deflection     Shear Force      in Pile        in "
+                                  "Pile      Max. Moment    Max. Shear ");
+        ASSERT_LT(at + 3, lines.end());
+        EXPECT_EQ(at[1].substr(60, 11), std::string(c.unit) + " (abs)");
+        const double printed = std::stod(at[3].substr(60, 15));
+        EXPECT_NEAR(printed / (std::fabs(Exact(false, 0.5).Largest_Moment()) * c.unit_factor), 1.0, 0.005);
     }
 }
 

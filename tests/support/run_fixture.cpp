@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
 #include <tovak/lgo.h>
 
 namespace tovak::test {
@@ -63,6 +64,12 @@ std::string Without_Clock(const std::string& text) {
 }
 
 std::string Test_Data(const std::string& name) { return Read_File(fs::path(TOVAK_TEST_DATA_DIR) / name); }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
 
 RunDirectory::RunDirectory() {
     std::string templ = (fs::temp_directory_path() / "tovak-test-XXXXXX").string();

@@ -31,6 +31,9 @@ void Write_File(const std::filesystem::path& p, const std::string& text);
 std::string Without_Clock(const std::string& text);
 // Text of a fixture file under tests/data.
 std::string Test_Data(const std::string& name);
+// `text` with the first `from` replaced by `to`; the test fails where `text`
+// does not hold `from`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
 
 class RunDirectory {
 public:

@@ -16,6 +16,8 @@
 namespace tovak {
 namespace {
 
+using test::Replaced;
+
 const char* kRepro = "repro/soft-clay-zero-c-at-interface-printed-curve-nan/in.dat";
 
 // The value after "= " on the first line of the block that starts with label.
@@ -31,12 +33,6 @@ std::size_t Block_Start(const std::vector<std::string>& lines, const std::string
         if (lines[i].rfind(heading_start, 0) == 0) return i;
     ADD_FAILURE() << "no block " << heading_start;
     return lines.size();
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
 }
 
 TEST(SoftClayZeroCohesion, PrintedCurveAtZeroStrengthIsFinite) {
