@@ -22,7 +22,6 @@ namespace {
 
 struct KeptSection {
     bool kept = false;
-    long order = 0;  // when it was read, counted over the process
     std::string keyword;  // the keyword line that opened it (GROUPEFF or GROUP EFFECT FACTORS)
     int keyword_line = 0;
     std::vector<InputLine> lines;
@@ -36,8 +35,6 @@ std::array<KeptSection, kInputSections + 1>& Kept() {
     static std::array<KeptSection, kInputSections + 1> kept;
     return kept;
 }
-
-long g_sections_kept = 0;
 
 // The sections the file of the current call holds itself.
 std::array<bool, kInputSections + 1> g_file_holds{};
@@ -73,12 +70,15 @@ bool Run_Uses(InputSection s) {
     // AXIAL THRUST LOADS gives the thrusts of a bending-stiffness-only run
     // and of the interaction diagram; LOADING the load cases of a lateral
     // run without LRFD (whose loads are its LRFD sections'), and the thrusts
-    // of a bending-stiffness-only run whose file gives none. Thrusts matter
-    // only to a section computed from its cross-section.
+    // of a bending-stiffness-only run that reads no AXIAL THRUST LOADS, its
+    // own or carried. Thrusts matter only to a section computed from its
+    // cross-section.
     if (s == InputSection::AxialThrustLoads) return (ei_only || o.b_ComputeInteraction) && Computes_A_Section();
     if (s == InputSection::Loading) {
-        if (ei_only)
-            return !g_file_holds[Index(InputSection::AxialThrustLoads)] && Computes_A_Section();
+        if (ei_only) {
+            const int thrusts = Index(InputSection::AxialThrustLoads);
+            return !g_file_holds[thrusts] && !Kept()[thrusts].kept && Computes_A_Section();
+        }
         return !o.b_UseLRFD;
     }
     switch (s) {
@@ -149,30 +149,13 @@ void Queue_Carried_Sections() {
         if (s == InputSection::Title) i += kTitleLines;
     }
     // Each kept section the file lacks goes before the first keyword line of
-    // a section that follows it in the format's order (or END). LOADING and
-    // AXIAL THRUST LOADS both give the thrusts, the later one deciding: a
-    // carried LOADING goes before the file's own thrusts, which then decide.
+    // a section that follows it in the format's order (or END).
     const std::array<KeptSection, kInputSections + 1>& kept = Kept();
-    std::vector<std::pair<double, int>> carried;  // (place in the order, section)
-    for (int s = 1; s <= kInputSections; ++s) {
-        if (!kept[s].kept || g_file_holds[s]) continue;
-        double place = s;
-        if (s == Index(InputSection::Loading) && g_file_holds[Index(InputSection::AxialThrustLoads)])
-            place = Index(InputSection::AxialThrustLoads) - 0.5;
-        carried.emplace_back(place, s);
-    }
-    // Both carried: in the order they were read.
-    const int thrusts = Index(InputSection::AxialThrustLoads), loading = Index(InputSection::Loading);
-    if (kept[thrusts].kept && kept[loading].kept && !g_file_holds[thrusts] && !g_file_holds[loading] &&
-        kept[thrusts].order > kept[loading].order) {
-        for (auto& [place, s] : carried)
-            if (s == thrusts) place = loading + 0.25;
-    }
-    std::sort(carried.begin(), carried.end());
     std::vector<InputLine> merged;
-    std::size_t next = 0;
+    int next = 1;
     auto carry_before = [&](int rank) {
-        for (; next < carried.size() && carried[next].first < rank; ++next) Append_Kept(merged, carried[next].second);
+        for (; next < rank && next <= kInputSections; ++next)
+            if (kept[next].kept && !g_file_holds[next]) Append_Kept(merged, next);
     };
     std::size_t m = 0;
     for (std::size_t i = 0; i < file.size(); ++i) {
@@ -206,7 +189,6 @@ void Keep_Section(InputSection section, std::string_view keyword, int keyword_li
         return;
     }
     k.kept = true;
-    k.order = ++g_sections_kept;
     k.keyword = std::string(keyword);
     k.keyword_line = keyword_line;
     k.lines = std::move(lines);
@@ -215,7 +197,6 @@ void Keep_Section(InputSection section, std::string_view keyword, int keyword_li
 
 void Forget_Carried_Sections() {
     for (KeptSection& k : Kept()) k = KeptSection{};
-    g_sections_kept = 0;
     g_file_holds.fill(false);
 }
 

@@ -56,6 +56,7 @@ struct RunView {
     std::vector<std::string> options;  // the lines of the run's OPTIONS section
     bool computes_a_section = false;   // a section other than elastic, elastic-plastic or user curves
     bool file_has_options = false;     // the call's own file holds OPTIONS
+    bool reads_thrusts = false;        // the run reads AXIAL THRUST LOADS, its own or carried
     bool On(std::string_view option) const { return Option_On(options, option); }
     bool Lateral() const { return !On("ComputeEIOnly"); }
 };
@@ -65,7 +66,8 @@ struct RunView {
 // uses it. A bending-stiffness-only run uses no soil, load case, batter,
 // modifier, tip-shear or soil-movement data; the thrusts of AXIAL THRUST
 // LOADS act only where a section is computed from its cross-section at the
-// thrusts, in a bending-stiffness or interaction run; an LRFD run's loads are
+// thrusts, in a bending-stiffness or interaction run, where LOADING gives them
+// only without AXIAL THRUST LOADS; an LRFD run's loads are
 // its LRFD sections; the option line of p-y modifiers in a file's own OPTIONS
 // presets the profile, so an earlier modifier profile follows only an OPTIONS
 // section carried with it.
@@ -87,7 +89,10 @@ inline constexpr SectionRule kSectionRules[] = {
     {"GROUPEFF", "GROUP EFFECT FACTORS", [](const RunView& r) { return r.Lateral() && !r.file_has_options; }},
     {"LRFD LOADS", "", [](const RunView& r) { return r.On("UseLRFD"); }},
     {"LRFD FACTORS AND CASES", "", [](const RunView& r) { return r.On("UseLRFD"); }},
-    {"LOADING", "", [](const RunView& r) { return r.Lateral() && !r.On("UseLRFD"); }},
+    {"LOADING", "",
+     [](const RunView& r) {
+         return r.Lateral() ? !r.On("UseLRFD") : !r.reads_thrusts && r.computes_a_section;
+     }},
     {"SOIL MOVEMENTS", "", [](const RunView& r) { return r.Lateral() && r.On("UseSoilMovement"); }},
     {"DEPTHS OF PRINTED P-Y CURVES", "", [](const RunView& r) { return r.On("PrintPYCurves"); }},
     {"FOUNDATION STIFFNESS", "", [](const RunView& r) { return r.On("ComputeKmatrix"); }},
@@ -96,7 +101,7 @@ inline constexpr SectionRule kSectionRules[] = {
 };
 inline constexpr int kSectionRanks = static_cast<int>(std::size(kSectionRules));
 inline constexpr int kEndRank = kSectionRanks + 1;
-inline constexpr int kOptionsRank = 2, kSectionsRank = 3, kThrustsRank = 4, kLoadingRank = 11;
+inline constexpr int kOptionsRank = 2, kSectionsRank = 3, kThrustsRank = 4;
 inline constexpr int kTitleLineCount = 5;
 
 // The rank of the section a keyword line opens, kEndRank for END, 0 for any
@@ -257,9 +262,10 @@ inline std::vector<int> Section_Types(std::vector<std::string> lines) {
 // The view of a run with the given OPTIONS and SECTIONS sections (either may
 // be null).
 inline RunView Run_View(const InputText::Section* options, const InputText::Section* sections,
-                        bool file_has_options) {
+                        bool file_has_options, bool reads_thrusts) {
     RunView run;
     run.file_has_options = file_has_options;
+    run.reads_thrusts = reads_thrusts;
     if (options != nullptr) run.options = options->lines;
     if (sections != nullptr) {
         const std::vector<int> types = Section_Types({sections->lines.begin() + 1, sections->lines.end()});
@@ -273,16 +279,16 @@ inline RunView Run_View(const InputText::Section* options, const InputText::Sect
 // in one system of units (a used section of another stops the run): `file`
 // with each section that `earlier` holds and `file` lacks written in before
 // the first keyword line of `file` whose section comes later in the format's
-// order (END last), or, for LOADING, before the file's own AXIAL THRUST LOADS
-// (the later of the two gives the thrusts), unless the run, with the options
-// it then has, does not use it.
+// order (END last), unless the run, with the options it then has, does not
+// use it.
 inline std::string Merge_Carried(const std::string& file, const std::string& earlier) {
     InputText f = Split_Input(file);
     const InputText e = Split_Input(earlier);
     const std::vector<int> held = Sections_Held(file);
     auto holds = [&](int rank) { return std::find(held.begin(), held.end(), rank) != held.end(); };
     auto source = [&](int rank) { return holds(rank) ? Last_Section(f, rank) : Last_Section(e, rank); };
-    const RunView run = Run_View(source(kOptionsRank), source(kSectionsRank), holds(kOptionsRank));
+    const RunView run =
+        Run_View(source(kOptionsRank), source(kSectionsRank), holds(kOptionsRank), source(kThrustsRank) != nullptr);
     struct Carried {
         double place;
         InputText::Section section;
@@ -291,8 +297,7 @@ inline std::string Merge_Carried(const std::string& file, const std::string& ear
     for (int rank = 1; rank <= kSectionRanks; ++rank) {
         const InputText::Section* s = Last_Section(e, rank);
         if (holds(rank) || s == nullptr || !kSectionRules[rank - 1].used(run)) continue;
-        const bool before_thrusts = rank == kLoadingRank && holds(kThrustsRank);
-        carried.push_back({before_thrusts ? kThrustsRank - 0.5 : rank, *s});
+        carried.push_back({static_cast<double>(rank), *s});
     }
     std::stable_sort(carried.begin(), carried.end(),
                      [](const Carried& x, const Carried& y) { return x.place < y.place; });
@@ -313,7 +318,8 @@ inline std::string Merge_Carried(const std::string& file, const std::string& ear
 inline bool Used_When_Carried(const std::string& file, int rank) {
     const InputText f = Split_Input(file);
     return kSectionRules[rank - 1].used(
-        Run_View(Last_Section(f, kOptionsRank), Last_Section(f, kSectionsRank), rank != kOptionsRank));
+        Run_View(Last_Section(f, kOptionsRank), Last_Section(f, kSectionsRank), rank != kOptionsRank,
+                 Last_Section(f, kThrustsRank) != nullptr));
 }
 
 }  // namespace tovak::test
