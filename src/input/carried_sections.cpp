@@ -107,7 +107,7 @@ std::string Units_Name(int units) {
 
 // Input-data error 87.
 void Stop_Carried_Units(const KeptSection& k) {
-    const std::string keyword = k.keyword;
+    const std::string& keyword = k.keyword;
     Stop_Input_Error(kInputErrorCarriedUnits,
                      {"Problem:  The input data file holds no " + keyword + " section. The one an earlier run",
                       "          read is in " + Units_Name(k.units) + ", and this run is in " +

@@ -192,7 +192,7 @@ bool Read_Next_Line(std::string& line) {
         raw.resize(kInputLineLength);
     }
     Last_Line() = raw;
-    line = std::string(Trim_Trailing_Blanks(raw));
+    line = Whole_Line_Form(raw);
     return true;
 }
 
