@@ -12,6 +12,10 @@ namespace tovak {
 std::string Input_Error_Code(int n) { return "INP" + Format_Integer(n, 5, 5); }
 
 void Stop_Input_Error(int n, std::initializer_list<std::string_view> lines) {
+    Stop_Input_Error(n, std::span<const std::string_view>(lines.begin(), lines.size()));
+}
+
+void Stop_Input_Error(int n, std::span<const std::string_view> lines) {
     for (Channel ch : {Message, Report}) {
         Write_Layout(ch, "(/,/,'**** Input Data Error No. ',I0,' ****',/)", n);
         for (std::string_view line : lines) Write_Line(ch, line);

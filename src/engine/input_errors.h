@@ -12,6 +12,7 @@
 #define TOVAK_ENGINE_INPUT_ERRORS_H
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@ inline constexpr int kInputErrorEditionTag = 85;  // a first line that is not th
 inline constexpr int kInputErrorLayersOverlap = 86;  // a soil layer that starts above the bottom of the one before
 inline constexpr int kInputErrorCarriedUnits = 87;   // a section of an earlier call read in another system of units
 inline constexpr int kInputErrorThrustsBeyondCases = 88;  // more axial thrusts than the load cases of a lateral run
+inline constexpr int kInputErrorMissingSection = 89;  // a section the run needs is missing, or gives nothing to compute
 
 // "INP" followed by n in five digits.
 std::string Input_Error_Code(int n);
@@ -34,6 +36,8 @@ std::string Input_Error_Code(int n);
 // Writes the block with the given lines (each a whole line) and stops the run
 // with code Input_Error_Code(n) and number 100 + n.
 void Stop_Input_Error(int n, std::initializer_list<std::string_view> lines);
+// The same, for a block whose number of lines depends on the case.
+void Stop_Input_Error(int n, std::span<const std::string_view> lines);
 
 // Error 82: more entries than `table` holds (`capacity`). `line` is the
 // number of the input line that gave the count, quoted in the Problem line;

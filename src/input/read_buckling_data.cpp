@@ -21,6 +21,7 @@ constexpr int kMaxBucklingLoads = 100;  // the fit's work arrays
 void Read_Buckling_Data() {
     if (!RunOptions.b_ComputePileBuckling) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
+    s.b_Buckling_Data_Read = true;
     if (!Read_Free_Format({s.i_Buckling_Fixity})) return;
     int loads = 0;
     if (!Read_Free_Format({loads})) return;

@@ -31,6 +31,7 @@ constexpr double kQuarterTurnRadians = 1.5707963267948966;
 void Read_Foundation_Stiffness() {
     if (!RunOptions.ib_ComputeKmatrix_1T0F) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
+    s.b_Kmatrix_Data_Read = true;
     int method = 0, points = 0;
     if (!Read_Free_Format({method})) return;
     if (!Read_Free_Format({points})) return;

@@ -15,6 +15,7 @@ namespace tovak {
 void Read_Loading() {
     Write_Layout(Message, "('Reading pile head loading data')");
     PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    c.b_Loading_Read = true;
 
     int cases = 0;
     if (!Read_Free_Format({cases})) return;

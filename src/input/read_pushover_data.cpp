@@ -28,6 +28,7 @@ bool Read_Deflection(const std::string& name, double& y) {
 void Read_Pushover_Data() {
     if (!RunOptions.b_ComputePushover) return;
     SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
+    s.b_Pushover_Data_Read = true;
     int fixity = 0, distribution = 0, points = 0;
     if (!Read_Free_Format({fixity})) return;
     if (!Read_Free_Format({distribution})) return;

@@ -211,7 +211,6 @@ void Clear_Soil_Profile() {
 
 void Read_Soil_Layers() {
     Write_Line(Message, "Reading soil layering data");
-    SoilLayerTable.b_Read_This_Run = true;
     int n = 0;
     if (!Read_Free_Format({n})) return;
     if (n > kMaxLayers) {
@@ -220,6 +219,8 @@ void Read_Soil_Layers() {
     }
     if (n < 0) n = 0;
     Clear_Soil_Profile();
+    // After the clearing, which puts the record back as at load.
+    SoilLayerTable.b_Read_This_Run = true;
     SoilLayerTable.i_Number_of_Layers = n;
     for (int L = 1; L <= n; ++L) {
         if (!Read_Layer(L)) return;

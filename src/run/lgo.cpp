@@ -39,6 +39,7 @@
 #include "engine/report/plot_records.h"
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"
+#include "input/check_required_sections.h"
 #include "input/input_lines.h"
 #include "input/read_input_data.h"
 #include "input/unit_conversion.h"
@@ -57,7 +58,9 @@ namespace fs = std::filesystem;
 // takes from an earlier call it takes from the sections that call read
 // (carried_sections.h), read again.
 void Initialize_Run() {
-    if (RunStatus.b_Run_Begun) Reset_Records_For_Next_Call();
+    const bool earlier_call = RunStatus.b_Run_Begun;
+    if (earlier_call) Reset_Records_For_Next_Call();
+    RunStatus.b_Follows_Earlier_Call = earlier_call;
     Set_Soil_Criterion_Names();
     RunOptions.i_Units_USCS = kUnitsUS;
     RunOptions.i_Units_SI = kUnitsSI;
@@ -230,6 +233,10 @@ void Run_Stages() {
     Write_Plot_Record_1(RunOptions.i_Analysis_Type, RunOptions.IUNITS, RunOptions.KYL,
                         RunOptions.ib_ComputeKmatrix_1T0F);
 
+    // A section the run needs is named before the echo, whose checks would
+    // report only what its absence leaves (a pile of no points, a soil
+    // profile ending at 0).
+    if (!Check_Required_Sections()) return;
     Echo_Input_Data();
     if (Error_Stop()) return;
     if (US()) Convert_USCS_Input_Units();

@@ -184,9 +184,12 @@ TEST(EchoFrame, SpecialAnalysisControlsAndBatterOfALateralRun) {
 }
 
 // Input texts that stop at a final check, from the special-controls fixture.
-std::string Without_Sections(std::string text) {
+// SECTIONS giving no section: read, so the final check of the pile's
+// property points stops the run (a file without SECTIONS stops before the
+// echo).
+std::string With_Empty_Sections(std::string text) {
     const std::size_t from = text.find("SECTIONS\n");
-    text.erase(from, text.find("SOIL LAYERS\n") - from);
+    text.replace(from, text.find("SOIL LAYERS\n") - from, "SECTIONS\n0\n");
     return text;
 }
 
@@ -219,10 +222,10 @@ TEST(EchoFrame, AStopAtTheFinalChecksFollowsTheWholeEcho) {
         const char* heading;
     } cases[] = {
         {"pile below the soil", short_soil, 118, "**** Input Data Error No. 18 ****"},
-        {"no sections", Without_Sections(fixture), 117, "**** Input Data Error No. 17 ****"},
+        {"no sections", With_Empty_Sections(fixture), 117, "**** Input Data Error No. 17 ****"},
     };
     for (const auto& c : cases) {
-        Reset_Engine_State();  // a file without SECTIONS would read the earlier case's again
+        Reset_Engine_State();
         Expect_Stop_After_The_Echo(test::Run_Input(c.input), c.status, c.heading, c.what);
     }
 }

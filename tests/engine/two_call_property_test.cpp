@@ -229,6 +229,10 @@ enum class Blind { ReadingOrder, LineNumbers };
 RunFiles Carry_Blind(RunFiles r, Blind what) {
     for (auto& [name, text] : r.files) {
         if (what == Blind::LineNumbers) {
+            // A section that neither file holds: the later call says that no
+            // earlier call left one either, which a fresh run cannot say.
+            if (const std::size_t at = text.find(test::kNoEarlierSectionLine); at != std::string::npos)
+                text.erase(at, test::kNoEarlierSectionLine.size());
             text = Without_Line_Numbers(text);
             continue;
         }

@@ -203,7 +203,16 @@ TEST(CallOrder, ASectionThatStoppedItsRunIsForgotten) {
     Reset_Engine_State();
     ASSERT_EQ(test::Run_Input(good).status, 0);
     ASSERT_EQ(test::Run_Input(bad_loading).status, 182);
-    Expect_Same_Files(alone, test::Run_Input(no_loading), "a file without LOADING after a refused one");
+    // Alone and after the refused LOADING the run has none: the same stop,
+    // the later one saying that no earlier call left one either.
+    RunResult later = test::Run_Input(no_loading);
+    EXPECT_EQ(alone.status, 189);
+    for (std::string* text : {&later.report, &later.messages}) {
+        const std::size_t at = text->find(test::kNoEarlierSectionLine);
+        ASSERT_NE(at, std::string::npos);
+        text->erase(at, test::kNoEarlierSectionLine.size());
+    }
+    Expect_Same_Files(alone, later, "a file without LOADING after a refused one");
 }
 
 }  // namespace

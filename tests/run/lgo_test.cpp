@@ -211,12 +211,12 @@ TEST(RunDriver, FirstLineWithoutTheEditionTagStopsWithError85) {
         EXPECT_EQ(r.plot, "");
     }
     // The tag as the first item, cut to seven characters, and the rest of
-    // the line not read: these files are read (and stop later, on the pile
-    // properties that END leaves unset).
+    // the line not read: these files are read (and stop later, on the
+    // missing SECTIONS).
     for (const char* first : {"TOVAKP7", "  TOVAKP7 Tovak input", "TOVAKP7,2026", "TOVAKP7/x"}) {
         SCOPED_TRACE(first);
         RunResult r = test::Run_Input(std::string(first) + "\nEND\n");
-        EXPECT_EQ(r.status, 117);
+        EXPECT_EQ(r.status, 189);
         EXPECT_TRUE(Has_Line(r.message_lines(), "Input of data completed"));
     }
 }
@@ -249,7 +249,7 @@ TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
     Set_Fixed_Date_Time({2025, 7, 4, 9, 5, 7});
     RunResult r = d.Run();
     Clear_Fixed_Date_Time();
-    EXPECT_EQ(r.status, 117);
+    EXPECT_EQ(r.status, 189);
     // The paths and names, the same lines in the report and the run-message file.
     const std::vector<std::string> files_used = {
         "Path to file locations:        job/in/",
@@ -311,7 +311,7 @@ TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
 TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
     Register_Warning(-316);
     RunResult r = test::Run_Input("TOVAKP7\nEND\n");
-    EXPECT_EQ(r.status, 117);
+    EXPECT_EQ(r.status, 189);
     EXPECT_EQ(r.messages.find("warning"), std::string::npos);
     EXPECT_EQ(r.report.find("Summary of Warning Messages"), std::string::npos);
 }
@@ -319,7 +319,9 @@ TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
 TEST(RunDriver, RepeatedCallsInOneProcessReplaceTheRunFiles) {
     RunDirectory d;
     d.Write_Standard_Names();
-    d.Write_Input("TOVAKP7\nEND\n");
+    // The sections the run needs, empty: the echo runs and stops on the pile
+    // of no property points.
+    d.Write_Input("TOVAKP7\nSECTIONS\n0\nSOIL LAYERS\n0\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n");
     RunResult first = d.Run();
     RunResult second = d.Run();
     EXPECT_EQ(first.status, 117);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovak::test {
@@ -20,6 +21,11 @@ struct RunResult {
     std::vector<std::string> message_lines() const;
     std::vector<std::string> plot_lines() const;
 };
+
+// The line of input-data error 89 in a call after another: the missing
+// section was not left by an earlier call either (with its line end).
+inline constexpr std::string_view kNoEarlierSectionLine =
+    "          No earlier call in this process left one that this run reads either.\n";
 
 std::vector<std::string> Split_Lines(const std::string& text);
 // Whether `part` stands anywhere in `text`.

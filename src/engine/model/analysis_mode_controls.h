@@ -45,6 +45,12 @@ struct SpecialAnalysisControlsRecord {
     double KmatrixRefCondition1 = 0.0;
     double KmatrixRefCondition2 = 0.0;
     double KmatrixRefAxial = 0.0;
+
+    // The block of each analysis was read in this call (from the file or
+    // carried) with its analysis asked for, whatever counts it gave.
+    bool b_Kmatrix_Data_Read = false;
+    bool b_Pushover_Data_Read = false;
+    bool b_Buckling_Data_Read = false;
 };
 
 inline constinit SpecialAnalysisControlsRecord SpecialAnalysisControls;

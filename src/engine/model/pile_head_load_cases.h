@@ -16,6 +16,9 @@ inline constexpr int kMaxLoadCases = 100;
 inline constexpr int kMaxDistLoadPoints = 52;
 
 struct PileHeadLoadCasesRecord {
+    // A LOADING section was read in this call (from the file or carried),
+    // whatever count it gave; AXIAL THRUST LOADS sets the count, not this.
+    bool b_Loading_Read = false;
     int i_Number_of_Load_Cases = 0;
     Table<int, kMaxLoadCaseSlots> i_Load_Type;
     Table<double, kMaxLoadCaseSlots> LoadCondition1;

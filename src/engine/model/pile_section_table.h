@@ -117,6 +117,9 @@ struct PileSectionRecord {
 };
 
 struct PileSectionTableRecord {
+    // A SECTIONS section was read in this call (from the file or carried),
+    // whatever count it gave.
+    bool b_Read_This_Run = false;
     int i_Number_of_Sections = 0;
     // Pile-property depth table: point 2n-1 is the top of section n, point 2n its bottom.
     int i_Section_Points = 0;

@@ -121,6 +121,7 @@ inline void Reset_Records_For_Next_Call() {
             const int used = record.i_Highest_Section_Used;
             for (int n = 1; n <= used && n <= kMaxSections; ++n) Reset_Record(record.Section(n));
             record.i_Highest_Section_Used = 0;
+            record.b_Read_This_Run = false;
             record.i_Number_of_Sections = 0;
             record.i_Section_Points = 0;
             for (SectionPointArray* a : {&record.XSectionPointDepth, &record.SectionPointWidth,

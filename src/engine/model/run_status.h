@@ -28,6 +28,10 @@ struct RunStatusRecord {
     // Until then every record is all zeros, and a reset of one would only
     // write zeros over zeros (faulting in pages a fresh process never needs).
     bool b_Run_Begun = false;
+    // This call follows an earlier one in the process (since the engine was
+    // loaded or the records were reset): sections its file leaves out may be
+    // those an earlier call read.
+    bool b_Follows_Earlier_Call = false;
 };
 
 inline constinit RunStatusRecord RunStatus;

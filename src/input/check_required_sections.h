@@ -1,0 +1,31 @@
+/*
+** The sections a run needs, checked once the whole input data file is read
+** and before the echo: a run that lacks one, or whose sections give it
+** nothing to compute, stops with input-data error 89 naming the section.
+*/
+#ifndef TOVAK_INPUT_CHECK_REQUIRED_SECTIONS_H
+#define TOVAK_INPUT_CHECK_REQUIRED_SECTIONS_H
+
+namespace tovak {
+
+// Reads the options and what the readers recorded of the sections read in
+// this call (from the file, or carried from an earlier call), and stops the
+// run with input-data error 89 at the first of:
+// - no SECTIONS (any run); no SOIL LAYERS (a lateral run);
+// - an analysis the options ask for (ComputeKmatrix, ComputePushover,
+//   ComputePileBuckling YES) without its data section, or whose section
+//   gives no step or trial;
+// - a lateral run without load cases where it needs them: without LOADING
+//   (the two LRFD sections in an LRFD run), or with a LOADING of no case,
+//   when no analysis that runs without load cases (the stiffness matrix by
+//   method 0 or 2, the pushover, the buckling analysis) is asked for, or
+//   the stiffness matrix by method 1 takes its maxima from load case 1; and
+//   in an LRFD run one of its two sections without the other.
+// A section found missing after an earlier call in the process was not left
+// by that call either (a left section is read again before this check), and
+// the block says so. False once it has stopped the run.
+bool Check_Required_Sections();
+
+}  // namespace tovak
+
+#endif
