@@ -96,7 +96,13 @@ void Register_Stopped_Series_Warning(int id, const std::string& step, const Step
                                      int first_left, int last_left) {
     Register_Warning(-id);
     std::string limit;
-    if (r.outcome == StepOutcome::DeflectionLimit)
+    if (r.outcome == StepOutcome::Converged)
+        limit = std::fabs(PileNodes.YNode(1)) > RunOptions.MaxAllowableDeflection
+                    ? "  Converged at iteration " + std::to_string(r.iterations) + " beyond the deflection limit of " +
+                          Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed())
+                    : "  Converged at iteration " + std::to_string(r.iterations) +
+                          " with its last change of deflection not below the tolerance";
+    else if (r.outcome == StepOutcome::DeflectionLimit)
         limit = "  Passed the deflection limit of " +
                 Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed()) + " at iteration " +
                 std::to_string(r.iterations);

@@ -58,7 +58,9 @@ inline constexpr int kBucklingStoppedWarning = 359;
 
 // Registers warning `id` with two notes: `step` names the step and its
 // driving value ("Pushover step 3: free head, pile-head deflection 1.05
-// in"); the second line gives the limit and the iteration, and the steps
+// in"); the second line gives the limit and the iteration (for a step that
+// converged outside the limits, which the step's solution in PileNodes
+// shows: the deflection limit it passed, or the tolerance), and the steps
 // `first_left` to `last_left` of the series that were not computed, called
 // `noun` ("free-head step"; none when first_left > last_left).
 void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,

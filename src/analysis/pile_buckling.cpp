@@ -7,9 +7,11 @@
 ** is fitted to them by least squares, and its asymptote 1 / a estimates the
 ** buckling capacity. Above the critical load the linear solution changes
 ** sign, so the fit uses the trials up to the first deflection whose sign
-** differs from that at zero thrust. A trial that does not converge ends the
-** trials with warning 359; without a fit the report says why no capacity
-** was estimated. The heading that names the head condition is printed by
+** differs from that at zero thrust. The first trial that is not recorded
+** (one that does not converge, or converges beyond the deflection limit)
+** ends the trials with warning 359, whose notes name it and the thrusts of
+** the trials left; without a fit the report says why no capacity was
+** estimated. The heading that names the head condition is printed by
 ** the load-case report after the last case.
 */
 #include <algorithm>
@@ -79,7 +81,29 @@ double Second_Condition() {
     }
 }
 
-// The trials; returns the number recorded, or -1 when a called routine stopped the run.
+// Warning 359 for trial k of N, which ended the trials (r: its outcome),
+// with the thrusts of the trials after it, which were not solved.
+void Register_Trials_Stopped(int k, int N, double thrust, const StepResult& r) {
+    std::string trial = "Pile buckling trial " + std::to_string(k) + " of " + std::to_string(N) +
+                        ": axial thrust " + Noted_Value(thrust, Force_Text());
+    if (r.outcome == StepOutcome::Converged)
+        trial += ", pile-head deflection " + Noted_Value(PileNodes.YNode(1), UnitLabels.LengthLabel.trimmed());
+    Register_Stopped_Series_Warning(kBucklingStoppedWarning, trial, r, "trial", k + 1, N);
+    if (k == N) return;
+    const std::string first = Noted_Value(Trial_Thrust(k + 1, N), Force_Text());
+    if (k + 1 == N) {
+        Add_Warning_Note(kBucklingStoppedWarning, "  Axial thrust of the trial not computed: " + first + ".");
+        return;
+    }
+    // The thrusts rise evenly: the first, the last and the step name each.
+    const double step = Trial_Thrust(k + 2, N) - Trial_Thrust(k + 1, N);
+    Add_Warning_Note(kBucklingStoppedWarning, "  Axial thrusts of the trials not computed: " + first + " to " +
+                                                  Noted_Value(Trial_Thrust(N, N), Force_Text()) + ", " +
+                                                  Noted_Value(step, Force_Text()) + " apart.");
+}
+
+// The trials, up to the first that is not recorded; returns the number
+// recorded, or -1 when a called routine stopped the run.
 int Run_Trials() {
     const SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
     AnalysisResultsRecord& ar = AnalysisResults;
@@ -96,14 +120,14 @@ int Run_Trials() {
         PileHeadLoadCases.LoadCondition2(k) = step.condition2;
         const StepResult r = Solve_Load_Step(step, kBucklingSteps);
         if (r.outcome == StepOutcome::Stopped) return -1;
-        if (r.outcome != StepOutcome::Converged) {
-            Register_Stopped_Series_Warning(kBucklingStoppedWarning,
-                                            "Pile buckling trial " + std::to_string(k) + " of " + std::to_string(N) +
-                                                ": axial thrust " + Noted_Value(step.axial, Force_Text()),
-                                            r, "trial", k + 1, N);
+        // A trial beyond the limits, converged or not, ends the trials: the
+        // trials above it, at higher thrusts, lie nearer the buckling load
+        // or past it, where the solution turns (the head deflection changes
+        // sign) and would be reported as a result.
+        if (r.outcome != StepOutcome::Converged || !Step_Within_Limits()) {
+            Register_Trials_Stopped(k, N, step.axial, r);
             break;
         }
-        if (!Step_Within_Limits()) continue;
         ++M;
         ar.BucklingThrust(M) = step.axial;
         ar.YTopBuckling(M) = PileNodes.YNode(1);

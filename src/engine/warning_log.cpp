@@ -94,11 +94,12 @@ constexpr std::string_view k358[] = {
     "larger deflection limit, may let every step converge.", ""};
 constexpr std::string_view k359[] = {
     "", "**** Warning - Pile Buckling Trials Stopped Early ****", "",
-    "A pile buckling trial did not converge: its pile-head deflection passed the",
-    "deflection limit, or it reached the iteration limit. The trials at higher",
-    "axial thrusts were not solved; the results rest on the trials recorded",
-    "before it, the buckling capacity is limited to the last thrust recorded, and",
-    "with fewer than three recorded trials no capacity is estimated.", ""};
+    "A pile buckling trial was not recorded: its pile-head deflection passed the",
+    "deflection limit (converged or not), or it reached the iteration limit. The",
+    "trials at higher axial thrusts were not solved; the results rest on the",
+    "trials recorded before it, the buckling capacity is limited to the last",
+    "thrust recorded, and with fewer than three recorded trials no capacity is",
+    "estimated.", ""};
 constexpr std::string_view k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",

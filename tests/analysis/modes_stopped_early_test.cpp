@@ -57,7 +57,7 @@ struct Case {
     std::string lifted;  // the same file with the limit lifted
     int warning;         // the analysis's warning; the status is its negation
     std::vector<std::vector<std::string>> blocks;  // report lines that stand together
-    std::vector<std::string> notes;                // the warning's notes, two per stopped series
+    std::vector<std::string> notes;  // the warning's notes: per stopped series the step, then indented lines
     const char* step_label;                        // the analysis's record of a computed step
     std::size_t steps_kept;
     const char* count_label;  // the record that counts the steps ("" none), and how it starts
@@ -123,7 +123,8 @@ std::vector<Case> Cases() {
          {{"No computations for pile buckling were successful."},
           {"Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials recorded)"}},
          {"Pile buckling trial 1 of 10: axial thrust 0 lb.",
-          "  Passed the deflection limit of 1 in at iteration 11; trials 2 to 10 were not computed."},
+          "  Passed the deflection limit of 1 in at iteration 11; trials 2 to 10 were not computed.",
+          "  Axial thrusts of the trials not computed: 111111 lb to 1e+06 lb, 111111 lb apart."},
          "Line 18:",
          0,
          "Line 11:",
@@ -135,7 +136,8 @@ std::vector<Case> Cases() {
          {{"Maximum axial thrust from analysis                     =      555556.  lb", "",
            "Axial Buckling capacity is limited by the peak axial thrust reached in the buckling analysis."}},
          {"Pile buckling trial 7 of 10: axial thrust 666667 lb.",
-          "  Passed the deflection limit of 1 in at iteration 14; trials 8 to 10 were not computed."},
+          "  Passed the deflection limit of 1 in at iteration 14; trials 8 to 10 were not computed.",
+          "  Axial thrusts of the trials not computed: 777778 lb to 1e+06 lb, 111111 lb apart."},
          "Line 18:",
          6,
          "Line 17:",
@@ -155,8 +157,10 @@ TEST(ModesStoppedEarly, WarningStatusAndWhatStands) {
         for (const std::string& l : lines) EXPECT_NE(l.rfind("Shear Force =", 0), 0u) << l;
 
         // The summary: the count, the text and the notes of the warning.
-        std::vector<std::string> summary = {
-            "The following warning was reported " + std::to_string(c.notes.size() / 2) + " times", ""};
+        const auto series = std::count_if(c.notes.begin(), c.notes.end(),
+                                          [](const std::string& n) { return n.rfind("  ", 0) != 0; });
+        std::vector<std::string> summary = {"The following warning was reported " + std::to_string(series) + " times",
+                                            ""};
         for (std::string_view l : Warning_Text(c.warning)) summary.emplace_back(l);
         summary.insert(summary.end(), c.notes.begin(), c.notes.end());
         summary.push_back("");

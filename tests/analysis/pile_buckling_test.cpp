@@ -3,8 +3,10 @@
 // finite-difference pile computed here from its determinant; the capacity
 // lines, a series cut by the sign rule, no recorded trial, a single trial,
 // the last trial at the maximum exactly, and an unknown head condition.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include "analysis/mode_run.h"
 #include "engine/model/analysis_results.h"
 #include "engine/report/report_writers.h"
+#include "run/harness_reset.h"
+#include "support/run_fixture.h"
 
 namespace tovak {
 namespace {
@@ -110,10 +114,10 @@ std::string Value_Line(std::string text, double value, const std::string& unit) 
     return text.append("= ").append(Real_Number_Field(value, 12)).append(" ").append(unit);
 }
 
-// No trial recorded (every trial converges with the head beyond the
-// deflection limit): the fit block says that no capacity was estimated and
-// shows zeros, not what an earlier run left in the records, and the plot
-// file gets its zero record. No trial stopped the series: no warning.
+// No trial recorded (the first converges with the head beyond the
+// deflection limit and ends the trials with warning 359): the fit block says
+// that no capacity was estimated and shows zeros, not what an earlier run
+// left in the records, and the plot file gets its zero record.
 TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     AnalysisResults.BucklingThrust(1) = 777.0;
     AnalysisResults.YTopBuckling(1) = 7.0;
@@ -123,7 +127,7 @@ TEST(PileBuckling, NoRecordedTrialShowsZeros) {
     ModeRun m = Buckling_Run(Buckling_Data(0, 3, 1000.0, 1.0e6));
     m.run.max_deflection_in = 1.0e-6;
     const auto r = m.Run();
-    ASSERT_EQ(r.status, 0) << r.messages;
+    ASSERT_EQ(r.status, -359) << r.messages;
     const auto lines = r.report_lines();
     EXPECT_TRUE(test::Has_Line(lines, "No computations for pile buckling were successful."));
     EXPECT_TRUE(test::Has_Line(
@@ -239,6 +243,53 @@ TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
             EXPECT_NE(l.substr(18, 5).find('.'), std::string::npos) << l;
         }
     }
+}
+
+// Trial 10 of 20 converges with the head beyond the 0.05 m limit. It ends
+// the trials with warning 359: the table holds trials 1 to 9 as numbered and
+// at their own thrusts (k - 1) 8000 / 19 kN, the trials above are not solved
+// (no row past the buckling load, where the head deflection turns negative),
+// and the notes name trial 10, its thrust, the limit and the thrusts left.
+TEST(PileBuckling, TheFirstTrialBeyondTheLimitEndsTheTrialsWithItsNotes) {
+    Reset_Engine_State();
+    const test::RunResult r = test::Run_Input(test::Test_Data("repro/buckling-trials-past-limit-left-out/in.dat"));
+    EXPECT_EQ(r.status, -359) << r.messages;
+    const auto lines = r.report_lines();
+    const auto head = std::find(lines.begin(), lines.end(),
+                                "------------   ------------   ------------   ------------   ------------");
+    ASSERT_NE(head, lines.end());
+    int rows = 0;
+    for (auto row = head + 1; row != lines.end() && !row->empty(); ++row) {
+        ++rows;
+        std::istringstream fields(*row);
+        std::vector<double> v;
+        for (double x; fields >> x;) v.push_back(x);
+        ASSERT_EQ(v.size(), 5u) << *row;
+        EXPECT_EQ(v[0], rows);
+        EXPECT_NEAR(v[1], (rows - 1) * 8000.0 / 19.0, 1e-4) << *row;
+        EXPECT_GT(v[2], 0.0) << *row;
+        EXPECT_LE(v[2], 0.05) << *row;
+    }
+    EXPECT_EQ(rows, 9);
+    EXPECT_EQ(Line_17(r).at(0), 9);
+    EXPECT_EQ(test::Plot_Records(r, "Line 18:").size(), 9u);
+    EXPECT_TRUE(test::Has_Line(lines, kPeakLine));
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Maximum axial thrust from analysis", 8.0 * 8000.0 / 19.0, " kN")));
+    EXPECT_TRUE(test::Has_Line(r.message_lines(), "Computing lateral response of pile buckling trial 10"));
+    EXPECT_FALSE(test::Has_Line(r.message_lines(), "Computing lateral response of pile buckling trial 11"));
+    std::vector<std::string> notes;
+    for (const std::string& l : lines)
+        if (l.rfind("Pile buckling trial ", 0) == 0 || l.rfind("  Converged at", 0) == 0 ||
+            l.rfind("  Axial thrusts of", 0) == 0)
+            notes.push_back(l);
+    ASSERT_EQ(notes.size(), 3u) << r.report;
+    EXPECT_EQ(notes[0].rfind("Pile buckling trial 10 of 20: axial thrust 3789.47 kN, pile-head deflection 0.0", 0), 0u)
+        << notes[0];
+    EXPECT_EQ(notes[1].rfind("  Converged at iteration ", 0), 0u);
+    EXPECT_NE(notes[1].find(" beyond the deflection limit of 0.05 m; trials 11 to 20 were not computed."),
+              std::string::npos)
+        << notes[1];
+    EXPECT_EQ(notes[2], "  Axial thrusts of the trials not computed: 4210.53 kN to 8000 kN, 421.053 kN apart.");
 }
 
 TEST(PileBuckling, UnknownHeadConditionIsRuntimeError54) {
