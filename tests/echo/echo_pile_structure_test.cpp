@@ -17,7 +17,9 @@
 #include "engine/model/run_status.h"
 #include "engine/report/report_writers.h"
 #include "engine/report/unit_labels.h"
+#include "run/harness_reset.h"
 #include "support/output_channels.h"
+#include "support/run_fixture.h"
 
 namespace tovak {
 namespace {
@@ -416,6 +418,19 @@ TEST_F(PileStructureEcho, CountsBeyondTheTablesStopBeforeTheTable) {
         EXPECT_EQ(std::find(lines.begin(), lines.end(), "Point         Depth              Pile   "), lines.end());
         EXPECT_NE(std::find(lines.begin(), lines.end(), "**** Input Data Error No. 17 ****"), lines.end());
     }
+}
+
+// A bending-stiffness-only run echoes the ground surface of its own SOIL
+// LAYERS (2 m below the head here), which the reader marks as read after it
+// has cleared the profile.
+TEST(PileStructureEchoRun, ABendingStiffnessOnlyRunEchoesItsOwnGroundSurface) {
+    Reset_Engine_State();
+    std::string input = test::Test_Data("repro/file-without-sections-or-soil/variant-no-soil-layers.dat");
+    input = test::Replaced(input, "ComputeEIOnly NO", "ComputeEIOnly YES");
+    input = test::Replaced(input, "PILE BATTER", "SOIL LAYERS\n1\n13 2.0 35.0\n10.0 20000.0\n10.0 20000.0\nPILE BATTER");
+    const test::RunResult r = test::Run_Input(input);
+    ASSERT_EQ(r.status, 0) << r.messages;
+    EXPECT_TRUE(test::Contains(r.report, Pad("Depth of ground surface below top of pile", 56) + "=       2.00 m\n"));
 }
 
 }  // namespace
