@@ -9,12 +9,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/error_stop.h"
 #include "engine/input_errors.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/run_options.h"
 #include "engine/model/title_lines.h"
+#include "engine/report/channels.h"
 #include "input/read_input_data.h"
 
 namespace tovak {
@@ -36,8 +38,48 @@ std::array<KeptSection, kInputSections + 1>& Kept() {
     return kept;
 }
 
-// The sections the file of the current call holds itself.
-std::array<bool, kInputSections + 1> g_file_holds{};
+// What the current pass of the call's reading has done with each section:
+// read it from the file, queued it from the kept ones (and read it or
+// skipped it), and which sections the file is known to hold where they
+// would otherwise be carried (learned by an earlier pass of the call).
+std::array<bool, kInputSections + 1> g_read_from_file{};
+std::array<bool, kInputSections + 1> g_queued{};
+std::array<bool, kInputSections + 1> g_carried_and_read{};
+std::array<bool, kInputSections + 1> g_file_holds_later{};
+bool g_another_pass = false;
+
+// The keyword lines ahead of the reader, as far as a look at the file's
+// lines tells without reading their sections: for each section the number
+// of the last line that reads as its keyword, up to the first line that
+// reads as END (the five lines after a TITLE line are title text). A line
+// of a section's own (a combination name, a value line) may read as a
+// keyword too; the keyword loop alone says which lines are keyword lines, so
+// this only keeps a kept section from being carried ahead of the file's own.
+std::array<int, kInputSections + 1> g_last_keyword_like_line{};
+int g_look_ended_at = 0;    // the line that read as END where the look stopped
+bool g_looked_to_end = false;  // the look reached the end of the file
+
+bool File_Holds_After(InputSection s, int line) {
+    return g_last_keyword_like_line[Index(s)] > line || g_file_holds_later[Index(s)];
+}
+
+// What the pass keeps for later calls, applied when the reading is over.
+enum class Keeping { Unchanged, Keep, Forget };
+struct PendingSection {
+    Keeping what = Keeping::Unchanged;
+    KeptSection section;
+};
+std::array<PendingSection, kInputSections + 1>& Pending() {
+    static std::array<PendingSection, kInputSections + 1> pending;
+    return pending;
+}
+
+bool File_Holds(InputSection s) {
+    return g_read_from_file[Index(s)] || File_Holds_After(s, Input_Line_Number());
+}
+
+// Read in this pass, from the file or carried.
+bool Read_This_Pass(InputSection s) { return g_read_from_file[Index(s)] || g_carried_and_read[Index(s)]; }
 
 // Sections whose values carry no unit: a title, the options (which set the
 // units), angles in degrees, load and resistance factors.
@@ -76,8 +118,8 @@ bool Run_Uses(InputSection s) {
     if (s == InputSection::AxialThrustLoads) return (ei_only || o.b_ComputeInteraction) && Computes_A_Section();
     if (s == InputSection::Loading) {
         if (ei_only) {
-            const int thrusts = Index(InputSection::AxialThrustLoads);
-            return !g_file_holds[thrusts] && !Kept()[thrusts].kept && Computes_A_Section();
+            return !Read_This_Pass(InputSection::AxialThrustLoads) &&
+                   !File_Holds_After(InputSection::AxialThrustLoads, Input_Line_Number()) && Computes_A_Section();
         }
         return !o.b_UseLRFD;
     }
@@ -91,7 +133,7 @@ bool Run_Uses(InputSection s) {
         case InputSection::LrfdLoads:
         case InputSection::LrfdFactorsAndCases: return o.b_UseLRFD;
         // The p-y modifier line of a file's own OPTIONS presets the profile.
-        case InputSection::GroupEffectFactors: return !g_file_holds[Index(InputSection::Options)];
+        case InputSection::GroupEffectFactors: return !File_Holds(InputSection::Options);
         default: return true;
     }
 }
@@ -125,6 +167,46 @@ void Append_Kept(std::vector<InputLine>& out, int s) {
     }
 }
 
+// The run-message line of a carried section that is read.
+void Message_Carried_Section(const KeptSection& k) {
+    const int last = k.lines.empty() ? k.keyword_line : k.lines.back().number;
+    Write_Line(Message, "Section " + k.keyword + " is read from the input data file of an earlier call (its lines " +
+                            std::to_string(k.keyword_line) + " to " + std::to_string(last) + ")");
+}
+
+// Looks at the file's lines after the last one read (line `from`), up to
+// the first that reads as END, and goes back: the reader reads them as if
+// nothing had looked. Nothing after that line is read.
+bool Look_At_Keyword_Lines_Ahead(int from) {
+    const long long back = Input_Position();
+    int line = from;
+    int title_lines_left = 0;
+    std::string raw;
+    for (;;) {
+        const LineRead read = Read_Input_Line(raw);
+        if (read == LineRead::End || read == LineRead::TooLong) {
+            g_looked_to_end = true;
+            break;
+        }
+        ++line;
+        if (title_lines_left > 0) {
+            --title_lines_left;
+            continue;
+        }
+        const InputSection s = Section_Of_Keyword(Whole_Line_Form(raw));
+        if (s == InputSection::None) continue;
+        if (s == InputSection::End) {
+            g_look_ended_at = line;
+            break;
+        }
+        g_last_keyword_like_line[Index(s)] = line;
+        if (s == InputSection::Title) title_lines_left = kTitleLines;
+    }
+    if (Seek_Input(back)) return true;
+    Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
+    return false;
+}
+
 }  // namespace
 
 bool Any_Carried_Section() {
@@ -133,38 +215,54 @@ bool Any_Carried_Section() {
     return false;
 }
 
-void Queue_Carried_Sections() {
-    std::vector<InputLine> file;
-    Read_Rest_Of_Input(file);
-    // The file's keyword lines, and the sections it holds. The five title
-    // lines are text, whatever they say.
-    std::vector<std::pair<std::size_t, int>> marks;
-    g_file_holds.fill(false);
-    for (std::size_t i = 0; i < file.size() && !file[i].too_long; ++i) {
-        const InputSection s = Section_Of_Keyword(Whole_Line_Form(file[i].raw));
-        if (s == InputSection::None) continue;
-        marks.emplace_back(i, Index(s));
-        if (s == InputSection::End) break;
-        g_file_holds[Index(s)] = true;
-        if (s == InputSection::Title) i += kTitleLines;
-    }
-    // Each kept section the file lacks goes before the first keyword line of
-    // a section that follows it in the format's order (or END).
-    const std::array<KeptSection, kInputSections + 1>& kept = Kept();
-    std::vector<InputLine> merged;
-    int next = 1;
-    auto carry_before = [&](int rank) {
-        for (; next < rank && next <= kInputSections; ++next)
-            if (kept[next].kept && !g_file_holds[next]) Append_Kept(merged, next);
-    };
-    std::size_t m = 0;
-    for (std::size_t i = 0; i < file.size(); ++i) {
-        if (m < marks.size() && marks[m].first == i) carry_before(marks[m++].second);
-        merged.push_back(std::move(file[i]));
-    }
-    carry_before(Index(InputSection::End) + 1);
-    Queue_Input_Lines(std::move(merged));
+void Start_Carrying_Pass(bool first_pass) {
+    g_read_from_file.fill(false);
+    g_queued.fill(false);
+    g_carried_and_read.fill(false);
+    if (first_pass) g_file_holds_later.fill(false);
+    g_another_pass = false;
+    g_last_keyword_like_line.fill(0);
+    g_look_ended_at = 0;
+    g_looked_to_end = false;
+    for (PendingSection& p : Pending()) p = PendingSection{};
 }
+
+bool Queue_Carried_Sections_Before(InputSection section, const std::string& keyword_line) {
+    if (!Any_Carried_Section()) return false;
+    const int here = Input_Line_Number();
+    // The reader has passed the line the last look stopped at (it was no END
+    // of the keyword loop's): look again from here.
+    if (!g_looked_to_end && here > g_look_ended_at && File_Lines_Read() == here &&
+        !Look_At_Keyword_Lines_Ahead(here))
+        return false;
+    const std::array<KeptSection, kInputSections + 1>& kept = Kept();
+    std::vector<InputLine> queued;
+    for (int s = 1; s < Index(section) && s <= kInputSections; ++s) {
+        if (!kept[s].kept || g_queued[s] || g_read_from_file[s] ||
+            File_Holds_After(static_cast<InputSection>(s), here))
+            continue;
+        Append_Kept(queued, s);
+        g_queued[s] = true;
+    }
+    if (queued.empty()) return false;
+    queued.push_back({keyword_line, here, false, 0});
+    Queue_Input_Lines(std::move(queued));
+    return true;
+}
+
+bool Begin_File_Section(InputSection section) {
+    const int s = Index(section);
+    if (s < 1 || s > kInputSections) return true;
+    if (g_queued[s]) {
+        g_file_holds_later[s] = true;
+        g_another_pass = true;
+        return false;
+    }
+    g_read_from_file[s] = true;
+    return true;
+}
+
+bool Another_Pass_Needed() { return g_another_pass && !Error_Stop(); }
 
 bool Use_Carried_Section(InputSection section) {
     const KeptSection& k = Kept()[Index(section)];
@@ -176,6 +274,8 @@ bool Use_Carried_Section(InputSection section) {
         Stop_Carried_Units(k);
         return false;
     }
+    g_carried_and_read[Index(section)] = true;
+    Message_Carried_Section(k);
     return true;
 }
 
@@ -183,21 +283,42 @@ void Keep_Section(InputSection section, std::string_view keyword, int keyword_li
                   std::vector<InputLine> lines) {
     const int s = Index(section);
     if (s < 1 || s > kInputSections) return;
-    KeptSection& k = Kept()[s];
+    PendingSection& p = Pending()[s];
     if (Error_Stop()) {
-        k = KeptSection{};
+        p = PendingSection{Keeping::Forget, {}};
         return;
     }
-    k.kept = true;
-    k.keyword = std::string(keyword);
-    k.keyword_line = keyword_line;
-    k.lines = std::move(lines);
-    k.units = RunOptions.IUNITS;
+    // A bare keyword whose reader read nothing (its option is off) holds no
+    // section a later call could read.
+    if (lines.empty()) return;
+    p.what = Keeping::Keep;
+    p.section.kept = true;
+    p.section.keyword = std::string(keyword);
+    p.section.keyword_line = keyword_line;
+    p.section.lines = std::move(lines);
+    p.section.units = RunOptions.IUNITS;
+}
+
+void Commit_Kept_Sections() {
+    for (int s = 1; s <= kInputSections; ++s) {
+        PendingSection& p = Pending()[s];
+        if (p.what == Keeping::Keep) Kept()[s] = std::move(p.section);
+        else if (p.what == Keeping::Forget) Kept()[s] = KeptSection{};
+        p = PendingSection{};
+    }
 }
 
 void Forget_Carried_Sections() {
     for (KeptSection& k : Kept()) k = KeptSection{};
-    g_file_holds.fill(false);
+    for (PendingSection& p : Pending()) p = PendingSection{};
+    g_read_from_file.fill(false);
+    g_queued.fill(false);
+    g_carried_and_read.fill(false);
+    g_file_holds_later.fill(false);
+    g_another_pass = false;
+    g_last_keyword_like_line.fill(0);
+    g_look_ended_at = 0;
+    g_looked_to_end = false;
 }
 
 }  // namespace tovak

@@ -181,7 +181,11 @@ const RunFiles& Fresh(const std::string& input) {
 }
 
 // The first difference of two runs' files, or "" when they are the same.
-std::string First_Difference(const RunFiles& fresh, const RunFiles& later) {
+// The carried sections' notes in the later run's run-message file are set
+// aside: a fresh run reads no section of an earlier call.
+std::string First_Difference(const RunFiles& fresh, RunFiles later) {
+    if (const auto m = later.files.find("messages.out"); m != later.files.end())
+        m->second = test::Without_Carried_Section_Notes(m->second);
     if (fresh.status != later.status)
         return "status " + std::to_string(later.status) + ", fresh " + std::to_string(fresh.status);
     for (const auto& [name, text] : fresh.files) {

@@ -40,7 +40,8 @@ void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std
     EXPECT_EQ(later.status, fresh.status) << what;
     EXPECT_EQ(First_Different_Line(fresh.report, later.report), "") << what << ": report";
     EXPECT_EQ(First_Different_Line(fresh.plot, later.plot), "") << what << ": plot";
-    EXPECT_EQ(First_Different_Line(fresh.messages, later.messages), "") << what << ": run messages";
+    EXPECT_EQ(First_Different_Line(fresh.messages, test::Without_Carried_Section_Notes(later.messages)), "")
+        << what << ": run messages";
 }
 
 // The second call of each reproducer writes the files of its reference run

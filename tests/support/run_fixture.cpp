@@ -63,6 +63,23 @@ std::string Without_Clock(const std::string& text) {
     return out;
 }
 
+bool Is_Carried_Section_Note(const std::string& line) {
+    return line.rfind("Section ", 0) == 0 && Contains(line, " is read from the input data file of an earlier call");
+}
+
+std::string Without_Carried_Section_Notes(const std::string& text) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(at, end - at);
+        if (!Is_Carried_Section_Note(line.substr(0, line.find('\n')))) out += line;
+        at = end;
+    }
+    return out;
+}
+
 std::string Test_Data(const std::string& name) { return Read_File(fs::path(TOVAK_TEST_DATA_DIR) / name); }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {

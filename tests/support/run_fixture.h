@@ -29,6 +29,12 @@ void Write_File(const std::filesystem::path& p, const std::string& text);
 // A run's file with the date-and-time line of the report and the run-time
 // line of the run-message file replaced by "<clock>", every other byte kept.
 std::string Without_Clock(const std::string& text);
+// Whether a run-message line is the note that a section is read from an
+// earlier call's input data file, and a run-message text without those
+// notes (which a fresh run of the text with those sections written in has
+// not).
+bool Is_Carried_Section_Note(const std::string& line);
+std::string Without_Carried_Section_Notes(const std::string& text);
 // Text of a fixture file under tests/data.
 std::string Test_Data(const std::string& name);
 // `text` with the first `from` replaced by `to`; the test fails where `text`

@@ -49,6 +49,11 @@ struct ChannelState {
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
     FileIdentity identity;      // of the open file
+    bool held = false;          // ended lines go to held_text (Hold_Output)
+    std::string held_text;
+    long long held_lines = 0;
+    std::string line_at_hold;   // the line being assembled when the hold began
+    bool line_open_at_hold = false;
 };
 
 // The channels and the output buffers live in zero-filled static storage
@@ -124,8 +129,15 @@ void Emit(Channel ch, std::string_view text) {
         std::fputc('\n', stderr);
         return;
     }
-    if (State(ch).fd < 0) return;
-    ++State(ch).lines;
+    ChannelState& s = State(ch);
+    if (s.fd < 0) return;
+    if (s.held) {
+        ++s.held_lines;
+        s.held_text.append(text);
+        s.held_text.push_back('\n');
+        return;
+    }
+    ++s.lines;
     Put(ch, text);
     Put(ch, "\n");
 }
@@ -274,6 +286,7 @@ bool Close_Channel(Channel ch) {
         return !s.failed;
     }
     if (s.fd < 0) return !s.failed;
+    Release_Held_Output(ch);
     if (s.line_open) End_Line(ch);
     Drain(ch);
     if (::close(s.fd) != 0 && errno != EINTR) s.failed = true;
@@ -347,6 +360,49 @@ LineRead Read_Input_Line(std::string& line) {
         return LineRead::End;
     }
     return Read_Text_Line(f, line);
+}
+
+long long Input_Position() {
+    std::FILE* f = State(InputFile).file;
+    return f == nullptr ? -1 : static_cast<long long>(std::ftell(f));
+}
+
+bool Seek_Input(long long position) {
+    std::FILE* f = State(InputFile).file;
+    return f != nullptr && position >= 0 && std::fseek(f, static_cast<long>(position), SEEK_SET) == 0;
+}
+
+void Hold_Output(Channel ch) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    s.held = true;
+    s.held_text.clear();
+    s.held_lines = 0;
+    s.line_at_hold = s.line;
+    s.line_open_at_hold = s.line_open;
+}
+
+void Release_Held_Output(Channel ch) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    if (!s.held) return;
+    s.held = false;
+    if (s.fd >= 0) {
+        s.lines += s.held_lines;
+        Put(ch, s.held_text);
+    }
+    std::string().swap(s.held_text);
+    s.held_lines = 0;
+}
+
+void Discard_Held_Output(Channel ch) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    if (!s.held) return;
+    s.held_text.clear();
+    s.held_lines = 0;
+    s.line = s.line_at_hold;
+    s.line_open = s.line_open_at_hold;
 }
 
 std::string& Open_Line_Buffer(Channel ch) { return State(ch).line; }
