@@ -4,7 +4,6 @@
 */
 #include "input/carried_sections.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -12,7 +11,6 @@
 #include "engine/error_stop.h"
 #include "engine/input_errors.h"
 #include "engine/model/codes.h"
-#include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/run_options.h"
 #include "engine/model/title_lines.h"
@@ -38,13 +36,12 @@ std::array<KeptSection, kInputSections + 1>& Kept() {
     return kept;
 }
 
-// What the current pass of the call's reading has done with each section:
-// read it from the file, queued it from the kept ones (and read it or
-// skipped it), and which sections the file is known to hold where they
-// would otherwise be carried (learned by an earlier pass of the call).
+// What the current pass of the call's reading has done with each section
+// (read it from the file, queued it from the kept ones), and which sections
+// the file is known to hold where they would otherwise be carried (learned
+// by an earlier pass of the call).
 std::array<bool, kInputSections + 1> g_read_from_file{};
 std::array<bool, kInputSections + 1> g_queued{};
-std::array<bool, kInputSections + 1> g_carried_and_read{};
 std::array<bool, kInputSections + 1> g_file_holds_later{};
 bool g_another_pass = false;
 
@@ -59,8 +56,18 @@ std::array<int, kInputSections + 1> g_last_keyword_like_line{};
 int g_look_ended_at = 0;    // the line that read as END where the look stopped
 bool g_looked_to_end = false;  // the look reached the end of the file
 
+// Where the look's hint kept a section back in this pass (the first such
+// keyword line), and the sections whose hint the call no longer takes: a
+// section kept back, then carried all the same at a later keyword line,
+// was kept back by a line of another section's that reads as its keyword;
+// the pass begins again and carries it where its place in the format's
+// order is.
+std::array<int, kInputSections + 1> g_kept_back_at{};
+std::array<bool, kInputSections + 1> g_hint_refuted{};
+
 bool File_Holds_After(InputSection s, int line) {
-    return g_last_keyword_like_line[Index(s)] > line || g_file_holds_later[Index(s)];
+    const int k = Index(s);
+    return g_file_holds_later[k] || (!g_hint_refuted[k] && g_last_keyword_like_line[k] > line);
 }
 
 // What the pass keeps for later calls, applied when the reading is over.
@@ -74,12 +81,6 @@ std::array<PendingSection, kInputSections + 1>& Pending() {
     return pending;
 }
 
-bool File_Holds(InputSection s) {
-    return g_read_from_file[Index(s)] || File_Holds_After(s, Input_Line_Number());
-}
-
-// Read in this pass, from the file or carried.
-bool Read_This_Pass(InputSection s) { return g_read_from_file[Index(s)] || g_carried_and_read[Index(s)]; }
 
 // Sections whose values carry no unit: a title, the options (which set the
 // units), angles in degrees, load and resistance factors.
@@ -88,52 +89,32 @@ bool Free_Of_Units(InputSection s) {
            s == InputSection::LrfdFactorsAndCases;
 }
 
-// Whether a section of the run is computed from its cross-section at the
-// thrusts (elastic, elastic-plastic and user-curve sections are not).
-bool Computes_A_Section() {
-    const int n = std::min(PileSectionTable.i_Number_of_Sections, kMaxSections);
-    for (int k = 1; k <= n; ++k) {
-        const int type = PileSectionTable.Section(k).i_Section_Type_Input;
-        if (type != kElasticSection && type != kElasticPlasticSection && type != kUserCurvesSection) return true;
-    }
-    return false;
-}
-
-// Whether the run's options, read by now, make use of the section.
+// Whether the run's options, read by now, make use of the section: false
+// only where the section, had the file held it there, would change nothing
+// the run writes. The soil, the batter and soil movements act in a lateral
+// analysis only; AXIAL THRUST LOADS gives the thrusts of a bending-
+// stiffness-only run alone (in a lateral run the LOADING after it decides);
+// LOADING gives the load cases of a lateral run without LRFD (an LRFD run's
+// loads are its LRFD sections') and the thrusts of a bending-stiffness-only
+// run, where it comes after AXIAL THRUST LOADS and decides. A tip-shear
+// curve and p-y modifiers act whatever the options say. The sections whose
+// reader reads no line while their option is off are not read then: the
+// file's own would be a bare keyword.
 bool Run_Uses(InputSection s) {
     const RunOptionsRecord& o = RunOptions;
     const bool ei_only = o.i_Analysis_Type == kAnalysisEIOnly;
-    // The soil, the batter and the p-y modifiers act in a lateral analysis
-    // only.
-    if (ei_only && (s == InputSection::SoilLayers || s == InputSection::PileBatterAndSlope ||
-                    s == InputSection::GroupEffectFactors || s == InputSection::TipShear ||
-                    s == InputSection::SoilMovements))
-        return false;
-    // AXIAL THRUST LOADS gives the thrusts of a bending-stiffness-only run
-    // and of the interaction diagram; LOADING the load cases of a lateral
-    // run without LRFD (whose loads are its LRFD sections'), and the thrusts
-    // of a bending-stiffness-only run that reads no AXIAL THRUST LOADS, its
-    // own or carried. Thrusts matter only to a section computed from its
-    // cross-section.
-    if (s == InputSection::AxialThrustLoads) return (ei_only || o.b_ComputeInteraction) && Computes_A_Section();
-    if (s == InputSection::Loading) {
-        if (ei_only) {
-            return !Read_This_Pass(InputSection::AxialThrustLoads) &&
-                   !File_Holds_After(InputSection::AxialThrustLoads, Input_Line_Number()) && Computes_A_Section();
-        }
-        return !o.b_UseLRFD;
-    }
     switch (s) {
-        case InputSection::TipShear: return o.b_UseTipShear;
-        case InputSection::SoilMovements: return o.b_UseSoilMovement;
+        case InputSection::SoilLayers:
+        case InputSection::PileBatterAndSlope: return !ei_only;
+        case InputSection::AxialThrustLoads: return ei_only;
+        case InputSection::Loading: return ei_only || !o.b_UseLRFD;
+        case InputSection::SoilMovements: return !ei_only && o.b_UseSoilMovement;
         case InputSection::PyOutputDepths: return o.i_PrintPYCurves > 0;
         case InputSection::FoundationStiffness: return o.ib_ComputeKmatrix_1T0F;
         case InputSection::PushoverData: return o.b_ComputePushover;
         case InputSection::BucklingData: return o.b_ComputePileBuckling;
         case InputSection::LrfdLoads:
         case InputSection::LrfdFactorsAndCases: return o.b_UseLRFD;
-        // The p-y modifier line of a file's own OPTIONS presets the profile.
-        case InputSection::GroupEffectFactors: return !File_Holds(InputSection::Options);
         default: return true;
     }
 }
@@ -218,8 +199,11 @@ bool Any_Carried_Section() {
 void Start_Carrying_Pass(bool first_pass) {
     g_read_from_file.fill(false);
     g_queued.fill(false);
-    g_carried_and_read.fill(false);
-    if (first_pass) g_file_holds_later.fill(false);
+    if (first_pass) {
+        g_file_holds_later.fill(false);
+        g_hint_refuted.fill(false);
+    }
+    g_kept_back_at.fill(0);
     g_another_pass = false;
     g_last_keyword_like_line.fill(0);
     g_look_ended_at = 0;
@@ -238,9 +222,16 @@ bool Queue_Carried_Sections_Before(InputSection section, const std::string& keyw
     const std::array<KeptSection, kInputSections + 1>& kept = Kept();
     std::vector<InputLine> queued;
     for (int s = 1; s < Index(section) && s <= kInputSections; ++s) {
-        if (!kept[s].kept || g_queued[s] || g_read_from_file[s] ||
-            File_Holds_After(static_cast<InputSection>(s), here))
+        if (!kept[s].kept || g_queued[s] || g_read_from_file[s]) continue;
+        if (File_Holds_After(static_cast<InputSection>(s), here)) {
+            if (g_kept_back_at[s] == 0) g_kept_back_at[s] = here;
             continue;
+        }
+        if (g_kept_back_at[s] != 0) {
+            g_hint_refuted[s] = true;
+            g_another_pass = true;
+            return false;
+        }
         Append_Kept(queued, s);
         g_queued[s] = true;
     }
@@ -274,7 +265,6 @@ bool Use_Carried_Section(InputSection section) {
         Stop_Carried_Units(k);
         return false;
     }
-    g_carried_and_read[Index(section)] = true;
     Message_Carried_Section(k);
     return true;
 }
@@ -313,8 +303,9 @@ void Forget_Carried_Sections() {
     for (PendingSection& p : Pending()) p = PendingSection{};
     g_read_from_file.fill(false);
     g_queued.fill(false);
-    g_carried_and_read.fill(false);
     g_file_holds_later.fill(false);
+    g_hint_refuted.fill(false);
+    g_kept_back_at.fill(0);
     g_another_pass = false;
     g_last_keyword_like_line.fill(0);
     g_look_ended_at = 0;

@@ -64,6 +64,10 @@ void Start_Carrying_Pass(bool first_pass);
 // line itself, to be read again. True when it queued anything. So a carried
 // section only ever stands between sections of the file's own, never inside
 // one, and nothing is queued after a file's last line that is not END.
+// Which sections the file holds further on it learns from a look at the
+// lines ahead, up to the first that reads as END; where that look was wrong
+// (a line of a section's own read as a keyword) it asks for another pass
+// (Another_Pass_Needed) instead of carrying a section late.
 bool Queue_Carried_Sections_Before(InputSection section, const std::string& keyword_line);
 // The file's own section opens. False when this pass carried that section
 // already (the file holds it after a section that follows it in the

@@ -169,9 +169,10 @@ void Read_Input_Data(bool first_pass) {
         if (!Read_Whole_Line(line)) return;
         const InputSection section = Section_Of_Keyword(line);
         // Kept sections go in only where the file's own keyword loop stands.
-        if (section != InputSection::None && Carried_Section_Of_Last_Line() == 0 &&
-            Queue_Carried_Sections_Before(section, line))
-            continue;
+        if (section != InputSection::None && Carried_Section_Of_Last_Line() == 0) {
+            if (Queue_Carried_Sections_Before(section, line)) continue;
+            if (Another_Pass_Needed() || Error_Stop()) return;
+        }
         if (const KeywordAction* action = Keyword_Action(line)) {
             if (!Read_Section(*action) || Error_Stop()) return;
             continue;

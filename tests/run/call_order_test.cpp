@@ -25,25 +25,6 @@ std::string Repro(const std::string& name, const std::string& file) {
     return text;
 }
 
-// The first line at which two texts differ, or "" when they are the same.
-std::string First_Different_Line(const std::string& fresh, const std::string& later) {
-    const std::vector<std::string> f = test::Split_Lines(test::Without_Clock(fresh));
-    const std::vector<std::string> g = test::Split_Lines(test::Without_Clock(later));
-    for (std::size_t i = 0; i < std::max(f.size(), g.size()); ++i) {
-        const std::string a = i < f.size() ? f[i] : "<none>", b = i < g.size() ? g[i] : "<none>";
-        if (a != b) return "line " + std::to_string(i + 1) + ":\n  later: " + b + "\n  fresh: " + a;
-    }
-    return "";
-}
-
-void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what) {
-    EXPECT_EQ(later.status, fresh.status) << what;
-    EXPECT_EQ(First_Different_Line(fresh.report, later.report), "") << what << ": report";
-    EXPECT_EQ(First_Different_Line(fresh.plot, later.plot), "") << what << ": plot";
-    EXPECT_EQ(First_Different_Line(fresh.messages, test::Without_Carried_Section_Notes(later.messages)), "")
-        << what << ": run messages";
-}
-
 // The second call of each reproducer writes the files of its reference run
 // alone: the second file itself (a complete file), or the second file with
 // the earlier file's section written in where the format places it.
@@ -71,7 +52,7 @@ TEST(CallOrder, ASecondCallWritesWhatItsFileAndTheCarriedSectionsWriteAlone) {
         Reset_Engine_State();
         EXPECT_LE(test::Run_Input(Repro(c.name, "call1/in.dat")).status, 0) << c.name;
         const RunResult later = test::Run_Input(Repro(c.name, "call2/in.dat"));
-        Expect_Same_Files(fresh, later, std::string(c.name) + " (" + c.fault + ")");
+        test::Expect_Same_Files(fresh, later, std::string(c.name) + " (" + c.fault + ")");
     }
 }
 
@@ -204,7 +185,7 @@ TEST(CallOrder, ASectionThatStoppedItsRunIsForgotten) {
     Reset_Engine_State();
     ASSERT_EQ(test::Run_Input(good).status, 0);
     ASSERT_EQ(test::Run_Input(bad_loading).status, 182);
-    Expect_Same_Files(alone, test::Run_Input(no_loading), "a file without LOADING after a refused one");
+    test::Expect_Same_Files(alone, test::Run_Input(no_loading), "a file without LOADING after a refused one");
 }
 
 }  // namespace

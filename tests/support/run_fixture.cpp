@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -78,6 +79,25 @@ std::string Without_Carried_Section_Notes(const std::string& text) {
         at = end;
     }
     return out;
+}
+
+// The first line at which two texts differ, or "" when they are the same.
+std::string First_Different_Line(const std::string& fresh, const std::string& later) {
+    const std::vector<std::string> f = Split_Lines(Without_Clock(fresh));
+    const std::vector<std::string> g = Split_Lines(Without_Clock(later));
+    for (std::size_t i = 0; i < std::max(f.size(), g.size()); ++i) {
+        const std::string a = i < f.size() ? f[i] : "<none>", b = i < g.size() ? g[i] : "<none>";
+        if (a != b) return "line " + std::to_string(i + 1) + ":\n  later: " + b + "\n  fresh: " + a;
+    }
+    return "";
+}
+
+void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what) {
+    EXPECT_EQ(later.status, fresh.status) << what;
+    EXPECT_EQ(First_Different_Line(fresh.report, later.report), "") << what << ": report";
+    EXPECT_EQ(First_Different_Line(fresh.plot, later.plot), "") << what << ": plot";
+    EXPECT_EQ(First_Different_Line(fresh.messages, Without_Carried_Section_Notes(later.messages)), "")
+        << what << ": run messages";
 }
 
 std::string Test_Data(const std::string& name) { return Read_File(fs::path(TOVAK_TEST_DATA_DIR) / name); }

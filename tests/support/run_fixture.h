@@ -35,6 +35,13 @@ std::string Without_Clock(const std::string& text);
 // not).
 bool Is_Carried_Section_Note(const std::string& line);
 std::string Without_Carried_Section_Notes(const std::string& text);
+// The first line at which two texts differ (clock lines aside), or "" when
+// they are the same.
+std::string First_Different_Line(const std::string& fresh, const std::string& later);
+// A later call wrote what a fresh run wrote: the status, the report, the plot
+// file and the run-message file (the later call's carried-section notes
+// aside).
+void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what);
 // Text of a fixture file under tests/data.
 std::string Test_Data(const std::string& name);
 // `text` with the first `from` replaced by `to`; the test fails where `text`

@@ -244,6 +244,7 @@ ReadOpen Open_Input_Channel(const std::string& path) {
     ChannelState& s = State(InputFile);
     s.path = path;
     s.failed = false;
+    s.lines = 0;
     const ReadOpen result = Open_Regular_File(path, s.file);
     if (result != ReadOpen::Opened) return result;
     // A byte-order mark that an editor put before the first line is not text.
@@ -359,8 +360,12 @@ LineRead Read_Input_Line(std::string& line) {
         line.clear();
         return LineRead::End;
     }
-    return Read_Text_Line(f, line);
+    const LineRead read = Read_Text_Line(f, line);
+    if (read != LineRead::End) ++State(InputFile).lines;
+    return read;
 }
+
+long long Input_Lines_Read() { return State(InputFile).lines; }
 
 long long Input_Position() {
     std::FILE* f = State(InputFile).file;

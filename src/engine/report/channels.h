@@ -101,6 +101,10 @@ LineRead Read_Input_Line(std::string& line);
 // must read it again from a line it passed can.
 long long Input_Position();
 bool Seek_Input(long long position);
+// Lines read from the input channel since it was opened (every read
+// counts, a line read again after a return counts again); kept after it is
+// closed, until the next open.
+long long Input_Lines_Read();
 
 // Holding an output channel: from Hold_Output on, the lines ended on it are
 // kept in memory instead of going to the file, until Release_Held_Output
