@@ -311,7 +311,8 @@ bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
     if (shape != kCircularPipe) return true;
     // A wall as thick as the diameter leaves an inner diameter as large as
     // the outer one, of the other sign: no inertia.
-    const std::string within = "it must be below the width at that end where the pipe tapers, else its EI is not above 0";
+    const std::string within =
+        "it must be below the width at that end where the pipe tapers, else its EI is not above 0";
     if (!(s.ElasticDepthTop < s.ElasticWidthTop))
         return Impossible("wall thickness at the top", s.ElasticDepthTop, Entered::Length, within);
     if (!(s.ElasticDepthBottom < s.ElasticWidthBottom))
