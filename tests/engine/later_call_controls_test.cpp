@@ -1,7 +1,7 @@
 // Two calls in one process: a file that holds all its sections writes in the
 // second call what it writes in a fresh process. Here for the two kinds of
 // value a run must not take from the call before: the thrust list, which
-// every run derives for itself (an interaction-diagram run derives none), and
+// every run derives for itself (with the interaction option too), and
 // the control blocks of the special analyses, which a section the file holds
 // replaces whole (a field the block's method does not read is 0, as at load).
 #include <algorithm>
@@ -56,21 +56,22 @@ std::string Plot_Line(const test::RunResult& r, std::size_t n) {
     return n <= lines.size() ? lines[n - 1] : std::string();
 }
 
-// The interaction-diagram path builds no thrust list at the end of the input:
-// fresh, it computes with none (plot line 3 says 0), and after a run that
-// built two from the same thrusts it must still see none.
-TEST(LaterCall, AnInteractionRunComputesWithNoThrustOfTheCallBefore) {
+// The interaction option computes no diagram: the run derives its thrust
+// list from its own thrusts as without it (plot line 3 says 2), and after a
+// run that built three others it writes what it writes fresh.
+TEST(LaterCall, AnInteractionRunDerivesItsOwnThrustsAfterTheCallBefore) {
     Set_Fixed_Date_Time({2026, 3, 4, 5, 6, 7});
     Reset_All_Records();
     const test::RunResult fresh = Run_With_MEI_Names(Shaft_EI_Only(true));
     ASSERT_EQ(fresh.status, 0);
-    EXPECT_EQ(Plot_Line(fresh, 3).substr(0, 5), "    0");
+    EXPECT_EQ(Plot_Line(fresh, 3).substr(0, 5), "    2");
 
     Reset_All_Records();
-    const test::RunResult built = Run_With_MEI_Names(Shaft_EI_Only(false));
+    const test::RunResult built = Run_With_MEI_Names(
+        With(Shaft_EI_Only(false), "AXIAL THRUST LOADS\n2\n1 0\n2 200000\n", "AXIAL THRUST LOADS\n3\n1 0\n2 100000\n3 300000\n"));
     ASSERT_EQ(built.status, 0);
-    ASSERT_EQ(Plot_Line(built, 3).substr(0, 5), "    2");  // the earlier call does derive thrusts
-    test::Expect_Same_Files(fresh, Run_With_MEI_Names(Shaft_EI_Only(true)), "interaction run after a built list");
+    ASSERT_EQ(Plot_Line(built, 3).substr(0, 5), "    3");  // the earlier call derives three thrusts
+    test::Expect_Same_Files(fresh, Run_With_MEI_Names(Shaft_EI_Only(true)), "interaction run after another list");
     Clear_Fixed_Date_Time();
 }
 

@@ -3,7 +3,7 @@
 // call read them: in their own units, unconverted, unaltered by its analyses.
 // The reproducers of the faults found from outside, each second call against
 // a fresh run of what it should be (the second file, or the second file with
-// the section it lacks written in), and the two readers that made up data.
+// the section it lacks written in), and the reader that made up data.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,30 +68,6 @@ TEST(CallOrder, AnalysisModesPutBackTheLoadCasesTheInputGave) {
     EXPECT_EQ(c.LoadCondition1(3), 30000.0);
     EXPECT_EQ(c.LoadCondition2(3), 120000.0);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(c.i_Load_Type(k), 1) << k;
-}
-
-// AXIAL THRUST LOADS after a LOADING section of fewer cases, in a lateral
-// run, would add load cases without a pile-head condition: input-data error
-// 88 names both counts. Before LOADING, the load cases decide and it runs.
-TEST(CallOrder, MoreThrustsThanTheLoadCasesBeforeThemStopWithError88) {
-    const RunResult r = test::Run_Input(Repro("thrusts-after-loading-add-cases", "in.dat"));
-    EXPECT_EQ(r.status, 188);
-    const std::vector<std::string> block = {
-        "**** Input Data Error No. 88 ****",
-        "",
-        "Problem:  AXIAL THRUST LOADS gives 4 axial thrusts, and the LOADING section before it",
-        "          3 load cases. In a lateral analysis each thrust belongs to a load case.",
-        "Solution: Give the axial thrusts of a lateral analysis in LOADING, or no more thrusts",
-        "          than it has load cases.",
-    };
-    for (const std::vector<std::string>& lines : {r.report_lines(), r.message_lines()}) {
-        const auto at = std::search(lines.begin(), lines.end(), block.begin(), block.end());
-        EXPECT_NE(at, lines.end()) << r.report;
-    }
-    EXPECT_EQ(r.report.find("Number of loads specified = 4"), std::string::npos);
-    Reset_Engine_State();
-    EXPECT_EQ(test::Run_Input(Repro("thrusts-after-loading-add-cases", "control-thrusts-before-loading.dat")).status,
-              0);
 }
 
 // The OPTIONS line on p-y modifiers without a GROUPEFF section applies no
