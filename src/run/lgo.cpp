@@ -355,7 +355,7 @@ PathParts Split_Path(std::string_view path) {
         p.name = std::string(file);
     } else {
         p.name = std::string(file.substr(0, dot));
-        p.extension = std::string(file.substr(dot, 5));
+        p.extension = std::string(file.substr(dot));
     }
     p.drive = p.drive.substr(0, 3);
     return p;

@@ -100,6 +100,43 @@ TEST(CallOrder, TheModifierOptionWithoutGroupEffectFactorsAppliesNone) {
     EXPECT_EQ(deflections(on), deflections(off));
 }
 
+// The reproducer: the option without GROUPEFF. The echo says that no
+// modifier is given and none applied, and prints no table of the preset
+// point (p-mult 0, y-mult 0, which reads as no resistance); with a GROUPEFF
+// section the echo claims the factors and prints them, as with the option
+// off it says so.
+TEST(CallOrder, TheEchoOfTheModifierOptionSaysWhatApplies) {
+    const std::string with_option = Repro("modifier-option-without-groupeff-zero-table", "in.dat");
+    const std::string groupeff = "GROUPEFF\n2\n1 0.0 0.5 1.0\n2 60.0 1.0 1.0\nLOADING\n";
+    const std::string none = " - p-y modifiers selected, but no GROUPEFF section gives any: none applied";
+    const std::string uses = " - Analysis uses p-y modification factors for p-y curves";
+    const std::string off = " - Use of p-y modification factors for p-y curves not selected";
+    const std::string table = "p-y Modification Factors for Group Action";
+    const struct {
+        const char* what;
+        std::string input;
+        std::string line;
+        bool table;
+    } cases[] = {
+        {"the option without GROUPEFF", with_option, none, false},
+        {"the option with GROUPEFF", test::Replaced(with_option, "LOADING\n", groupeff), uses, true},
+        {"the option off", test::Replaced(with_option, "UsePYModifiers YES", "UsePYModifiers NO"), off, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Engine_State();
+        const RunResult r = test::Run_Input(c.input);
+        ASSERT_EQ(r.status, 0) << r.report;
+        const std::vector<std::string> lines = r.report_lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+        EXPECT_EQ(test::Contains(r.report, table), c.table);
+        if (c.table) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "  1            0.000         0.5000         1.0000"),
+                      lines.end());
+        }
+    }
+}
+
 // A section an earlier call read in one system of units is never used by a
 // run in another: input-data error 87 names the section and both systems. A
 // section without units (TITLE) carries across.

@@ -156,13 +156,33 @@ FileIdentity Descriptor_Identity(int fd) {
     return Identity_Of(st);
 }
 
-bool Is_Refused_Mode(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISBLK(mode); }
+// A character device is written only where no write can wait and nothing
+// reaches a reader: the null device, which takes every byte, and the full
+// device, which refuses every one as a full disk does (a host, and the tests,
+// tell the run's handling of a file written short by it). A terminal (a
+// pseudo-terminal master nobody reads takes a few kilobytes and then holds
+// the write for ever), a serial line, a tape or a memory device is no file
+// the host can read back. Devices are told by their numbers, whatever the
+// name that reaches them.
+bool Is_Kept_Character_Device(dev_t device) {
+    for (const char* kept : {"/dev/null", "/dev/full"}) {
+        struct stat st {};
+        if (::stat(kept, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device) return true;
+    }
+    return false;
+}
+
+bool Is_Refused_Kind(const struct stat& st) {
+    if (S_ISCHR(st.st_mode)) return !Is_Kept_Character_Device(st.st_rdev);
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISBLK(st.st_mode);
+}
 
 // Opens the file for writing from its start, creating it if it is not
 // there; its previous contents go when its first bytes are written (Drain).
 // The open does not wait: a FIFO without a reader fails at once (ENXIO), one
-// with a reader is told by its kind and closed unwritten, as are a socket and
-// a block device. What is kept is written with blocking writes, as before.
+// with a reader is told by its kind and closed unwritten, as are a socket, a
+// block device and a character device other than the null and full devices.
+// What is kept is written with blocking writes, as before.
 int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
     regular = false;
     identity = {};
@@ -171,7 +191,7 @@ int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return fd;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || Is_Refused_Mode(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || Is_Refused_Kind(st)) {
         ::close(fd);
         return -1;
     }
@@ -247,11 +267,14 @@ ReadOpen Open_Input_Channel(const std::string& path) {
     s.lines = 0;
     const ReadOpen result = Open_Regular_File(path, s.file);
     if (result != ReadOpen::Opened) return result;
-    // A byte-order mark that an editor put before the first line is not text.
-    unsigned char mark[3] = {0, 0, 0};
-    const std::size_t n = std::fread(mark, 1, 3, s.file);
-    if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(s.file);
+    Skip_Byte_Order_Mark(s.file);
     return ReadOpen::Opened;
+}
+
+void Skip_Byte_Order_Mark(std::FILE* file) {
+    unsigned char mark[3] = {0, 0, 0};
+    const std::size_t n = std::fread(mark, 1, 3, file);
+    if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(file);
 }
 
 FileIdentity Channel_File_Identity(Channel ch) {
@@ -267,7 +290,7 @@ FileIdentity Stream_File_Identity(std::FILE* file) {
 
 bool Is_Refused_Output(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && Is_Refused_Mode(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && Is_Refused_Kind(st);
 }
 
 FileIdentity Path_File_Identity(const std::string& path) {
@@ -345,12 +368,17 @@ LineRead Read_Text_Line(std::FILE* file, std::string& line) {
     line.clear();
     int c = std::fgetc(file);
     if (c == EOF) return LineRead::End;
-    while (c != EOF && c != '\n') {
+    while (c != EOF && c != '\n' && c != '\r') {
         if (line.size() == kLongestTextLine) return LineRead::TooLong;
         line.push_back(static_cast<char>(c));
         c = std::fgetc(file);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A CR ends the line, with the LF after it where there is one: the same
+    // lines from a file saved with LF, CRLF or CR-only line ends.
+    if (c == '\r') {
+        const int next = std::fgetc(file);
+        if (next != '\n' && next != EOF) std::ungetc(next, file);
+    }
     return LineRead::Line;
 }
 
