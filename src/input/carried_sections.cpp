@@ -300,16 +300,7 @@ void Commit_Kept_Sections() {
 
 void Forget_Carried_Sections() {
     for (KeptSection& k : Kept()) k = KeptSection{};
-    for (PendingSection& p : Pending()) p = PendingSection{};
-    g_read_from_file.fill(false);
-    g_queued.fill(false);
-    g_file_holds_later.fill(false);
-    g_hint_refuted.fill(false);
-    g_kept_back_at.fill(0);
-    g_another_pass = false;
-    g_last_keyword_like_line.fill(0);
-    g_look_ended_at = 0;
-    g_looked_to_end = false;
+    Start_Carrying_Pass(true);
 }
 
 }  // namespace tovak

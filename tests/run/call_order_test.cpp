@@ -19,12 +19,6 @@ namespace {
 
 using test::RunResult;
 
-std::string Repro(const std::string& name, const std::string& file) {
-    const std::string text = test::Test_Data("repro/" + name + "/" + file);
-    EXPECT_FALSE(text.empty()) << name << "/" << file;
-    return text;
-}
-
 // The second call of each reproducer writes the files of its reference run
 // alone: the second file itself (a complete file), or the second file with
 // the earlier file's section written in where the format places it.
@@ -47,11 +41,11 @@ TEST(CallOrder, ASecondCallWritesWhatItsFileAndTheCarriedSectionsWriteAlone) {
     };
     for (const auto& c : cases) {
         Reset_Engine_State();
-        const RunResult fresh = test::Run_Input(Repro(c.name, c.reference));
+        const RunResult fresh = test::Run_Input(test::Repro_File(c.name, c.reference));
         EXPECT_LE(fresh.status, 0) << c.name << "\n" << fresh.report;
         Reset_Engine_State();
-        EXPECT_LE(test::Run_Input(Repro(c.name, "call1/in.dat")).status, 0) << c.name;
-        const RunResult later = test::Run_Input(Repro(c.name, "call2/in.dat"));
+        EXPECT_LE(test::Run_Input(test::Repro_File(c.name, "call1/in.dat")).status, 0) << c.name;
+        const RunResult later = test::Run_Input(test::Repro_File(c.name, "call2/in.dat"));
         test::Expect_Same_Files(fresh, later, std::string(c.name) + " (" + c.fault + ")");
     }
 }
@@ -61,7 +55,7 @@ TEST(CallOrder, ASecondCallWritesWhatItsFileAndTheCarriedSectionsWriteAlone) {
 // whole, for a later call that reads LOADING again and for the run itself.
 TEST(CallOrder, AnalysisModesPutBackTheLoadCasesTheInputGave) {
     Reset_Engine_State();
-    ASSERT_LE(test::Run_Input(Repro("two-call-loading-carried-after-stiffness-matrix", "call1/in.dat")).status, 0);
+    ASSERT_LE(test::Run_Input(test::Repro_File("two-call-loading-carried-after-stiffness-matrix", "call1/in.dat")).status, 0);
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
     EXPECT_EQ(c.i_Number_of_Load_Cases, 3);
     EXPECT_EQ(c.LoadCondition1(2), 20000.0);
@@ -74,14 +68,14 @@ TEST(CallOrder, AnalysisModesPutBackTheLoadCasesTheInputGave) {
 // multiplier, wherever the ground surface lies: the pile deflects as with
 // the option off, and no point the file never gave is checked.
 TEST(CallOrder, TheModifierOptionWithoutGroupEffectFactorsAppliesNone) {
-    const std::string with_option = Repro("modifier-option-without-groupeff-error21", "in.dat");
+    const std::string with_option = test::Repro_File("modifier-option-without-groupeff-error21", "in.dat");
     std::string without_option = with_option;
     const std::size_t at = without_option.find("UsePYModifiers YES");
     ASSERT_NE(at, std::string::npos);
     without_option.replace(at, 18, "UsePYModifiers NO");
     for (const char* file : {"in.dat", "control-ground-at-head.dat"}) {
         Reset_Engine_State();
-        EXPECT_EQ(test::Run_Input(Repro("modifier-option-without-groupeff-error21", file)).status, 0) << file;
+        EXPECT_EQ(test::Run_Input(test::Repro_File("modifier-option-without-groupeff-error21", file)).status, 0) << file;
     }
     Reset_Engine_State();
     const RunResult on = test::Run_Input(with_option);
@@ -106,7 +100,7 @@ TEST(CallOrder, TheModifierOptionWithoutGroupEffectFactorsAppliesNone) {
 // section the echo claims the factors and prints them, as with the option
 // off it says so.
 TEST(CallOrder, TheEchoOfTheModifierOptionSaysWhatApplies) {
-    const std::string with_option = Repro("modifier-option-without-groupeff-zero-table", "in.dat");
+    const std::string with_option = test::Repro_File("modifier-option-without-groupeff-zero-table", "in.dat");
     const std::string groupeff = "GROUPEFF\n2\n1 0.0 0.5 1.0\n2 60.0 1.0 1.0\nLOADING\n";
     const std::string none = " - p-y modifiers selected, but no GROUPEFF section gives any: none applied";
     const std::string uses = " - Analysis uses p-y modification factors for p-y curves";
@@ -142,7 +136,7 @@ TEST(CallOrder, TheEchoOfTheModifierOptionSaysWhatApplies) {
 // section without units (TITLE) carries across.
 TEST(CallOrder, ASectionOfAnotherSystemOfUnitsStopsWithError87) {
     const std::string us = test::Test_Data("../../examples/free-head-pile/free-head-pile.dat");
-    const std::string si = Repro("two-call-carried-depths-in-wrong-units", "call2/in.dat");
+    const std::string si = test::Repro_File("two-call-carried-depths-in-wrong-units", "call2/in.dat");
     ASSERT_FALSE(us.empty() || si.empty());
     const auto without = [](std::string text, const std::string& keyword, const std::string& next) {
         const std::size_t from = text.find("\n" + keyword + "\n"), to = text.find("\n" + next + "\n");

@@ -21,12 +21,6 @@ namespace {
 
 using test::RunResult;
 
-std::string Repro(const std::string& name, const std::string& file) {
-    const std::string text = test::Test_Data("repro/" + name + "/" + file);
-    EXPECT_FALSE(text.empty()) << name << "/" << file;
-    return text;
-}
-
 std::string Example() { return test::Test_Data("../../examples/free-head-pile/free-head-pile.dat"); }
 
 // The first n lines of a text.
@@ -73,7 +67,7 @@ void Expect_Later_Call_As_Alone(const std::string& earlier, const std::string& l
 // kept section is read after its last line, none becomes values of the
 // section it ends in.
 TEST(CarriedPlacement, AFileCutShortStopsAsInAFreshProcess) {
-    const std::string whole = Repro("two-call-cut-file-reads-earlier-lines", "call1/in.dat");
+    const std::string whole = test::Repro_File("two-call-cut-file-reads-earlier-lines", "call1/in.dat");
     const struct {
         const char* inside;
         std::size_t lines;
@@ -92,7 +86,7 @@ TEST(CarriedPlacement, AFileCutShortStopsAsInAFreshProcess) {
     // stiffness-matrix run stopped reading the earlier file's lines as values.
     Reset_Engine_State();
     test::Run_Input(whole);
-    const RunResult later = test::Run_Input(Repro("two-call-cut-file-reads-earlier-lines", "call2/in.dat"));
+    const RunResult later = test::Run_Input(test::Repro_File("two-call-cut-file-reads-earlier-lines", "call2/in.dat"));
     EXPECT_EQ(later.status, 181) << later.report;
     EXPECT_FALSE(test::Contains(later.report, "FOUNDATION STIFFNESS")) << later.report;
 }
@@ -101,8 +95,8 @@ TEST(CarriedPlacement, AFileCutShortStopsAsInAFreshProcess) {
 // combination names) are text whatever they read like: no kept section is
 // queued at them, and a keyword they spell keeps no kept section back.
 TEST(CarriedPlacement, FreeTextThatReadsLikeAKeywordStaysText) {
-    const std::string earlier = Repro("two-call-lrfd-name-like-keyword", "call1/in.dat");
-    const std::string lrfd = Repro("two-call-lrfd-name-like-keyword", "call2/in.dat");
+    const std::string earlier = test::Repro_File("two-call-lrfd-name-like-keyword", "call1/in.dat");
+    const std::string lrfd = test::Repro_File("two-call-lrfd-name-like-keyword", "call2/in.dat");
     constexpr std::size_t kFirstName = 60, kTitleLine = 4;
     ASSERT_EQ(test::Split_Lines(lrfd)[kFirstName - 1], "END");
     for (const char* text : {"END", "LOADING", "DEPTHS OF PRINTED P-Y CURVES", "TITLE", "OPTIONS", "SOIL LAYERS"}) {
@@ -124,9 +118,9 @@ TEST(CarriedPlacement, FreeTextThatReadsLikeAKeywordStaysText) {
 // later file that asks for the section and leaves it out runs as it runs
 // alone, or with the section an even earlier call read.
 TEST(CarriedPlacement, ABareKeywordWhoseOptionIsOffKeepsNothing) {
-    Expect_Later_Call_As_Alone(Repro("two-call-empty-kept-section", "call1/in.dat"),
-                               Repro("two-call-empty-kept-section", "call2/in.dat"),
-                               Repro("two-call-empty-kept-section", "expected/in.dat"), "the reproducer");
+    Expect_Later_Call_As_Alone(test::Repro_File("two-call-empty-kept-section", "call1/in.dat"),
+                               test::Repro_File("two-call-empty-kept-section", "call2/in.dat"),
+                               test::Repro_File("two-call-empty-kept-section", "expected/in.dat"), "the reproducer");
     const std::string example = Example();
     const struct {
         const char* keyword;
@@ -158,7 +152,7 @@ TEST(CarriedPlacement, ABareKeywordWhoseOptionIsOffKeepsNothing) {
 
 // A later call reads its file up to END and no further, however much follows.
 TEST(CarriedPlacement, NothingAfterEndIsRead) {
-    const std::string earlier = Repro("two-call-reads-past-end", "call1/in.dat");
+    const std::string earlier = test::Repro_File("two-call-reads-past-end", "call1/in.dat");
     const long long end_line = static_cast<long long>(test::Split_Lines(earlier).size());
     const std::string tail(200000, '\n');
     const struct {
@@ -222,7 +216,7 @@ TEST(CarriedPlacement, ASectionTheRunDoesNotReadChangesNothing) {
     const std::string batter = Section_Text(example, "PILE BATTER AND SLOPE", "LOADING");
     const std::string movements = "SOIL MOVEMENTS\n2\n1 0.0 1.0\n2 60.0 0.0\n";
     const std::string elastic_ei =
-        Repro("two-call-carried-loading-elastic-ei-only", "call2/in.dat");
+        test::Repro_File("two-call-carried-loading-elastic-ei-only", "call2/in.dat");
     const struct {
         const char* what;
         std::string whole;    // the file with the section, run first
@@ -253,8 +247,8 @@ TEST(CarriedPlacement, ASectionTheRunDoesNotReadChangesNothing) {
          test::Replaced(ei_with_thrusts, "LOADING\n", groupeff + "LOADING\n"), groupeff},
         {"LOADING of a bending-stiffness-only run with AXIAL THRUST LOADS", ei_with_thrusts, loading},
         {"LOADING of a bending-stiffness-only run of elastic sections",
-         Repro("two-call-carried-loading-elastic-ei-only", "merged/in.dat"),
-         Section_Text(Repro("two-call-carried-loading-elastic-ei-only", "merged/in.dat"), "LOADING", "END")},
+         test::Repro_File("two-call-carried-loading-elastic-ei-only", "merged/in.dat"),
+         Section_Text(test::Repro_File("two-call-carried-loading-elastic-ei-only", "merged/in.dat"), "LOADING", "END")},
         {"AXIAL THRUST LOADS of a bending-stiffness-only run of elastic sections",
          test::Replaced(elastic_ei, "\nEND\n", "\n" + thrusts + "END\n"), thrusts},
     };

@@ -50,18 +50,30 @@ void Write_File(const fs::path& p, const std::string& text) {
     out << text;
 }
 
-std::string Without_Clock(const std::string& text) {
+namespace {
+
+// The text with each line (its line end kept) replaced by what `map` makes
+// of it.
+template <typename Map>
+std::string Map_Lines(const std::string& text, Map map) {
     std::string out;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         end = end == std::string::npos ? text.size() : end + 1;
-        const std::string line = text.substr(at, end - at);
-        const bool clock = line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0;
-        out += clock ? std::string("<clock>\n") : line;
+        out += map(text.substr(at, end - at));
         at = end;
     }
     return out;
+}
+
+}  // namespace
+
+std::string Without_Clock(const std::string& text) {
+    return Map_Lines(text, [](const std::string& line) {
+        const bool clock = line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0;
+        return clock ? std::string("<clock>\n") : line;
+    });
 }
 
 bool Is_Carried_Section_Note(const std::string& line) {
@@ -69,16 +81,15 @@ bool Is_Carried_Section_Note(const std::string& line) {
 }
 
 std::string Without_Carried_Section_Notes(const std::string& text) {
-    std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
-        const std::string line = text.substr(at, end - at);
-        if (!Is_Carried_Section_Note(line.substr(0, line.find('\n')))) out += line;
-        at = end;
-    }
-    return out;
+    return Map_Lines(text, [](const std::string& line) {
+        return Is_Carried_Section_Note(line.substr(0, line.find('\n'))) ? std::string() : line;
+    });
+}
+
+std::string Repro_File(const std::string& name, const std::string& file) {
+    const std::string text = Test_Data("repro/" + name + "/" + file);
+    EXPECT_FALSE(text.empty()) << name << "/" << file;
+    return text;
 }
 
 // The first line at which two texts differ, or "" when they are the same.

@@ -42,6 +42,9 @@ std::string First_Different_Line(const std::string& fresh, const std::string& la
 // file and the run-message file (the later call's carried-section notes
 // aside).
 void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what);
+// Text of a file of a reproducer's fixture, tests/data/repro/NAME/FILE; the
+// test fails where it is missing or empty.
+std::string Repro_File(const std::string& name, const std::string& file);
 // Text of a fixture file under tests/data.
 std::string Test_Data(const std::string& name);
 // `text` with the first `from` replaced by `to`; the test fails where `text`
