@@ -204,7 +204,11 @@ std::vector<std::string> Fixed_Paths() {
         return paths;
     }
     const std::string root = TOVAK_FUZZ_SOURCE_DIR;
-    return {root + "/examples/drilled-shaft/drilled-shaft.dat", root + "/examples/free-head-pile/free-head-pile.dat",
+    // Each holds every section a lateral run reads again from an earlier
+    // call whatever its options (a tip-shear curve and p-y modifiers, here
+    // ones that change no deflection), so that no section of the fuzzed file
+    // is carried into it.
+    return {root + "/fuzz/fixed/drilled-shaft-complete.dat", root + "/fuzz/fixed/free-head-pile-complete.dat",
             root + "/fuzz/fixed/pipe-si-zero-load.dat"};
 }
 

@@ -51,7 +51,7 @@ void Check_Modifiers_Start_At_Ground_Surface() {
     const PyModifierProfileRecord& m = PyModifierProfile;
     // The preset point of the option line alone is no depth the file gave:
     // without a GROUPEFF section no multiplier applies, wherever the ground.
-    if (!m.b_Points_Read || m.i_Modifier_Points <= 0 || !(PileNodes.XGroundSurface > m.XModifierDepth(1))) return;
+    if (!Modifier_Points_Given() || !(PileNodes.XGroundSurface > m.XModifierDepth(1))) return;
     Stop_With_Block("('**** Input Data Error No. 21 ****',/,/,'Problem:  The depth for the first data for "
                     "p-multipliers is ',/,'          located at ',ES12.4,' below the top of the pile.''          The "
                     "ground surface is located at ',ES12.4,'.',/,'Solution:  Correct the input data so that the first "

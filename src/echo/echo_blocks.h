@@ -71,7 +71,7 @@ void Print_Soil_Criterion_Name(int code);
 // general units.
 void Print_Soil_Properties_Summary();
 // "p-y Modification Factors for Group Action", when the profile holds a point.
-void Echo_Group_Action_Factors();  // tests i_Modifier_Points > 0 itself
+void Echo_Group_Action_Factors();  // tests Modifier_Points_Given() itself
 
 // The loading blocks. Echo_Loading_Type raises error 28 (cycles outside
 // 2 .. 5000), Check_Tip_Shear_Curve error 50 (a curve that does not start at

@@ -1,7 +1,8 @@
 /*
 ** Input echo: "p-y Modification Factors for Group Action", the p- and
-** y-multipliers versus depth as entered. Written whenever the profile holds
-** a point, whether or not the modifier option is on.
+** y-multipliers versus depth as entered. Written whenever a GROUPEFF section
+** gave a point, whether or not the modifier option is on; never for the
+** option's preset point alone, a point of zeros the file never gave.
 */
 #include "echo/echo_blocks.h"
 #include "engine/model/py_modifier_profile.h"
@@ -12,8 +13,8 @@ namespace tovak {
 
 void Echo_Group_Action_Factors() {
     const PyModifierProfileRecord& m = PyModifierProfile;
+    if (!Modifier_Points_Given()) return;
     const int points = m.i_Modifier_Points;
-    if (points <= 0) return;
     Write_Layout(Report, "(/,/,/,80('-'),/,TR19,'p-y Modification Factors for Group Action',/,80('-'),/)");
     Write_Layout(Report, "('Distribution of p-y modifiers with depth defined using ',I0,' points',/)", points);
     Write_Layout(Report, "('Point      Depth X         p-mult         y-mult')");

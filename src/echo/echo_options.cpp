@@ -66,12 +66,16 @@ void Echo_Computational_Options() {
     Write_Choice(o.i_Analysis_Type == kAnalysisEIOnly, "(' - Compute nonlinear bending properties of pile only')",
                  "(' - Compute pile response under loading and nonlinear bending properties of pile',/,"
                  "'   (only if nonlinear pile properties are input)')");
-    // The modifier line follows what was read, not the flag; the tip-shear
-    // line says whether the run applies a curve (its own, or a carried one
-    // its options ask for).
-    Write_Choice(PyModifierProfile.i_Modifier_Points > 0,
-                 "(' - Analysis uses p-y modification factors for p-y curves')",
-                 "(' - Use of p-y modification factors for p-y curves not selected')");
+    // The modifier line follows what was read, not the flag: the option
+    // without a GROUPEFF section leaves only its preset point of zeros,
+    // which sets no multiplier and is not echoed as one. The tip-shear line
+    // says whether the run applies a curve (its own, or a carried one its
+    // options ask for).
+    if (Modifier_Points_Only_Preset())
+        Write_Layout(Report, "(' - p-y modifiers selected, but no GROUPEFF section gives any: none applied')");
+    else
+        Write_Choice(Modifier_Points_Given(), "(' - Analysis uses p-y modification factors for p-y curves')",
+                     "(' - Use of p-y modification factors for p-y curves not selected')");
     Write_Choice(o.b_UseSoilMovement, "(' - Analysis includes loading by lateral soil movements acting on pile')",
                  "(' - Loading by lateral soil movements acting on pile not selected')");
     Write_Choice(Tip_Shear_Applied(),

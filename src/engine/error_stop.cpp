@@ -33,8 +33,8 @@ void Stop_With_File_Error(int n, std::string_view text) {
 
 void Stop_Output_Not_Opened(std::string_view path) {
     const std::string p(path);
-    Stop_With_File_Error(46, (Is_Refused_Output(p) ? "The output file is a FIFO, a socket or a block device: "
-                                                   : "The output file cannot be created: ") +
+    Stop_With_File_Error(46, (Is_Refused_Output(p) ? std::string("The output file is ") + kRefusedOutputKinds + ": "
+                                                   : std::string("The output file cannot be created: ")) +
                                  p);
 }
 

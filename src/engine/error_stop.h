@@ -24,8 +24,9 @@ void Stop_With_Error_Code(std::string_view code8, int number);
 void Stop_With_File_Error(int n, std::string_view text);
 
 // Run-time error 46 of an output file that is not opened: "The output file is
-// a FIFO, a socket or a block device: PATH" where the path names one (see
-// Is_Refused_Output), "The output file cannot be created: PATH" otherwise.
+// a FIFO, a socket or a device other than /dev/null and /dev/full: PATH"
+// where the path names one (see Is_Refused_Output), "The output file cannot
+// be created: PATH" otherwise.
 void Stop_Output_Not_Opened(std::string_view path);
 
 }  // namespace tovak

@@ -1,9 +1,11 @@
 /*
 ** The axial thrust list built at END: the distinct axial thrusts of the load
 ** cases (or of AXIAL THRUST LOADS), ascending, in kips for US customary input
-** (the cases are entered in pounds). Not built when interaction is computed,
-** when there are no sections, or in LRFD runs, whose list the echo builds
-** from the factored combinations.
+** (the cases are entered in pounds). Not built when there are no sections,
+** or in LRFD runs, whose list the echo builds from the factored
+** combinations. "ComputeInteraction YES" changes nothing here: no
+** interaction diagram is computed, and the sections still need their
+** thrusts.
 */
 #include <utility>
 
@@ -19,7 +21,7 @@
 namespace tovak {
 
 void Build_Section_Axial_Thrust_Lists() {
-    if (RunOptions.b_ComputeInteraction || PileSectionTable.i_Number_of_Sections <= 0 || RunOptions.b_UseLRFD) return;
+    if (PileSectionTable.i_Number_of_Sections <= 0 || RunOptions.b_UseLRFD) return;
     AxialThrustListRecord& t = AxialThrustList;
     const int n = PileHeadLoadCases.i_Number_of_Load_Cases;
     // The readers never store more cases than the list holds, but the count

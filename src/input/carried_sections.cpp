@@ -4,17 +4,17 @@
 */
 #include "input/carried_sections.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
+#include "engine/error_stop.h"
 #include "engine/input_errors.h"
 #include "engine/model/codes.h"
-#include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/run_options.h"
 #include "engine/model/title_lines.h"
+#include "engine/report/channels.h"
 #include "input/read_input_data.h"
 
 namespace tovak {
@@ -36,8 +36,51 @@ std::array<KeptSection, kInputSections + 1>& Kept() {
     return kept;
 }
 
-// The sections the file of the current call holds itself.
-std::array<bool, kInputSections + 1> g_file_holds{};
+// What the current pass of the call's reading has done with each section
+// (read it from the file, queued it from the kept ones), and which sections
+// the file is known to hold where they would otherwise be carried (learned
+// by an earlier pass of the call).
+std::array<bool, kInputSections + 1> g_read_from_file{};
+std::array<bool, kInputSections + 1> g_queued{};
+std::array<bool, kInputSections + 1> g_file_holds_later{};
+bool g_another_pass = false;
+
+// The keyword lines ahead of the reader, as far as a look at the file's
+// lines tells without reading their sections: for each section the number
+// of the last line that reads as its keyword, up to the first line that
+// reads as END (the five lines after a TITLE line are title text). A line
+// of a section's own (a combination name, a value line) may read as a
+// keyword too; the keyword loop alone says which lines are keyword lines, so
+// this only keeps a kept section from being carried ahead of the file's own.
+std::array<int, kInputSections + 1> g_last_keyword_like_line{};
+int g_look_ended_at = 0;    // the line that read as END where the look stopped
+bool g_looked_to_end = false;  // the look reached the end of the file
+
+// Where the look's hint kept a section back in this pass (the first such
+// keyword line), and the sections whose hint the call no longer takes: a
+// section kept back, then carried all the same at a later keyword line,
+// was kept back by a line of another section's that reads as its keyword;
+// the pass begins again and carries it where its place in the format's
+// order is.
+std::array<int, kInputSections + 1> g_kept_back_at{};
+std::array<bool, kInputSections + 1> g_hint_refuted{};
+
+bool File_Holds_After(InputSection s, int line) {
+    const int k = Index(s);
+    return g_file_holds_later[k] || (!g_hint_refuted[k] && g_last_keyword_like_line[k] > line);
+}
+
+// What the pass keeps for later calls, applied when the reading is over.
+enum class Keeping { Unchanged, Keep, Forget };
+struct PendingSection {
+    Keeping what = Keeping::Unchanged;
+    KeptSection section;
+};
+std::array<PendingSection, kInputSections + 1>& Pending() {
+    static std::array<PendingSection, kInputSections + 1> pending;
+    return pending;
+}
+
 
 // Sections whose values carry no unit: a title, the options (which set the
 // units), angles in degrees, load and resistance factors.
@@ -46,52 +89,32 @@ bool Free_Of_Units(InputSection s) {
            s == InputSection::LrfdFactorsAndCases;
 }
 
-// Whether a section of the run is computed from its cross-section at the
-// thrusts (elastic, elastic-plastic and user-curve sections are not).
-bool Computes_A_Section() {
-    const int n = std::min(PileSectionTable.i_Number_of_Sections, kMaxSections);
-    for (int k = 1; k <= n; ++k) {
-        const int type = PileSectionTable.Section(k).i_Section_Type_Input;
-        if (type != kElasticSection && type != kElasticPlasticSection && type != kUserCurvesSection) return true;
-    }
-    return false;
-}
-
-// Whether the run's options, read by now, make use of the section.
+// Whether the run's options, read by now, make use of the section: false
+// only where the section, had the file held it there, would change nothing
+// the run writes. The soil, the batter and soil movements act in a lateral
+// analysis only; AXIAL THRUST LOADS gives the thrusts of a bending-
+// stiffness-only run alone (in a lateral run the LOADING after it decides);
+// LOADING gives the load cases of a lateral run without LRFD (an LRFD run's
+// loads are its LRFD sections') and the thrusts of a bending-stiffness-only
+// run, where it comes after AXIAL THRUST LOADS and decides. A tip-shear
+// curve and p-y modifiers act whatever the options say. The sections whose
+// reader reads no line while their option is off are not read then: the
+// file's own would be a bare keyword.
 bool Run_Uses(InputSection s) {
     const RunOptionsRecord& o = RunOptions;
     const bool ei_only = o.i_Analysis_Type == kAnalysisEIOnly;
-    // The soil, the batter and the p-y modifiers act in a lateral analysis
-    // only.
-    if (ei_only && (s == InputSection::SoilLayers || s == InputSection::PileBatterAndSlope ||
-                    s == InputSection::GroupEffectFactors || s == InputSection::TipShear ||
-                    s == InputSection::SoilMovements))
-        return false;
-    // AXIAL THRUST LOADS gives the thrusts of a bending-stiffness-only run
-    // and of the interaction diagram; LOADING the load cases of a lateral
-    // run without LRFD (whose loads are its LRFD sections'), and the thrusts
-    // of a bending-stiffness-only run that reads no AXIAL THRUST LOADS, its
-    // own or carried. Thrusts matter only to a section computed from its
-    // cross-section.
-    if (s == InputSection::AxialThrustLoads) return (ei_only || o.b_ComputeInteraction) && Computes_A_Section();
-    if (s == InputSection::Loading) {
-        if (ei_only) {
-            const int thrusts = Index(InputSection::AxialThrustLoads);
-            return !g_file_holds[thrusts] && !Kept()[thrusts].kept && Computes_A_Section();
-        }
-        return !o.b_UseLRFD;
-    }
     switch (s) {
-        case InputSection::TipShear: return o.b_UseTipShear;
-        case InputSection::SoilMovements: return o.b_UseSoilMovement;
+        case InputSection::SoilLayers:
+        case InputSection::PileBatterAndSlope: return !ei_only;
+        case InputSection::AxialThrustLoads: return ei_only;
+        case InputSection::Loading: return ei_only || !o.b_UseLRFD;
+        case InputSection::SoilMovements: return !ei_only && o.b_UseSoilMovement;
         case InputSection::PyOutputDepths: return o.i_PrintPYCurves > 0;
         case InputSection::FoundationStiffness: return o.ib_ComputeKmatrix_1T0F;
         case InputSection::PushoverData: return o.b_ComputePushover;
         case InputSection::BucklingData: return o.b_ComputePileBuckling;
         case InputSection::LrfdLoads:
         case InputSection::LrfdFactorsAndCases: return o.b_UseLRFD;
-        // The p-y modifier line of a file's own OPTIONS presets the profile.
-        case InputSection::GroupEffectFactors: return !g_file_holds[Index(InputSection::Options)];
         default: return true;
     }
 }
@@ -125,6 +148,46 @@ void Append_Kept(std::vector<InputLine>& out, int s) {
     }
 }
 
+// The run-message line of a carried section that is read.
+void Message_Carried_Section(const KeptSection& k) {
+    const int last = k.lines.empty() ? k.keyword_line : k.lines.back().number;
+    Write_Line(Message, "Section " + k.keyword + " is read from the input data file of an earlier call (its lines " +
+                            std::to_string(k.keyword_line) + " to " + std::to_string(last) + ")");
+}
+
+// Looks at the file's lines after the last one read (line `from`), up to
+// the first that reads as END, and goes back: the reader reads them as if
+// nothing had looked. Nothing after that line is read.
+bool Look_At_Keyword_Lines_Ahead(int from) {
+    const long long back = Input_Position();
+    int line = from;
+    int title_lines_left = 0;
+    std::string raw;
+    for (;;) {
+        const LineRead read = Read_Input_Line(raw);
+        if (read == LineRead::End || read == LineRead::TooLong) {
+            g_looked_to_end = true;
+            break;
+        }
+        ++line;
+        if (title_lines_left > 0) {
+            --title_lines_left;
+            continue;
+        }
+        const InputSection s = Section_Of_Keyword(Whole_Line_Form(raw));
+        if (s == InputSection::None) continue;
+        if (s == InputSection::End) {
+            g_look_ended_at = line;
+            break;
+        }
+        g_last_keyword_like_line[Index(s)] = line;
+        if (s == InputSection::Title) title_lines_left = kTitleLines;
+    }
+    if (Seek_Input(back)) return true;
+    Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
+    return false;
+}
+
 }  // namespace
 
 bool Any_Carried_Section() {
@@ -133,38 +196,64 @@ bool Any_Carried_Section() {
     return false;
 }
 
-void Queue_Carried_Sections() {
-    std::vector<InputLine> file;
-    Read_Rest_Of_Input(file);
-    // The file's keyword lines, and the sections it holds. The five title
-    // lines are text, whatever they say.
-    std::vector<std::pair<std::size_t, int>> marks;
-    g_file_holds.fill(false);
-    for (std::size_t i = 0; i < file.size() && !file[i].too_long; ++i) {
-        const InputSection s = Section_Of_Keyword(Whole_Line_Form(file[i].raw));
-        if (s == InputSection::None) continue;
-        marks.emplace_back(i, Index(s));
-        if (s == InputSection::End) break;
-        g_file_holds[Index(s)] = true;
-        if (s == InputSection::Title) i += kTitleLines;
+void Start_Carrying_Pass(bool first_pass) {
+    g_read_from_file.fill(false);
+    g_queued.fill(false);
+    if (first_pass) {
+        g_file_holds_later.fill(false);
+        g_hint_refuted.fill(false);
     }
-    // Each kept section the file lacks goes before the first keyword line of
-    // a section that follows it in the format's order (or END).
-    const std::array<KeptSection, kInputSections + 1>& kept = Kept();
-    std::vector<InputLine> merged;
-    int next = 1;
-    auto carry_before = [&](int rank) {
-        for (; next < rank && next <= kInputSections; ++next)
-            if (kept[next].kept && !g_file_holds[next]) Append_Kept(merged, next);
-    };
-    std::size_t m = 0;
-    for (std::size_t i = 0; i < file.size(); ++i) {
-        if (m < marks.size() && marks[m].first == i) carry_before(marks[m++].second);
-        merged.push_back(std::move(file[i]));
-    }
-    carry_before(Index(InputSection::End) + 1);
-    Queue_Input_Lines(std::move(merged));
+    g_kept_back_at.fill(0);
+    g_another_pass = false;
+    g_last_keyword_like_line.fill(0);
+    g_look_ended_at = 0;
+    g_looked_to_end = false;
+    for (PendingSection& p : Pending()) p = PendingSection{};
 }
+
+bool Queue_Carried_Sections_Before(InputSection section, const std::string& keyword_line) {
+    if (!Any_Carried_Section()) return false;
+    const int here = Input_Line_Number();
+    // The reader has passed the line the last look stopped at (it was no END
+    // of the keyword loop's): look again from here.
+    if (!g_looked_to_end && here > g_look_ended_at && File_Lines_Read() == here &&
+        !Look_At_Keyword_Lines_Ahead(here))
+        return false;
+    const std::array<KeptSection, kInputSections + 1>& kept = Kept();
+    std::vector<InputLine> queued;
+    for (int s = 1; s < Index(section) && s <= kInputSections; ++s) {
+        if (!kept[s].kept || g_queued[s] || g_read_from_file[s]) continue;
+        if (File_Holds_After(static_cast<InputSection>(s), here)) {
+            if (g_kept_back_at[s] == 0) g_kept_back_at[s] = here;
+            continue;
+        }
+        if (g_kept_back_at[s] != 0) {
+            g_hint_refuted[s] = true;
+            g_another_pass = true;
+            return false;
+        }
+        Append_Kept(queued, s);
+        g_queued[s] = true;
+    }
+    if (queued.empty()) return false;
+    queued.push_back({keyword_line, here, false, 0});
+    Queue_Input_Lines(std::move(queued));
+    return true;
+}
+
+bool Begin_File_Section(InputSection section) {
+    const int s = Index(section);
+    if (s < 1 || s > kInputSections) return true;
+    if (g_queued[s]) {
+        g_file_holds_later[s] = true;
+        g_another_pass = true;
+        return false;
+    }
+    g_read_from_file[s] = true;
+    return true;
+}
+
+bool Another_Pass_Needed() { return g_another_pass && !Error_Stop(); }
 
 bool Use_Carried_Section(InputSection section) {
     const KeptSection& k = Kept()[Index(section)];
@@ -176,6 +265,7 @@ bool Use_Carried_Section(InputSection section) {
         Stop_Carried_Units(k);
         return false;
     }
+    Message_Carried_Section(k);
     return true;
 }
 
@@ -183,21 +273,34 @@ void Keep_Section(InputSection section, std::string_view keyword, int keyword_li
                   std::vector<InputLine> lines) {
     const int s = Index(section);
     if (s < 1 || s > kInputSections) return;
-    KeptSection& k = Kept()[s];
+    PendingSection& p = Pending()[s];
     if (Error_Stop()) {
-        k = KeptSection{};
+        p = PendingSection{Keeping::Forget, {}};
         return;
     }
-    k.kept = true;
-    k.keyword = std::string(keyword);
-    k.keyword_line = keyword_line;
-    k.lines = std::move(lines);
-    k.units = RunOptions.IUNITS;
+    // A bare keyword whose reader read nothing (its option is off) holds no
+    // section a later call could read.
+    if (lines.empty()) return;
+    p.what = Keeping::Keep;
+    p.section.kept = true;
+    p.section.keyword = std::string(keyword);
+    p.section.keyword_line = keyword_line;
+    p.section.lines = std::move(lines);
+    p.section.units = RunOptions.IUNITS;
+}
+
+void Commit_Kept_Sections() {
+    for (int s = 1; s <= kInputSections; ++s) {
+        PendingSection& p = Pending()[s];
+        if (p.what == Keeping::Keep) Kept()[s] = std::move(p.section);
+        else if (p.what == Keeping::Forget) Kept()[s] = KeptSection{};
+        p = PendingSection{};
+    }
 }
 
 void Forget_Carried_Sections() {
     for (KeptSection& k : Kept()) k = KeptSection{};
-    g_file_holds.fill(false);
+    Start_Carrying_Pass(true);
 }
 
 }  // namespace tovak

@@ -24,7 +24,7 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 
 // Units of a value as the input data file enters it.
-enum class Entered { Length, Area, Stress, Plain };
+enum class Entered { Length, Area, Inertia, Stress, Plain };
 
 // Stops with error 83; the stored value is shown in the units it was entered
 // in (millimetres for SI lengths and areas).
@@ -40,6 +40,10 @@ bool Impossible(std::string_view what, double stored, Entered unit, std::string_
         case Entered::Area:
             if (mm) value = stored * kSquareMillimetresPerSquareMetre;
             text = mm ? " sq. mm" : " sq. in.";
+            break;
+        case Entered::Inertia:
+            if (mm) value = stored * kMillimetres4PerMetre4;
+            text = mm ? " mm^4" : " in^4";
             break;
         case Entered::Stress: text = mm ? " kPa" : " psi"; break;
         case Entered::Plain: break;
@@ -269,6 +273,53 @@ bool Prestress_Possible(const PileSectionRecord& s) {
     return Strands_Fit(s) && Prestress_Held(s);
 }
 
+// The bending stiffness of an elastic or elastic-plastic section, the
+// modulus times the moment of inertia, must be above 0 all along it. The
+// inertia at the top gives the curve of the section stage and the head of
+// the section, the one at the bottom the bottom point (an H-pile enters one
+// inertia for both). Where a rectangle, circle or pipe tapers (a top and
+// bottom value differ) its inertia between the two points follows from the
+// width and the depth or wall thickness at each depth, which must give an
+// inertia above 0 too: linear between positive ends, they do so all along.
+bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
+    const std::string no_ei = "else the bending stiffness EI of the section is not above 0";
+    if (!(s.ElasticModulus > 0.0))
+        return Impossible("elastic modulus", s.ElasticModulus, Entered::Stress, "it must be above 0, " + no_ei);
+    const int shape = s.i_Elastic_Shape;
+    const bool h_pile = shape == kStrongHPile || shape == kWeakHPile;
+    if (!(s.ElasticInertiaTop > 0.0))
+        return Impossible(h_pile ? "moment of inertia" : "moment of inertia at the top", s.ElasticInertiaTop,
+                          Entered::Inertia, "it must be above 0, " + no_ei);
+    if (!(s.ElasticInertiaBottom > 0.0))
+        return Impossible("moment of inertia at the bottom", s.ElasticInertiaBottom, Entered::Inertia,
+                          "it must be above 0, " + no_ei);
+    if (shape != kRectangular && shape != kCircular && shape != kCircularPipe) return true;
+    const bool depth_read = shape != kCircular;
+    const bool tapers = s.ElasticInertiaTop != s.ElasticInertiaBottom || s.ElasticWidthTop != s.ElasticWidthBottom ||
+                        (depth_read && s.ElasticDepthTop != s.ElasticDepthBottom);
+    if (!tapers) return true;
+    const std::string tapered = "it must be above 0 where the section tapers, else its EI is not above 0";
+    if (!(s.ElasticWidthTop > 0.0)) return Impossible("width at the top", s.ElasticWidthTop, Entered::Length, tapered);
+    if (!(s.ElasticWidthBottom > 0.0))
+        return Impossible("width at the bottom", s.ElasticWidthBottom, Entered::Length, tapered);
+    if (!depth_read) return true;
+    const char* depth = shape == kCircularPipe ? "wall thickness" : "section depth";
+    if (!(s.ElasticDepthTop > 0.0))
+        return Impossible(std::string(depth) + " at the top", s.ElasticDepthTop, Entered::Length, tapered);
+    if (!(s.ElasticDepthBottom > 0.0))
+        return Impossible(std::string(depth) + " at the bottom", s.ElasticDepthBottom, Entered::Length, tapered);
+    if (shape != kCircularPipe) return true;
+    // A wall as thick as the diameter leaves an inner diameter as large as
+    // the outer one, of the other sign: no inertia.
+    const std::string within =
+        "it must be below the width at that end where the pipe tapers, else its EI is not above 0";
+    if (!(s.ElasticDepthTop < s.ElasticWidthTop))
+        return Impossible("wall thickness at the top", s.ElasticDepthTop, Entered::Length, within);
+    if (!(s.ElasticDepthBottom < s.ElasticWidthBottom))
+        return Impossible("wall thickness at the bottom", s.ElasticDepthBottom, Entered::Length, within);
+    return true;
+}
+
 }  // namespace
 
 bool Section_Values_Possible(int type) {
@@ -288,6 +339,8 @@ bool Section_Values_Possible(int type) {
         case kSquareSolidPrestressed: return Chamfer_Possible(s) && Prestress_Possible(s) && Strands_Inside(s, type);
         case kCircularSolidPrestressed:
         case kOctagonalSolidPrestressed: return Prestress_Possible(s) && Strands_Inside(s, type);
+        case kElasticSection:
+        case kElasticPlasticSection: return Elastic_Stiffness_Possible(s);
         default: return true;
     }
 }

@@ -140,16 +140,24 @@ std::string Whole_Line_Form(std::string_view raw) {
     return std::string(Trim_Trailing_Blanks(raw.substr(0, std::min(raw.size(), kInputLineLength))));
 }
 
-void Read_Rest_Of_Input(std::vector<InputLine>& lines) {
-    for (;;) {
-        InputLine l;
-        const LineRead read = Read_Input_Line(l.raw);
-        if (read == LineRead::End) return;
-        l.number = ++g_file_line_number;
-        l.too_long = read == LineRead::TooLong;
-        lines.push_back(std::move(l));
-        if (read == LineRead::TooLong) return;
-    }
+namespace {
+long long g_mark_position = -1;
+int g_mark_line_number = 0;
+}  // namespace
+
+int File_Lines_Read() { return g_file_line_number; }
+
+void Mark_Input_Start() {
+    g_mark_position = Input_Position();
+    g_mark_line_number = g_file_line_number;
+}
+
+bool Rewind_Input_To_Mark() {
+    if (!Queued_Lines().empty()) Queued_Lines().clear();
+    g_file_line_number = g_mark_line_number;
+    g_line_number = g_mark_line_number;
+    g_carried_section = 0;
+    return Seek_Input(g_mark_position);
 }
 
 void Queue_Input_Lines(std::vector<InputLine> lines) {
@@ -163,6 +171,10 @@ void Skip_Queued_Lines(int n) {
 }
 
 int Carried_Section_Of_Last_Line() { return g_carried_section; }
+
+std::string_view Input_File_Of_Last_Line() {
+    return g_carried_section != 0 ? "the earlier call's input data file" : "the input data file";
+}
 
 void Record_Input_Lines(std::vector<InputLine>* into) { g_recording = into; }
 

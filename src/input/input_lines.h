@@ -57,15 +57,25 @@ struct InputLine {
 // removed.
 std::string Whole_Line_Form(std::string_view raw);
 
-// Reads every line left in the input data file into lines, up to the end of
-// the file or a line longer than the bound (kept, the last one).
-void Read_Rest_Of_Input(std::vector<InputLine>& lines);
-// From now on the lines are taken from these, in order, before the file.
+// Lines taken from the input data file itself so far (the number of the
+// last of them).
+int File_Lines_Read();
+
+// Marks the place in the input data file the next line starts at, and goes
+// back there: the queue is dropped and the line count is that of the mark.
+void Mark_Input_Start();
+bool Rewind_Input_To_Mark();
+// From now on the lines are taken from these, in order, before the file and
+// before the lines queued earlier.
 void Queue_Input_Lines(std::vector<InputLine> lines);
 // Drops the next n queued lines unread.
 void Skip_Queued_Lines(int n);
 // The carried section of the last line read (0 for a line of the file).
 int Carried_Section_Of_Last_Line();
+// The file the last line read stands in, as a message names it: "the input
+// data file", or for a line of a carried section "the earlier call's input
+// data file" (its line numbers are those of that file).
+std::string_view Input_File_Of_Last_Line();
 // While into is set, every line read is also appended to it.
 void Record_Input_Lines(std::vector<InputLine>* into);
 

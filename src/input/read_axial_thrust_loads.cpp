@@ -2,9 +2,10 @@
 ** AXIAL THRUST LOADS: the axial thrusts of a bending-stiffness-only run. They
 ** take the place of the load cases' axial thrusts (whichever of LOADING and
 ** this section comes later decides) and are sorted ascending; the thrust list
-** itself is built from them at END. In a lateral run they may not
-** outnumber the load cases of a LOADING section before them (error 88).
+** itself is built from them at END. In a lateral run without LRFD, after a
+** LOADING section, there is one thrust to each of its load cases (error 88).
 */
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -29,23 +30,29 @@ void Read_Axial_Thrust_Loads() {
         Stop_Table_Full("the axial thrusts of AXIAL THRUST LOADS", kMaxThrusts);
         return;
     }
+    // In a lateral run every thrust belongs to a load case of the LOADING
+    // section before it: more thrusts would be cases without a pile-head
+    // condition, fewer would drop its last cases unseen. A count below 1
+    // stands for one thrust, the first case's.
+    const int cases = c.i_Number_of_Load_Cases;
+    const int thrusts = std::max(count, 1);
+    if (RunOptions.i_Analysis_Type == kAnalysisLateral && !RunOptions.b_UseLRFD && cases > 0 && thrusts != cases) {
+        auto counted = [](int n, const std::string& what) {
+            return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+        };
+        const std::string given =
+            count < 1 ? "a count of " + std::to_string(count) + " (one thrust)" : counted(count, "axial thrust");
+        Stop_Input_Error(kInputErrorThrustsOtherThanCases,
+                         {"Problem:  The LOADING section gives " + counted(cases, "load case") +
+                              ", and AXIAL THRUST LOADS after it",
+                          "          " + given + "; in a lateral analysis each load case takes one thrust.",
+                          "Solution: Give the axial thrusts of a lateral analysis in LOADING, or give one thrust",
+                          "          to each of its load cases."});
+        return;
+    }
     if (count < 1) {
         // One thrust, the first load case's as it stands.
         c.i_Number_of_Load_Cases = 1;
-        return;
-    }
-    // In a lateral run every thrust belongs to a load case: thrusts beyond
-    // the cases a LOADING section before them gave would be cases without a
-    // pile-head condition.
-    const int cases = c.i_Number_of_Load_Cases;
-    if (RunOptions.i_Analysis_Type == kAnalysisLateral && !RunOptions.b_UseLRFD && cases > 0 && count > cases) {
-        Stop_Input_Error(kInputErrorThrustsBeyondCases,
-                         {"Problem:  AXIAL THRUST LOADS gives " + std::to_string(count) +
-                              " axial thrusts, and the LOADING section before it",
-                          "          " + std::to_string(cases) + " load cases. In a lateral analysis each thrust " +
-                              "belongs to a load case.",
-                          "Solution: Give the axial thrusts of a lateral analysis in LOADING, or no more thrusts",
-                          "          than it has load cases."});
         return;
     }
     c.i_Number_of_Load_Cases = count;

@@ -14,7 +14,9 @@
 **
 ** Each section read is kept for later calls (carried_sections.h); in a call
 ** after one that kept sections, those the file leaves out are read again
-** from their kept lines, in their place in the format's order.
+** from their kept lines, in their place in the format's order, queued only
+** where the loop meets a keyword line of the file's own or its END. Nothing
+** after END is ever read.
 */
 #include "input/read_input_data.h"
 
@@ -70,18 +72,21 @@ const KeywordAction* Keyword_Action(std::string_view line) {
 }
 
 // Reads the section the keyword line just read opens: from the file, then
-// kept for later calls, or carried from an earlier call.
-void Read_Section(const KeywordAction& action) {
+// kept for later calls, or carried from an earlier call. False when the
+// file's own section was carried already in this pass (another is needed).
+bool Read_Section(const KeywordAction& action) {
     if (Carried_Section_Of_Last_Line() != 0) {
         if (Use_Carried_Section(action.section)) action.read();
-        return;
+        return true;
     }
+    if (!Begin_File_Section(action.section)) return false;
     const int keyword_line = Input_Line_Number();
     std::vector<InputLine> lines;
     Record_Input_Lines(&lines);
     action.read();
     Record_Input_Lines(nullptr);
     Keep_Section(action.section, action.keyword, keyword_line, std::move(lines));
+    return true;
 }
 
 constexpr std::string_view kEndKeyword = "END";
@@ -154,20 +159,25 @@ bool Read_Edition_Tag() {
     return false;
 }
 
-void Read_Input_Data() {
+void Read_Input_Data(bool first_pass) {
     Write_Layout(Message, "('Input of data begun',/)");
     TipShearCurve.b_Read_This_Run = false;
     SoilLayerTable.b_Read_This_Run = false;
-    if (Any_Carried_Section()) Queue_Carried_Sections();
+    Start_Carrying_Pass(first_pass);
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;
+        const InputSection section = Section_Of_Keyword(line);
+        // Kept sections go in only where the file's own keyword loop stands.
+        if (section != InputSection::None && Carried_Section_Of_Last_Line() == 0) {
+            if (Queue_Carried_Sections_Before(section, line)) continue;
+            if (Another_Pass_Needed() || Error_Stop()) return;
+        }
         if (const KeywordAction* action = Keyword_Action(line)) {
-            Read_Section(*action);
-            if (Error_Stop()) return;
+            if (!Read_Section(*action) || Error_Stop()) return;
             continue;
         }
-        if (line == kEndKeyword) {
+        if (section == InputSection::End) {
             Build_Section_Axial_Thrust_Lists();
             return;
         }

@@ -10,9 +10,13 @@
 
 namespace tovak {
 
-// Reads the sections of the input data file (positioned after its first line)
-// into the shared records; stops the run at the first input error.
-void Read_Input_Data();
+// One pass over the sections of the input data file (positioned after its
+// first line) into the shared records; stops the run at the first input
+// error. A pass that finds the file holds a section it had carried already
+// ends early and asks for another (Another_Pass_Needed, carried_sections.h),
+// which the caller begins from the records and the input position the
+// first began from; first_pass is true for the first of a call.
+void Read_Input_Data(bool first_pass = true);
 
 // A file without OPTIONS in a process where no earlier run set the number of
 // pile increments leaves it 0, and the pile cannot be divided: error 55, as

@@ -73,7 +73,8 @@ constexpr OptionWordLine kOptionWordLines[] = {
 // accepts, so that a writer of the file sees the difference; to the report
 // and the run-message file, then the stop with INP00095.
 void Stop_Unrecognized_Option(std::string_view layout, std::string_view accepted) {
-    const std::string where = "Line " + std::to_string(Input_Line_Number()) + " of the input data file reads:";
+    const std::string where = "Line " + std::to_string(Input_Line_Number()) + " of " +
+                              std::string(Input_File_Of_Last_Line()) + " reads:";
     const std::string quoted = "          " + Last_Input_Line();
     for (Channel ch : {Report, Message}) {
         Write_Layout(ch, layout);
@@ -138,7 +139,7 @@ bool Cycles_Run_Past_Field(std::string_view line) {
 // quoting the line.
 void Stop_Cycles_Past_Field() {
     const std::string problem = "Problem:  The number of cycles on line " + std::to_string(Input_Line_Number()) +
-                                " of the input data file runs past column 20:";
+                                " of " + std::string(Input_File_Of_Last_Line()) + " runs past column 20:";
     Stop_Input_Error(kInputErrorUnreadable,
                      {problem, "          " + Last_Input_Line(),
                       "          The loading-type line holds the number of cycles in columns 15 to 20.",

@@ -152,7 +152,7 @@ void Stop_Layers_Overlap(int L) {
                                 Format_Shortest(s.XLayerTop(L)) + unit + ", above the bottom of soil layer " +
                                 std::to_string(L - 1) + " at " + Format_Shortest(s.XLayerBottom(L - 1)) + unit + ";";
     const std::string overlap = "          the two layers overlap (line " + std::to_string(Input_Line_Number()) +
-                                " of the input data file).";
+                                " of " + std::string(Input_File_Of_Last_Line()) + ").";
     Stop_Input_Error(kInputErrorLayersOverlap,
                      {problem, overlap,
                       "Solution: Start each soil layer at or below the bottom of the layer above it."});

@@ -54,8 +54,8 @@ void Read_Pushover_Data();
 void Read_Buckling_Data();
 
 // At END: the distinct axial thrusts of the load cases, ascending (kips in US
-// customary runs), unless interaction is computed, there are no sections, or
-// the run is an LRFD run (whose list the echo builds).
+// customary runs), unless there are no sections or the run is an LRFD run
+// (whose list the echo builds).
 void Build_Section_Axial_Thrust_Lists();
 
 }  // namespace tovak

@@ -39,6 +39,7 @@
 #include "engine/report/plot_records.h"
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"
+#include "input/carried_sections.h"
 #include "input/check_required_sections.h"
 #include "input/input_lines.h"
 #include "input/read_input_data.h"
@@ -57,10 +58,7 @@ namespace fs = std::filesystem;
 // A call after another starts from the records of a fresh process: what it
 // takes from an earlier call it takes from the sections that call read
 // (carried_sections.h), read again.
-void Initialize_Run() {
-    const bool earlier_call = RunStatus.b_Run_Begun;
-    if (earlier_call) Reset_Records_For_Next_Call();
-    RunStatus.b_Follows_Earlier_Call = earlier_call;
+void Set_Initial_Values() {
     Set_Soil_Criterion_Names();
     RunOptions.i_Units_USCS = kUnitsUS;
     RunOptions.i_Units_SI = kUnitsSI;
@@ -82,6 +80,45 @@ void Initialize_Run() {
         SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;
         SoilLayerTable.b_Below_Rock_Layer(L) = false;
     }
+}
+
+void Initialize_Run() {
+    const bool earlier_call = RunStatus.b_Run_Begun;
+    if (earlier_call) Reset_Records_For_Next_Call();
+    Set_Initial_Values();
+    RunStatus.b_Follows_Earlier_Call = earlier_call;
+}
+
+// The records as the call had them when its reading began: the run-control
+// names and the run's status stay, everything the reader fills starts again.
+void Restart_Input_Records() {
+    const FileNamesRecord names = FileNames;
+    const RunStatusRecord status = RunStatus;
+    Reset_Records_For_Next_Call();
+    Set_Initial_Values();
+    FileNames = names;
+    RunStatus = status;
+}
+
+// Reads the input data file in as many passes as it takes (read_input_data.h):
+// the output of a pass that must begin again is held back and dropped, so
+// the files show the last pass alone. What the call keeps for later calls
+// is settled once the reading is over.
+void Read_Input_Passes() {
+    Mark_Input_Start();
+    for (Channel ch : {Report, Message}) Hold_Output(ch);
+    for (bool first = true;; first = false) {
+        Read_Input_Data(first);
+        if (!Another_Pass_Needed()) break;
+        for (Channel ch : {Report, Message}) Discard_Held_Output(ch);
+        Restart_Input_Records();
+        if (!Rewind_Input_To_Mark()) {
+            Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
+            break;
+        }
+    }
+    Commit_Kept_Sections();
+    for (Channel ch : {Report, Message}) Release_Held_Output(ch);
 }
 
 bool Input_File_Is_Empty() {
@@ -219,7 +256,7 @@ void Run_Stages() {
     }
     Start_Input_Lines();
     if (!Read_Edition_Tag()) return;
-    Read_Input_Data();
+    Read_Input_Passes();
     if (Error_Stop()) return;
     Message_Input_Completed();
 
@@ -325,7 +362,7 @@ PathParts Split_Path(std::string_view path) {
         p.name = std::string(file);
     } else {
         p.name = std::string(file.substr(0, dot));
-        p.extension = std::string(file.substr(dot, 5));
+        p.extension = std::string(file.substr(dot));
     }
     p.drive = p.drive.substr(0, 3);
     return p;

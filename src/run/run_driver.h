@@ -16,7 +16,9 @@ int Run_LGO(int interface_number);
 
 // A path split as the list of files used shows it: drive (kept to 3
 // characters), directory with its closing separator, file name without
-// extension, extension with its point (kept to 5 characters).
+// extension, extension with its point. The extension is kept whole: cut to
+// four characters, "out.report" would be listed as "out.repo", a file the
+// host never named.
 struct PathParts {
     std::string drive, directory, name, extension;
 };

@@ -30,9 +30,12 @@ constexpr const char* kMEINamesFile = "M_vs_EI_report_names.txt";
 using ControlFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // The control file if it is a regular file that can be read; null otherwise.
+// An editor's byte-order mark before its first line is skipped, as in the
+// input data file: it would begin the first path.
 ControlFile Open_Control_File(const char* path) {
     std::FILE* file = nullptr;
     if (Open_Regular_File(path, file) != ReadOpen::Opened) file = nullptr;
+    if (file != nullptr) Skip_Byte_Order_Mark(file);
     return ControlFile(file, &std::fclose);
 }
 
@@ -43,6 +46,15 @@ void Stop_Names_File_Error(int n) {
         "The name of the output report file is corrupted.", "The name of the plot output file is corrupted.",
         "Name of runtime message file is corrupted"};
     Write_Layout(StdErr, "(/,/,'**** Runtime Error No. ',I0,' ****',/,/,A)", n, kTexts[n - 2]);
+    // The host that forgot to write NAMES.DAT, or ran in another folder than
+    // it thinks, is told which folder the engine looked in.
+    if (n == 2) {
+        std::error_code ec;
+        const fs::path folder = fs::current_path(ec);
+        Write_Layout(StdErr, "(A)",
+                     "NAMES.DAT is missing or cannot be opened in the folder: " +
+                         (ec ? std::string("(the working directory cannot be named)") : folder.string()));
+    }
     Stop_With_Error_Code("RUN0000" + std::to_string(n), 200 + n);
 }
 
@@ -238,8 +250,8 @@ bool Read_MEI_Names() {
             return false;
         }
         if (Is_Refused_Output(path)) {
-            Stop_With_File_Error(46, "Line " + std::to_string(n) + " of " + kMEINamesFile +
-                                         " names a FIFO, a socket or a block device: " + path);
+            Stop_With_File_Error(46, "Line " + std::to_string(n) + " of " + kMEINamesFile + " names " +
+                                         kRefusedOutputKinds + ": " + path);
             return false;
         }
         ++FileNames.i_Number_of_MEI_Files;

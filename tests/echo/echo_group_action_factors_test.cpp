@@ -20,11 +20,19 @@ using Lines_t = std::vector<std::string>;
 
 class GroupActionFactors : public test::OutputChannelsTest {};
 
-TEST_F(GroupActionFactors, OnlyWhenTheProfileHoldsAPoint) {
+TEST_F(GroupActionFactors, OnlyWhenGroupEffGavePoints) {
     Set_Unit_Labels(kUnitsUS);
     PyModifierProfileRecord& m = PyModifierProfile;
     m.i_Modifier_Points = 0;
+    m.b_Points_Read = true;
     RunOptions.b_UsePYModifiers = true;
+    Echo_Group_Action_Factors();
+    EXPECT_TRUE(Lines(Report).empty());
+
+    // The option's preset point of zeros alone is no factor of the file.
+    m.i_Modifier_Points = 1;
+    m.XModifierDepth(1) = m.PMultiplier(1) = m.YMultiplier(1) = 0.0;
+    m.b_Points_Read = false;
     Echo_Group_Action_Factors();
     EXPECT_TRUE(Lines(Report).empty());
 
@@ -32,6 +40,7 @@ TEST_F(GroupActionFactors, OnlyWhenTheProfileHoldsAPoint) {
     SetUp();
     // Written with the option off too.
     RunOptions.b_UsePYModifiers = false;
+    m.b_Points_Read = true;
     m.i_Modifier_Points = 3;
     const double rows[3][3] = {{0.0, 0.8, 1.0}, {10.0, 0.65, 1.25}, {100.5, 1.0, 1.0}};
     for (int i = 1; i <= 3; ++i) {

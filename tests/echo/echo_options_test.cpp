@@ -35,6 +35,7 @@ protected:
         o.i_Pile_Increments = 100;
         o.i_Print_Increment = 10;
         PyModifierProfile.i_Modifier_Points = 0;
+        PyModifierProfile.b_Points_Read = false;
         TipShearCurve.i_Tip_Shear_Points = 0;
     }
 };
@@ -121,6 +122,7 @@ TEST_F(OptionsEcho, EveryOptionOnAsLaidOut) {
     o.b_UsePYModifiers = false;
     o.b_UseTipShear = false;
     PyModifierProfile.i_Modifier_Points = 2;
+    PyModifierProfile.b_Points_Read = true;
     TipShearCurve.i_Tip_Shear_Points = 3;
     TipShearCurve.b_Read_This_Run = true;
     Echo_Program_Options();
@@ -157,6 +159,35 @@ TEST_F(OptionsEcho, EveryOptionOnAsLaidOut) {
     };
     ASSERT_EQ(lines.size(), 6 + expected_tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), expected_tail);
+}
+
+// The modifier line says what the run applies: points a GROUPEFF section
+// gave (whatever the option), none, or the option's preset point alone, a
+// point of zeros that sets no multiplier and is not claimed as one.
+TEST_F(OptionsEcho, ModifierLineByWhatGroupEffGave) {
+    const struct {
+        bool option;
+        int points;
+        bool read;
+        const char* line;
+    } cases[] = {
+        {true, 1, false, " - p-y modifiers selected, but no GROUPEFF section gives any: none applied"},
+        {false, 0, false, " - Use of p-y modification factors for p-y curves not selected"},
+        {true, 3, true, " - Analysis uses p-y modification factors for p-y curves"},
+        {false, 1, true, " - Analysis uses p-y modification factors for p-y curves"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        US_Lateral_Options();
+        RunOptions.b_UsePYModifiers = c.option;
+        PyModifierProfile.i_Modifier_Points = c.points;
+        PyModifierProfile.b_Points_Read = c.read;
+        Echo_Program_Options();
+        const std::vector<std::string> lines = Lines(Report);
+        ASSERT_GE(lines.size(), 22u);
+        EXPECT_EQ(lines[21], c.line) << c.points << (c.read ? " read" : " preset");
+    }
 }
 
 TEST_F(OptionsEcho, UnitsLineByCode) {

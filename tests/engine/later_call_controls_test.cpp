@@ -1,7 +1,7 @@
 // Two calls in one process: a file that holds all its sections writes in the
 // second call what it writes in a fresh process. Here for the two kinds of
 // value a run must not take from the call before: the thrust list, which
-// every run derives for itself (an interaction-diagram run derives none), and
+// every run derives for itself (with the interaction option too), and
 // the control blocks of the special analyses, which a section the file holds
 // replaces whole (a field the block's method does not read is 0, as at load).
 #include <algorithm>
@@ -56,39 +56,22 @@ std::string Plot_Line(const test::RunResult& r, std::size_t n) {
     return n <= lines.size() ? lines[n - 1] : std::string();
 }
 
-// The first line where two texts differ, or "" when they are the same.
-std::string First_Difference(const std::string& later, const std::string& fresh) {
-    const std::vector<std::string> a = test::Split_Lines(later), b = test::Split_Lines(fresh);
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
-        if (x != y) return "line " + std::to_string(i + 1) + "\n  later: " + x + "\n  fresh: " + y;
-    }
-    return "";
-}
-
-void Expect_Same_Files(const test::RunResult& later, const test::RunResult& fresh, const std::string& what) {
-    EXPECT_EQ(later.status, fresh.status) << what;
-    EXPECT_EQ(First_Difference(later.report, fresh.report), "") << what << ": report";
-    EXPECT_EQ(First_Difference(later.plot, fresh.plot), "") << what << ": plot";
-    EXPECT_EQ(First_Difference(test::Without_Clock(later.messages), test::Without_Clock(fresh.messages)), "")
-        << what << ": run messages";
-}
-
-// The interaction-diagram path builds no thrust list at the end of the input:
-// fresh, it computes with none (plot line 3 says 0), and after a run that
-// built two from the same thrusts it must still see none.
-TEST(LaterCall, AnInteractionRunComputesWithNoThrustOfTheCallBefore) {
+// The interaction option computes no diagram: the run derives its thrust
+// list from its own thrusts as without it (plot line 3 says 2), and after a
+// run that built three others it writes what it writes fresh.
+TEST(LaterCall, AnInteractionRunDerivesItsOwnThrustsAfterTheCallBefore) {
     Set_Fixed_Date_Time({2026, 3, 4, 5, 6, 7});
     Reset_All_Records();
     const test::RunResult fresh = Run_With_MEI_Names(Shaft_EI_Only(true));
     ASSERT_EQ(fresh.status, 0);
-    EXPECT_EQ(Plot_Line(fresh, 3).substr(0, 5), "    0");
+    EXPECT_EQ(Plot_Line(fresh, 3).substr(0, 5), "    2");
 
     Reset_All_Records();
-    const test::RunResult built = Run_With_MEI_Names(Shaft_EI_Only(false));
+    const test::RunResult built = Run_With_MEI_Names(
+        With(Shaft_EI_Only(false), "AXIAL THRUST LOADS\n2\n1 0\n2 200000\n", "AXIAL THRUST LOADS\n3\n1 0\n2 100000\n3 300000\n"));
     ASSERT_EQ(built.status, 0);
-    ASSERT_EQ(Plot_Line(built, 3).substr(0, 5), "    2");  // the earlier call does derive thrusts
-    Expect_Same_Files(Run_With_MEI_Names(Shaft_EI_Only(true)), fresh, "interaction run after a built list");
+    ASSERT_EQ(Plot_Line(built, 3).substr(0, 5), "    3");  // the earlier call derives three thrusts
+    test::Expect_Same_Files(fresh, Run_With_MEI_Names(Shaft_EI_Only(true)), "interaction run after another list");
     Clear_Fixed_Date_Time();
 }
 
@@ -136,7 +119,7 @@ TEST(LaterCall, ASpecialAnalysisSectionReplacesEveryFieldOfItsBlock) {
         Reset_All_Records();
         ASSERT_LE(Run_With_MEI_Names(c.earlier).status, 0) << c.what;
         const test::RunResult later = Run_With_MEI_Names(c.later);
-        Expect_Same_Files(later, fresh, c.what);
+        test::Expect_Same_Files(fresh, later, c.what);
         EXPECT_EQ(Control_Fields(), fresh_fields) << c.what;
     }
     Clear_Fixed_Date_Time();

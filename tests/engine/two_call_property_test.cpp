@@ -20,7 +20,11 @@
 // lateral run also SOIL LAYERS, PILE BATTER AND SLOPE and its loads (LOADING,
 // or both LRFD sections under LRFD); and the section that each option it
 // switches on reads (soil movements, tip shear, p-y modifiers, the stiffness
-// matrix, push-over, buckling, interaction thrusts, printed p-y depths).
+// matrix, push-over, buckling, printed p-y depths). Oracle 1 takes a pair
+// only where the input also holds every section of the earlier file that its
+// run would use when carried (a tip-shear curve, p-y modifiers, and in a
+// bending-stiffness-only run AXIAL THRUST LOADS and LOADING): otherwise the
+// input leaves sections out, which oracle 3 covers.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -126,13 +130,25 @@ bool Holds_All_Its_Sections(const std::string& text) {
         {"ComputeKmatrix", {"FOUNDATION STIFFNESS"}},
         {"ComputePushover", {"PILE PUSHOVER ANALYSIS DATA"}},
         {"ComputePileBuckling", {"PILE BUCKLING ANALYSIS DATA"}},
-        {"ComputeInteraction", {"AXIAL THRUST LOADS"}},
         {"PrintPYCurves", {"DEPTHS OF PRINTED P-Y CURVES"}},
     };
     for (const Needs& n : needs) {
         if (!test::Option_On(l, n.option)) continue;
         if (std::none_of(n.any_of.begin(), n.any_of.end(), [&](const char* k) { return Holds(l, k); })) return false;
     }
+    return true;
+}
+
+// Whether a run of `text` after one of `earlier` reads none of the earlier
+// file's sections: every section `earlier` holds that `text` lacks is one
+// the run does not use when carried. An input holds all its sections only
+// with respect to an earlier file: a lateral file without tip shear takes an
+// earlier curve, a bending-stiffness-only file without thrusts the earlier
+// thrusts.
+bool Takes_Nothing_From(const std::string& text, const std::string& earlier) {
+    const std::vector<int> own = test::Sections_Held(text);
+    for (const int rank : test::Sections_Held(earlier))
+        if (std::find(own.begin(), own.end(), rank) == own.end() && test::Used_When_Carried(text, rank)) return false;
     return true;
 }
 
@@ -181,7 +197,11 @@ const RunFiles& Fresh(const std::string& input) {
 }
 
 // The first difference of two runs' files, or "" when they are the same.
-std::string First_Difference(const RunFiles& fresh, const RunFiles& later) {
+// The carried sections' notes in the later run's run-message file are set
+// aside: a fresh run reads no section of an earlier call.
+std::string First_Difference(const RunFiles& fresh, RunFiles later) {
+    if (const auto m = later.files.find("messages.out"); m != later.files.end())
+        m->second = test::Without_Carried_Section_Notes(m->second);
     if (fresh.status != later.status)
         return "status " + std::to_string(later.status) + ", fresh " + std::to_string(fresh.status);
     for (const auto& [name, text] : fresh.files) {
@@ -231,9 +251,7 @@ RunFiles Carry_Blind(RunFiles r, Blind what) {
         if (what == Blind::LineNumbers) {
             // A section that neither file holds: the later call says that no
             // earlier call left one either, which a fresh run cannot say.
-            if (const std::size_t at = text.find(test::kNoEarlierSectionLine); at != std::string::npos)
-                text.erase(at, test::kNoEarlierSectionLine.size());
-            text = Without_Line_Numbers(text);
+            text = Without_Line_Numbers(test::Without_No_Earlier_Section_Line(text));
             continue;
         }
         if (name != "messages.out") continue;
@@ -302,7 +320,7 @@ TEST(TwoCallOracles, ACompleteFileWritesWhatItWritesInAFreshProcess) {
     std::size_t compared = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         for (std::size_t j = 0; j < earlier.size(); ++j) {
-            if ((i + j) % kPairStep != 0) continue;
+            if ((i + j) % kPairStep != 0 || !Takes_Nothing_From(inputs[i]->text, earlier[j])) continue;
             const RunFiles& fresh = Fresh(inputs[i]->text);
             Reset_Engine_State();
             Run_In_This_Process(earlier[j]);
@@ -365,7 +383,17 @@ TEST(TwoCallOracles, AFileWithoutOneOfItsSectionsAfterTheWholeFileWritesItsFiles
 // one, when there is one.
 TEST(TwoCallOracles, AFileWithoutASectionAfterAnotherReadsTheOthersSections) {
     const std::vector<KeptInput>& kept = Kept_Inputs();
-    auto ends_normally = [](const KeptInput& in) { return !Units_Of(in.text).empty() && Fresh(in.text).status <= 0; };
+    // The texts are cut at their keyword lines without reading the sections,
+    // so a file whose first line that reads END is a combination name (lines
+    // other than blanks follow it) is not cut right, and takes no part.
+    auto cut_right = [](const KeptInput& in) {
+        const std::vector<std::string> tail = test::Split_Input(in.text).tail;
+        return std::all_of(tail.begin() + (tail.empty() ? 0 : 1), tail.end(),
+                           [](const std::string& l) { return test::Trimmed(l).empty(); });
+    };
+    auto ends_normally = [&](const KeptInput& in) {
+        return cut_right(in) && !Units_Of(in.text).empty() && Fresh(in.text).status <= 0;
+    };
     auto kind = [](const KeptInput& in) {
         const std::vector<std::string> l = test::Split_Lines(in.text);
         return test::Option_On(l, "ComputeEIOnly") ? 2 : test::Option_On(l, "UseLRFD") ? 1 : 0;
@@ -421,13 +449,14 @@ TEST(TwoCallReproducers, TheSecondCallWritesWhatItWritesAlone) {
 }
 
 // The reproducers of the leaks found later, and one pair of kept fixtures of
-// the same class, whatever the status of the second file alone: the tables
+// the same class, against the second file with the sections of the first it
+// lacks and uses written in, whatever its status: the tables
 // of thrusts above a section's own count (a shaft above a user-EI section, the
 // LRFD capacity of a user-EI section), the bar positions of an earlier shaft
 // in a rectangle with bars on a circle, and echo blocks of what the run does
 // not use (a distributed load in an LRFD run, the ground surface in a
-// bending-stiffness-only run, the first point of an earlier modifier profile
-// under the modifier option alone).
+// bending-stiffness-only run, an earlier modifier profile under the modifier
+// option alone, which is read whole).
 TEST(TwoCallReproducers, NoTableOrEchoOfAnotherCallOrSection) {
     struct Pair {
         const char* first;
@@ -447,7 +476,7 @@ TEST(TwoCallReproducers, NoTableOrEchoOfAnotherCallOrSection) {
     for (const Pair& p : pairs) {
         const std::string first = test::Test_Data(p.first), second = test::Test_Data(p.second);
         ASSERT_FALSE(first.empty() || second.empty()) << p.second;
-        const RunFiles& alone = Fresh(second);
+        const RunFiles& alone = Fresh(test::Merge_Carried(second, first));
         Reset_Engine_State();
         ASSERT_LE(Run_In_This_Process(first).status, 0) << p.first;
         EXPECT_EQ(First_Difference(alone, Run_In_This_Process(second)), "") << p.second << " after " << p.first;

@@ -1,5 +1,6 @@
 // The axial thrust list built at END: distinct thrusts, ascending, kips for
 // US customary input, and the cases in which it is not built.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
+#include "run/harness_reset.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
@@ -51,10 +53,18 @@ TEST(AxialThrustLists, DistinctAscendingThrustsOfTheLoadCases) {
          Loading({"1000"}) + "AXIAL THRUST LOADS\n3\n1 300000\n2 100000\n3 200000\n",
          {100.0, 200.0, 300.0}},
         {"AXIAL THRUST LOADS with a count of 0: one thrust, the kept first value",
-         {},
+         {{7, "ComputeEIOnly YES"}},
          Loading({"7000", "9000"}) + "AXIAL THRUST LOADS\n0\n",
          {7.0}},
         {"LOADING after AXIAL THRUST LOADS decides", {}, "AXIAL THRUST LOADS\n1\n1 5000\n" + Loading({"2000"}), {2.0}},
+        {"the interaction option builds it as without it",
+         {{16, "ComputeInteraction YES\nCode AASHTO"}},
+         Loading({"5000", "1000"}),
+         {1.0, 5.0}},
+        {"the interaction option takes AXIAL THRUST LOADS of an EI-only run",
+         {{7, "ComputeEIOnly YES"}, {16, "ComputeInteraction YES\nCode ACI318"}},
+         "AXIAL THRUST LOADS\n2\n1 8000\n2 4000\n",
+         {4.0, 8.0}},
     };
     for (const Case& c : cases) {
         PileSectionTable.i_Number_of_Sections = 1;
@@ -67,14 +77,13 @@ TEST(AxialThrustLists, DistinctAscendingThrustsOfTheLoadCases) {
     }
 }
 
-TEST(AxialThrustLists, NotBuiltWithInteractionLrfdOrWithoutSections) {
+TEST(AxialThrustLists, NotBuiltInLrfdRunsOrWithoutSections) {
     struct Case {
         const char* what;
         int sections;
         std::map<int, std::string> options;
     };
     const Case cases[] = {
-        {"interaction computed", 1, {{16, "ComputeInteraction YES\nCode AASHTO"}}},
         {"LRFD run", 1, {{2, "UseLRFD YES"}}},
         {"no sections", 0, {}},
     };
@@ -87,6 +96,66 @@ TEST(AxialThrustLists, NotBuiltWithInteractionLrfdOrWithoutSections) {
         ASSERT_EQ(r.status, 0) << c.what << "\n" << r.report;
         EXPECT_EQ(Thrusts(), (std::vector<double>{11.0, 22.0})) << c.what;
     }
+}
+
+// The files of a whole run with up to three moment-versus-EI files, the
+// report and run messages without their clock lines.
+struct RunFiles {
+    int status = 0;
+    std::string report, plot, messages;
+    std::vector<std::string> mei;  // the texts of the files written, in name order
+};
+
+RunFiles Run_With_MEI(const std::string& input) {
+    Reset_Engine_State();
+    test::RunDirectory dir;
+    dir.Write_Standard_Names();
+    dir.Write_MEI_Names("mei-1.out\nmei-2.out\nmei-3.out\n");
+    dir.Write_Input(input);
+    const test::RunResult r = dir.Run();
+    RunFiles f{r.status, test::Without_Clock(r.report), r.plot, test::Without_Clock(r.messages), {}};
+    for (const char* name : {"mei-1.out", "mei-2.out", "mei-3.out"})
+        if (std::filesystem::exists(dir.path() / name)) f.mei.push_back(test::Read_File(dir.path() / name));
+    return f;
+}
+
+// "ComputeInteraction YES" computes no interaction diagram and leaves the
+// thrusts as they are without it (an empty list would stop a lateral run of
+// a computed section with a top deflection that is not a number, and leave a
+// bending-stiffness-only run without moment-curvature results at status 0).
+// Every file is the one the run writes without the option, but for the
+// heading line that says where the thrusts came from.
+TEST(AxialThrustLists, TheInteractionOptionChangesNothingButTheHeadingLine) {
+    const std::string lateral = test::Test_Data("repro/interaction-option-lateral-run-nan/in.dat");
+    const std::string ei_only = test::Test_Data("repro/interaction-option-ei-only-no-thrusts/in.dat");
+    const std::string heading_with = "Axial thrust force values were determined from input values";
+    const std::string heading_without = "Axial thrust force values were determined from pile-head loading conditions";
+    const struct {
+        const char* what;
+        std::string input;
+        std::string option;  // the option's lines as the file gives them
+    } cases[] = {
+        {"lateral run, thrusts of the load cases", lateral, "ComputeInteraction YES\nInteractionCode ACI318\n"},
+        {"lateral run, the load cases' thrusts given by AXIAL THRUST LOADS",
+         test::Replaced(lateral, "0\nEND", "0\nAXIAL THRUST LOADS\n2\n1 10000.0\n2 50000.0\nEND"),
+         "ComputeInteraction YES\nInteractionCode ACI318\n"},
+        {"bending stiffness only, thrusts of AXIAL THRUST LOADS", ei_only, "ComputeInteraction YES\nCode ACI318\n"},
+    };
+    for (const auto& c : cases) {
+        const RunFiles without = Run_With_MEI(test::Replaced(c.input, c.option, "ComputeInteraction NO\n"));
+        const RunFiles with = Run_With_MEI(c.input);
+        ASSERT_EQ(without.status, 0) << c.what << "\n" << without.report;
+        EXPECT_EQ(with.status, 0) << c.what << "\n" << with.report;
+        EXPECT_TRUE(test::Contains(with.report, heading_with)) << c.what;
+        EXPECT_EQ(test::Replaced(with.report, heading_with, heading_without), without.report) << c.what;
+        EXPECT_EQ(with.messages, without.messages) << c.what;
+        EXPECT_EQ(with.plot, without.plot) << c.what;
+        EXPECT_EQ(with.mei, without.mei) << c.what;
+        EXPECT_EQ(with.mei.size(), 2u) << c.what << ": a file for each of the two thrusts";
+        for (const std::string& text : with.mei) EXPECT_FALSE(text.empty()) << c.what;
+    }
+    const RunFiles ei = Run_With_MEI(ei_only);
+    EXPECT_TRUE(test::Contains(ei.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"));
 }
 
 TEST(AxialThrustLists, CountLeftAboveTheListCapacityIsRefused) {

@@ -96,6 +96,28 @@ std::string User_EI(const std::string& EI1, const std::string& EI2) {
     return "1\n13\n40\n36\n1\n0\n2\n0\n" + EI1 + "\n1000000\n" + EI2 + "\n";
 }
 
+// An elastic section (type 11, or 12 with plastic moments of 1e7 in-lb), 40
+// ft long, of shape `shape` with modulus `E` and the shape's lines after
+// the modulus (and capacities) in `lines`.
+std::string Elastic(int type, int shape, const std::string& E, const std::string& lines) {
+    const bool h_pile = shape == 4 || shape == 5;
+    const std::string capacities = type == 12 ? (h_pile ? "1e7\n" : "1e7\n1e7\n") : "";
+    return "1\n" + std::to_string(type) + "\n40\n" + std::to_string(shape) + "\n" + E + "\n" + capacities + lines;
+}
+
+// Shape 3, a pipe: widths, wall thicknesses, areas, inertias (a 24 x 0.5 in
+// pipe unless given).
+std::string Elastic_Pipe(const std::string& E, const std::string& I_top, const std::string& I_bottom,
+                         const std::string& bottom_width = "24", const std::string& bottom_wall = "0.5") {
+    return Elastic(11, 3, E,
+                   "24\n" + bottom_width + "\n0.5\n" + bottom_wall + "\n36.91\n36.91\n" + I_top + "\n" + I_bottom + "\n");
+}
+
+// Shape 1, a rectangle: widths, depths, areas, inertias.
+std::string Elastic_Rectangle(const std::string& bottom_depth, const std::string& I_bottom) {
+    return Elastic(11, 1, "29000000", "12\n12\n24\n" + bottom_depth + "\n288\n288\n13824\n" + I_bottom + "\n");
+}
+
 struct Case {
     const char* what;
     std::string section;
@@ -202,7 +224,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bars on a circle wider than the rectangle", Rectangle_Circle("36", "12"), 183,
              "clear cover over bar 1 of pile section 1 is -9 in;"},
         Case{"cage offset that pushes bars out", Shaft_Offset("10"), 183,
-             "clear cover over bar 1 of pile section 1 is -0.113915 in;"}),
+             "clear cover over bar 1 of pile section 1 is -0.113915 in;"},
+        // An elastic or elastic-plastic section's EI, modulus times inertia,
+        // must be above 0 all along it; where it tapers its inertia follows
+        // from its widths and depths or walls.
+        Case{"negative modulus of an elastic pipe", Elastic_Pipe("-29000000", "2549.35", "2549.35"), 183,
+             "elastic modulus of pile section 1 is -2.9e+07 psi;"},
+        Case{"elastic modulus of 0", Elastic_Pipe("0", "2549.35", "2549.35"), 183,
+             "elastic modulus of pile section 1 is 0 psi;"},
+        Case{"negative top inertia alone", Elastic_Pipe("29000000", "-2549.35", "2549.35"), 183,
+             "moment of inertia at the top of pile section 1 is -2549.35 in^4;"},
+        Case{"bottom inertia of 0", Elastic_Rectangle("24", "0"), 183,
+             "moment of inertia at the bottom of pile section 1 is 0 in^4;"},
+        Case{"H-pile inertia of 0, elastic-plastic",
+             Elastic(12, 4, "29000000", "14.6\n13.6\n0.805\n0.805\n26.1\n0\n"), 183,
+             "moment of inertia of pile section 1 is 0 in^4;"},
+        Case{"tapered rectangle of no depth at the bottom", Elastic_Rectangle("0", "13824"), 183,
+             "section depth at the bottom of pile section 1 is 0 in;"},
+        Case{"tapered pipe whose wall reaches its diameter", Elastic_Pipe("29000000", "2549.35", "1000", "20", "20"),
+             183, "wall thickness at the bottom of pile section 1 is 20 in;"},
+        Case{"tapered elastic-plastic circle of negative width",
+             Elastic(12, 2, "29000000", "-24\n20\n452.4\n314.2\n16286\n7854\n"), 183,
+             "width at the top of pile section 1 is -24 in;"}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -252,6 +295,29 @@ TEST(ImpossibleSectionValueBlock, StrandsInsideTheVoidStopAtReading) {
     EXPECT_EQ(r.report.find("Axial Thrust Force = "), std::string::npos);
 }
 
+// The reproducer of the elastic pipe of negative modulus, a lateral run that
+// computed a negative EI at status 0; and a value of an SI section named as
+// entered, in mm^4.
+TEST(ImpossibleSectionValueBlock, ElasticSectionWithoutStiffnessStopsAtReading) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Test_Data("repro/negative-modulus-elastic-section/in.dat"));
+    EXPECT_EQ(r.status, 183);
+    const std::string block =
+        "Problem:  The elastic modulus of pile section 1 is -2.9e+07 psi;\n"
+        "          it must be above 0, else the bending stiffness EI of the section is not above 0.\n"
+        "Solution: Correct the elastic modulus of pile section 1 in the input data file.\n";
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(block), std::string::npos);
+    EXPECT_EQ(r.report.find("Summary of Pile Response"), std::string::npos);
+
+    Reset_All_Records();
+    const test::RunResult si = test::Run_Input(test::Replaced(
+        EI_Only_Run(Elastic_Pipe("200000000", "-1e9", "1e9")), "Units USCS", "Units SI"));
+    EXPECT_EQ(si.status, 183);
+    EXPECT_TRUE(test::Contains(si.messages, "Problem:  The moment of inertia at the top of pile section 1 is -1e+09 mm^4;"))
+        << si.messages;
+}
+
 // Possible sections next to the bounds still run: a core inside the casing,
 // a loss of prestress of 0, a hollow square pile with a void and strands on
 // both layouts, a user curve of positive stiffness.
@@ -263,7 +329,14 @@ TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
           Rectangle_Bars({-8.5, 8.5}), Prestressed("7\n40\n24\n0\n", "8", "0.2", "1", "0"),
           Manual_Strands("6\n40\n24\n12\n", {{6.25, 0}, {-11.75, 0}}), Rectangle_Circle("24", "24"),
           Prestressed("9\n40\n24\n", "8", "0.2", "0", "3"), Shaft_Offset("2"),
-          Prestressed("5\n40\n24\n", "8", "0.2", "0", "3", "330000")}) {
+          Prestressed("5\n40\n24\n", "8", "0.2", "0", "3", "330000"),
+          // Elastic sections of EI above 0 all along: untapered (the widths
+          // and depths give no inertia), a tapered pipe whose wall stays
+          // below its diameter, an elastic-plastic H-pile.
+          Elastic_Pipe("29000000", "2549.35", "2549.35", "24", "0.5"),
+          Elastic(11, 1, "29000000", "12\n12\n0\n0\n288\n288\n13824\n13824\n"),
+          Elastic_Pipe("29000000", "2549.35", "1000", "20", "19.9"),
+          Elastic(12, 4, "29000000", "14.6\n13.6\n0.805\n0.805\n26.1\n904\n")}) {
         Reset_All_Records();
         const test::RunResult r = test::Run_Input(EI_Only_Run(section));
         EXPECT_EQ(r.status, 0) << section << "\n" << r.messages;

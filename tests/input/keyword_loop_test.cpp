@@ -9,6 +9,7 @@
 #include "engine/model/fixed_text.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/title_lines.h"
+#include "run/harness_reset.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
@@ -62,6 +63,7 @@ TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99NamingTheLine) {
         {"line longer than 256 characters is cut", head + std::string(300, 'Q') + "\nEND\n", std::string(256, 'Q'), 8},
     };
     for (const Case& c : cases) {
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(c.input);
         EXPECT_EQ(r.status, 199) << c.what;
         EXPECT_TRUE(Has_Block(r.report_lines(), Unrecognized_Block(c.offending, c.line))) << c.what << "\n" << r.report;
@@ -108,6 +110,7 @@ TEST(KeywordLoop, AnOptionsLineWhereAKeywordIsExpectedSaysWhatItAccepts) {
          {}},
     };
     for (const Case& c : cases) {
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(c.input);
         EXPECT_EQ(r.status, 199) << c.what;
         const std::vector<std::string> block = Unrecognized_Block(c.offending, c.line, c.more);

@@ -103,12 +103,81 @@ TEST(LoadingSections, AxialThrustCountOfZeroKeepsTheFirstThrust) {
     PileHeadLoadCases.i_Number_of_Load_Cases = 5;
     AxialThrustList.i_Number_of_Thrusts = 4;
     const test::ReadResult r =
-        test::Read_Input_Text(Input_With("axial thrusts: count 0", {}, "AXIAL THRUST LOADS\n0\n"));
+        test::Read_Input_Text(Input_With("axial thrusts: count 0", {{7, "ComputeEIOnly YES"}}, "AXIAL THRUST LOADS\n0\n"));
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 1);
     EXPECT_EQ(PileHeadLoadCases.LoadAxialThrust(1), 42.0);
     EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 4);  // only the values are cleared
     EXPECT_FALSE(Has_Line(r.message_lines(), "Reading axial thrust force data for EI-only computations"));
+}
+
+// In a lateral run without LRFD, AXIAL THRUST LOADS after a LOADING section
+// gives one thrust to each of its load cases. More thrusts would be cases
+// without a pile-head condition, fewer (a count below 1 is one thrust) would
+// leave the last cases unanalysed at status 0: input-data error 88 names
+// both counts. Before LOADING, or in a bending-stiffness-only or LRFD run,
+// the count is free.
+TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
+    const std::string more = test::Test_Data("repro/thrusts-after-loading-add-cases/in.dat");
+    const std::string fewer = test::Test_Data("repro/thrusts-fewer-than-load-cases-drop-cases/in.dat");
+    const std::string fewer_thrusts = "AXIAL THRUST LOADS\n1\n1 800.0\n";
+    const struct {
+        const char* what;
+        std::string input;
+        std::string problem_1, problem_2;  // the two Problem lines
+    } refused[] = {
+        {"4 thrusts after 3 cases", more, "Problem:  The LOADING section gives 3 load cases, and AXIAL THRUST LOADS after it",
+         "          4 axial thrusts; in a lateral analysis each load case takes one thrust."},
+        {"1 thrust after 2 cases", fewer, "Problem:  The LOADING section gives 2 load cases, and AXIAL THRUST LOADS after it",
+         "          1 axial thrust; in a lateral analysis each load case takes one thrust."},
+        {"a count of 0 after 2 cases", test::Replaced(fewer, fewer_thrusts, "AXIAL THRUST LOADS\n0\n"),
+         "Problem:  The LOADING section gives 2 load cases, and AXIAL THRUST LOADS after it",
+         "          a count of 0 (one thrust); in a lateral analysis each load case takes one thrust."},
+        {"3 thrusts after 1 case",
+         test::Replaced(test::Replaced(test::Replaced(fewer, "2 2 100.0 0.0 500.0 1\n", ""), "LOADING\n2\n",
+                                       "LOADING\n1\n"),
+                        fewer_thrusts, "AXIAL THRUST LOADS\n3\n1 100.0\n2 200.0\n3 300.0\n"),
+         "Problem:  The LOADING section gives 1 load case, and AXIAL THRUST LOADS after it",
+         "          3 axial thrusts; in a lateral analysis each load case takes one thrust."},
+    };
+    for (const auto& c : refused) {
+        Reset_Engine_State();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 188) << c.what << "\n" << r.report;
+        const std::vector<std::string> block = {
+            "**** Input Data Error No. 88 ****",
+            "",
+            c.problem_1,
+            c.problem_2,
+            "Solution: Give the axial thrusts of a lateral analysis in LOADING, or give one thrust",
+            "          to each of its load cases.",
+        };
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
+        EXPECT_FALSE(test::Contains(r.report, "Number of loads specified")) << c.what;
+    }
+
+    const std::string two_thrusts = "AXIAL THRUST LOADS\n2\n1 800.0\n2 200.0\n";
+    const struct {
+        const char* what;
+        std::string input;
+        int cases;  // the load cases analysed
+    } accepted[] = {
+        {"4 thrusts before the 3 cases of LOADING",
+         test::Test_Data("repro/thrusts-after-loading-add-cases/control-thrusts-before-loading.dat"), 3},
+        {"2 thrusts after 2 cases", test::Replaced(fewer, fewer_thrusts, two_thrusts), 2},
+        {"1 thrust after 2 cases, bending stiffness only",
+         test::Replaced(fewer, "ComputeEIOnly NO", "ComputeEIOnly YES"), 0},
+    };
+    for (const auto& c : accepted) {
+        Reset_Engine_State();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.report;
+        for (int k = 1; k <= c.cases; ++k)
+            EXPECT_TRUE(test::Contains(r.report, "for Lateral Loading for Load Case Number " + std::to_string(k)))
+                << c.what << ": case " << k;
+        EXPECT_FALSE(test::Contains(r.report, "for Load Case Number " + std::to_string(c.cases + 1))) << c.what;
+    }
 }
 
 TEST(LoadingSections, GroupEffectCountReplacesTheOptionsPreset) {

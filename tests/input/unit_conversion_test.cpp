@@ -129,9 +129,8 @@ TEST(UnitConversion, OncePerRunAlsoOverTwoCallsInOneProcess) {
     EXPECT_TRUE(RunStatus.b_Units_Converted);
 }
 
-// A run whose file lacks SOIL MOVEMENTS reads the one of the run before
-// again, in feet as entered, and converts it once. Its own OPTIONS line on
-// p-y modifiers presets the profile: the earlier GROUPEFF is not carried.
+// A run whose file lacks SOIL MOVEMENTS and GROUPEFF reads those of the run
+// before again, in feet as entered, and converts them once.
 TEST(UnitConversion, CarriedProfilesAreConvertedOnce) {
     const std::string with = Input(false);
     const std::size_t groupeff = with.find("GROUPEFF\n"), loading = with.find("LOADING\n");
@@ -142,12 +141,8 @@ TEST(UnitConversion, CarriedProfilesAreConvertedOnce) {
         const Snapshot us = Run_And_Take(*input);
         const bool read = input == &with;
         EXPECT_DOUBLE_EQ(us.movement_depth2, 240.0) << (read ? "read" : "carried");
-        if (read) {
-            EXPECT_DOUBLE_EQ(us.modifier_depth2, 360.0);
-        } else {
-            EXPECT_EQ(PyModifierProfile.i_Modifier_Points, 1);
-            EXPECT_FALSE(PyModifierProfile.b_Points_Read);
-        }
+        EXPECT_DOUBLE_EQ(us.modifier_depth2, 360.0) << (read ? "read" : "carried");
+        EXPECT_TRUE(PyModifierProfile.b_Points_Read);
     }
 }
 

@@ -3,7 +3,7 @@
 // call read them: in their own units, unconverted, unaltered by its analyses.
 // The reproducers of the faults found from outside, each second call against
 // a fresh run of what it should be (the second file, or the second file with
-// the section it lacks written in), and the two readers that made up data.
+// the section it lacks written in), and the reader that made up data.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,30 +18,6 @@ namespace tovak {
 namespace {
 
 using test::RunResult;
-
-std::string Repro(const std::string& name, const std::string& file) {
-    const std::string text = test::Test_Data("repro/" + name + "/" + file);
-    EXPECT_FALSE(text.empty()) << name << "/" << file;
-    return text;
-}
-
-// The first line at which two texts differ, or "" when they are the same.
-std::string First_Different_Line(const std::string& fresh, const std::string& later) {
-    const std::vector<std::string> f = test::Split_Lines(test::Without_Clock(fresh));
-    const std::vector<std::string> g = test::Split_Lines(test::Without_Clock(later));
-    for (std::size_t i = 0; i < std::max(f.size(), g.size()); ++i) {
-        const std::string a = i < f.size() ? f[i] : "<none>", b = i < g.size() ? g[i] : "<none>";
-        if (a != b) return "line " + std::to_string(i + 1) + ":\n  later: " + b + "\n  fresh: " + a;
-    }
-    return "";
-}
-
-void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what) {
-    EXPECT_EQ(later.status, fresh.status) << what;
-    EXPECT_EQ(First_Different_Line(fresh.report, later.report), "") << what << ": report";
-    EXPECT_EQ(First_Different_Line(fresh.plot, later.plot), "") << what << ": plot";
-    EXPECT_EQ(First_Different_Line(fresh.messages, later.messages), "") << what << ": run messages";
-}
 
 // The second call of each reproducer writes the files of its reference run
 // alone: the second file itself (a complete file), or the second file with
@@ -65,12 +41,12 @@ TEST(CallOrder, ASecondCallWritesWhatItsFileAndTheCarriedSectionsWriteAlone) {
     };
     for (const auto& c : cases) {
         Reset_Engine_State();
-        const RunResult fresh = test::Run_Input(Repro(c.name, c.reference));
+        const RunResult fresh = test::Run_Input(test::Repro_File(c.name, c.reference));
         EXPECT_LE(fresh.status, 0) << c.name << "\n" << fresh.report;
         Reset_Engine_State();
-        EXPECT_LE(test::Run_Input(Repro(c.name, "call1/in.dat")).status, 0) << c.name;
-        const RunResult later = test::Run_Input(Repro(c.name, "call2/in.dat"));
-        Expect_Same_Files(fresh, later, std::string(c.name) + " (" + c.fault + ")");
+        EXPECT_LE(test::Run_Input(test::Repro_File(c.name, "call1/in.dat")).status, 0) << c.name;
+        const RunResult later = test::Run_Input(test::Repro_File(c.name, "call2/in.dat"));
+        test::Expect_Same_Files(fresh, later, std::string(c.name) + " (" + c.fault + ")");
     }
 }
 
@@ -79,7 +55,7 @@ TEST(CallOrder, ASecondCallWritesWhatItsFileAndTheCarriedSectionsWriteAlone) {
 // whole, for a later call that reads LOADING again and for the run itself.
 TEST(CallOrder, AnalysisModesPutBackTheLoadCasesTheInputGave) {
     Reset_Engine_State();
-    ASSERT_LE(test::Run_Input(Repro("two-call-loading-carried-after-stiffness-matrix", "call1/in.dat")).status, 0);
+    ASSERT_LE(test::Run_Input(test::Repro_File("two-call-loading-carried-after-stiffness-matrix", "call1/in.dat")).status, 0);
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
     EXPECT_EQ(c.i_Number_of_Load_Cases, 3);
     EXPECT_EQ(c.LoadCondition1(2), 20000.0);
@@ -88,42 +64,18 @@ TEST(CallOrder, AnalysisModesPutBackTheLoadCasesTheInputGave) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(c.i_Load_Type(k), 1) << k;
 }
 
-// AXIAL THRUST LOADS after a LOADING section of fewer cases, in a lateral
-// run, would add load cases without a pile-head condition: input-data error
-// 88 names both counts. Before LOADING, the load cases decide and it runs.
-TEST(CallOrder, MoreThrustsThanTheLoadCasesBeforeThemStopWithError88) {
-    const RunResult r = test::Run_Input(Repro("thrusts-after-loading-add-cases", "in.dat"));
-    EXPECT_EQ(r.status, 188);
-    const std::vector<std::string> block = {
-        "**** Input Data Error No. 88 ****",
-        "",
-        "Problem:  AXIAL THRUST LOADS gives 4 axial thrusts, and the LOADING section before it",
-        "          3 load cases. In a lateral analysis each thrust belongs to a load case.",
-        "Solution: Give the axial thrusts of a lateral analysis in LOADING, or no more thrusts",
-        "          than it has load cases.",
-    };
-    for (const std::vector<std::string>& lines : {r.report_lines(), r.message_lines()}) {
-        const auto at = std::search(lines.begin(), lines.end(), block.begin(), block.end());
-        EXPECT_NE(at, lines.end()) << r.report;
-    }
-    EXPECT_EQ(r.report.find("Number of loads specified = 4"), std::string::npos);
-    Reset_Engine_State();
-    EXPECT_EQ(test::Run_Input(Repro("thrusts-after-loading-add-cases", "control-thrusts-before-loading.dat")).status,
-              0);
-}
-
 // The OPTIONS line on p-y modifiers without a GROUPEFF section applies no
 // multiplier, wherever the ground surface lies: the pile deflects as with
 // the option off, and no point the file never gave is checked.
 TEST(CallOrder, TheModifierOptionWithoutGroupEffectFactorsAppliesNone) {
-    const std::string with_option = Repro("modifier-option-without-groupeff-error21", "in.dat");
+    const std::string with_option = test::Repro_File("modifier-option-without-groupeff-error21", "in.dat");
     std::string without_option = with_option;
     const std::size_t at = without_option.find("UsePYModifiers YES");
     ASSERT_NE(at, std::string::npos);
     without_option.replace(at, 18, "UsePYModifiers NO");
     for (const char* file : {"in.dat", "control-ground-at-head.dat"}) {
         Reset_Engine_State();
-        EXPECT_EQ(test::Run_Input(Repro("modifier-option-without-groupeff-error21", file)).status, 0) << file;
+        EXPECT_EQ(test::Run_Input(test::Repro_File("modifier-option-without-groupeff-error21", file)).status, 0) << file;
     }
     Reset_Engine_State();
     const RunResult on = test::Run_Input(with_option);
@@ -142,12 +94,49 @@ TEST(CallOrder, TheModifierOptionWithoutGroupEffectFactorsAppliesNone) {
     EXPECT_EQ(deflections(on), deflections(off));
 }
 
+// The reproducer: the option without GROUPEFF. The echo says that no
+// modifier is given and none applied, and prints no table of the preset
+// point (p-mult 0, y-mult 0, which reads as no resistance); with a GROUPEFF
+// section the echo claims the factors and prints them, as with the option
+// off it says so.
+TEST(CallOrder, TheEchoOfTheModifierOptionSaysWhatApplies) {
+    const std::string with_option = test::Repro_File("modifier-option-without-groupeff-zero-table", "in.dat");
+    const std::string groupeff = "GROUPEFF\n2\n1 0.0 0.5 1.0\n2 60.0 1.0 1.0\nLOADING\n";
+    const std::string none = " - p-y modifiers selected, but no GROUPEFF section gives any: none applied";
+    const std::string uses = " - Analysis uses p-y modification factors for p-y curves";
+    const std::string off = " - Use of p-y modification factors for p-y curves not selected";
+    const std::string table = "p-y Modification Factors for Group Action";
+    const struct {
+        const char* what;
+        std::string input;
+        std::string line;
+        bool table;
+    } cases[] = {
+        {"the option without GROUPEFF", with_option, none, false},
+        {"the option with GROUPEFF", test::Replaced(with_option, "LOADING\n", groupeff), uses, true},
+        {"the option off", test::Replaced(with_option, "UsePYModifiers YES", "UsePYModifiers NO"), off, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Engine_State();
+        const RunResult r = test::Run_Input(c.input);
+        ASSERT_EQ(r.status, 0) << r.report;
+        const std::vector<std::string> lines = r.report_lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+        EXPECT_EQ(test::Contains(r.report, table), c.table);
+        if (c.table) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "  1            0.000         0.5000         1.0000"),
+                      lines.end());
+        }
+    }
+}
+
 // A section an earlier call read in one system of units is never used by a
 // run in another: input-data error 87 names the section and both systems. A
 // section without units (TITLE) carries across.
 TEST(CallOrder, ASectionOfAnotherSystemOfUnitsStopsWithError87) {
     const std::string us = test::Test_Data("../../examples/free-head-pile/free-head-pile.dat");
-    const std::string si = Repro("two-call-carried-depths-in-wrong-units", "call2/in.dat");
+    const std::string si = test::Repro_File("two-call-carried-depths-in-wrong-units", "call2/in.dat");
     ASSERT_FALSE(us.empty() || si.empty());
     const auto without = [](std::string text, const std::string& keyword, const std::string& next) {
         const std::size_t from = text.find("\n" + keyword + "\n"), to = text.find("\n" + next + "\n");
@@ -203,16 +192,7 @@ TEST(CallOrder, ASectionThatStoppedItsRunIsForgotten) {
     Reset_Engine_State();
     ASSERT_EQ(test::Run_Input(good).status, 0);
     ASSERT_EQ(test::Run_Input(bad_loading).status, 182);
-    // Alone and after the refused LOADING the run has none: the same stop,
-    // the later one saying that no earlier call left one either.
-    RunResult later = test::Run_Input(no_loading);
-    EXPECT_EQ(alone.status, 189);
-    for (std::string* text : {&later.report, &later.messages}) {
-        const std::size_t at = text->find(test::kNoEarlierSectionLine);
-        ASSERT_NE(at, std::string::npos);
-        text->erase(at, test::kNoEarlierSectionLine.size());
-    }
-    Expect_Same_Files(alone, later, "a file without LOADING after a refused one");
+    test::Expect_Same_Files(alone, test::Run_Input(no_loading), "a file without LOADING after a refused one");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/report/date_time.h"
 #include "engine/warning_log.h"
+#include "run/run_driver.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -63,7 +64,9 @@ TEST(RunControl, NamesFileErrors) {
         std::string stderr_text;
     };
     const Case cases[] = {
-        {"NAMES.DAT missing", false, "", 202, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"},
+        {"NAMES.DAT missing", false, "", 202,
+         "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"
+         "NAMES.DAT is missing or cannot be opened in the folder: @\n"},
         {"one line only", true, "input.dat\n", 204,
          "\n\n**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted.\n"},
         {"empty file", true, "", 203, "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n"},
@@ -85,7 +88,11 @@ TEST(RunControl, NamesFileErrors) {
         d.Write_MEI_Names("");
         RunResult r = d.Run();
         EXPECT_EQ(r.status, c.status) << c.what;
-        EXPECT_EQ(r.stderr_text, c.stderr_text) << c.what;
+        // '@' stands for the folder the run looked in, by its absolute path.
+        std::string expected = c.stderr_text;
+        const std::size_t at = expected.find('@');
+        if (at != std::string::npos) expected.replace(at, 1, fs::canonical(d.path()).string());
+        EXPECT_EQ(r.stderr_text, expected) << c.what;
         // No run file is opened, so none is created.
         EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()),
                   c.write_names ? 2 : 1)
@@ -240,23 +247,49 @@ TEST(RunDriver, LaterCallWithoutTheEditionTagAnalysesNothing) {
     EXPECT_EQ(r.plot, "");
 }
 
+// The list of files used prints the input's drive and directory, and each
+// file's name and extension whole, whatever the length of the extension.
+TEST(RunDriver, APathSplitsIntoDriveDirectoryNameAndWholeExtension) {
+    struct Case {
+        const char* path;
+        PathParts parts;
+    };
+    const Case cases[] = {
+        {"out.report", {"", "", "out", ".report"}},
+        {"job/in/pile_case.inputdata", {"", "job/in/", "pile_case", ".inputdata"}},
+        {"C:\\jobs\\in.d\\run.messages", {"C:", "\\jobs\\in.d\\", "run", ".messages"}},
+        {"/abs/dir.v2/noext", {"", "/abs/dir.v2/", "noext", ""}},
+        {"a/b.tar.gz", {"", "a/", "b.tar", ".gz"}},
+    };
+    for (const Case& c : cases) {
+        const PathParts p = Split_Path(c.path);
+        EXPECT_EQ(p.drive, c.parts.drive) << c.path;
+        EXPECT_EQ(p.directory, c.parts.directory) << c.path;
+        EXPECT_EQ(p.name, c.parts.name) << c.path;
+        EXPECT_EQ(p.extension, c.parts.extension) << c.path;
+    }
+}
+
 TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
     RunDirectory d;
     fs::create_directories(d.path() / "job" / "in");
-    d.Write_Names("job/in/pile_case.inputdata\nreport.out\nplot.out\nmessages.out\n");
+    d.Write_Names("job/in/pile_case.inputdata\nout.report\nplot.out\nrun.messages\n");
     d.Write_MEI_Names("");
     test::Write_File(d.path() / "job" / "in" / "pile_case.inputdata", "TOVAKP7\nEND\n");
     Set_Fixed_Date_Time({2025, 7, 4, 9, 5, 7});
     RunResult r = d.Run();
     Clear_Fixed_Date_Time();
     EXPECT_EQ(r.status, 189);
+    // Names whose extensions are longer than four characters, printed whole.
+    r.report = test::Read_File(d.path() / "out.report");
+    r.messages = test::Read_File(d.path() / "run.messages");
     // The paths and names, the same lines in the report and the run-message file.
     const std::vector<std::string> files_used = {
         "Path to file locations:        job/in/",
-        "Name of input data file:       pile_case.inpu",
-        "Name of output report file:    report.out",
+        "Name of input data file:       pile_case.inputdata",
+        "Name of output report file:    out.report",
         "Name of plot output file:      plot.out",
-        "Name of runtime messeage file: messages.out",
+        "Name of runtime messeage file: run.messages",
     };
     const std::vector<std::string> expected = Joined({
         {

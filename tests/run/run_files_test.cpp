@@ -262,7 +262,7 @@ TEST(OutputFiles, ReproducersOfAControlFileAndAFifoAsTheReport) {
     };
     const Case cases[] = {
         {"names-dat-line-names-names-dat", nullptr, "An output file names NAMES.DAT: NAMES.DAT"},
-        {"fifo-report-never-returns", "f.rpt", "The output file is a FIFO, a socket or a block device: f.rpt"},
+        {"fifo-report-never-returns", "f.rpt", "The output file is a FIFO, a socket or a device other than /dev/null and /dev/full: f.rpt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -350,7 +350,7 @@ TEST(OutputFiles, AnOutputNamingAControlFileByAnySpellingIsRefused) {
 // and where it is an output no output is opened. Its bytes would go to
 // whoever reads it, not to a file the host can read back.
 TEST(OutputFiles, AFifoAsAnyOutputIsRefusedWithoutWaiting) {
-    const std::string output = "The output file is a FIFO, a socket or a block device: ";
+    const std::string output = "The output file is a FIFO, a socket or a device other than /dev/null and /dev/full: ";
     struct Case {
         const char* what;
         std::string names;
@@ -367,9 +367,11 @@ TEST(OutputFiles, AFifoAsAnyOutputIsRefusedWithoutWaiting) {
         {"the report, with a reader", "input.dat\nf.fifo\nplot.out\nmessages.out\n", "", true, output + "f.fifo",
          false},
         {"an entry of the names list", "input.dat\nreport.out\nplot.out\nmessages.out\n", "a.mei\nf.fifo\n", false,
-         "Line 2 of M_vs_EI_report_names.txt names a FIFO, a socket or a block device: f.fifo", true},
+         "Line 2 of M_vs_EI_report_names.txt names a FIFO, a socket or a device other than /dev/null and /dev/full: "
+         "f.fifo", true},
         {"an entry of the names list, with a reader", "input.dat\nreport.out\nplot.out\nmessages.out\n",
-         "./f.link\n", true, "Line 1 of M_vs_EI_report_names.txt names a FIFO, a socket or a block device: ./f.link",
+         "./f.link\n", true, "Line 1 of M_vs_EI_report_names.txt names a FIFO, a socket or a device other than /dev/null and /dev/full: "
+         "./f.link",
          true},
     };
     for (const Case& c : cases) {
@@ -422,6 +424,95 @@ TEST(OutputFiles, AChannelRefusesAFifoAtTheOpen) {
     char byte = 0;
     EXPECT_LE(::read(reader, &byte, 1), 0);
     ::close(reader);
+    Reset_Channels();
+}
+
+// A terminal holds its writer once its buffer is full: a pseudo-terminal
+// master that nobody reads takes a few kilobytes of the report and then the
+// call waits for ever (the reproducer). A character device other than
+// /dev/null and /dev/full is refused as any output or entry of the names
+// list, by its device numbers whatever the name that reaches it, before
+// anything is written to it; the null device is told apart the same way.
+TEST(OutputFiles, ACharacterDeviceOtherThanNullOrFullIsRefused) {
+    if (!fs::exists("/dev/ptmx")) GTEST_SKIP() << "no /dev/ptmx here";
+    // On a build that let the device through, the runs below would never
+    // return: this fails first.
+    ASSERT_TRUE(Is_Refused_Output("/dev/ptmx")) << "a run would wait on /dev/ptmx for ever";
+    const std::string output = "The output file is a FIFO, a socket or a device other than /dev/null and /dev/full: ";
+    const std::string entry = "M_vs_EI_report_names.txt names a FIFO, a socket or a device other than /dev/null and "
+                              "/dev/full: ";
+    struct Case {
+        const char* what;
+        const char* folder;  // a reproducer, or null: the names below
+        std::string names;
+        std::string list;
+        std::string message;  // empty: the run ends as with files
+        bool outputs_opened;
+    };
+    const std::string standard = "input.dat\nreport.out\nplot.out\nmessages.out\n";
+    const Case cases[] = {
+        {"the reproducer: /dev/ptmx as the report", "pty-as-report-never-returns", "", "",
+         output + "/dev/ptmx", false},
+        {"/dev/ptmx as the plot file", nullptr, "input.dat\nreport.out\n/dev/ptmx\nmessages.out\n", "a.mei\n",
+         output + "/dev/ptmx", false},
+        {"the run-message file a link to /dev/ptmx", nullptr, "input.dat\nreport.out\nplot.out\npty.link\n",
+         "a.mei\n", output + "pty.link", false},
+        {"/dev/zero as the report", nullptr, "input.dat\n/dev/zero\nplot.out\nmessages.out\n", "a.mei\n",
+         output + "/dev/zero", false},
+        {"/dev/ptmx as an entry of the names list", nullptr, standard, "a.mei\n/dev/ptmx\n", "Line 2 of " + entry + "/dev/ptmx",
+         true},
+        {"the report a link to /dev/null", nullptr, "input.dat\nnull.link\nplot.out\nmessages.out\n", "a.mei\n", "",
+         true},
+    };
+    const std::string input = test::Read_File(Repro("pty-as-report-never-returns") / "in.dat");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory d;
+        if (c.folder != nullptr) {
+            Copy_Repro(d, c.folder);
+        } else {
+            d.Write_Names(c.names);
+            d.Write_MEI_Names(c.list);
+            d.Write_Input(input);
+        }
+        fs::create_symlink("/dev/ptmx", d.path() / "pty.link");
+        fs::create_symlink("/dev/null", d.path() / "null.link");
+        const std::set<std::string> before = Files_In(d.path());
+        const RunResult r = d.Run();
+        if (c.message.empty()) {
+            EXPECT_EQ(r.status, 0) << r.stderr_text;
+            EXPECT_TRUE(Contains(r.messages, "The analysis ended normally."));
+            EXPECT_TRUE(fs::exists(d.path() / "a.mei"));
+            continue;
+        }
+        EXPECT_EQ(r.status, 246);
+        EXPECT_TRUE(Contains(r.stderr_text, "**** Runtime Error No. 46 ****"));
+        EXPECT_TRUE(Contains(r.stderr_text, c.message)) << r.stderr_text;
+        EXPECT_FALSE(fs::exists(d.path() / "a.mei"));
+        if (!c.outputs_opened) {
+            EXPECT_EQ(Files_In(d.path()), before) << "no output opened";
+            continue;
+        }
+        EXPECT_TRUE(Contains(r.messages, c.message));
+        EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 46."));
+    }
+}
+
+// The channel itself tells a device by its numbers at the open: a
+// pseudo-terminal is refused (the open does not wait), the null and full
+// devices are opened, by their names or through a link.
+TEST(OutputFiles, AChannelRefusesATerminalAtTheOpen) {
+    for (const char* device : {"/dev/ptmx", "/dev/null", "/dev/full"})
+        if (!fs::exists(device)) GTEST_SKIP() << "no " << device << " here";
+    RunDirectory d;
+    fs::create_symlink("/dev/full", d.path() / "full.link");
+    EXPECT_FALSE(Open_Output_Channel(MEIReport, "/dev/ptmx"));
+    EXPECT_FALSE(Channel_Is_Open(MEIReport));
+    for (const std::string& kept : {std::string("/dev/null"), (d.path() / "full.link").string()}) {
+        EXPECT_FALSE(Is_Refused_Output(kept)) << kept;
+        EXPECT_TRUE(Open_Output_Channel(MEIReport, kept)) << kept;
+        Close_Channel(MEIReport);
+    }
     Reset_Channels();
 }
 

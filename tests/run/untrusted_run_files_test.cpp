@@ -123,6 +123,85 @@ TEST(UntrustedRunFiles, AByteOrderMarkBeforeTheEditionTagIsSkipped) {
     EXPECT_EQ(marked.plot, plain.plot);
 }
 
+// What a host's editor may do to the files it writes: the input data file
+// saved with CR-only or CR LF line ends, NAMES.DAT and the names list begun
+// with a UTF-8 byte-order mark or ended by CRs. The plain form of each file
+// (no mark, LF line ends) gives the same run: the same status, the same
+// bytes in every output, and the same files named as the host meant (no
+// name begins with the mark or holds a CR).
+TEST(UntrustedRunFiles, LineEndsAndByteOrderMarksAreReadAsThePlainFiles) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const auto cr_only = [](std::string text) {
+        for (char& c : text)
+            if (c == '\n') c = '\r';
+        return text;
+    };
+    const auto crlf = [](const std::string& text) {
+        std::string out;
+        for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    // The plain form, made without the engine's reader: the mark dropped,
+    // CR LF and then a lone CR made LF.
+    const auto plain = [&](std::string text) {
+        if (text.rfind(mark, 0) == 0) text.erase(0, mark.size());
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+            text.erase(at, 1);
+        for (char& c : text)
+            if (c == '\r') c = '\n';
+        return text;
+    };
+    const std::string shaft = test::Read_File(fs::path(TOVAK_EXAMPLES_DIR) / "drilled-shaft" / "drilled-shaft.dat");
+    const std::string names = "in.dat\nin.rpt\nin.plt\nin.msg\n";
+    const std::string list = "e1.out\ne2.out\ne3.out\n";
+    struct Case {
+        const char* what;
+        const char* folder;  // a reproducer, or null: the three texts below
+        std::string input, names, list;
+    };
+    const Case cases[] = {
+        {"the reproducer: the free-head example with CR-only line ends", "cr-only-line-ends", "", "", ""},
+        {"the reproducer: NAMES.DAT begun with a byte-order mark", "byte-order-mark-in-names-dat", "", "", ""},
+        {"the input with CR LF line ends", nullptr, crlf(shaft), names, list},
+        {"the names list begun with a byte-order mark", nullptr, shaft, names, mark + list},
+        {"NAMES.DAT and the names list with CR-only line ends", nullptr, shaft, cr_only(names), cr_only(list)},
+        {"every file marked, CR-only", nullptr, mark + cr_only(shaft), mark + cr_only(names), mark + cr_only(list)},
+    };
+    const fs::path repro = fs::path(TOVAK_TEST_DATA_DIR) / "repro";
+    Set_Fixed_Date_Time({2026, 1, 2, 3, 4, 5});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory marked, reference;
+        if (c.folder != nullptr) {
+            for (const char* f : {"in.dat", "NAMES.DAT", "M_vs_EI_report_names.txt"})
+                test::Write_File(marked.path() / f, test::Read_File(repro / c.folder / f));
+        } else {
+            test::Write_File(marked.path() / "in.dat", c.input);
+            test::Write_File(marked.path() / "NAMES.DAT", c.names);
+            test::Write_File(marked.path() / "M_vs_EI_report_names.txt", c.list);
+        }
+        for (const char* f : {"in.dat", "NAMES.DAT", "M_vs_EI_report_names.txt"})
+            test::Write_File(reference.path() / f, plain(test::Read_File(marked.path() / f)));
+        const int status = marked.Run().status;
+        const int reference_status = reference.Run().status;
+        EXPECT_EQ(status, reference_status);
+        EXPECT_LE(reference_status, 0) << "the plain files run";
+        const std::set<std::string> files = Files_In(reference.path());
+        EXPECT_EQ(Files_In(marked.path()), files);
+        EXPECT_TRUE(files.count("in.rpt") && files.count("in.plt") && files.count("in.msg"));
+        if (Contains(test::Read_File(reference.path() / "M_vs_EI_report_names.txt"), "e1.out")) {
+            EXPECT_TRUE(files.count("e1.out")) << "the moment-versus-EI file under its name";
+        }
+        for (const std::string& f : files) {
+            if (f == "in.dat" || f == "NAMES.DAT" || f == "M_vs_EI_report_names.txt") continue;
+            EXPECT_EQ(test::Without_Clock(test::Read_File(marked.path() / f)),
+                      test::Without_Clock(test::Read_File(reference.path() / f)))
+                << f;
+        }
+    }
+    Clear_Fixed_Date_Time();
+}
+
 TEST(UntrustedInput, AValueCutAt256CharactersIsError80QuotingItsLine) {
     const RunResult r = test::Run_Input(test::Test_Data("line-cut-inside-value.dat"));
     EXPECT_EQ(r.status, 180);

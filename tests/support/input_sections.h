@@ -51,26 +51,23 @@ inline bool Option_On(const std::vector<std::string>& lines, std::string_view op
     return on;
 }
 
-// What a run with the given option lines and sections makes of a section.
+// What a run with the given option lines makes of a section.
 struct RunView {
     std::vector<std::string> options;  // the lines of the run's OPTIONS section
-    bool computes_a_section = false;   // a section other than elastic, elastic-plastic or user curves
-    bool file_has_options = false;     // the call's own file holds OPTIONS
-    bool reads_thrusts = false;        // the run reads AXIAL THRUST LOADS, its own or carried
     bool On(std::string_view option) const { return Option_On(options, option); }
     bool Lateral() const { return !On("ComputeEIOnly"); }
 };
 
 // The sections of the format, in its order (a section's rank is its place
 // here, from 1), each with when a run that did not read it from its own file
-// uses it. A bending-stiffness-only run uses no soil, load case, batter,
-// modifier, tip-shear or soil-movement data; the thrusts of AXIAL THRUST
-// LOADS act only where a section is computed from its cross-section at the
-// thrusts, in a bending-stiffness or interaction run, where LOADING gives them
-// only without AXIAL THRUST LOADS; an LRFD run's loads are
-// its LRFD sections; the option line of p-y modifiers in a file's own OPTIONS
-// presets the profile, so an earlier modifier profile follows only an OPTIONS
-// section carried with it.
+// uses it: wherever it would change what the run writes, had the file held
+// it there. A bending-stiffness-only run uses no soil, batter or
+// soil-movement data, and takes its thrusts from AXIAL THRUST LOADS and a
+// LOADING after it (which decides); a lateral run takes its thrusts from
+// LOADING, which comes later than AXIAL THRUST LOADS; an LRFD run's loads are
+// its LRFD sections; a tip-shear curve and p-y modifiers act whatever the
+// options say; the sections read only while their option is on are a bare
+// keyword otherwise.
 struct SectionRule {
     const char* keyword;
     const char* other_keyword;  // the second keyword of the same section, or ""
@@ -81,18 +78,14 @@ inline constexpr SectionRule kSectionRules[] = {
     {"TITLE", "", [](const RunView&) { return true; }},
     {"OPTIONS", "", [](const RunView&) { return true; }},
     {"SECTIONS", "", [](const RunView&) { return true; }},
-    {"AXIAL THRUST LOADS", "",
-     [](const RunView& r) { return (!r.Lateral() || r.On("ComputeInteraction")) && r.computes_a_section; }},
+    {"AXIAL THRUST LOADS", "", [](const RunView& r) { return !r.Lateral(); }},
     {"SOIL LAYERS", "", [](const RunView& r) { return r.Lateral(); }},
-    {"TIP SHEAR", "", [](const RunView& r) { return r.Lateral() && r.On("UseTipShear"); }},
+    {"TIP SHEAR", "", [](const RunView&) { return true; }},
     {"PILE BATTER AND SLOPE", "", [](const RunView& r) { return r.Lateral(); }},
-    {"GROUPEFF", "GROUP EFFECT FACTORS", [](const RunView& r) { return r.Lateral() && !r.file_has_options; }},
+    {"GROUPEFF", "GROUP EFFECT FACTORS", [](const RunView&) { return true; }},
     {"LRFD LOADS", "", [](const RunView& r) { return r.On("UseLRFD"); }},
     {"LRFD FACTORS AND CASES", "", [](const RunView& r) { return r.On("UseLRFD"); }},
-    {"LOADING", "",
-     [](const RunView& r) {
-         return r.Lateral() ? !r.On("UseLRFD") : !r.reads_thrusts && r.computes_a_section;
-     }},
+    {"LOADING", "", [](const RunView& r) { return !r.Lateral() || !r.On("UseLRFD"); }},
     {"SOIL MOVEMENTS", "", [](const RunView& r) { return r.Lateral() && r.On("UseSoilMovement"); }},
     {"DEPTHS OF PRINTED P-Y CURVES", "", [](const RunView& r) { return r.On("PrintPYCurves"); }},
     {"FOUNDATION STIFFNESS", "", [](const RunView& r) { return r.On("ComputeKmatrix"); }},
@@ -101,7 +94,7 @@ inline constexpr SectionRule kSectionRules[] = {
 };
 inline constexpr int kSectionRanks = static_cast<int>(std::size(kSectionRules));
 inline constexpr int kEndRank = kSectionRanks + 1;
-inline constexpr int kOptionsRank = 2, kSectionsRank = 3, kThrustsRank = 4;
+inline constexpr int kOptionsRank = 2;
 inline constexpr int kTitleLineCount = 5;
 
 // The rank of the section a keyword line opens, kEndRank for END, 0 for any
@@ -193,85 +186,10 @@ inline const InputText::Section* Last_Section(const InputText& t, int rank) {
     return found;
 }
 
-// The input types of the sections of a SECTIONS section (its lines after
-// the keyword line), walked through by the line counts of each type; as
-// many as could be walked (up to a section whose number line is not its
-// number).
-inline std::vector<int> Section_Types(std::vector<std::string> lines) {
-    std::erase_if(lines, [](const std::string& l) { return Trimmed(l).empty(); });
-    std::size_t at = 0;
-    auto whole = [&]() { return at < lines.size() ? std::atoi(lines[at++].c_str()) : 0; };
-    auto word = [&]() { return at < lines.size() ? Trimmed(lines[at++]) : std::string(); };
-    auto skip = [&](int n) { at += static_cast<std::size_t>(std::max(n, 0)); };
-    std::vector<int> types;
-    const int count = whole();
-    for (int n = 1; n <= count && at < lines.size(); ++n) {
-        if (whole() != n) return types;  // lost count: no more types known
-        const int type = whole();
-        types.push_back(type);
-        switch (std::abs(type)) {
-            case 4: skip(5); break;
-            case 14: skip(1); break;
-            case 11:
-            case 12: {
-                skip(1);  // length
-                const int shape = whole();
-                skip(1);  // modulus
-                if (type == 12) skip(shape == 4 || shape == 5 ? 1 : 2);
-                constexpr std::array<int, 7> kShapeLines = {0, 8, 6, 8, 6, 6, 7};
-                skip(shape >= 1 && shape <= 6 ? kShapeLines[static_cast<std::size_t>(shape)] : 0);
-                break;
-            }
-            case 13: {
-                skip(2);  // length, diameter
-                const int curves = whole();
-                for (int c = 0; c < curves; ++c) {
-                    skip(1);  // thrust
-                    skip(2 * whole());
-                }
-                break;
-            }
-            default: {  // the concrete sections: dimensions, concrete, then bars or strands
-                constexpr std::array<int, 11> kDimensionLines = {3, 2, 5, 9, 0, 2, 3, 3, 4, 2, 3};
-                if (std::abs(type) > 10) return types;
-                skip(kDimensionLines[static_cast<std::size_t>(std::abs(type))] + 2);
-                if (word().rfind("Override", 0) == 0) skip(1);
-                if (word().rfind("Input", 0) == 0) skip(whole());
-                if (std::abs(type) <= 3) {
-                    if (word() == "No rebar") break;
-                    if (word() == "Rebar in circle") {
-                        skip(8);
-                    } else {
-                        skip(2);
-                        skip(whole());
-                    }
-                } else if (word() == "Autoposition strands") {
-                    skip(7);
-                } else {
-                    skip(1);
-                    const int strands = whole();
-                    skip(2);
-                    skip(strands);
-                }
-            }
-        }
-    }
-    return types;
-}
-
-// The view of a run with the given OPTIONS and SECTIONS sections (either may
-// be null).
-inline RunView Run_View(const InputText::Section* options, const InputText::Section* sections,
-                        bool file_has_options, bool reads_thrusts) {
+// The view of a run with the given OPTIONS section (or none).
+inline RunView Run_View(const InputText::Section* options) {
     RunView run;
-    run.file_has_options = file_has_options;
-    run.reads_thrusts = reads_thrusts;
     if (options != nullptr) run.options = options->lines;
-    if (sections != nullptr) {
-        const std::vector<int> types = Section_Types({sections->lines.begin() + 1, sections->lines.end()});
-        run.computes_a_section =
-            std::any_of(types.begin(), types.end(), [](int t) { return t != 11 && t != 12 && std::abs(t) != 13; });
-    }
     return run;
 }
 
@@ -286,9 +204,7 @@ inline std::string Merge_Carried(const std::string& file, const std::string& ear
     const InputText e = Split_Input(earlier);
     const std::vector<int> held = Sections_Held(file);
     auto holds = [&](int rank) { return std::find(held.begin(), held.end(), rank) != held.end(); };
-    auto source = [&](int rank) { return holds(rank) ? Last_Section(f, rank) : Last_Section(e, rank); };
-    const RunView run =
-        Run_View(source(kOptionsRank), source(kSectionsRank), holds(kOptionsRank), source(kThrustsRank) != nullptr);
+    const RunView run = Run_View(holds(kOptionsRank) ? Last_Section(f, kOptionsRank) : Last_Section(e, kOptionsRank));
     struct Carried {
         double place;
         InputText::Section section;
@@ -314,12 +230,9 @@ inline std::string Merge_Carried(const std::string& file, const std::string& ear
 
 // Whether a run of `file` uses its section of the rank when it reads it
 // from an earlier call instead (Merge_Carried's rules with the file's own
-// options, the file holding its own OPTIONS unless that is the section).
+// options).
 inline bool Used_When_Carried(const std::string& file, int rank) {
-    const InputText f = Split_Input(file);
-    return kSectionRules[rank - 1].used(
-        Run_View(Last_Section(f, kOptionsRank), Last_Section(f, kSectionsRank), rank != kOptionsRank,
-                 Last_Section(f, kThrustsRank) != nullptr));
+    return kSectionRules[rank - 1].used(Run_View(Last_Section(Split_Input(file), kOptionsRank)));
 }
 
 }  // namespace tovak::test

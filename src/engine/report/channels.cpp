@@ -49,6 +49,11 @@ struct ChannelState {
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
     FileIdentity identity;      // of the open file
+    bool held = false;          // ended lines go to held_text (Hold_Output)
+    std::string held_text;
+    long long held_lines = 0;
+    std::string line_at_hold;   // the line being assembled when the hold began
+    bool line_open_at_hold = false;
 };
 
 // The channels and the output buffers live in zero-filled static storage
@@ -124,8 +129,15 @@ void Emit(Channel ch, std::string_view text) {
         std::fputc('\n', stderr);
         return;
     }
-    if (State(ch).fd < 0) return;
-    ++State(ch).lines;
+    ChannelState& s = State(ch);
+    if (s.fd < 0) return;
+    if (s.held) {
+        ++s.held_lines;
+        s.held_text.append(text);
+        s.held_text.push_back('\n');
+        return;
+    }
+    ++s.lines;
     Put(ch, text);
     Put(ch, "\n");
 }
@@ -144,13 +156,33 @@ FileIdentity Descriptor_Identity(int fd) {
     return Identity_Of(st);
 }
 
-bool Is_Refused_Mode(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISBLK(mode); }
+// A character device is written only where no write can wait and nothing
+// reaches a reader: the null device, which takes every byte, and the full
+// device, which refuses every one as a full disk does (a host, and the tests,
+// tell the run's handling of a file written short by it). A terminal (a
+// pseudo-terminal master nobody reads takes a few kilobytes and then holds
+// the write for ever), a serial line, a tape or a memory device is no file
+// the host can read back. Devices are told by their numbers, whatever the
+// name that reaches them.
+bool Is_Kept_Character_Device(dev_t device) {
+    for (const char* kept : {"/dev/null", "/dev/full"}) {
+        struct stat st {};
+        if (::stat(kept, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device) return true;
+    }
+    return false;
+}
+
+bool Is_Refused_Kind(const struct stat& st) {
+    if (S_ISCHR(st.st_mode)) return !Is_Kept_Character_Device(st.st_rdev);
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISBLK(st.st_mode);
+}
 
 // Opens the file for writing from its start, creating it if it is not
 // there; its previous contents go when its first bytes are written (Drain).
 // The open does not wait: a FIFO without a reader fails at once (ENXIO), one
-// with a reader is told by its kind and closed unwritten, as are a socket and
-// a block device. What is kept is written with blocking writes, as before.
+// with a reader is told by its kind and closed unwritten, as are a socket, a
+// block device and a character device other than the null and full devices.
+// What is kept is written with blocking writes, as before.
 int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
     regular = false;
     identity = {};
@@ -159,7 +191,7 @@ int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return fd;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || Is_Refused_Mode(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || Is_Refused_Kind(st)) {
         ::close(fd);
         return -1;
     }
@@ -232,13 +264,17 @@ ReadOpen Open_Input_Channel(const std::string& path) {
     ChannelState& s = State(InputFile);
     s.path = path;
     s.failed = false;
+    s.lines = 0;
     const ReadOpen result = Open_Regular_File(path, s.file);
     if (result != ReadOpen::Opened) return result;
-    // A byte-order mark that an editor put before the first line is not text.
-    unsigned char mark[3] = {0, 0, 0};
-    const std::size_t n = std::fread(mark, 1, 3, s.file);
-    if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(s.file);
+    Skip_Byte_Order_Mark(s.file);
     return ReadOpen::Opened;
+}
+
+void Skip_Byte_Order_Mark(std::FILE* file) {
+    unsigned char mark[3] = {0, 0, 0};
+    const std::size_t n = std::fread(mark, 1, 3, file);
+    if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(file);
 }
 
 FileIdentity Channel_File_Identity(Channel ch) {
@@ -254,7 +290,7 @@ FileIdentity Stream_File_Identity(std::FILE* file) {
 
 bool Is_Refused_Output(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && Is_Refused_Mode(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && Is_Refused_Kind(st);
 }
 
 FileIdentity Path_File_Identity(const std::string& path) {
@@ -274,6 +310,7 @@ bool Close_Channel(Channel ch) {
         return !s.failed;
     }
     if (s.fd < 0) return !s.failed;
+    Release_Held_Output(ch);
     if (s.line_open) End_Line(ch);
     Drain(ch);
     if (::close(s.fd) != 0 && errno != EINTR) s.failed = true;
@@ -331,12 +368,17 @@ LineRead Read_Text_Line(std::FILE* file, std::string& line) {
     line.clear();
     int c = std::fgetc(file);
     if (c == EOF) return LineRead::End;
-    while (c != EOF && c != '\n') {
+    while (c != EOF && c != '\n' && c != '\r') {
         if (line.size() == kLongestTextLine) return LineRead::TooLong;
         line.push_back(static_cast<char>(c));
         c = std::fgetc(file);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A CR ends the line, with the LF after it where there is one: the same
+    // lines from a file saved with LF, CRLF or CR-only line ends.
+    if (c == '\r') {
+        const int next = std::fgetc(file);
+        if (next != '\n' && next != EOF) std::ungetc(next, file);
+    }
     return LineRead::Line;
 }
 
@@ -346,7 +388,54 @@ LineRead Read_Input_Line(std::string& line) {
         line.clear();
         return LineRead::End;
     }
-    return Read_Text_Line(f, line);
+    const LineRead read = Read_Text_Line(f, line);
+    if (read != LineRead::End) ++State(InputFile).lines;
+    return read;
+}
+
+long long Input_Lines_Read() { return State(InputFile).lines; }
+
+long long Input_Position() {
+    std::FILE* f = State(InputFile).file;
+    return f == nullptr ? -1 : static_cast<long long>(std::ftell(f));
+}
+
+bool Seek_Input(long long position) {
+    std::FILE* f = State(InputFile).file;
+    return f != nullptr && position >= 0 && std::fseek(f, static_cast<long>(position), SEEK_SET) == 0;
+}
+
+void Hold_Output(Channel ch) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    s.held = true;
+    s.held_text.clear();
+    s.held_lines = 0;
+    s.line_at_hold = s.line;
+    s.line_open_at_hold = s.line_open;
+}
+
+void Release_Held_Output(Channel ch) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    if (!s.held) return;
+    s.held = false;
+    if (s.fd >= 0) {
+        s.lines += s.held_lines;
+        Put(ch, s.held_text);
+    }
+    std::string().swap(s.held_text);
+    s.held_lines = 0;
+}
+
+void Discard_Held_Output(Channel ch) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    if (!s.held) return;
+    s.held_text.clear();
+    s.held_lines = 0;
+    s.line = s.line_at_hold;
+    s.line_open = s.line_open_at_hold;
 }
 
 std::string& Open_Line_Buffer(Channel ch) { return State(ch).line; }

@@ -25,17 +25,20 @@ enum Channel : int { StdErr = 0, MEIReport = 3, InputFile = 5, Report = 6, Plot 
 
 // Creates or replaces the file and connects it to an output channel. False
 // when it cannot be opened for writing without waiting (a FIFO without a
-// reader), when it is a FIFO, a socket or a block device (Is_Refused_Output),
-// and when another channel has that file open (by whatever name): it is then
-// neither written nor cut. The open never blocks; a regular file or a
-// character device (/dev/null) is then written as any file.
+// reader), when it is of a kind no output may be (Is_Refused_Output), and
+// when another channel has that file open (by whatever name): it is then
+// neither written nor cut. The open never blocks; a regular file, /dev/null
+// or /dev/full is then written as any file.
 bool Open_Output_Channel(Channel ch, const std::string& path);
 
 // Whether the path names (after its symbolic links) an existing file that no
 // output may be: a FIFO, whose bytes go to whoever reads it and are no file a
 // host can read back (and whose writer waits for a reader, or for the reader
-// to take them), a socket, or a block device (a disk).
+// to take them), a socket, a block device (a disk), or a character device
+// other than the null and full devices (a terminal, whose writer can wait
+// for ever). kRefusedOutputKinds names them in the messages.
 bool Is_Refused_Output(const std::string& path);
+inline constexpr const char* kRefusedOutputKinds = "a FIFO, a socket or a device other than /dev/null and /dev/full";
 
 // What opening a file for reading found.
 enum class ReadOpen { Opened, CannotOpen, NotRegular };
@@ -47,6 +50,10 @@ ReadOpen Open_Regular_File(const std::string& path, std::FILE*& file);
 // Opens an existing regular file for reading on the input channel (as
 // Open_Regular_File); a UTF-8 byte-order mark at its start is skipped.
 ReadOpen Open_Input_Channel(const std::string& path);
+// Skips a UTF-8 byte-order mark that an editor put before the first line of
+// a file just opened for reading: it is no text of the line. Without one the
+// file is read from its start.
+void Skip_Byte_Order_Mark(std::FILE* file);
 
 // One file, whatever names reach it: its device and inode. `known` is false
 // when there is no file to ask (a channel not open, a path naming nothing).
@@ -96,10 +103,29 @@ enum class LineRead { Line, End, TooLong };
 // Reads the next line of the input channel without its line end. End at the
 // end of the file or when the channel is not open.
 LineRead Read_Input_Line(std::string& line);
+// Where the next line of the input channel starts (-1 when it is not open),
+// and a return there: the input data file is a regular file, so a reader that
+// must read it again from a line it passed can.
+long long Input_Position();
+bool Seek_Input(long long position);
+// Lines read from the input channel since it was opened (every read
+// counts, a line read again after a return counts again); kept after it is
+// closed, until the next open.
+long long Input_Lines_Read();
 
-// Reads the next line of an open file without its line end ("\n", and a
-// "\r" before it). End at the end of the file, as std::getline: a last line
-// without a line end is still a line.
+// Holding an output channel: from Hold_Output on, the lines ended on it are
+// kept in memory instead of going to the file, until Release_Held_Output
+// sends them on in order or Discard_Held_Output drops them (and the line
+// that was being assembled since the hold, which is back as it was). For a
+// stage whose output is final only once the stage knows it need not begin
+// again.
+void Hold_Output(Channel ch);
+void Release_Held_Output(Channel ch);
+void Discard_Held_Output(Channel ch);
+
+// Reads the next line of an open file without its line end: "\n", "\r\n"
+// or a lone "\r" (a file saved with CR-only line ends). End at the end of
+// the file, as std::getline: a last line without a line end is still a line.
 LineRead Read_Text_Line(std::FILE* file, std::string& line);
 
 // The line being assembled on an output channel (empty when none is open),

@@ -1,5 +1,7 @@
 // The run's channels: the fresh start that closes them all.
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,70 @@ TEST(Channels, RestartedReportAndDeviceFiles) {
     Write_Line(Plot, "gone");
     ASSERT_TRUE(Flush_Channel(Plot));
     EXPECT_TRUE(Close_Channel(Plot));
+}
+
+// A line ends at LF, at CR LF and at a lone CR (a file saved with CR-only
+// line ends), so one text gives the same lines whichever an editor wrote;
+// the bound counts the characters of the line, not its line end.
+TEST(Channels, ATextLineEndsAtLfCrLfOrALoneCr) {
+    const std::string at_bound(kLongestTextLine, 'b');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;  // in order; "<too long>" for a line past the bound
+    };
+    const Case cases[] = {
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR only", "a\rb\r", {"a", "b"}},
+        {"mixed, and empty lines of each", "a\r\r\nb\n\rc\r\n\n", {"a", "", "b", "", "c", ""}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"a last line without a line end", "a\rb", {"a", "b"}},
+        {"a lone CR at the end of the file", "\r", {""}},
+        {"a line at the bound, ended by CR LF", at_bound + "\r\nz\r", {at_bound, "z"}},
+        {"a line at the bound, ended by CR", at_bound + "\rz", {at_bound, "z"}},
+        {"a line past the bound", at_bound + "x\r", {"<too long>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RunDirectory d;
+        test::Write_File(d.path() / "text", c.text);
+        std::FILE* file = std::fopen((d.path() / "text").c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        std::vector<std::string> lines;
+        std::string line;
+        for (LineRead read = Read_Text_Line(file, line); read != LineRead::End; read = Read_Text_Line(file, line)) {
+            lines.push_back(read == LineRead::TooLong ? "<too long>" : line);
+            if (read == LineRead::TooLong) break;
+        }
+        std::fclose(file);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// A UTF-8 byte-order mark before the first line is skipped; any other start
+// of a file, a shorter one included, is read from its first byte.
+TEST(Channels, AByteOrderMarkIsSkippedAndNothingElse) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string text;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {mark + "in.dat\n", "in.dat"}, {"in.dat\n", "in.dat"},  {mark + mark + "x\n", mark + "x"},
+        {"\xEF\xBBx\n", "\xEF\xBBx"}, {"ab", "ab"},           {mark, ""},
+    };
+    for (const Case& c : cases) {
+        test::RunDirectory d;
+        test::Write_File(d.path() / "text", c.text);
+        std::FILE* file = std::fopen((d.path() / "text").c_str(), "r");
+        ASSERT_NE(file, nullptr);
+        Skip_Byte_Order_Mark(file);
+        std::string line;
+        Read_Text_Line(file, line);
+        std::fclose(file);
+        EXPECT_EQ(line, c.first_line) << c.text;
+    }
 }
 
 }  // namespace
