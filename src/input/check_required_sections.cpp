@@ -12,6 +12,7 @@
 */
 #include "input/check_required_sections.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,11 +148,35 @@ bool Check_Present(bool read, std::string_view keyword, std::string_view what) {
     return false;
 }
 
+// Whether a section of the pile is computed from its cross-section at the
+// axial thrusts (an elastic, elastic-plastic or user-curve section is not).
+bool Computes_A_Section() {
+    const int n = std::min(PileSectionTable.i_Number_of_Sections, kMaxSections);
+    for (int k = 1; k <= n; ++k) {
+        const int type = PileSectionTable.Section(k).i_Section_Type_Input;
+        if (type != kElasticSection && type != kElasticPlasticSection && type != kUserCurvesSection) return true;
+    }
+    return false;
+}
+
+// A bending-stiffness-only run takes its thrusts from AXIAL THRUST LOADS or
+// LOADING; with neither, a section computed from its cross-section would get
+// no moment-curvature table at all.
+bool Check_Thrusts() {
+    const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    if (c.b_Thrusts_Read || c.b_Loading_Read || !Computes_A_Section()) return true;
+    Stop_Required_Section({"Problem:  The input data file holds no AXIAL THRUST LOADS section and no LOADING",
+                           "          section: a bending-stiffness-only run has no axial thrust to compute",
+                           "          the sections at."},
+                          true, {"Solution: Add the AXIAL THRUST LOADS section to the input data file."});
+    return false;
+}
+
 }  // namespace
 
 bool Check_Required_Sections() {
     if (!Check_Present(PileSectionTable.b_Read_This_Run, "SECTIONS", "the run has no pile")) return false;
-    if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) return true;
+    if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) return Check_Thrusts();
     if (!Check_Present(SoilLayerTable.b_Read_This_Run, "SOIL LAYERS", "the pile stands in no soil")) return false;
     const RunOptionsRecord& o = RunOptions;
     const SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;

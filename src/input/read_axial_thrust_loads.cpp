@@ -23,6 +23,7 @@ namespace tovak {
 void Read_Axial_Thrust_Loads() {
     AxialThrustList.AxialThrust.fill(0.0);  // the count of the list is kept
     PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    c.b_Thrusts_Read = true;
 
     int count = 0;
     if (!Read_Free_Format({count})) return;
