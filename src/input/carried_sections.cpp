@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/error_stop.h"
 #include "engine/input_errors.h"
 #include "engine/model/codes.h"
 #include "engine/model/run_status.h"
@@ -80,7 +79,6 @@ std::array<PendingSection, kInputSections + 1>& Pending() {
     static std::array<PendingSection, kInputSections + 1> pending;
     return pending;
 }
-
 
 // Sections whose values carry no unit: a title, the options (which set the
 // units), angles in degrees, load and resistance factors.
@@ -183,9 +181,7 @@ bool Look_At_Keyword_Lines_Ahead(int from) {
         g_last_keyword_like_line[Index(s)] = line;
         if (s == InputSection::Title) title_lines_left = kTitleLines;
     }
-    if (Seek_Input(back)) return true;
-    Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
-    return false;
+    return Return_To_Input_Position(back);
 }
 
 }  // namespace

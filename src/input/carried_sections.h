@@ -77,12 +77,12 @@ bool Begin_File_Section(InputSection section);
 // Whether the pass that just ended asked for another.
 bool Another_Pass_Needed();
 // Whether the run reads the carried section whose keyword line was just
-// read. A section the run's options leave unused (a tip-shear curve,
-// soil movements, printed p-y depths, the data of an analysis mode or of
-// LRFD the run does not compute) is skipped, its lines unread; p-y modifiers
-// follow the OPTIONS section they were read after, so they are skipped when
-// the file holds its own OPTIONS. A section read in another system of
-// units than the run's stops the run with input-data error 87 (false). A
+// read. A section the file's own would change nothing in, in its place, is
+// skipped, its lines unread (printed p-y depths, soil movements or the data
+// of an analysis mode whose option is off, LRFD sections without LRFD,
+// LOADING in an LRFD run, AXIAL THRUST LOADS in a lateral run, the soil and
+// batter of a bending-stiffness-only run). A section read in another system
+// of units than the run's stops the run with input-data error 87 (false). A
 // section that is read gets a line in the run-message file saying where its
 // lines come from.
 bool Use_Carried_Section(InputSection section);

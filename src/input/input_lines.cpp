@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/error_stop.h"
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
 #include "engine/report/channels.h"
@@ -157,7 +158,13 @@ bool Rewind_Input_To_Mark() {
     g_file_line_number = g_mark_line_number;
     g_line_number = g_mark_line_number;
     g_carried_section = 0;
-    return Seek_Input(g_mark_position);
+    return Return_To_Input_Position(g_mark_position);
+}
+
+bool Return_To_Input_Position(long long position) {
+    if (Seek_Input(position)) return true;
+    Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
+    return false;
 }
 
 void Queue_Input_Lines(std::vector<InputLine> lines) {

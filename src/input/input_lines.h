@@ -65,6 +65,10 @@ int File_Lines_Read();
 // back there: the queue is dropped and the line count is that of the mark.
 void Mark_Input_Start();
 bool Rewind_Input_To_Mark();
+// Goes back to a place of the input data file (Input_Position) that a look
+// ahead left. Where the file cannot be read from there again the run stops
+// with run-time error 46 naming it (false); both returns above use it.
+bool Return_To_Input_Position(long long position);
 // From now on the lines are taken from these, in order, before the file and
 // before the lines queued earlier.
 void Queue_Input_Lines(std::vector<InputLine> lines);

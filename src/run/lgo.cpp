@@ -112,10 +112,7 @@ void Read_Input_Passes() {
         if (!Another_Pass_Needed()) break;
         for (Channel ch : {Report, Message}) Discard_Held_Output(ch);
         Restart_Input_Records();
-        if (!Rewind_Input_To_Mark()) {
-            Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
-            break;
-        }
+        if (!Rewind_Input_To_Mark()) break;
     }
     Commit_Kept_Sections();
     for (Channel ch : {Report, Message}) Release_Held_Output(ch);
