@@ -87,6 +87,21 @@ const fs::path kDrilledShaft = fs::path(TOVAK_EXAMPLES_DIR) / "drilled-shaft" / 
 void BM_TypicalRun(benchmark::State& state) { Run_Repeatedly(state, kDrilledShaft, 1); }
 BENCHMARK(BM_TypicalRun)->Unit(benchmark::kMillisecond);
 
+// The typical run as the first call of a process: each from the engine's
+// state at load (the reset outside the timing). Against BM_TypicalRun, whose
+// calls each follow another: a later call costs what a first call costs.
+void BM_TypicalRunFirstCall(benchmark::State& state) {
+    tovak::Reset_Engine_State();
+    RunDirectory dir(kDrilledShaft, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tovak::Reset_Engine_State();
+        state.ResumeTiming();
+        if (!Run_Once(state)) break;
+    }
+}
+BENCHMARK(BM_TypicalRunFirstCall)->Unit(benchmark::kMillisecond);
+
 // A 24-in. steel pipe in the same soil, three load cases, 100 increments.
 void BM_SteelPipeRun(benchmark::State& state) {
     Run_Repeatedly(state, fs::path(TOVAK_BENCH_DATA_DIR) / "typical-run.dat", 1);

@@ -1,13 +1,15 @@
 /*
-** page_faults COMMAND [ARG ...]: runs the command as one fresh process
-** (spawned without copying this one) and prints the minor page faults it
-** took, from the kernel's accounting of the finished child. The command's
-** standard output is discarded; its exit status is not judged.
+** page_faults [--peak] COMMAND [ARG ...]: runs the command as one fresh
+** process (spawned without copying this one) and prints the minor page
+** faults it took, or with --peak its maximum resident set size in kB, from
+** the kernel's accounting of the finished child. The command's standard
+** output is discarded; its exit status is not judged.
 */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +17,13 @@
 extern char** environ;
 
 int main(int argc, char** argv) {
+    int peak = argc > 1 && strcmp(argv[1], "--peak") == 0;
+    if (peak) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        fprintf(stderr, "usage: page_faults COMMAND [ARG ...]\n");
+        fprintf(stderr, "usage: page_faults [--peak] COMMAND [ARG ...]\n");
         return 2;
     }
     posix_spawn_file_actions_t actions;
@@ -33,6 +40,6 @@ int main(int argc, char** argv) {
         perror("page_faults");
         return 2;
     }
-    printf("%ld\n", usage.ru_minflt);
+    printf("%ld\n", peak ? usage.ru_maxrss : usage.ru_minflt);
     return 0;
 }

@@ -19,12 +19,14 @@
 **   field: the error tells the host not to rely on the files.
 **
 ** Two-call mode (TOVAK_FUZZ_TWO_CALL=1): after the fuzzed file, the same
-** process runs a fixed complete file (one of a few, chosen by the fuzzed
-** bytes) and compares every file it writes, and its status, with the fixed
-** file's result from a fresh engine, computed once at start (date and run
-** time lines aside). A difference is a finding: the earlier call leaked into
-** the later one. TOVAK_FUZZ_FIXED may name the fixed files instead, separated
-** by ':'.
+** process makes a second call, chosen by the fuzzed bytes: a fixed file (one
+** of a few), the fuzzed file again, or the fuzzed file cut after its middle
+** line, and compares every file it writes, and its status, with a fresh
+** engine's run of that same input (date and run time lines aside): computed
+** once at start for a fixed file, the first call itself for the fuzzed file,
+** a run from the state at load before the first call for the cut file. A
+** difference is a finding: the earlier call leaked into the later one.
+** TOVAK_FUZZ_FIXED may name the fixed files instead, separated by ':'.
 */
 #include <tovak/lgo.h>
 
@@ -204,10 +206,6 @@ std::vector<std::string> Fixed_Paths() {
         return paths;
     }
     const std::string root = TOVAK_FUZZ_SOURCE_DIR;
-    // Each holds every section a lateral run reads again from an earlier
-    // call whatever its options (a tip-shear curve and p-y modifiers, here
-    // ones that change no deflection), so that no section of the fuzzed file
-    // is carried into it.
     return {root + "/fuzz/fixed/drilled-shaft-complete.dat", root + "/fuzz/fixed/free-head-pile-complete.dat",
             root + "/fuzz/fixed/pipe-si-zero-load.dat"};
 }
@@ -238,10 +236,10 @@ void Prepare_Fixed_Runs() {
     std::fprintf(stderr, "tovak fuzz: two-call mode, %zu fixed files\n", g_fixed.size());
 }
 
-void Report_Difference(const FixedRun& run, const std::string& file, const FileResult& fresh,
+void Report_Difference(const std::string& what, const std::string& file, const FileResult& fresh,
                        const FileResult& now) {
-    std::fprintf(stderr, "tovak fuzz: two-call difference in %s after the fuzzed file (fixed file %s)\n",
-                 file.c_str(), run.path.c_str());
+    std::fprintf(stderr, "tovak fuzz: two-call difference in %s after the fuzzed file (%s)\n", file.c_str(),
+                 what.c_str());
     if (fresh.exists != now.exists) {
         std::fprintf(stderr, "  the file is %s in the fresh run and %s in the second call\n",
                      fresh.exists ? "written" : "not written", now.exists ? "written" : "not written");
@@ -256,21 +254,45 @@ void Report_Difference(const FixedRun& run, const std::string& file, const FileR
                  Line_At(now.text, p).c_str());
 }
 
-void Check_Second_Call(std::string_view fuzzed) {
-    const FixedRun& run = g_fixed[std::hash<std::string_view>{}(fuzzed) % g_fixed.size()];
-    const int status = Run_Input(run.input);
-    if (status != run.status) {
-        std::fprintf(stderr, "tovak fuzz: two-call status %d, fresh %d (fixed file %s)\n", status, run.status,
-                     run.path.c_str());
+// What a call wrote: its status and its files.
+struct CallResult {
+    int status = 0;
+    std::vector<FileResult> files;
+};
+
+CallResult Call(std::string_view input) {
+    CallResult r;
+    r.status = Run_Input(input);
+    r.files = Collect_Outputs();
+    return r;
+}
+
+// The second call of `input` wrote what its fresh run wrote.
+void Check_Second_Call(const std::string& what, const CallResult& fresh, std::string_view input) {
+    const CallResult now = Call(input);
+    if (now.status != fresh.status) {
+        std::fprintf(stderr, "tovak fuzz: two-call status %d, fresh %d (%s)\n", now.status, fresh.status,
+                     what.c_str());
         std::abort();
     }
-    const std::vector<FileResult> now = Collect_Outputs();
-    for (std::size_t k = 0; k < now.size(); ++k) {
-        if (now[k].exists != run.files[k].exists || now[k].text != run.files[k].text) {
-            Report_Difference(run, Outputs()[k], run.files[k], now[k]);
+    for (std::size_t k = 0; k < now.files.size(); ++k) {
+        if (now.files[k].exists != fresh.files[k].exists || now.files[k].text != fresh.files[k].text) {
+            Report_Difference(what, Outputs()[k], fresh.files[k], now.files[k]);
             std::abort();
         }
     }
+}
+
+// The fuzzed text up to and with its middle line.
+std::string Cut_After_Middle_Line(std::string_view input) {
+    std::size_t lines = 0;
+    for (char c : input) lines += c == '\n';
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < (lines + 1) / 2 && p < input.size(); ++k) {
+        const std::size_t e = input.find('\n', p);
+        p = e == std::string_view::npos ? input.size() : e + 1;
+    }
+    return std::string(input.substr(0, p));
 }
 
 bool Two_Call_Mode() {
@@ -307,11 +329,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tovak::Reset_Engine_State();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const int status = Run_Input(input);
-    Check_Status(status, "fuzzed file");
-    Check_Finite_Files(status, input, "fuzzed file");
-    if (!g_fixed.empty()) Check_Second_Call(input);
+    // The second call of the two-call mode: a fixed file, the fuzzed file
+    // again, or the fuzzed file cut short, whose fresh run comes first.
+    const std::size_t second = g_fixed.empty() ? 0 : std::hash<std::string_view>{}(input) % (g_fixed.size() + 2);
+    const bool cut_second = !g_fixed.empty() && second == g_fixed.size() + 1;
+    const std::string cut = cut_second ? Cut_After_Middle_Line(input) : std::string();
+    CallResult fresh_cut;
+    if (cut_second) {
+        tovak::Reset_Engine_State();
+        fresh_cut = Call(cut);
+    }
+    tovak::Reset_Engine_State();
+    const CallResult first = Call(input);
+    Check_Status(first.status, "fuzzed file");
+    Check_Finite_Files(first.status, input, "fuzzed file");
+    if (g_fixed.empty()) return 0;
+    if (second < g_fixed.size()) {
+        const FixedRun& run = g_fixed[second];
+        Check_Second_Call("fixed file " + run.path, CallResult{run.status, run.files}, run.input);
+    } else if (second == g_fixed.size()) {
+        Check_Second_Call("the fuzzed file again", first, input);
+    } else {
+        Check_Second_Call("the fuzzed file cut after its middle line", fresh_cut, cut);
+    }
     return 0;
 }

@@ -40,9 +40,9 @@ double fn_Factored_DistLoad_at_Node(int node, int combination);
 // are kept.
 void Solve_Finite_Difference_Equations(int iteration);
 // Clears the solution's elimination arrays and pile-head system to their state
-// when the engine is loaded. For a fresh start of a harness that runs many
-// analyses in one process; a run never calls it (the arrays persist between
-// solutions and calls).
+// when the engine is loaded: every call of LGO begins with it (the arrays
+// persist between the solutions of one call, and a block of run-time error
+// 11 prints them).
 void Clear_Finite_Difference_Work_Arrays();
 // True when the axial thrust QAxial (compression) lies above the buckling
 // load of the pile as the last solution saw it (its bending stiffness,

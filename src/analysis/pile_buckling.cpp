@@ -330,7 +330,7 @@ void Compute_Pile_Buckling() {
     const HyperbolaFit fit = Fit_Hyperbola(M);
     M = fit.rows;
     // Without a recorded trial there is no peak thrust and no deflection at
-    // zero thrust: both are shown as 0, not as what an earlier run left.
+    // zero thrust: both are shown as 0.
     const double peak = M >= 1 ? ar.BucklingThrust(M) : 0.0;
     const double y1 = M >= 1 ? ar.YTopBuckling(1) : 0.0;
     Write_Layout(Report,

@@ -26,8 +26,6 @@ void Stop_Tip_Shear(int point) {
 void Check_Tip_Shear_Curve() {
     const TipShearCurveRecord& t = TipShearCurve;
     const int n = std::min(t.i_Tip_Shear_Points, kMaxTipShearPoints);
-    // A curve the run does not apply (an earlier call's, with the option off)
-    // is neither echoed nor tested.
     if (n <= 0 || !Tip_Shear_Applied()) return;
     Write_Layout(Report,
                  "(/,/,/,80('-'),/,TR22,'Shear Resistance Curve at Pile Tip ',/,80('-'),/,/,'Point     Displacement  "

@@ -69,8 +69,7 @@ void Echo_Computational_Options() {
     // The modifier line follows what was read, not the flag: the option
     // without a GROUPEFF section leaves only its preset point of zeros,
     // which sets no multiplier and is not echoed as one. The tip-shear line
-    // says whether the run applies a curve (its own, or a carried one its
-    // options ask for).
+    // says whether the run applies a curve.
     if (Modifier_Points_Only_Preset())
         Write_Layout(Report, "(' - p-y modifiers selected, but no GROUPEFF section gives any: none applied')");
     else

@@ -56,14 +56,6 @@ void Write_Section_Length(const PileSectionRecord& s) {
     Write_Value_Line("Section Length", s.SectionLength, UnitKind::Length);
 }
 
-// The ground surface of the run. A bending-stiffness-only run uses none: it
-// shows the one of its own SOIL LAYERS, and without them 0, never the depth
-// an earlier call left (in that call's units of computation).
-double Echoed_Ground_Surface() {
-    const bool own = RunOptions.i_Analysis_Type != kAnalysisEIOnly || SoilLayerTable.b_Read_This_Run;
-    return own ? PileNodes.XGroundSurface : 0.0;
-}
-
 void Echo_Pile_And_Diameters() {
     const PileSectionTableRecord& t = PileSectionTable;
     const std::string_view length = UnitLabels.InputLengthLabel.trimmed();
@@ -71,7 +63,7 @@ void Echo_Pile_And_Diameters() {
     Write_Layout(Report, "('Total number of pile sections',T56,'= ',I10,/)", t.i_Number_of_Sections);
     Write_Layout(Report, "('Total length of pile ',T56,'= ',F10.2,TR1,A,/)", PileNodes.XPileLength, length);
     Write_Layout(Report, "('Depth of ground surface below top of pile',T56,'= ',F10.2,TR1,A,/)",
-                 Echoed_Ground_Surface(), length);
+                 PileNodes.XGroundSurface, length);
     Write_Layout(Report, "('Pile diameter values used for p-y curve computations are defined using ',I0,' points.',/)",
                  t.i_Section_Points);
     Write_Layout(Report,

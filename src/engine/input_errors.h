@@ -26,7 +26,8 @@ inline constexpr int kInputErrorSectionValue = 83;  // a section dimension or pr
 inline constexpr int kInputErrorOutOfRange = 84;  // a value outside its physical range
 inline constexpr int kInputErrorEditionTag = 85;  // a first line that is not the edition tag
 inline constexpr int kInputErrorLayersOverlap = 86;  // a soil layer that starts above the bottom of the one before
-inline constexpr int kInputErrorCarriedUnits = 87;   // a section of an earlier call read in another system of units
+// 87 is no longer given (it was a section read by an earlier call, in
+// another system of units); the number is not used again.
 inline constexpr int kInputErrorThrustsOtherThanCases = 88;  // axial thrusts other in number than the load cases of a lateral run
 inline constexpr int kInputErrorMissingSection = 89;  // a section the run needs is missing, or gives nothing to compute
 

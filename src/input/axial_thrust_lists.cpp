@@ -24,8 +24,8 @@ void Build_Section_Axial_Thrust_Lists() {
     if (PileSectionTable.i_Number_of_Sections <= 0 || RunOptions.b_UseLRFD) return;
     AxialThrustListRecord& t = AxialThrustList;
     const int n = PileHeadLoadCases.i_Number_of_Load_Cases;
-    // The readers never store more cases than the list holds, but the count
-    // may be one a special analysis of an earlier run left behind.
+    // The readers never store more cases than the list holds; the check keeps
+    // the list's bound where it is used.
     if (n > kMaxThrusts) {
         Stop_Table_Full("the axial thrust list", kMaxThrusts);
         return;

@@ -33,13 +33,10 @@ namespace {
 // FOUNDATION STIFFNESS method that takes its maxima from load case 1's results.
 constexpr int kKmatrixDisplacementsOfCase1 = 1;
 
-// Writes the block of error 89 and stops the run: the Problem lines, then,
-// where a section is missing in a call after an earlier one, the line that
-// no earlier call left it either, then the Solution lines.
-void Stop_Required_Section(std::vector<std::string> problem, bool missing, std::vector<std::string> solution) {
+// Writes the block of error 89 and stops the run: the Problem lines, then
+// the Solution lines.
+void Stop_Required_Section(std::vector<std::string> problem, std::vector<std::string> solution) {
     std::vector<std::string_view> lines(problem.begin(), problem.end());
-    if (missing && RunStatus.b_Follows_Earlier_Call)
-        lines.push_back("          No earlier call in this process left one that this run reads either.");
     lines.insert(lines.end(), solution.begin(), solution.end());
     Stop_Input_Error(kInputErrorMissingSection, lines);
 }
@@ -55,7 +52,6 @@ bool Check_Analysis_Data(bool asked, bool read, int count, std::string_view opti
     if (!read) {
         Stop_Required_Section({"Problem:  " + opt + " YES asks for the " + std::string(analysis) + ", and the input",
                                "          data file holds no " + kw + " section after OPTIONS."},
-                              true,
                               {"Solution: Add the " + kw + " section after OPTIONS,",
                                "          or set " + opt + " NO."});
         return false;
@@ -63,7 +59,6 @@ bool Check_Analysis_Data(bool asked, bool read, int count, std::string_view opti
     if (count >= 1) return true;
     Stop_Required_Section({"Problem:  " + kw + " gives " + std::to_string(count) + " " + std::string(step) + "s:",
                            "          the " + std::string(analysis) + " would compute nothing."},
-                          false,
                           {"Solution: Give at least one " + std::string(step) + " in " + kw + ",",
                            "          or set " + opt + " NO."});
     return false;
@@ -110,12 +105,11 @@ bool Check_Lrfd_Sections(CasesNeeded need) {
         Stop_Required_Section({"Problem:  The input data file holds " + given + " and no " + absent,
                                loads ? "          section: its loads would form no load combination of the run."
                                      : "          section: the load combinations of the run would factor no loads."},
-                              true, {"Solution: Add the " + absent + " section to the input data file."});
+                              {"Solution: Add the " + absent + " section to the input data file."});
         return false;
     }
     if (need == CasesNeeded::No) return true;
     Stop_Required_Section(Cases_Problem("This LRFD run has no LRFD LOADS and no LRFD FACTORS AND CASES section", need),
-                          true,
                           {"Solution: Add the LRFD LOADS and LRFD FACTORS AND CASES sections",
                            "          to the input data file."});
     return false;
@@ -127,14 +121,14 @@ bool Check_Load_Cases() {
     if (need == CasesNeeded::No) return true;
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
     if (!c.b_Loading_Read) {
-        Stop_Required_Section(Cases_Problem("The input data file holds no LOADING section", need), true,
+        Stop_Required_Section(Cases_Problem("The input data file holds no LOADING section", need),
                               {"Solution: Add the LOADING section with the load cases to the input data file."});
         return false;
     }
     if (c.i_Number_of_Load_Cases >= 1) return true;
     Stop_Required_Section(
         Cases_Problem("The LOADING section gives " + std::to_string(c.i_Number_of_Load_Cases) + " load cases", need),
-        false, {"Solution: Give at least one load case in LOADING."});
+        {"Solution: Give at least one load case in LOADING."});
     return false;
 }
 
@@ -144,7 +138,7 @@ bool Check_Present(bool read, std::string_view keyword, std::string_view what) {
     if (read) return true;
     const std::string kw(keyword);
     Stop_Required_Section({"Problem:  The input data file holds no " + kw + " section: " + std::string(what) + "."},
-                          true, {"Solution: Add the " + kw + " section to the input data file."});
+                          {"Solution: Add the " + kw + " section to the input data file."});
     return false;
 }
 
@@ -168,7 +162,7 @@ bool Check_Thrusts() {
     Stop_Required_Section({"Problem:  The input data file holds no AXIAL THRUST LOADS section and no LOADING",
                            "          section: a bending-stiffness-only run has no axial thrust to compute",
                            "          the sections at."},
-                          true, {"Solution: Add the AXIAL THRUST LOADS section to the input data file."});
+                          {"Solution: Add the AXIAL THRUST LOADS section to the input data file."});
     return false;
 }
 

@@ -8,9 +8,8 @@
 
 namespace tovak {
 
-// Reads the options and what the readers recorded of the sections read in
-// this call (from the file, or carried from an earlier call), and stops the
-// run with input-data error 89 at the first of:
+// Reads the options and what the readers recorded of the sections the
+// input data file holds, and stops the run with input-data error 89 at the first of:
 // - no SECTIONS (any run); no SOIL LAYERS (a lateral run);
 // - an analysis the options ask for (ComputeKmatrix, ComputePushover,
 //   ComputePileBuckling YES) without its data section, or whose section
@@ -21,9 +20,7 @@ namespace tovak {
 //   method 0 or 2, the pushover, the buckling analysis) is asked for, or
 //   the stiffness matrix by method 1 takes its maxima from load case 1; and
 //   in an LRFD run one of its two sections without the other.
-// A section found missing after an earlier call in the process was not left
-// by that call either (a left section is read again before this check), and
-// the block says so. False once it has stopped the run.
+// False once it has stopped the run.
 bool Check_Required_Sections();
 
 }  // namespace tovak

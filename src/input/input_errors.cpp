@@ -14,7 +14,7 @@ namespace tovak {
 
 void Stop_Unreadable_Value(std::string_view what_needed) {
     const std::string problem = "Problem:  A value on line " + std::to_string(Input_Line_Number()) +
-                                " of " + std::string(Input_File_Of_Last_Line()) + " cannot be read as " +
+                                " of the input data file cannot be read as " +
                                 std::string(what_needed) + ":";
     const std::string quoted = "          " + Last_Input_Line();
     Stop_Input_Error(kInputErrorUnreadable,
@@ -23,7 +23,7 @@ void Stop_Unreadable_Value(std::string_view what_needed) {
 
 void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range) {
     const std::string problem = "Problem:  The " + std::string(quantity) + " on line " +
-                                std::to_string(Input_Line_Number()) + " of " + std::string(Input_File_Of_Last_Line()) + " is " +
+                                std::to_string(Input_Line_Number()) + " of the input data file is " +
                                 Format_Shortest(value) + ",";
     const std::string bound = "          outside its physical range (" + std::string(range) + "):";
     const std::string quoted = "          " + Last_Input_Line();
@@ -51,8 +51,7 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
     const bool units_line = expected == ExpectedLine::UnitsLine;
     // The quoted line is padded to its 256 characters, so an empty line, or
     // one of blanks only, shows nothing: it is said in words.
-    const std::string where = "That is line " + std::to_string(Input_Line_Number()) + " of " +
-                              std::string(Input_File_Of_Last_Line()) +
+    const std::string where = "That is line " + std::to_string(Input_Line_Number()) + " of the input data file" +
                               (line.empty() ? ", an empty line," : ",") + " where " +
                               (units_line ? "the units line of OPTIONS" : "a section keyword or END") +
                               " is expected.";

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <limits>
 #include <vector>
 
@@ -20,14 +19,6 @@ namespace tovak {
 namespace {
 
 int g_line_number = 0;
-int g_file_line_number = 0;  // lines taken from the file itself
-int g_carried_section = 0;
-std::vector<InputLine>* g_recording = nullptr;
-// Built on first use, as the last line below.
-std::deque<InputLine>& Queued_Lines() {
-    static std::deque<InputLine> queue;
-    return queue;
-}
 // Built on first use: nothing runs for it when the engine is loaded.
 std::string& Last_Line() {
     static std::string line;
@@ -101,10 +92,6 @@ private:
 
 void Start_Input_Lines() {
     g_line_number = 0;
-    g_file_line_number = 0;
-    g_carried_section = 0;
-    g_recording = nullptr;
-    if (!Queued_Lines().empty()) Queued_Lines().clear();
     Last_Line().clear();
     g_cut_lost_text = false;
     g_cut_inside_item = false;
@@ -114,83 +101,15 @@ int Input_Line_Number() { return g_line_number; }
 
 const std::string& Last_Input_Line() { return Last_Line(); }
 
-namespace {
-
-// The next line: the first queued one, else the file's next.
-LineRead Take_Next_Line(std::string& raw) {
-    std::deque<InputLine>& queue = Queued_Lines();
-    if (!queue.empty()) {
-        InputLine& next = queue.front();
-        raw = std::move(next.raw);
-        g_line_number = next.number;
-        g_carried_section = next.carried_section;
-        const bool too_long = next.too_long;
-        queue.pop_front();
-        return too_long ? LineRead::TooLong : LineRead::Line;
-    }
-    const LineRead read = Read_Input_Line(raw);
-    if (read == LineRead::End) return read;
-    g_line_number = ++g_file_line_number;
-    g_carried_section = 0;
-    return read;
-}
-
-}  // namespace
-
 std::string Whole_Line_Form(std::string_view raw) {
     return std::string(Trim_Trailing_Blanks(raw.substr(0, std::min(raw.size(), kInputLineLength))));
 }
 
-namespace {
-long long g_mark_position = -1;
-int g_mark_line_number = 0;
-}  // namespace
-
-int File_Lines_Read() { return g_file_line_number; }
-
-void Mark_Input_Start() {
-    g_mark_position = Input_Position();
-    g_mark_line_number = g_file_line_number;
-}
-
-bool Rewind_Input_To_Mark() {
-    if (!Queued_Lines().empty()) Queued_Lines().clear();
-    g_file_line_number = g_mark_line_number;
-    g_line_number = g_mark_line_number;
-    g_carried_section = 0;
-    return Return_To_Input_Position(g_mark_position);
-}
-
-bool Return_To_Input_Position(long long position) {
-    if (Seek_Input(position)) return true;
-    Stop_With_File_Error(46, "The input data file cannot be read again: " + Channel_Path(InputFile));
-    return false;
-}
-
-void Queue_Input_Lines(std::vector<InputLine> lines) {
-    std::deque<InputLine>& queue = Queued_Lines();
-    queue.insert(queue.begin(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-}
-
-void Skip_Queued_Lines(int n) {
-    std::deque<InputLine>& queue = Queued_Lines();
-    for (; n > 0 && !queue.empty(); --n) queue.pop_front();
-}
-
-int Carried_Section_Of_Last_Line() { return g_carried_section; }
-
-std::string_view Input_File_Of_Last_Line() {
-    return g_carried_section != 0 ? "the earlier call's input data file" : "the input data file";
-}
-
-void Record_Input_Lines(std::vector<InputLine>* into) { g_recording = into; }
-
 bool Read_Next_Line(std::string& line) {
     std::string raw;
-    const LineRead read = Take_Next_Line(raw);
+    const LineRead read = Read_Input_Line(raw);
     if (read == LineRead::End) return false;
-    if (g_recording != nullptr)
-        g_recording->push_back({raw, g_line_number, read == LineRead::TooLong, g_carried_section});
+    ++g_line_number;
     if (read == LineRead::TooLong) {
         // No line of the format comes near the bound: the file is not an
         // input data file, or it was damaged. Its text is not quoted.

@@ -21,14 +21,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tovak {
 
 inline constexpr std::size_t kInputLineLength = 256;
 
-// Restarts the line count and drops any queued line (the run driver, before
-// it reads the first line).
+// Restarts the line count (the run driver, before it reads the first line).
 void Start_Input_Lines();
 // Number of the last line read from the input data file, 1 for the first.
 int Input_Line_Number();
@@ -42,46 +40,9 @@ bool Read_Next_Line(std::string& line);
 // As Read_Next_Line, but the end of the file stops the run with error 81.
 bool Read_Whole_Line(std::string& line);
 
-// A line as the reader takes it: its text as read (before the 256-character
-// cut), its number in the file that held it, whether it was longer than the
-// channel's bound, and the carried section it belongs to (0: a line of this
-// run's own file).
-struct InputLine {
-    std::string raw;
-    int number = 0;
-    bool too_long = false;
-    int carried_section = 0;
-};
-
 // Whole-line form of a line's text: cut to 256 characters, trailing blanks
 // removed.
 std::string Whole_Line_Form(std::string_view raw);
-
-// Lines taken from the input data file itself so far (the number of the
-// last of them).
-int File_Lines_Read();
-
-// Marks the place in the input data file the next line starts at, and goes
-// back there: the queue is dropped and the line count is that of the mark.
-void Mark_Input_Start();
-bool Rewind_Input_To_Mark();
-// Goes back to a place of the input data file (Input_Position) that a look
-// ahead left. Where the file cannot be read from there again the run stops
-// with run-time error 46 naming it (false); both returns above use it.
-bool Return_To_Input_Position(long long position);
-// From now on the lines are taken from these, in order, before the file and
-// before the lines queued earlier.
-void Queue_Input_Lines(std::vector<InputLine> lines);
-// Drops the next n queued lines unread.
-void Skip_Queued_Lines(int n);
-// The carried section of the last line read (0 for a line of the file).
-int Carried_Section_Of_Last_Line();
-// The file the last line read stands in, as a message names it: "the input
-// data file", or for a line of a carried section "the earlier call's input
-// data file" (its line numbers are those of that file).
-std::string_view Input_File_Of_Last_Line();
-// While into is set, every line read is also appended to it.
-void Record_Input_Lines(std::vector<InputLine>* into);
 
 // One value of a free-format read.
 class FreeValue {

@@ -41,7 +41,7 @@ void Read_Foundation_Stiffness() {
     }
     // The section replaces the whole block: the two maxima that only the
     // method of user maxima reads are 0 for the other methods, as at load,
-    // never what an earlier call left there.
+    // never what an earlier block of the file gave.
     s.i_Kmatrix_Distribution = 0;
     s.KmatrixMaxDisplacement = 0.0;
     s.KmatrixMaxRotation = 0.0;

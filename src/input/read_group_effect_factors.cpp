@@ -26,7 +26,6 @@ void Read_Group_Effect_Factors() {
     m.i_Modifier_Points = count;
     m.b_Points_Read = true;
     if (count < 1) return;
-    m.b_Depths_Converted = false;
     Write_Layout(Message, "('Reading p-y multiplier data')");
     for (int i = 1; i <= count; ++i) {
         double number = 0.0;

@@ -11,24 +11,17 @@
 ** section's reader; the loop returns at the first error, and at END, after
 ** the axial thrust list is built. A line that is no keyword stops the run
 ** with input-data error 99; a file that ends before END with error 81.
-**
-** Each section read is kept for later calls (carried_sections.h); in a call
-** after one that kept sections, those the file leaves out are read again
-** from their kept lines, in their place in the format's order, queued only
-** where the loop meets a keyword line of the file's own or its END. Nothing
-** after END is ever read.
+** The file is read once, top to bottom; nothing after END is read.
 */
 #include "input/read_input_data.h"
 
 #include <array>
 #include <iterator>
+#include <string>
 
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
-#include "engine/model/soil_layer_table.h"
-#include "engine/model/tip_shear_curve.h"
 #include "engine/report/format.h"
-#include "input/carried_sections.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/read_sections.h"
@@ -41,52 +34,33 @@ namespace {
 struct KeywordAction {
     const char* keyword;
     void (*read)();
-    InputSection section;
 };
 
 // In the order of comparison.
 constexpr KeywordAction kKeywords[] = {
-    {"TITLE", Read_Title, InputSection::Title},
-    {"OPTIONS", Read_Options, InputSection::Options},
-    {"SECTIONS", Read_Sections, InputSection::Sections},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, InputSection::AxialThrustLoads},
-    {"SOIL LAYERS", Read_Soil_Layers, InputSection::SoilLayers},
-    {"TIP SHEAR", Read_Tip_Shear, InputSection::TipShear},
-    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope, InputSection::PileBatterAndSlope},
-    {"GROUPEFF", Read_Group_Effect_Factors, InputSection::GroupEffectFactors},
-    {"LRFD LOADS", Read_LRFD_Loads, InputSection::LrfdLoads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases, InputSection::LrfdFactorsAndCases},
-    {"LOADING", Read_Loading, InputSection::Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements, InputSection::SoilMovements},
-    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors, InputSection::GroupEffectFactors},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, InputSection::PyOutputDepths},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness, InputSection::FoundationStiffness},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data, InputSection::PushoverData},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data, InputSection::BucklingData},
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Options},
+    {"SECTIONS", Read_Sections},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
+    {"GROUPEFF", Read_Group_Effect_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
+    {"LOADING", Read_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
 const KeywordAction* Keyword_Action(std::string_view line) {
     for (const KeywordAction& k : kKeywords)
         if (line == k.keyword) return &k;
     return nullptr;
-}
-
-// Reads the section the keyword line just read opens: from the file, then
-// kept for later calls, or carried from an earlier call. False when the
-// file's own section was carried already in this pass (another is needed).
-bool Read_Section(const KeywordAction& action) {
-    if (Carried_Section_Of_Last_Line() != 0) {
-        if (Use_Carried_Section(action.section)) action.read();
-        return true;
-    }
-    if (!Begin_File_Section(action.section)) return false;
-    const int keyword_line = Input_Line_Number();
-    std::vector<InputLine> lines;
-    Record_Input_Lines(&lines);
-    action.read();
-    Record_Input_Lines(nullptr);
-    Keep_Section(action.section, action.keyword, keyword_line, std::move(lines));
-    return true;
 }
 
 constexpr std::string_view kEndKeyword = "END";
@@ -142,12 +116,6 @@ void Stop_Wrong_Edition_Tag(std::string_view line) {
 
 std::span<const std::string_view> Input_Keywords() { return kKeywordNames; }
 
-InputSection Section_Of_Keyword(std::string_view line) {
-    if (line == kEndKeyword) return InputSection::End;
-    const KeywordAction* action = Keyword_Action(line);
-    return action != nullptr ? action->section : InputSection::None;
-}
-
 std::string First_Item_As_Tag(std::string_view line) { return FixedText<7>(First_Item(line)).str(); }
 
 bool Read_Edition_Tag() {
@@ -159,25 +127,17 @@ bool Read_Edition_Tag() {
     return false;
 }
 
-void Read_Input_Data(bool first_pass) {
+void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
-    TipShearCurve.b_Read_This_Run = false;
-    SoilLayerTable.b_Read_This_Run = false;
-    Start_Carrying_Pass(first_pass);
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;
-        const InputSection section = Section_Of_Keyword(line);
-        // Kept sections go in only where the file's own keyword loop stands.
-        if (section != InputSection::None && Carried_Section_Of_Last_Line() == 0) {
-            if (Queue_Carried_Sections_Before(section, line)) continue;
-            if (Another_Pass_Needed() || Error_Stop()) return;
-        }
         if (const KeywordAction* action = Keyword_Action(line)) {
-            if (!Read_Section(*action) || Error_Stop()) return;
+            action->read();
+            if (Error_Stop()) return;
             continue;
         }
-        if (section == InputSection::End) {
+        if (line == kEndKeyword) {
             Build_Section_Axial_Thrust_Lists();
             return;
         }

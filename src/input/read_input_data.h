@@ -10,16 +10,12 @@
 
 namespace tovak {
 
-// One pass over the sections of the input data file (positioned after its
-// first line) into the shared records; stops the run at the first input
-// error. A pass that finds the file holds a section it had carried already
-// ends early and asks for another (Another_Pass_Needed, carried_sections.h),
-// which the caller begins from the records and the input position the
-// first began from; first_pass is true for the first of a call.
-void Read_Input_Data(bool first_pass = true);
+// Reads the sections of the input data file (positioned after its first
+// line) into the shared records, up to END; stops the run at the first input
+// error.
+void Read_Input_Data();
 
-// A file without OPTIONS in a process where no earlier run set the number of
-// pile increments leaves it 0, and the pile cannot be divided: error 55, as
+// A file without OPTIONS leaves the number of pile increments 0, and the pile cannot be divided: error 55, as
 // for a number below 40. Made by the echo's final checks of a lateral run.
 // False once it has stopped the run.
 bool Check_Pile_Increments_Read();
@@ -37,8 +33,8 @@ std::string First_Item_As_Tag(std::string_view line);
 // tests its edition tag. A first line whose tag is not TOVAKP7 (a file of
 // another edition, a file that starts with its sections, a blank first line)
 // stops the run with input-data error 85 quoting the tag found: the sections
-// that follow are not written for this reader, and nothing read means the
-// records of the previous call, or of none, would be analysed. False once the
+// that follow are not written for this reader, and nothing read would leave
+// nothing to analyse. False once the
 // run is stopped.
 bool Read_Edition_Tag();
 

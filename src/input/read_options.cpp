@@ -73,8 +73,7 @@ constexpr OptionWordLine kOptionWordLines[] = {
 // accepts, so that a writer of the file sees the difference; to the report
 // and the run-message file, then the stop with INP00095.
 void Stop_Unrecognized_Option(std::string_view layout, std::string_view accepted) {
-    const std::string where = "Line " + std::to_string(Input_Line_Number()) + " of " +
-                              std::string(Input_File_Of_Last_Line()) + " reads:";
+    const std::string where = "Line " + std::to_string(Input_Line_Number()) + " of the input data file reads:";
     const std::string quoted = "          " + Last_Input_Line();
     for (Channel ch : {Report, Message}) {
         Write_Layout(ch, layout);
@@ -139,7 +138,7 @@ bool Cycles_Run_Past_Field(std::string_view line) {
 // quoting the line.
 void Stop_Cycles_Past_Field() {
     const std::string problem = "Problem:  The number of cycles on line " + std::to_string(Input_Line_Number()) +
-                                " of " + std::string(Input_File_Of_Last_Line()) + " runs past column 20:";
+                                " of the input data file runs past column 20:";
     Stop_Input_Error(kInputErrorUnreadable,
                      {problem, "          " + Last_Input_Line(),
                       "          The loading-type line holds the number of cycles in columns 15 to 20.",
@@ -311,9 +310,9 @@ bool Read_Yes_Only_Line(std::string_view yes, bool& flag) {
 // The modifier line presets the profile to 1 point (YES) or none (NO); a
 // GROUPEFF section of the file then replaces it. The one point the preset
 // counts is the point at load (depth and multipliers 0), never the first
-// point an earlier call read: the echo would show that one, and the
-// ground-surface check test its depth, already converted. The points above
-// the count are out of reach until a GROUPEFF section writes them.
+// point of a GROUPEFF section given before OPTIONS: the echo would show that
+// one. The points above the count are out of reach until a GROUPEFF section
+// writes them.
 void Preset_Modifier_Profile(bool on) {
     PyModifierProfileRecord& m = PyModifierProfile;
     m.XModifierDepth(1) = 0.0;

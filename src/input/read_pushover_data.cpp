@@ -43,7 +43,7 @@ void Read_Pushover_Data() {
     }
     // The section replaces the whole block: a field its distribution does not
     // read (the listed deflections of a generated series, the two extremes of
-    // a listed one) is 0, as at load, never what an earlier call left there.
+    // a listed one) is 0, as at load, never what an earlier block gave.
     s.PushoverMaxDeflection = 0.0;
     s.PushoverMinDeflection = 0.0;
     s.PushoverDeflection.fill(0.0);

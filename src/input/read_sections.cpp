@@ -229,7 +229,7 @@ bool Read_Section(int n) {
     }
     PileSectionRecord& s = PileSectionTable.Section(n);
     // A field that the section's type does not set is what it is at load,
-    // not what an earlier call's section n left there.
+    // not what an earlier SECTIONS section of the file left in section n.
     if (n <= PileSectionTable.i_Highest_Section_Used) Reset_Record(s);
     PileSectionTable.i_Highest_Section_Used = std::max(PileSectionTable.i_Highest_Section_Used, n);
     if (type == kShaftWithCasingAndCore || type == -kShaftWithCasingAndCore) {
@@ -263,7 +263,7 @@ void Read_Sections() {
     PileSectionTableRecord& t = PileSectionTable;
     // The depth table is this file's alone: a column that a section's type
     // does not set (the area and inertia of a concrete section) is 0, as at
-    // load, never the value of an earlier call's pipe at that point.
+    // load, never the value of an earlier SECTIONS section's pipe there.
     for (SectionPointArray* column : {&t.XSectionPointDepth, &t.SectionPointWidth, &t.SectionPointPoleWidth,
                                       &t.SectionPointInertia, &t.SectionPointModulus, &t.SectionPointArea})
         column->fill(0.0);

@@ -152,7 +152,7 @@ void Stop_Layers_Overlap(int L) {
                                 Format_Shortest(s.XLayerTop(L)) + unit + ", above the bottom of soil layer " +
                                 std::to_string(L - 1) + " at " + Format_Shortest(s.XLayerBottom(L - 1)) + unit + ";";
     const std::string overlap = "          the two layers overlap (line " + std::to_string(Input_Line_Number()) +
-                                " of " + std::string(Input_File_Of_Last_Line()) + ").";
+                                " of the input data file).";
     Stop_Input_Error(kInputErrorLayersOverlap,
                      {problem, overlap,
                       "Solution: Start each soil layer at or below the bottom of the layer above it."});
@@ -194,7 +194,7 @@ bool Read_Layer(int L) {
 
 // The section replaces the whole profile: a field that a layer's criterion
 // does not set (epsilon-50 at the points of a sand layer) is what it is at
-// load, not what an earlier call's layer left there. The layering
+// load, not what an earlier SOIL LAYERS section of the file left there. The layering
 // corrections that the run set up before reading stay.
 void Clear_Soil_Profile() {
     auto& s = SoilLayerTable;

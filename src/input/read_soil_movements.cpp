@@ -39,7 +39,6 @@ void Read_Soil_Movements() {
         return;
     }
     s.i_Soil_Movement_Points = count;
-    s.b_Depths_Converted = false;
     for (int i = 1; i <= count; ++i) {
         double number = 0.0;
         if (!Read_Free_Format({number, s.XSoilMovementDepth(i), s.SoilMovement(i)})) return;

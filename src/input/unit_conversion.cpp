@@ -7,11 +7,6 @@
 ** the echo has printed the input as entered; the flag b_Units_Converted keeps
 ** a second call in the same run from converting again. SI millimetres were
 ** converted as they were read; general units are never converted.
-**
-** The soil-movement and p-y modifier profiles record in their own flags that
-** their depths are converted, so that no later conversion in the run scales
-** them again. (A later call reads every section anew from its lines and
-** converts it once.)
 */
 #include "input/unit_conversion.h"
 
@@ -35,12 +30,6 @@ namespace {
 template <typename T, int N>
 void Scale(Table<T, N>& table, double factor) {
     for (T& v : table.slot) v *= factor;
-}
-
-// From here on both profiles' depths are in the units of computation.
-void Mark_Profile_Depths_Converted() {
-    SoilMovementProfile.b_Depths_Converted = true;
-    PyModifierProfile.b_Depths_Converted = true;
 }
 
 }  // namespace
@@ -68,15 +57,15 @@ void Convert_USCS_Input_Units() {
             }
         }
 
-        if (!SoilMovementProfile.b_Depths_Converted) Scale(SoilMovementProfile.XSoilMovementDepth, kInchesPerFoot);
+        Scale(SoilMovementProfile.XSoilMovementDepth, kInchesPerFoot);
         Scale(PileSectionTable.XSectionPointDepth, kInchesPerFoot);
         const int depths = std::min(PyOutputDepths.i_Number_of_PY_Depths, kMaxPyDepths);
         for (int k = 1; k <= depths; ++k) PyOutputDepths.XPYOutputDepth(k) *= kInchesPerFoot;
         PileSectionTable.i_Section_Points = 2 * PileSectionTable.i_Number_of_Sections;
 
-        if (!PyModifierProfile.b_Depths_Converted) Scale(PyModifierProfile.XModifierDepth, kInchesPerFoot);
+        Scale(PyModifierProfile.XModifierDepth, kInchesPerFoot);
         for (int P = 1; P <= kMaxLayerPoints; ++P) UserPyCurves.UserCurveP(P, 0) *= kInchesPerFoot;
-        // Slots above the highest one used are zeros, and stay untouched.
+        // Slots above the highest one used are zeros: nothing to convert.
         for (int n = 1; n <= PileSectionTable.i_Highest_Section_Used; ++n) {
             PileSectionRecord& r = PileSectionTable.Section(n);
             r.SectionLength *= kInchesPerFoot;
@@ -85,12 +74,10 @@ void Convert_USCS_Input_Units() {
         }
     }
     RunStatus.b_Units_Converted = true;
-    Mark_Profile_Depths_Converted();
 }
 
 void Convert_SI_Input_Units() {
     RunStatus.b_Units_Converted = true;
-    Mark_Profile_Depths_Converted();
 }
 
 }  // namespace tovak

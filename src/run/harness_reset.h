@@ -1,9 +1,9 @@
 /*
-** A fresh start for a harness that runs many independent analyses in one
-** process (the test binaries, the fuzz target): every record, channel and
-** piece of module state back to what it is when the engine is loaded. LGO
-** never calls it; records carry over between calls as the input format
-** expects.
+** A fresh start for a harness that runs many independent analyses and
+** pieces of runs in one process (the test binaries, the fuzz target): every
+** record, channel and piece of module state back to what it is when the
+** engine is loaded, the fixed date of the tests included. Each call of LGO
+** starts from the engine's state at load on its own.
 */
 #ifndef TOVAK_RUN_HARNESS_RESET_H
 #define TOVAK_RUN_HARNESS_RESET_H

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "analysis/analysis.h"
+#include "analysis/force_balance.h"
 #include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
@@ -39,7 +40,6 @@
 #include "engine/report/plot_records.h"
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"
-#include "input/carried_sections.h"
 #include "input/check_required_sections.h"
 #include "input/input_lines.h"
 #include "input/read_input_data.h"
@@ -55,67 +55,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A call after another starts from the records of a fresh process: what it
-// takes from an earlier call it takes from the sections that call read
-// (carried_sections.h), read again.
+// The values a run starts from besides the zeros of the records.
 void Set_Initial_Values() {
     Set_Soil_Criterion_Names();
     RunOptions.i_Units_USCS = kUnitsUS;
     RunOptions.i_Units_SI = kUnitsSI;
     RunOptions.i_EI_Only = kAnalysisEIOnly;
     RunOptions.i_Lateral_Analysis = kAnalysisLateral;
-
-    RunStatus.i_Error_Status = 0;
-    Clear_Warning_Log();
-    Clear_Non_Finite_Fields();
-    for (int i = 1; i <= kNodeSlots; ++i) PileNodes.YNode(i) = 0.0;
-    RunOptions.b_PrintSummaryOnly = false;
     RunOptions.b_PrintFullOutput = true;
-    RunOptions.b_CyclicLoading = false;
-    PileSectionTable.i_Section_Points = 0;
     PyDepthValues.JDefault = 0.5;
-    RunStatus.b_Run_Begun = true;
-    SoilLayerTable.XEquivDepthLayerTop(1) = 0.0;
-    for (int L = 2; L <= kMaxLayers; ++L) {
-        SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;
-        SoilLayerTable.b_Below_Rock_Layer(L) = false;
-    }
-}
-
-void Initialize_Run() {
-    const bool earlier_call = RunStatus.b_Run_Begun;
-    if (earlier_call) Reset_Records_For_Next_Call();
-    Set_Initial_Values();
-    RunStatus.b_Follows_Earlier_Call = earlier_call;
-}
-
-// The records as the call had them when its reading began: the run-control
-// names and the run's status stay, everything the reader fills starts again.
-void Restart_Input_Records() {
-    const FileNamesRecord names = FileNames;
-    const RunStatusRecord status = RunStatus;
-    Reset_Records_For_Next_Call();
-    Set_Initial_Values();
-    FileNames = names;
-    RunStatus = status;
-}
-
-// Reads the input data file in as many passes as it takes (read_input_data.h):
-// the output of a pass that must begin again is held back and dropped, so
-// the files show the last pass alone. What the call keeps for later calls
-// is settled once the reading is over.
-void Read_Input_Passes() {
-    Mark_Input_Start();
-    for (Channel ch : {Report, Message}) Hold_Output(ch);
-    for (bool first = true;; first = false) {
-        Read_Input_Data(first);
-        if (!Another_Pass_Needed()) break;
-        for (Channel ch : {Report, Message}) Discard_Held_Output(ch);
-        Restart_Input_Records();
-        if (!Rewind_Input_To_Mark()) break;
-    }
-    Commit_Kept_Sections();
-    for (Channel ch : {Report, Message}) Release_Held_Output(ch);
+    for (int L = 2; L <= kMaxLayers; ++L) SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;
 }
 
 bool Input_File_Is_Empty() {
@@ -251,9 +200,8 @@ void Run_Stages() {
         Stop_With_Error_Code("INP00025", 125);
         return;
     }
-    Start_Input_Lines();
     if (!Read_Edition_Tag()) return;
-    Read_Input_Passes();
+    Read_Input_Data();
     if (Error_Stop()) return;
     Message_Input_Completed();
 
@@ -365,10 +313,18 @@ PathParts Split_Path(std::string_view path) {
     return p;
 }
 
+void Start_Fresh_Call() {
+    Reset_Records_Written();
+    Start_Input_Lines();
+    Clear_Finite_Difference_Work_Arrays();
+    Start_Output_Force_Balance();
+}
+
 int Run_LGO(int interface_number) {
     const double t0 = Wall_Clock_Seconds();
     if (interface_number != kInterfaceNumber) return 99;
-    Initialize_Run();
+    Start_Fresh_Call();
+    Set_Initial_Values();
     FileNames.VersionText = "2013-07.005";
     if (Read_Names_File()) Run_Stages();
     return End_Of_Run(t0);

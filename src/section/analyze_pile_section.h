@@ -15,8 +15,8 @@ void Analyze_Pile_Section();
 // row above the count it wrote (the EI update toward the next thrust, the
 // LRFD capacity at a factored thrust, the buckling percentage, the
 // numbering of the moment-versus-EI files) reads as the table a fresh
-// process has there: none, with capacity 0, never a table an earlier call
-// or an earlier section wrote.
+// process has there: none, with capacity 0, never a table an earlier
+// section wrote.
 void Start_Section_Tables();
 
 // The section stage's units code i_Section_Units of SectionWorkRecord (from

@@ -7,7 +7,7 @@
 ** states which of the two it takes there. Depths are compared exactly.
 **
 ** Every scan is bounded by the point count and the table's capacity, so no
-** lookup reads a slot past the profile, whatever an earlier run left there.
+** lookup reads a slot past the profile.
 */
 #include "soil/soil_properties.h"
 

@@ -41,7 +41,6 @@ void Solve_And_Compute_Nodes() {
 // SHEAR section gives it.
 void Set_Tip_Shear_Curve(const std::vector<std::pair<double, double>>& curve) {
     TipShearCurve.i_Tip_Shear_Points = static_cast<int>(curve.size());
-    TipShearCurve.b_Read_This_Run = true;
     for (int k = 1; k <= TipShearCurve.i_Tip_Shear_Points; ++k) {
         TipShearCurve.YTipShear(k) = curve[static_cast<std::size_t>(k - 1)].first;
         TipShearCurve.VTipShear(k) = curve[static_cast<std::size_t>(k - 1)].second;

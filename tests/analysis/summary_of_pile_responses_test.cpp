@@ -340,7 +340,6 @@ TEST(LrfdPerformanceRun, AZeroCapacityPrintsNoFractionAndFails) {
 // the capacity of a node an earlier run found.
 TEST(LrfdPerformanceRun, NodesOfTheMaximaStartEveryCallAfresh) {
     Reset_All_Records();
-    RunStatus.b_Run_Begun = true;  // an earlier call's, as it leaves the records
     AnalysisResults.i_NodeMMax(5, 1) = 77;
     AnalysisResults.i_NodeVMax(5, 1) = 77;
     const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-sections-without-nodes.dat"));

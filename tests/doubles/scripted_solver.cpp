@@ -14,16 +14,20 @@ SolverStep (*g_solver_script)(int iteration) = nullptr;
 }
 
 void Solve_Finite_Difference_Equations(int iteration) {
-    const test::SolverStep s = test::g_solver_script(iteration);
+    // A test that set no script gets a deflection that is not a number (the
+    // run stops with error 28), never another test's script or a crash.
+    constexpr double kNaN = __builtin_nan("");
+    const test::SolverStep s =
+        test::g_solver_script != nullptr ? test::g_solver_script(iteration) : test::SolverStep{kNaN, kNaN, kNaN};
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes + 1; ++i) PileNodes.YNode(i) = s.ytop;
     PileNodes.dYmax = s.dymax;
     PileNodes.i_dYmax_Node = 1;
     PileNodes.DeltadYmax = s.delta;
 }
 
-// The double stands in for the whole solver, its fresh start included: no
-// test inherits the script of the one before.
-void Clear_Finite_Difference_Work_Arrays() { test::g_solver_script = nullptr; }
+// The double has no work arrays; every call of LGO clears them, so the
+// script stays (each test sets its own before its runs).
+void Clear_Finite_Difference_Work_Arrays() {}
 
 // A scripted solution has no system whose pivots could tell a thrust above
 // the buckling load.

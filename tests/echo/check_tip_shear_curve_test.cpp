@@ -50,7 +50,6 @@ TEST_F(LoadingEcho, TipShearCurveTableAndError50) {
         RunStatus.i_Error_Status = 0;
         TipShearCurveRecord& t = TipShearCurve;
         t.i_Tip_Shear_Points = static_cast<int>(c.y.size());
-        t.b_Read_This_Run = true;  // the file's own curve, echoed and checked
         for (std::size_t i = 0; i < c.y.size(); ++i) {
             t.YTipShear(static_cast<int>(i) + 1) = c.y[i];
             t.VTipShear(static_cast<int>(i) + 1) = c.v[i];

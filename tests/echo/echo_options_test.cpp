@@ -124,7 +124,6 @@ TEST_F(OptionsEcho, EveryOptionOnAsLaidOut) {
     PyModifierProfile.i_Modifier_Points = 2;
     PyModifierProfile.b_Points_Read = true;
     TipShearCurve.i_Tip_Shear_Points = 3;
-    TipShearCurve.b_Read_This_Run = true;
     Echo_Program_Options();
     const std::vector<std::string> lines = Lines(Report);
     const std::vector<std::string> expected_tail = {

@@ -1,4 +1,4 @@
-// The reset of all process-wide records, and that a run does not use it.
+// The reset of all process-wide records, and the one every call begins with.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -94,17 +94,48 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
     EXPECT_EQ(SectionWorkRecord.RunMessageMarks(kMaxCurvePoints, kMaxThrusts).view(), "   ");
 }
 
-// A call of LGO keeps what it does not write: the engine carries its records
-// from one call to the next, so the fresh start is never part of a run.
-TEST(Records, RunKeepsWhatItDoesNotWrite) {
+// Whether every byte of every record is zero, as at load; the first record
+// that is not, by its place in the list, or 0.
+int First_Record_Not_At_Load() {
+    int n = 0, first = 0;
+    For_Each_Record([&](auto& record) {
+        ++n;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+        if (first == 0 && std::any_of(bytes, bytes + sizeof record, [](unsigned char b) { return b != 0; }))
+            first = n;
+    });
+    return first;
+}
+
+// The reset a call begins with writes only the blocks that are not zero, and
+// leaves every byte as at load: bytes scribbled at the first and last byte
+// of each record and at a block boundary inside the largest tables.
+TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
+    Reset_All_Records();
+    For_Each_Record([](auto& record) {
+        auto* bytes = reinterpret_cast<unsigned char*>(&record);
+        bytes[0] = 0x5A;
+        bytes[sizeof record - 1] = 0xA5;
+        if (sizeof record > 2 * kResetBlock) bytes[sizeof record / 2] = 1;
+    });
+    MomentCurvatureTables.CurveEI(kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints) = 1.5e9;
+    ASSERT_EQ(First_Record_Not_At_Load(), 1);
+    Reset_Records_Written();
+    EXPECT_EQ(First_Record_Not_At_Load(), 0);
+}
+
+// A call of LGO starts from the records at load, whatever the process holds:
+// a file of another edition, which reads nothing, finds none of it.
+TEST(Records, ACallStartsFromTheRecordsAtLoad) {
+    Reset_All_Records();
     SoilLayerTable.i_Number_of_Layers = 7;
     MomentCurvatureTables.CurveEI(2, 3, 4) = 1.5e9;
     TitleLines.TitleLine(1) = "left by an earlier call";
     const test::RunResult r = test::Run_Input("TOVAKP6\n");
     EXPECT_EQ(r.status, 185);
-    EXPECT_EQ(SoilLayerTable.i_Number_of_Layers, 7);
-    EXPECT_EQ(MomentCurvatureTables.CurveEI(2, 3, 4), 1.5e9);
-    EXPECT_EQ(TitleLines.TitleLine(1).trimmed(), "left by an earlier call");
+    EXPECT_EQ(SoilLayerTable.i_Number_of_Layers, 0);
+    EXPECT_EQ(MomentCurvatureTables.CurveEI(2, 3, 4), 0.0);
+    EXPECT_TRUE(TitleLines.TitleLine(1).is_blank());
     // What every call sets, it sets.
     EXPECT_EQ(PyDepthValues.JDefault, 0.5);
     EXPECT_EQ(SoilLayerTable.XEquivDepthLayerTop(2), kEquivDepthNotComputed);

@@ -158,14 +158,15 @@ TEST(AxialThrustLists, TheInteractionOptionChangesNothingButTheHeadingLine) {
     EXPECT_TRUE(test::Contains(ei.report, "Number of Axial Thrust Force Values Determined from Input Data = 2"));
 }
 
-TEST(AxialThrustLists, CountLeftAboveTheListCapacityIsRefused) {
-    // Only a special analysis of an earlier run can leave such a count; the
-    // builder refuses it instead of writing past the list.
+// A count the records hold before a call is none of the call's: the call
+// starts from the records at load, and its own file gives its thrusts.
+TEST(AxialThrustLists, ACountLeftInTheRecordsIsNotTheCalls) {
+    Reset_Engine_State();
+    const test::RunResult fresh = test::Run_Input(Input_With("thrust list: stale case count", {}, ""));
     PileSectionTable.i_Number_of_Sections = 1;
     PileHeadLoadCases.i_Number_of_Load_Cases = 150;
-    const test::RunResult r = test::Run_Input(Input_With("thrust list: stale case count", {}, ""));
-    EXPECT_EQ(r.status, 182);
-    EXPECT_TRUE(test::Has_Line(r.report_lines(), "**** Input Data Error No. 82 ****"));
+    const test::RunResult later = test::Run_Input(Input_With("thrust list: stale case count", {}, ""));
+    test::Expect_Same_Files(fresh, later, "a case count of 150 left in the records");
 }
 
 }  // namespace

@@ -198,7 +198,6 @@ TEST(LoadingSections, SoilMovementCounts) {
     }
     for (int n : {1, 101, 0, -3}) {
         Reset_Engine_State();
-        SoilMovementProfile.i_Soil_Movement_Points = 2;
         // The lines are not read: the stop comes at the count.
         const test::RunResult r =
             test::Run_Input(Input_With("soil movements: refused count", on,
@@ -210,7 +209,7 @@ TEST(LoadingSections, SoilMovementCounts) {
             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
         EXPECT_TRUE(Has_Block(r.message_lines(), block)) << n << "\n" << r.messages;
         EXPECT_TRUE(Has_Block(r.report_lines(), block)) << n;
-        EXPECT_EQ(SoilMovementProfile.i_Soil_Movement_Points, 2) << n;
+        EXPECT_EQ(SoilMovementProfile.i_Soil_Movement_Points, 0) << n;  // the refused count is not stored
     }
 }
 
@@ -250,8 +249,6 @@ TEST(LoadingSections, CountsBeyondTheirTablesStopWithError82) {
     };
     for (const Case& c : cases) {
         Reset_Engine_State();
-        SpecialAnalysisControls.i_Pushover_Points = 7;
-        PileHeadLoadCases.i_Number_of_Load_Cases = 3;
         const test::RunResult r = test::Run_Input(Input_With(c.what, c.options, c.body));
         EXPECT_EQ(r.status, 182) << c.what;
         bool named = false;
@@ -260,9 +257,9 @@ TEST(LoadingSections, CountsBeyondTheirTablesStopWithError82) {
         EXPECT_TRUE(named) << c.what << "\n" << r.report;
         EXPECT_TRUE(Has_Line(r.message_lines(), "**** Input Data Error No. 82 ****")) << c.what;
     }
-    // The last case, refused before anything was stored.
-    EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 3);
-    EXPECT_EQ(SpecialAnalysisControls.i_Pushover_Points, 7);
+    // The last case, refused before anything was stored: the counts at load.
+    EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 0);
+    EXPECT_EQ(SpecialAnalysisControls.i_Pushover_Points, 0);
 }
 
 TEST(LoadingSections, CountsAtTheirCapacityAreAccepted) {

@@ -216,13 +216,12 @@ TEST(ReadOptions, PileIncrementLimits) {
     };
     for (const Case& c : refused) {
         Reset_Engine_State();
-        RunOptions.i_Pile_Increments = 100;
         const test::RunResult r = Run_Options({{12, c.line}});
         EXPECT_EQ(r.status, c.status) << c.line;
         EXPECT_TRUE(Has_Block(r.message_lines(), c.block)) << c.line << "\n" << r.messages;
         EXPECT_TRUE(Has_Block(r.report_lines(), c.block)) << c.line;
-        // A refused count is not kept for a later run in this process.
-        EXPECT_EQ(RunOptions.i_Pile_Increments, 100) << c.line;
+        // A refused count is not stored: the value is the one at load.
+        EXPECT_EQ(RunOptions.i_Pile_Increments, 0) << c.line;
     }
 }
 

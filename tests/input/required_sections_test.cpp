@@ -125,7 +125,6 @@ TEST(RequiredSections, AMissingOrEmptySectionStopsWithError89NamingIt) {
         for (const std::vector<std::string>& lines : {r.report_lines(), r.message_lines()}) {
             EXPECT_TRUE(Has(lines, "**** Input Data Error No. 89 ****"));
             EXPECT_TRUE(Has(lines, c.problem)) << r.messages;
-            EXPECT_FALSE(Has(lines, std::string(test::kNoEarlierSectionLine.substr(0, test::kNoEarlierSectionLine.size() - 1))));
         }
         // Named before the echo, whose checks would report what the missing
         // section leaves instead (error 17 or 18).
@@ -134,15 +133,17 @@ TEST(RequiredSections, AMissingOrEmptySectionStopsWithError89NamingIt) {
     }
 }
 
-// The whole block of a missing section, and in a later call the line that no
-// earlier call left one: a later call reads again the sections an earlier one
-// kept, so a section still missing at the check was in neither file.
-TEST(RequiredSections, AfterAnEarlierCallTheBlockSaysNoneWasLeft) {
+// The whole block of a missing section, the same in a call after one whose
+// file held the section: every call is a fresh run.
+TEST(RequiredSections, TheBlockOfAMissingSectionIsTheSameInEveryCall) {
     Reset_Engine_State();
     test::RunDirectory d;
     d.Write_Standard_Names();
     d.Write_Input(Repro("in.dat"));
     const RunResult fresh = d.Run();
+    d.Write_Input(Complete_Lateral());
+    ASSERT_EQ(d.Run().status, 0);
+    d.Write_Input(Repro("in.dat"));
     const RunResult again = d.Run();
     const std::vector<std::string> block = {
         "**** Input Data Error No. 89 ****",
@@ -150,19 +151,11 @@ TEST(RequiredSections, AfterAnEarlierCallTheBlockSaysNoneWasLeft) {
         "Problem:  The input data file holds no SECTIONS section: the run has no pile.",
         "Solution: Add the SECTIONS section to the input data file.",
     };
-    std::vector<std::string> later_block = block;
-    later_block.insert(later_block.begin() + 3, "          No earlier call in this process left one that this run reads either.");
-    EXPECT_EQ(fresh.status, 189);
-    EXPECT_EQ(again.status, 189);
-    for (const auto& lines : {fresh.report_lines(), fresh.message_lines()}) EXPECT_TRUE(test::Has_Block(lines, block));
-    for (const auto& lines : {again.report_lines(), again.message_lines()})
-        EXPECT_TRUE(test::Has_Block(lines, later_block)) << again.messages;
-
-    // After a call that read SECTIONS, the same file runs on those sections.
-    d.Write_Input(Complete_Lateral());
-    ASSERT_EQ(d.Run().status, 0);
-    d.Write_Input(Repro("in.dat"));
-    EXPECT_EQ(d.Run().status, 0);
+    for (const RunResult* r : {&fresh, &again}) {
+        EXPECT_EQ(r->status, 189);
+        for (const auto& lines : {r->report_lines(), r->message_lines()}) EXPECT_TRUE(test::Has_Block(lines, block));
+    }
+    test::Expect_Same_Files(fresh, again, "the file without SECTIONS after a complete one");
 }
 
 // Runs whose analyses need no load case run without LOADING: the stiffness

@@ -129,9 +129,9 @@ TEST(UnitConversion, OncePerRunAlsoOverTwoCallsInOneProcess) {
     EXPECT_TRUE(RunStatus.b_Units_Converted);
 }
 
-// A run whose file lacks SOIL MOVEMENTS and GROUPEFF reads those of the run
-// before again, in feet as entered, and converts them once.
-TEST(UnitConversion, CarriedProfilesAreConvertedOnce) {
+// The profiles are converted once in a run, and a run without SOIL MOVEMENTS
+// and GROUPEFF after one with them has none to convert.
+TEST(UnitConversion, ProfilesAreConvertedOnceAndOnlyWhereTheFileGivesThem) {
     const std::string with = Input(false);
     const std::size_t groupeff = with.find("GROUPEFF\n"), loading = with.find("LOADING\n");
     ASSERT_TRUE(groupeff != std::string::npos && loading > groupeff);
@@ -140,9 +140,9 @@ TEST(UnitConversion, CarriedProfilesAreConvertedOnce) {
     for (const std::string* input : {&with, &without, &with, &without}) {
         const Snapshot us = Run_And_Take(*input);
         const bool read = input == &with;
-        EXPECT_DOUBLE_EQ(us.movement_depth2, 240.0) << (read ? "read" : "carried");
-        EXPECT_DOUBLE_EQ(us.modifier_depth2, 360.0) << (read ? "read" : "carried");
-        EXPECT_TRUE(PyModifierProfile.b_Points_Read);
+        EXPECT_DOUBLE_EQ(us.movement_depth2, read ? 240.0 : 0.0) << (read ? "read" : "left out");
+        EXPECT_DOUBLE_EQ(us.modifier_depth2, read ? 360.0 : 0.0) << (read ? "read" : "left out");
+        EXPECT_EQ(PyModifierProfile.b_Points_Read, read);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/tip_shear_curve.h"
-#include "input/carried_sections.h"
 
 namespace tovak::test {
 
@@ -33,12 +32,9 @@ inline std::string Num(double v) {
     return s.str();
 }
 
-// What an earlier call of the test leaves for the next: the sections it read
-// (a later input without its own tip shear, soil movements or batter would
-// read them again), and the records a run does not reset, which a solution
-// reads when the next call is the first of the process.
+// What an earlier test left in the records that a solution set up by hand
+// (without a call of LGO, which starts from the records at load) reads.
 inline void Clear_Carried_Over_Records() {
-    Forget_Carried_Sections();
     TipShearCurve.i_Tip_Shear_Points = 0;
     MomentCurvatureTables.i_Curve_Points.fill(0);
     PileNodes.PileBatterAngle = 0.0;

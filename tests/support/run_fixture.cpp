@@ -76,23 +76,6 @@ std::string Without_Clock(const std::string& text) {
     });
 }
 
-bool Is_Carried_Section_Note(const std::string& line) {
-    return line.rfind("Section ", 0) == 0 && Contains(line, " is read from the input data file of an earlier call");
-}
-
-std::string Without_Carried_Section_Notes(const std::string& text) {
-    return Map_Lines(text, [](const std::string& line) {
-        return Is_Carried_Section_Note(line.substr(0, line.find('\n'))) ? std::string() : line;
-    });
-}
-
-std::string Without_No_Earlier_Section_Line(const std::string& text) {
-    std::string out = text;
-    if (const std::size_t at = out.find(kNoEarlierSectionLine); at != std::string::npos)
-        out.erase(at, kNoEarlierSectionLine.size());
-    return out;
-}
-
 std::string Repro_File(const std::string& name, const std::string& file) {
     const std::string text = Test_Data("repro/" + name + "/" + file);
     EXPECT_FALSE(text.empty()) << name << "/" << file;
@@ -112,13 +95,9 @@ std::string First_Different_Line(const std::string& fresh, const std::string& la
 
 void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what) {
     EXPECT_EQ(later.status, fresh.status) << what;
-    EXPECT_EQ(First_Different_Line(fresh.report, Without_No_Earlier_Section_Line(later.report)), "")
-        << what << ": report";
+    EXPECT_EQ(First_Different_Line(fresh.report, later.report), "") << what << ": report";
     EXPECT_EQ(First_Different_Line(fresh.plot, later.plot), "") << what << ": plot";
-    EXPECT_EQ(First_Different_Line(fresh.messages,
-                                   Without_No_Earlier_Section_Line(Without_Carried_Section_Notes(later.messages))),
-              "")
-        << what << ": run messages";
+    EXPECT_EQ(First_Different_Line(fresh.messages, later.messages), "") << what << ": run messages";
 }
 
 std::string Test_Data(const std::string& name) { return Read_File(fs::path(TOVAK_TEST_DATA_DIR) / name); }

@@ -30,24 +30,11 @@ void Write_File(const std::filesystem::path& p, const std::string& text);
 // A run's file with the date-and-time line of the report and the run-time
 // line of the run-message file replaced by "<clock>", every other byte kept.
 std::string Without_Clock(const std::string& text);
-// Whether a run-message line is the note that a section is read from an
-// earlier call's input data file, and a run-message text without those
-// notes (which a fresh run of the text with those sections written in has
-// not).
-bool Is_Carried_Section_Note(const std::string& line);
-std::string Without_Carried_Section_Notes(const std::string& text);
-// The line of input-data error 89 in a call after another: the missing
-// section was not left by an earlier call either (with its line end).
-inline constexpr std::string_view kNoEarlierSectionLine =
-    "          No earlier call in this process left one that this run reads either.\n";
-// The text without that line, which a fresh run cannot write.
-std::string Without_No_Earlier_Section_Line(const std::string& text);
 // The first line at which two texts differ (clock lines aside), or "" when
 // they are the same.
 std::string First_Different_Line(const std::string& fresh, const std::string& later);
 // A later call wrote what a fresh run wrote: the status, the report, the plot
-// file and the run-message file (the later call's carried-section notes
-// aside).
+// file and the run-message file, clock lines aside.
 void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what);
 // Text of a file of a reproducer's fixture, tests/data/repro/NAME/FILE; the
 // test fails where it is missing or empty.

@@ -46,8 +46,8 @@ struct SpecialAnalysisControlsRecord {
     double KmatrixRefCondition2 = 0.0;
     double KmatrixRefAxial = 0.0;
 
-    // The block of each analysis was read in this call (from the file or
-    // carried) with its analysis asked for, whatever counts it gave.
+    // The input data file held the block of each analysis with its analysis
+    // asked for, whatever counts it gave.
     bool b_Kmatrix_Data_Read = false;
     bool b_Pushover_Data_Read = false;
     bool b_Buckling_Data_Read = false;

@@ -13,8 +13,8 @@
 ** Points beyond i_Curve_Points(s, t) and thrusts beyond the section's count
 ** hold stale values and must not be read. The section stage of every run
 ** starts by setting every count and capacity to 0 (Start_Section_Tables), so
-** a table above a section's count has no points and no capacity, as in a
-** fresh process, whatever an earlier call or section stored there.
+** a table above a section's count has no points and no capacity, whatever
+** an earlier section of the run stored there.
 */
 #ifndef TOVAK_ENGINE_MODEL_MOMENT_CURVATURE_TABLES_H
 #define TOVAK_ENGINE_MODEL_MOMENT_CURVATURE_TABLES_H

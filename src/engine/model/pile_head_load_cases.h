@@ -16,8 +16,7 @@ inline constexpr int kMaxLoadCases = 100;
 inline constexpr int kMaxDistLoadPoints = 52;
 
 struct PileHeadLoadCasesRecord {
-    // A LOADING section was read in this call (from the file or carried),
-    // whatever count it gave; AXIAL THRUST LOADS sets the count, not this.
+    // The input data file held LOADING, whatever count it gave; AXIAL THRUST LOADS sets the count, not this.
     bool b_Loading_Read = false;
     bool b_Thrusts_Read = false;  // an AXIAL THRUST LOADS section was read in this run
     int i_Number_of_Load_Cases = 0;

@@ -117,8 +117,8 @@ struct PileSectionRecord {
 };
 
 struct PileSectionTableRecord {
-    // A SECTIONS section was read in this call (from the file or carried),
-    // whatever count it gave.
+    // The input data file held SECTIONS (set by the section's reader,
+    // whatever count it gave).
     bool b_Read_This_Run = false;
     int i_Number_of_Sections = 0;
     // Pile-property depth table: point 2n-1 is the top of section n, point 2n its bottom.
@@ -133,10 +133,9 @@ struct PileSectionTableRecord {
     Table<int, kSectionNodeSlots> i_FirstNodeOfSection;
     Table<int, kSectionNodeSlots> i_LastNodeOfSection;
     Table<PileSectionRecord, kMaxSections> Section;
-    // Sections 1 .. this have been read since the engine was loaded (or the
-    // records reset); every slot above it is all zeros as at load. A slot of
-    // several hundred kilobytes that was never used needs no reset, and in a
-    // fresh process writing its zeros would fault in every page of it.
+    // Sections 1 .. this have been read by the run; every slot above it is
+    // all zeros as at load. A file that gives SECTIONS twice has a slot
+    // cleared before it is read again.
     int i_Highest_Section_Used = 0;
 };
 

@@ -19,10 +19,6 @@ struct PyModifierProfileRecord {
     Table<double, kMaxModifierPoints> XModifierDepth;
     Table<double, kMaxModifierPoints> PMultiplier;
     Table<double, kMaxModifierPoints> YMultiplier;
-    // The depths are in the units of computation: set by the conversion of
-    // the input units, cleared when a GROUPEFF section stores new points, so
-    // no second conversion scales the depths again.
-    bool b_Depths_Converted = false;
     // The points come from a GROUPEFF section, not from the preset of the
     // OPTIONS line on p-y modifiers (one point of zeros, which sets no
     // multiplier and is no depth of the input).

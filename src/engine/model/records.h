@@ -7,10 +7,9 @@
 **
 ** Reset_All_Records puts each record back to its state when the engine is
 ** loaded, byte for byte: all zeros, as the default member initialisers
-** (zeros, false, blank texts) build it. It is a fresh start for a harness
-** that runs many independent analyses in one process (the test binaries);
-** LGO never calls it, because the records carry values from one call to the
-** next in the way the input format expects.
+** (zeros, false, blank texts) build it. Reset_Records_Written does the same
+** for the call of LGO that follows another, writing only what a run wrote:
+** every call is a fresh run, and nothing one call left reaches the next.
 **
 ** A record added to this directory must be listed in Reset_All_Records; the
 ** record tests read the directory and fail for one that is missing.
@@ -18,6 +17,8 @@
 #ifndef TOVAK_ENGINE_MODEL_RECORDS_H
 #define TOVAK_ENGINE_MODEL_RECORDS_H
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -91,48 +92,31 @@ void For_Each_Record(Visit&& visit) {
     visit(WarningLog);
 }
 
-// Every record back to its state at load. For a fresh start only; never
-// called by a run.
+// Every record back to its state at load (a harness's fresh start).
 inline void Reset_All_Records() {
     For_Each_Record([](auto& record) { Reset_Record(record); });
 }
 
-// The records of a fresh process for a call after another: every record as
-// at load but the two work tables of the section stage, which every section
-// restarts (their counts are cleared by the stage and they are megabytes
-// large), of which only the units code and unit texts an earlier section
-// left, which a section in general units would inherit, are cleared.
-// The stored sections are cleared slot by slot, as far as they were used:
-// slots above are zeros already, and zeroing them would fault in pages a
-// fresh process never touches. What a later call takes from an earlier one
-// it takes from the sections it reads again.
-inline void Reset_Records_For_Next_Call() {
+// Every record back to its state at load, as each call of LGO begins. A
+// record is all zero bytes at load, so only the blocks of it that are not all
+// zeros are written: the tables are megabytes large and a run uses a corner
+// of them, and a block no run has written is only read (in a fresh process
+// the loader's zero page: no memory is taken and no page is faulted in for
+// writing).
+inline constexpr std::size_t kResetBlock = 4096;
+inline constexpr unsigned char kZeroBlock[kResetBlock] = {};
+
+inline void Reset_Records_Written() {
     For_Each_Record([](auto& record) {
-        using R = std::remove_cvref_t<decltype(record)>;
-        if constexpr (std::is_same_v<R, MomentCurvatureTablesRecord>) {
-        } else if constexpr (std::is_same_v<R, WorkingSectionRecord>) {
-            record.i_Pile_Section_Type = 0;
-            record.i_Section_Units = 0;
-            for (SectionLabel* l : {&record.SectionLengthLabel, &record.SectionStressLabel, &record.SectionForceLabel,
-                                    &record.SectionCurvatureLabel, &record.SectionAreaLabel,
-                                    &record.SectionInertiaLabel})
-                *l = SectionLabel{};
-        } else if constexpr (std::is_same_v<R, PileSectionTableRecord>) {
-            const int used = record.i_Highest_Section_Used;
-            for (int n = 1; n <= used && n <= kMaxSections; ++n) Reset_Record(record.Section(n));
-            record.i_Highest_Section_Used = 0;
-            record.b_Read_This_Run = false;
-            record.i_Number_of_Sections = 0;
-            record.i_Section_Points = 0;
-            for (SectionPointArray* a : {&record.XSectionPointDepth, &record.SectionPointWidth,
-                                         &record.SectionPointPoleWidth, &record.SectionPointInertia,
-                                         &record.SectionPointModulus, &record.SectionPointArea})
-                a->fill(0.0);
-            record.i_SectionOfNode.fill(0);
-            record.i_FirstNodeOfSection.fill(0);
-            record.i_LastNodeOfSection.fill(0);
-        } else {
-            Reset_Record(record);
+        auto* const first = reinterpret_cast<unsigned char*>(std::addressof(record));
+        unsigned char* const last = first + sizeof(record);
+        for (unsigned char* p = first; p < last;) {
+            // Blocks end at page boundaries, so a page is read or written whole.
+            const auto address = reinterpret_cast<std::uintptr_t>(p);
+            const std::size_t to_boundary = kResetBlock - address % kResetBlock;
+            const std::size_t n = std::min<std::size_t>(to_boundary, static_cast<std::size_t>(last - p));
+            if (std::memcmp(p, kZeroBlock, n) != 0) std::memset(p, 0, n);
+            p += n;
         }
     });
 }

@@ -1,8 +1,8 @@
 /*
 ** RunOptions: the switches and limits of the OPTIONS section, and the code
 ** constants LGO sets at every call. Flags are plain bools here; where a flag is
-** written to a file it is written as 1 or 0. Fields a run does not set keep
-** the previous call's values.
+** written to a file it is written as 1 or 0. Every call starts from the
+** values at load.
 */
 #ifndef TOVAK_ENGINE_MODEL_RUN_OPTIONS_H
 #define TOVAK_ENGINE_MODEL_RUN_OPTIONS_H
@@ -15,7 +15,7 @@ struct RunOptionsRecord {
     int i_Units_SI = 0;          // the constant kUnitsSI
     bool b_UseLRFD = false;
     bool ib_ComputeKmatrix_1T0F = false;
-    bool b_UseTipShear = false;  // lets a carried tip-shear curve act (tip_shear_curve.h)
+    bool b_UseTipShear = false;
     bool b_UseSoilMovement = false;
     bool b_UsePYModifiers = false;  // stored as entered; read by nothing
     int i_Analysis_Type = 0;     // kAnalysisEIOnly or kAnalysisLateral (codes.h)

@@ -24,14 +24,6 @@ struct RunStatusRecord {
     int i_Current_Load_Case = 0;   // load case (or LRFD combination) being analysed
     bool b_Units_Converted = false;
     bool b_Kmatrix_Run = false;    // true while the stiffness-matrix steps report
-    // A run has begun since the engine was loaded or the records were reset.
-    // Until then every record is all zeros, and a reset of one would only
-    // write zeros over zeros (faulting in pages a fresh process never needs).
-    bool b_Run_Begun = false;
-    // This call follows an earlier one in the process (since the engine was
-    // loaded or the records were reset): sections its file leaves out may be
-    // those an earlier call read.
-    bool b_Follows_Earlier_Call = false;
 };
 
 inline constinit RunStatusRecord RunStatus;

@@ -6,9 +6,8 @@
 **
 ** Values are stored as entered (US customary depths in feet, c in psf, unit
 ** weights in pcf) until the one-time conversion of US input. The reader
-** writes only the slots of the layers it reads; every other slot keeps what
-** an earlier run left there. A per-point field that a layer's criterion does
-** not use keeps its old value at that layer's points.
+** clears the profile and writes only the slots of the layers it reads; every
+** other slot is 0, as at load.
 */
 #ifndef TOVAK_ENGINE_MODEL_SOIL_LAYER_TABLE_H
 #define TOVAK_ENGINE_MODEL_SOIL_LAYER_TABLE_H
@@ -32,10 +31,8 @@ struct SoilLayerTableRecord {
     int i_Number_of_Layer_Points = 0;        // 2n
     int i_Rock_Layers_Above = 0;             // rock-type layers met so far in a p-y pass
     int i_Number_of_Unit_Weight_Points = 0;  // 2n
-    // The input file of the current run held SOIL LAYERS: cleared when the
-    // reader starts on a file, set by the section's reader. The profile and
-    // the ground surface of a bending-stiffness-only run are its own only
-    // when this is set; an earlier call's are no part of that run.
+    // The input data file held SOIL LAYERS (set by the section's reader,
+    // whatever count it gave).
     bool b_Read_This_Run = false;
 
     // Per layer.

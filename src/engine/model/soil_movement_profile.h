@@ -23,10 +23,6 @@ struct SoilMovementProfileRecord {
     int i_Soil_Movement_Points = 0;  // 2 .. 100 when read
     Table<double, kMaxSoilMovementPoints> XSoilMovementDepth;
     Table<double, kMaxSoilMovementPoints> SoilMovement;
-    // The depths are in the units of computation: set by the conversion of
-    // the input units, cleared when SOIL MOVEMENTS stores a new profile, so
-    // no second conversion scales the depths again.
-    bool b_Depths_Converted = false;
 };
 
 inline constinit SoilMovementProfileRecord SoilMovementProfile;

@@ -6,8 +6,8 @@
 ** rules is only whether every byte reached the file, which is known at the
 ** latest when the channel is flushed or closed.
 **
-** A file that already exists (the previous call's, in the repeated-call
-** case) is not emptied when it is opened: cutting a file to length zero
+** A file that already exists (an earlier call's, when a host runs the
+** same files again) is not emptied when it is opened: cutting a file to length zero
 ** makes ext4 write it back to the disk when it is closed, which cost a
 ** quarter of a typical call. It is cut instead when its first bytes go out,
 ** to the length of those bytes, and grows from there. So at any moment the
@@ -49,11 +49,6 @@ struct ChannelState {
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
     FileIdentity identity;      // of the open file
-    bool held = false;          // ended lines go to held_text (Hold_Output)
-    std::string held_text;
-    long long held_lines = 0;
-    std::string line_at_hold;   // the line being assembled when the hold began
-    bool line_open_at_hold = false;
 };
 
 // The channels and the output buffers live in zero-filled static storage
@@ -131,12 +126,6 @@ void Emit(Channel ch, std::string_view text) {
     }
     ChannelState& s = State(ch);
     if (s.fd < 0) return;
-    if (s.held) {
-        ++s.held_lines;
-        s.held_text.append(text);
-        s.held_text.push_back('\n');
-        return;
-    }
     ++s.lines;
     Put(ch, text);
     Put(ch, "\n");
@@ -310,7 +299,6 @@ bool Close_Channel(Channel ch) {
         return !s.failed;
     }
     if (s.fd < 0) return !s.failed;
-    Release_Held_Output(ch);
     if (s.line_open) End_Line(ch);
     Drain(ch);
     if (::close(s.fd) != 0 && errno != EINTR) s.failed = true;
@@ -388,54 +376,7 @@ LineRead Read_Input_Line(std::string& line) {
         line.clear();
         return LineRead::End;
     }
-    const LineRead read = Read_Text_Line(f, line);
-    if (read != LineRead::End) ++State(InputFile).lines;
-    return read;
-}
-
-long long Input_Lines_Read() { return State(InputFile).lines; }
-
-long long Input_Position() {
-    std::FILE* f = State(InputFile).file;
-    return f == nullptr ? -1 : static_cast<long long>(std::ftell(f));
-}
-
-bool Seek_Input(long long position) {
-    std::FILE* f = State(InputFile).file;
-    return f != nullptr && position >= 0 && std::fseek(f, static_cast<long>(position), SEEK_SET) == 0;
-}
-
-void Hold_Output(Channel ch) {
-    if (!Is_Output(ch)) return;
-    ChannelState& s = State(ch);
-    s.held = true;
-    s.held_text.clear();
-    s.held_lines = 0;
-    s.line_at_hold = s.line;
-    s.line_open_at_hold = s.line_open;
-}
-
-void Release_Held_Output(Channel ch) {
-    if (!Is_Output(ch)) return;
-    ChannelState& s = State(ch);
-    if (!s.held) return;
-    s.held = false;
-    if (s.fd >= 0) {
-        s.lines += s.held_lines;
-        Put(ch, s.held_text);
-    }
-    std::string().swap(s.held_text);
-    s.held_lines = 0;
-}
-
-void Discard_Held_Output(Channel ch) {
-    if (!Is_Output(ch)) return;
-    ChannelState& s = State(ch);
-    if (!s.held) return;
-    s.held_text.clear();
-    s.held_lines = 0;
-    s.line = s.line_at_hold;
-    s.line_open = s.line_open_at_hold;
+    return Read_Text_Line(f, line);
 }
 
 std::string& Open_Line_Buffer(Channel ch) { return State(ch).line; }

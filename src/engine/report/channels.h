@@ -103,26 +103,6 @@ enum class LineRead { Line, End, TooLong };
 // Reads the next line of the input channel without its line end. End at the
 // end of the file or when the channel is not open.
 LineRead Read_Input_Line(std::string& line);
-// Where the next line of the input channel starts (-1 when it is not open),
-// and a return there: the input data file is a regular file, so a reader that
-// must read it again from a line it passed can.
-long long Input_Position();
-bool Seek_Input(long long position);
-// Lines read from the input channel since it was opened (every read
-// counts, a line read again after a return counts again); kept after it is
-// closed, until the next open.
-long long Input_Lines_Read();
-
-// Holding an output channel: from Hold_Output on, the lines ended on it are
-// kept in memory instead of going to the file, until Release_Held_Output
-// sends them on in order or Discard_Held_Output drops them (and the line
-// that was being assembled since the hold, which is back as it was). For a
-// stage whose output is final only once the stage knows it need not begin
-// again.
-void Hold_Output(Channel ch);
-void Release_Held_Output(Channel ch);
-void Discard_Held_Output(Channel ch);
-
 // Reads the next line of an open file without its line end: "\n", "\r\n"
 // or a lone "\r" (a file saved with CR-only line ends). End at the end of
 // the file, as std::getline: a last line without a line end is still a line.
