@@ -314,7 +314,10 @@ PathParts Split_Path(std::string_view path) {
 }
 
 void Start_Fresh_Call() {
-    Reset_Records_Written();
+    // The first call finds the records as the loader left them.
+    static bool earlier_call = false;
+    if (earlier_call) Reset_Records_Written();
+    earlier_call = true;
     Start_Input_Lines();
     Clear_Finite_Difference_Work_Arrays();
     Start_Output_Force_Balance();

@@ -340,6 +340,7 @@ TEST(LrfdPerformanceRun, AZeroCapacityPrintsNoFractionAndFails) {
 // the capacity of a node an earlier run found.
 TEST(LrfdPerformanceRun, NodesOfTheMaximaStartEveryCallAfresh) {
     Reset_All_Records();
+    ASSERT_EQ(test::Run_Input("TOVAKP6\n").status, 185);  // an earlier call of the process
     AnalysisResults.i_NodeMMax(5, 1) = 77;
     AnalysisResults.i_NodeVMax(5, 1) = 77;
     const test::RunResult r = test::Run_Input(test::Test_Data("lrfd-sections-without-nodes.dat"));

@@ -109,7 +109,7 @@ int First_Record_Not_At_Load() {
 
 // The reset a call begins with writes only the blocks that are not zero, and
 // leaves every byte as at load: bytes scribbled at the first and last byte
-// of each record and at a block boundary inside the largest tables.
+// of each record, inside the largest tables and in the last pile section.
 TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
     Reset_All_Records();
     For_Each_Record([](auto& record) {
@@ -119,15 +119,22 @@ TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
         if (sizeof record > 2 * kResetBlock) bytes[sizeof record / 2] = 1;
     });
     MomentCurvatureTables.CurveEI(kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints) = 1.5e9;
+    PileSectionTable.Section(kMaxSections).SectionLength = 2.5;
+    // As a run that read every section leaves it.
+    PileSectionTable.i_Highest_Section_Used = kMaxSections;
     ASSERT_EQ(First_Record_Not_At_Load(), 1);
     Reset_Records_Written();
     EXPECT_EQ(First_Record_Not_At_Load(), 0);
 }
 
-// A call of LGO starts from the records at load, whatever the process holds:
-// a file of another edition, which reads nothing, finds none of it.
+// A call of LGO after another starts from the records at load, whatever the
+// process holds: a file of another edition, which reads nothing, finds none
+// of it. (The first call of a process finds the records as the loader left
+// them, and only a call writes them.)
 TEST(Records, ACallStartsFromTheRecordsAtLoad) {
     Reset_All_Records();
+    ASSERT_EQ(test::Run_Input("TOVAKP6\n").status, 185);
+    PileSectionTable.i_Highest_Section_Used = 2;  // as a run of two sections leaves it
     SoilLayerTable.i_Number_of_Layers = 7;
     MomentCurvatureTables.CurveEI(2, 3, 4) = 1.5e9;
     TitleLines.TitleLine(1) = "left by an earlier call";

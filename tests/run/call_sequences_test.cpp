@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/moment_curvature_tables.h"
+#include "engine/model/pile_section_table.h"
 #include "run/harness_reset.h"
 #include "support/input_sections.h"
 #include "support/run_fixture.h"
@@ -139,6 +141,27 @@ std::string First_Difference(const RunFiles& fresh, const RunFiles& later) {
     return "";
 }
 
+// The reset that begins a call reads and writes no pile section above the
+// highest one the run before read, nor its moment-curvature tables: no run
+// may write there. Empty when none did, else what was written.
+std::string Written_Above_The_Sections_Read() {
+    const int used = PileSectionTable.i_Highest_Section_Used;
+    if (used < 0 || used > kMaxSections) return "i_Highest_Section_Used " + std::to_string(used);
+    const auto zero = [](const void* from, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(from);
+        return std::all_of(p, p + bytes, [](unsigned char b) { return b == 0; });
+    };
+    for (int n = used + 1; n <= kMaxSections; ++n) {
+        if (!zero(&PileSectionTable.Section(n), sizeof(PileSectionRecord)))
+            return "pile section " + std::to_string(n) + " of " + std::to_string(used);
+        for (const CurveTable* t : {&MomentCurvatureTables.CurveMoment, &MomentCurvatureTables.CurveEI,
+                                    &MomentCurvatureTables.CurveCurvature})
+            if (!zero(&(*t)(n, 1, 1), sizeof(double) * kMaxCurveThrusts * kMaxCurvePoints))
+                return "moment-curvature table of section " + std::to_string(n) + " of " + std::to_string(used);
+    }
+    return "";
+}
+
 // Runs the inputs one after another in this process, from one fresh start,
 // and compares every call after the first with the fresh run of its text.
 // Returns the number of calls compared.
@@ -148,6 +171,7 @@ std::size_t Expect_Every_Call_Fresh(const std::vector<const KeptInput*>& sequenc
     std::size_t compared = 0;
     for (std::size_t k = 0; k < sequence.size(); ++k) {
         const RunFiles later = Call(sequence[k]->text);
+        EXPECT_EQ(Written_Above_The_Sections_Read(), "") << what << ": " << sequence[k]->id;
         if (k == 0) continue;
         EXPECT_EQ(First_Difference(Fresh(sequence[k]->text), later), "")
             << what << ": call " << k + 1 << ", " << sequence[k]->id << ", after " << sequence[k - 1]->id;

@@ -342,7 +342,7 @@ TEST(RunDriver, BannerFilesUsedDateAndPlotHeader) {
 }
 
 TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
-    Register_Warning(-316);
+    ASSERT_LT(test::Run_Input(test::Repro_File("two-call-lrfd-user-ei-capacity", "call2/in.dat")).status, 0);
     RunResult r = test::Run_Input("TOVAKP7\nEND\n");
     EXPECT_EQ(r.status, 189);
     EXPECT_EQ(r.messages.find("warning"), std::string::npos);
