@@ -13,12 +13,13 @@ namespace test {
 SolverStep (*g_solver_script)(int iteration) = nullptr;
 }
 
-void Solve_Finite_Difference_Equations(int iteration) {
+HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot) {
     const test::SolverStep s = test::g_solver_script(iteration);
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes + 1; ++i) PileNodes.YNode(i) = s.ytop;
     PileNodes.dYmax = s.dymax;
     PileNodes.i_dYmax_Node = 1;
     PileNodes.DeltadYmax = s.delta;
+    return {};
 }
 
 // The double stands in for the whole solver, its fresh start included: no
