@@ -47,7 +47,9 @@ double Length_Factor(int k) {
 // Trial length k + 1 of a pile of length L is solved, unless it would reach
 // less than 5 % of the full length below the ground surface (and then every
 // shorter one is skipped too).
-bool Length_Solved(int k, double L) { return !(PileNodes.XGroundSurface + kLeastEmbedment * L > Length_Factor(k) * L); }
+bool Length_Solved(int k, double L) {
+    return !(PileNodes.XGroundSurface + kLeastEmbedment * L > Length_Factor(k) * L);
+}
 
 // A pile length in the words of a note, in the unit of the report's table
 // (feet in US customary units).

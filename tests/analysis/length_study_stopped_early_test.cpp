@@ -52,8 +52,9 @@ std::vector<Case> Cases() {
     const std::string case3_study = "3 1 30000.0 120000.0 100000.0 0\n";
     // The 30-kip case first, with the study; the two cases after it clear
     // the warning counts of the cases before.
-    const std::string first = Replaced(Replaced(at_limit, "1 1 10000.0 0.0 100000.0 1\n", "1 1 30000.0 120000.0 100000.0 0\n"),
-                                       case3_study, "3 1 10000.0 0.0 100000.0 1\n");
+    const std::string first =
+        Replaced(Replaced(at_limit, "1 1 10000.0 0.0 100000.0 1\n", "1 1 30000.0 120000.0 100000.0 0\n"), case3_study,
+                 "3 1 10000.0 0.0 100000.0 1\n");
     const std::string pivot = test::Test_Data(kSmallPivot);
     return {
         {"soft clay, case 3: trial length 12 passes the deflection limit",

@@ -170,7 +170,7 @@ TEST(CallOrder, ASectionOfAnotherSystemOfUnitsStopsWithError87) {
             << c.section << "\n" << r.report;
     }
     Reset_Engine_State();
-    ASSERT_EQ(test::Run_Input(us).status, 0);
+    ASSERT_EQ(test::Run_Input(us).status, test::kExampleStatus);
     const RunResult titled = test::Run_Input(without(si, "TITLE", "OPTIONS"));
     EXPECT_LE(titled.status, 0) << titled.report;
     EXPECT_TRUE(test::Contains(titled.report, "Free-head steel pipe pile in soft clay under lateral load"));
@@ -190,7 +190,7 @@ TEST(CallOrder, ASectionThatStoppedItsRunIsForgotten) {
     Reset_Engine_State();
     const RunResult alone = test::Run_Input(no_loading);
     Reset_Engine_State();
-    ASSERT_EQ(test::Run_Input(good).status, 0);
+    ASSERT_EQ(test::Run_Input(good).status, test::kExampleStatus);
     ASSERT_EQ(test::Run_Input(bad_loading).status, 182);
     test::Expect_Same_Files(alone, test::Run_Input(no_loading), "a file without LOADING after a refused one");
 }

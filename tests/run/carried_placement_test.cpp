@@ -145,8 +145,8 @@ TEST(CarriedPlacement, ABareKeywordWhoseOptionIsOffKeepsNothing) {
     Reset_Engine_State();
     const RunResult fresh = test::Run_Input(example);
     Reset_Engine_State();
-    ASSERT_EQ(test::Run_Input(example).status, 0);
-    ASSERT_EQ(test::Run_Input(bare_depths).status, 0);
+    ASSERT_EQ(test::Run_Input(example).status, test::kExampleStatus);
+    ASSERT_EQ(test::Run_Input(bare_depths).status, test::kExampleStatus);
     test::Expect_Same_Files(fresh, test::Run_Input(Without(example, depths)), "depths of the first of three calls");
 }
 
@@ -159,7 +159,7 @@ TEST(CarriedPlacement, NothingAfterEndIsRead) {
         std::string text;
         int status;
     } cases[] = {
-        {earlier + tail, 0},
+        {earlier + tail, test::kExampleStatus},
         {With_Line(earlier, 8, "OPTONS") + tail, 199},  // stopped early
     };
     for (const auto& c : cases) {
@@ -167,7 +167,7 @@ TEST(CarriedPlacement, NothingAfterEndIsRead) {
         const RunResult fresh = test::Run_Input(c.text);
         EXPECT_EQ(fresh.status, c.status);
         Reset_Engine_State();
-        ASSERT_EQ(test::Run_Input(earlier).status, 0);
+        ASSERT_EQ(test::Run_Input(earlier).status, test::kExampleStatus);
         const RunResult later = test::Run_Input(c.text);
         // The reader and the look ahead for keyword lines each read the
         // lines up to END once.
@@ -182,9 +182,9 @@ TEST(CarriedPlacement, TheRunMessageFileNamesEachCarriedSection) {
     const std::string example = Example();
     const std::string loading = Section_Text(example, "LOADING", "DEPTHS OF PRINTED P-Y CURVES");
     Reset_Engine_State();
-    ASSERT_EQ(test::Run_Input(example).status, 0);
+    ASSERT_EQ(test::Run_Input(example).status, test::kExampleStatus);
     const RunResult later = test::Run_Input(Without(example, loading));
-    ASSERT_EQ(later.status, 0);
+    ASSERT_EQ(later.status, test::kExampleStatus);
     const std::vector<std::string> lines = later.message_lines();
     const auto note = std::find(lines.begin(), lines.end(),
                                 "Section LOADING is read from the input data file of an earlier call (its lines 44 "
