@@ -37,8 +37,17 @@ double fn_Factored_DistLoad_at_Node(int node, int combination);
 // iteration is 1). A pile of fewer than 4 nodes or more than the node arrays
 // hold changes nothing. Fails with run-time error 11 (a small pivot of the
 // head system) or 48 (no node holds a soil spring), before the deflections
-// are kept.
-void Solve_Finite_Difference_Equations(int iteration);
+// are kept. With SmallPivot::EndsTheSolution a small pivot writes nothing and
+// stops nothing: the solution returns the elimination step and the pivot,
+// the deflections of the previous solution left as they were, and the
+// caller decides (the length study ends there). Returns step 0 otherwise.
+enum class SmallPivot { StopsTheRun, EndsTheSolution };
+struct HeadSystemPivot {
+    int step = 0;  // elimination step of the small pivot (1 to 4); 0: none
+    double value = 0.0;
+};
+HeadSystemPivot Solve_Finite_Difference_Equations(int iteration,
+                                                  SmallPivot on_small_pivot = SmallPivot::StopsTheRun);
 // Clears the solution's elimination arrays and pile-head system to their state
 // when the engine is loaded: every call of LGO begins with it (the arrays
 // persist between the solutions of one call, and a block of run-time error

@@ -4,9 +4,14 @@
 ** with the same number of nodes (so the increment shrinks with the length).
 ** Each length is solved through Solve_Load_Step; the lengths that converge
 ** within the limits give a point (length, head deflection, signed extremes
-** of moment and shear) of the report table and of plot record 12.
+** of moment and shear) of the report table and of plot record 12. A length
+** that passes the deflection limit, reaches the iteration limit or whose
+** pile-head equations meet a small pivot (a short, stiff pile) ends the
+** study with warning 360, whose notes name it and the lengths left; the
+** points before it are reported, and the load cases go on.
 */
 #include <cmath>
+#include <string>
 
 #include "analysis/analysis.h"
 #include "analysis/mode_results.h"
@@ -17,9 +22,11 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/unit_factors.h"
+#include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "engine/report/report_writers.h"
+#include "engine/warning_log.h"
 
 namespace tovak {
 namespace {
@@ -35,6 +42,44 @@ double Length_Factor(int k) {
     const float step = static_cast<float>(k) * 0.05f;
     const float factor = 1.0f - step;
     return static_cast<double>(factor);
+}
+
+// Trial length k + 1 of a pile of length L is solved, unless it would reach
+// less than 5 % of the full length below the ground surface (and then every
+// shorter one is skipped too).
+bool Length_Solved(int k, double L) {
+    return !(PileNodes.XGroundSurface + kLeastEmbedment * L > Length_Factor(k) * L);
+}
+
+// A pile length in the words of a note, in the unit of the report's table
+// (feet in US customary units).
+std::string Noted_Length(double x) {
+    return Noted_Value(US() ? x / kInchesPerFoot : x, UnitLabels.InputLengthLabel.trimmed());
+}
+
+// Warning 360 for trial length k + 1 of load case q, which ended the study
+// (r: its outcome), with the lengths after it that would have been solved.
+void Register_Study_Stopped(int q, int k, double L, const StepResult& r) {
+    const int trial = k + 1;
+    int last = trial;
+    for (int j = k + 1; j < kTrialLengths; ++j)
+        if (Length_Solved(j, L)) last = j + 1;
+    std::string step = "Length study of load case " + std::to_string(q) + ", trial length " + std::to_string(trial) +
+                       " of " + std::to_string(kTrialLengths) + ": pile length " + Noted_Length(Length_Factor(k) * L);
+    if (r.outcome == StepOutcome::DeflectionLimit)
+        step += ", pile-head deflection " + Noted_Value(PileNodes.YNode(1), UnitLabels.LengthLabel.trimmed());
+    Register_Stopped_Series_Warning(kLengthStudyStoppedWarning, step, r, "trial length", trial + 1, last);
+    if (last == trial) return;
+    const std::string first = Noted_Length(Length_Factor(k + 1) * L);
+    if (last == trial + 1) {
+        Add_Warning_Note(kLengthStudyStoppedWarning, "  Pile length of the trial length not computed: " + first + ".");
+        return;
+    }
+    // The lengths fall evenly: the first, the last and the step name each.
+    const double step_length = (Length_Factor(k + 1) - Length_Factor(k + 2)) * L;
+    Add_Warning_Note(kLengthStudyStoppedWarning, "  Pile lengths of the trial lengths not computed: " + first + " to " +
+                                                     Noted_Length(Length_Factor(last - 1) * L) + ", " +
+                                                     Noted_Length(step_length) + " apart.");
 }
 
 void Print_Head_Condition(int q) {
@@ -114,15 +159,21 @@ void Compute_Deflection_vs_Pile_Length(int q) {
                         .axial = c.LoadAxialThrust(q),
                         .number = q};
     for (int k = 0; k < kTrialLengths; ++k) {
+        if (!Length_Solved(k, L)) continue;  // and every shorter length
         const double Lk = Length_Factor(k) * L;
-        if (pn.XGroundSurface + kLeastEmbedment * L > Lk) continue;  // and every shorter length
         pn.XPileLength = Lk;
         pn.HIncrement = Lk / increments;
         Write_Layout(Message, "('Computing lateral response of pile for load case number ',I0,', trial length ',I0)", q,
                      k + 1);
         const StepResult r = Solve_Load_Step(base, kLengthStudySteps);
         if (r.outcome == StepOutcome::Stopped) return;
-        if (r.outcome != StepOutcome::Converged) break;
+        // The deflection limit, the iteration limit or a small pivot: the
+        // shorter lengths would deflect further still, or be stiffer yet
+        // against their springs; the points so far are reported.
+        if (r.outcome != StepOutcome::Converged) {
+            Register_Study_Stopped(q, k, L, r);
+            break;
+        }
         if (!Step_Within_Limits()) continue;
         const int p = ar.i_Length_Study_Points(q) + 1;
         ar.XTrialLength(p) = pn.XNode(pn.i_Number_of_Nodes);

@@ -76,6 +76,11 @@ void Stop_Small_Pivot(int step, double pivot) {
     Stop_With_Error_Code("RUN00011", 211);
 }
 
+HeadSystemPivot Small_Pivot(int step, double pivot, SmallPivot on_small_pivot) {
+    if (on_small_pivot == SmallPivot::StopsTheRun) Stop_Small_Pivot(step, pivot);
+    return {.step = step, .value = pivot};
+}
+
 // Run-time error 48 (implementation-defined): no node holds a soil spring,
 // so under any head condition but a given deflection and slope the pile is
 // free to move as a rigid body and the equations have no unique solution;
@@ -309,11 +314,11 @@ void Clear_Finite_Difference_Work_Arrays() {
     std::fill(std::begin(HeadSolution), std::end(HeadSolution), 0.0);
 }
 
-void Solve_Finite_Difference_Equations(int iteration) {
+HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_small_pivot) {
     PileNodesRecord& pn = PileNodes;
     const int v = pn.i_Number_of_Nodes;
     // y(v + 1) is written below, so v + 1 must be a slot of the node arrays.
-    if (v < kFewestNodes || v > kMaxNodes) return;
+    if (v < kFewestNodes || v > kMaxNodes) return {};
 
     NodeArray& R = pn.EINode;
     NodeArray& y = pn.YNode;
@@ -342,8 +347,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
     if (order == kHeadOrder) {
         const int failed = Solve_Pile_Head_Equations(m, HeadRight, HeadSolution, 5);
         if (failed != 0) {
-            Stop_Small_Pivot(failed, A(m, failed, failed));
-            return;
+            return Small_Pivot(failed, A(m, failed, failed), on_small_pivot);
         }
         y2 = HeadSolution[1];
         y1 = HeadSolution[2];
@@ -352,8 +356,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
     } else if (order == kHeadOrder - 1) {
         const int failed = Solve_Pile_Head_Equations(m, HeadRight, HeadSolution, 4);
         if (failed != 0) {
-            Stop_Small_Pivot(failed, A(m, failed, failed));
-            return;
+            return Small_Pivot(failed, A(m, failed, failed), on_small_pivot);
         }
         y2 = HeadSolution[0];
         y1 = HeadSolution[1];
@@ -367,12 +370,12 @@ void Solve_Finite_Difference_Equations(int iteration) {
         y0 = y2 - t;
         ym1 = (a(1) * y0 - y1 + e1) / b(1);
     } else {
-        return;  // no pile-head condition to solve for
+        return {};  // no pile-head condition to solve for
     }
 
     // Where elimination met no small pivot, a system without springs is
     // singular all the same: stopped before its deflections are kept.
-    if (Stop_Without_Soil_Springs(iteration)) return;
+    if (Stop_Without_Soil_Springs(iteration)) return {};
 
     // Back substitution and the largest change of deflection.
     double dymax = std::fabs(y(1) - y1);
@@ -397,6 +400,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
     pn.dYmaxPrevious = pn.dYmax;
     // The imaginary node below the tip (zero tip moment).
     y(v + 1) = 2.0 * y(v) - y(v - 1);
+    return {};
 }
 
 }  // namespace tovak

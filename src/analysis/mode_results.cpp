@@ -94,7 +94,7 @@ std::string Noted_Value(double x, std::string_view unit) {
 
 void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,
                                      int first_left, int last_left) {
-    Register_Warning(-id);
+    Register_Run_Warning(-id);
     std::string limit;
     if (r.outcome == StepOutcome::Converged)
         limit = std::fabs(PileNodes.YNode(1)) > RunOptions.MaxAllowableDeflection
@@ -106,6 +106,9 @@ void Register_Stopped_Series_Warning(int id, const std::string& step, const Step
         limit = "  Passed the deflection limit of " +
                 Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed()) + " at iteration " +
                 std::to_string(r.iterations);
+    else if (r.outcome == StepOutcome::SmallPivot)
+        limit = "  Small pivot " + Format_Significant(r.pivot.value, 6) + " (elimination step " +
+                std::to_string(r.pivot.step) + ") at iteration " + std::to_string(r.iterations);
     else
         limit = "  Reached the iteration limit of " + std::to_string(RunOptions.i_Max_Iterations) +
                 " without converging";

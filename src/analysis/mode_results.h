@@ -51,18 +51,22 @@ void Print_Step_Condition_Values(int head_type, double condition1, double condit
 std::string Noted_Value(double x, std::string_view unit);
 
 // Warnings of an analysis mode whose series of steps stopped at a step that
-// did not converge (r: deflection limit or iteration limit).
+// did not converge (r: deflection limit, iteration limit or, in the length
+// study, a small pivot).
 inline constexpr int kPushoverStoppedWarning = 357;
 inline constexpr int kStiffnessMatrixStoppedWarning = 358;
 inline constexpr int kBucklingStoppedWarning = 359;
+inline constexpr int kLengthStudyStoppedWarning = 360;
 
 // Registers warning `id` with two notes: `step` names the step and its
 // driving value ("Pushover step 3: free head, pile-head deflection 1.05
 // in"); the second line gives the limit and the iteration (for a step that
 // converged outside the limits, which the step's solution in PileNodes
-// shows: the deflection limit it passed, or the tolerance), and the steps
-// `first_left` to `last_left` of the series that were not computed, called
-// `noun` ("free-head step"; none when first_left > last_left).
+// shows: the deflection limit it passed, or the tolerance; for a small
+// pivot of the head system, the pivot and its elimination step), and the
+// steps `first_left` to `last_left` of the series that were not computed,
+// called `noun` ("free-head step"; none when first_left > last_left). The
+// warning stays in the summary whatever load case follows.
 void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,
                                      int first_left, int last_left);
 

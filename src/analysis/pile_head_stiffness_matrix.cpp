@@ -263,6 +263,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
                                                 "step", s + 1, 2 * K);
                 c.i_Number_of_Load_Cases = saved_cases;
                 return;
+            case StepOutcome::SmallPivot:  // the stiffness steps stop the run on a small pivot
             case StepOutcome::Stopped:
                 return;
         }

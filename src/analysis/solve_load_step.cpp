@@ -140,8 +140,10 @@ StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) 
     const int limit = RunOptions.i_Max_Iterations;
     for (int it = 1; it <= limit; ++it) {
         Clear_Solution_Maxima();
-        Solve_Finite_Difference_Equations(it);
+        const HeadSystemPivot pivot = Solve_Finite_Difference_Equations(
+            it, rules.small_pivot_ends_step ? SmallPivot::EndsTheSolution : SmallPivot::StopsTheRun);
         if (Error_Stop()) return {StepOutcome::Stopped, it};
+        if (pivot.step != 0) return {StepOutcome::SmallPivot, it, pivot};
         if (rules.not_a_number_test && (!Is_Number(p.YNode(1)) || !Is_Number(p.dYmax)))
             return {StepOutcome::NotANumber, it};
         if (rules.progress_line)
@@ -173,7 +175,8 @@ StepResult Solve_Load_Step(const LoadStep& step, const StepModes& modes) {
     if (!Update_Stiffness_For_Thrust()) return {StepOutcome::Stopped, 0};
     return Iterate_Load_Step(step, {.not_a_number_test = modes.not_a_number_test,
                                     .check_layers_without_nodes = false,
-                                    .progress_line = false});
+                                    .progress_line = false,
+                                    .small_pivot_ends_step = modes.small_pivot_ends_step});
 }
 
 }  // namespace tovak

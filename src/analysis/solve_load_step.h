@@ -10,6 +10,8 @@
 #ifndef TOVAK_ANALYSIS_SOLVE_LOAD_STEP_H
 #define TOVAK_ANALYSIS_SOLVE_LOAD_STEP_H
 
+#include "analysis/analysis.h"
+
 namespace tovak {
 
 // The pile-head condition of a step (a load case's five values).
@@ -21,11 +23,15 @@ struct LoadStep {
     int number = 0;           // step number (load case of a progress line)
 };
 
-// The three switches in which the modes differ.
+// The switches in which the modes differ.
 struct StepModes {
     bool recompute_distributed_loads = false;  // buckling, length study
     bool initial_py_pass = false;              // buckling, length study
     bool not_a_number_test = false;            // stiffness matrix, pushover
+    // A small pivot of the head system ends the step instead of stopping the
+    // run (length study: a shortened pile that cannot be solved ends the
+    // study, not the load cases).
+    bool small_pivot_ends_step = false;
 };
 
 // The switches of each mode.
@@ -34,19 +40,27 @@ inline constexpr StepModes kStiffnessMatrixSteps{
 inline constexpr StepModes kPushoverSteps = kStiffnessMatrixSteps;
 inline constexpr StepModes kBucklingSteps{
     .recompute_distributed_loads = true, .initial_py_pass = true, .not_a_number_test = false};
-inline constexpr StepModes kLengthStudySteps = kBucklingSteps;
+inline constexpr StepModes kLengthStudySteps{.recompute_distributed_loads = true,
+                                             .initial_py_pass = true,
+                                             .not_a_number_test = false,
+                                             .small_pivot_ends_step = true};
 
 enum class StepOutcome {
     Converged,        // iterations: the one that converged
     DeflectionLimit,  // iterations: the one that found the head beyond the limit
     IterationLimit,   // iterations: the limit + 1
     NotANumber,       // head deflection or largest change not a number; iterations: that one
+    SmallPivot,       // the head system met a small pivot (small_pivot_ends_step); iterations: that one
     Stopped,          // a called routine set the error number
 };
 
 struct StepResult {
     StepOutcome outcome = StepOutcome::Stopped;
     int iterations = 0;
+    HeadSystemPivot pivot;  // SmallPivot: the elimination step and the pivot
+
+    StepResult() = default;
+    StepResult(StepOutcome o, int it, HeadSystemPivot p = {}) : outcome(o), iterations(it), pivot(p) {}
 };
 
 // Solves one step from scratch. Writes no message of its own: the mode
@@ -90,6 +104,7 @@ struct IterationRules {
     bool check_layers_without_nodes = false;
     // The load cases write a progress line after every solution.
     bool progress_line = false;
+    bool small_pivot_ends_step = false;
 };
 StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules);
 

@@ -100,6 +100,14 @@ constexpr std::string_view k359[] = {
     "trials recorded before it, the buckling capacity is limited to the last",
     "thrust recorded, and with fewer than three recorded trials no capacity is",
     "estimated.", ""};
+constexpr std::string_view k360[] = {
+    "", "**** Warning - Deflection vs. Pile Length Stopped Early ****", "",
+    "A trial length of the study of pile-head deflection against pile length",
+    "was not solved: its pile-head deflection passed the deflection limit, it",
+    "reached the iteration limit, or its pile-head equations met a small pivot",
+    "(a short pile very stiff against its soil). The shorter trial lengths were",
+    "not computed; the lengths computed before it are reported, and the load",
+    "cases keep their results.", ""};
 constexpr std::string_view k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",
@@ -200,9 +208,10 @@ constexpr std::string_view k3264[] = {
     "The input value is greater than 383.04 kPa.",
     "You should check your input data for correctness.", ""};
 
-const std::array<WarningEntry, 32> kWarningTexts = {{
+const std::array<WarningEntry, 33> kWarningTexts = {{
     {302, k302},   {303, k303},   {305, k305},   {306, k306},   {308, k308},   {316, k316},   {317, k317},
-    {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {359, k359},   {400, k400},
+    {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {359, k359},   {360, k360},
+    {400, k400},
     {3041, k3041}, {3042, k3042}, {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061},
     {3062, k3062}, {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
     {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},
@@ -224,6 +233,12 @@ void Register_Warning(int negated_id) {
     WarningLog.i_Warning_Count = count;
 }
 
+void Register_Run_Warning(int negated_id) {
+    Register_Warning(negated_id);
+    const int k = negated_id < 0 ? -negated_id : negated_id;
+    if (k >= 1 && k <= kMaxWarningId) WarningLog.b_Run_Warning(k) = -1;
+}
+
 void Add_Warning_Note(int id, std::string_view line) {
     WarningLogRecord& log = WarningLog;
     if (log.i_Warning_Notes >= kMaxWarningNotes) return;
@@ -233,13 +248,25 @@ void Add_Warning_Note(int id, std::string_view line) {
 }
 
 void Clear_Warning_Log() {
+    WarningLog.b_Run_Warning.fill(0);
     Clear_Warning_Counts();
     WarningLog.i_Warning_Count = 0;
 }
 
 void Clear_Warning_Counts() {
-    WarningLog.i_Warning_Count_By_Id.fill(0);
-    WarningLog.i_Warning_Notes = 0;
+    WarningLogRecord& log = WarningLog;
+    for (int k = 1; k <= kMaxWarningId; ++k)
+        if (!log.b_Run_Warning(k)) log.i_Warning_Count_By_Id(k) = 0;
+    // The notes of the run's kinds move up, in the order they were added.
+    int kept = 0;
+    for (int n = 1; n <= log.i_Warning_Notes; ++n) {
+        const int id = log.i_Note_Warning_Id(n);
+        if (id < 1 || id > kMaxWarningId || !log.b_Run_Warning(id)) continue;
+        ++kept;
+        log.i_Note_Warning_Id(kept) = id;
+        log.WarningNote(kept) = log.WarningNote(n);
+    }
+    log.i_Warning_Notes = kept;
 }
 
 bool Warning_Registered() { return WarningLog.i_Warning_Count > 0; }

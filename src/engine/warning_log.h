@@ -16,6 +16,11 @@ namespace tovak {
 // count of an identifier stops at 4000; an identifier outside 1 .. 4000 is
 // outside the log and is ignored.
 void Register_Warning(int negated_id);
+// Counts one occurrence like Register_Warning, of a kind that tells of the
+// run rather than of the load case being analysed (an analysis whose series
+// of steps ended early): the counts cleared at the start of a later load
+// case keep it, and its notes.
+void Register_Run_Warning(int negated_id);
 
 // Adds a line to the summary of warning kind `id` (the identifier, not
 // negated), printed after the kind's text: the occasion of a warning whose
@@ -24,10 +29,11 @@ void Register_Warning(int negated_id);
 // are dropped.
 void Add_Warning_Note(int id, std::string_view line);
 
-// Clears the counts, the notes and the last registration (at every call of
-// LGO).
+// Clears the counts, the notes, the run's kinds and the last registration
+// (at every call of LGO).
 void Clear_Warning_Log();
-// Clears the counts and the notes only (at the start of every load case).
+// Clears the counts and the notes only, but for the kinds registered through
+// Register_Run_Warning (at the start of every load case).
 void Clear_Warning_Counts();
 // True when a warning was registered during this call.
 bool Warning_Registered();

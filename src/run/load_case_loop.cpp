@@ -275,6 +275,7 @@ bool Analyze_Load_Case(int k, double pile_length, int& kept_print_switch) {
             // A case of given deflection and moment is still reported.
             if (p.i_Head_Load_Type != kHeadDeflectionMoment) return false;
             return Report_Case(k, r.iterations, kept_print_switch);
+        case StepOutcome::SmallPivot:  // a load case stops the run on a small pivot
         case StepOutcome::Stopped:
             break;
     }

@@ -13,7 +13,7 @@ namespace test {
 SolverStep (*g_solver_script)(int iteration) = nullptr;
 }
 
-void Solve_Finite_Difference_Equations(int iteration) {
+HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot) {
     // A test that set no script gets a deflection that is not a number (the
     // run stops with error 28), never another test's script or a crash.
     constexpr double kNaN = __builtin_nan("");
@@ -23,6 +23,7 @@ void Solve_Finite_Difference_Equations(int iteration) {
     PileNodes.dYmax = s.dymax;
     PileNodes.i_dYmax_Node = 1;
     PileNodes.DeltadYmax = s.delta;
+    return {};
 }
 
 // The double has no work arrays; every call of LGO clears them, so the

@@ -50,6 +50,7 @@ const char* Name(StepOutcome o) {
         case StepOutcome::DeflectionLimit: return "deflection limit";
         case StepOutcome::IterationLimit: return "iteration limit";
         case StepOutcome::NotANumber: return "not a number";
+        case StepOutcome::SmallPivot: return "small pivot";
         case StepOutcome::Stopped: return "stopped";
     }
     return "?";

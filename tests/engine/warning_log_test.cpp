@@ -120,8 +120,35 @@ TEST(WarningLog, NotesFollowTheTextOfTheirKind) {
     EXPECT_EQ(test::Count_Lines(lines2, "first note"), 0);
 }
 
+// A kind of the run (a series that ended early) keeps its count and notes
+// when a later load case clears the counts; the other kinds and their notes
+// go, and a new call clears it too.
+TEST(WarningLog, RunWarningsOutlastTheLoadCaseClear) {
+    Clear_Warning_Log();
+    Register_Warning(-357);
+    Add_Warning_Note(357, "case note");
+    Register_Run_Warning(-360);
+    Add_Warning_Note(360, "study note 1");
+    Register_Run_Warning(-360);
+    Add_Warning_Note(360, "study note 2");
+    Clear_Warning_Counts();
+    auto [w, lines] = Summary();
+    EXPECT_EQ(w, -360);
+    std::vector<std::string> block = {"The following warning was reported 2 times", ""};
+    for (std::string_view l : Warning_Text(360)) block.emplace_back(l);
+    block.insert(block.end(), {"study note 1", "study note 2", ""});
+    EXPECT_TRUE(test::Has_Block(lines, block));
+    EXPECT_EQ(test::Count_Lines(lines, "case note"), 0);
+
+    Clear_Warning_Log();
+    EXPECT_FALSE(Warning_Registered());
+    auto [w2, lines2] = Summary();
+    EXPECT_EQ(w2, 0);
+    EXPECT_EQ(test::Count_Lines(lines2, "study note 1"), 0);
+}
+
 TEST(WarningLog, EveryRegisteredIdentifierHasItsText) {
-    for (int id : {302, 303, 305, 306, 308, 316, 317, 354, 355, 356, 357, 358, 359, 400, 3041, 3042, 3051, 3052, 3053,
+    for (int id : {302, 303, 305, 306, 308, 316, 317, 354, 355, 356, 357, 358, 359, 360, 400, 3041, 3042, 3051, 3052, 3053,
                    3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264})
         EXPECT_FALSE(Warning_Text(id).empty()) << id;
     EXPECT_TRUE(Warning_Text(301).empty());

@@ -162,17 +162,19 @@ TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
         const char* what;
         std::string input;
         int cases;  // the load cases analysed
+        int status;
     } accepted[] = {
         {"4 thrusts before the 3 cases of LOADING",
-         test::Test_Data("repro/thrusts-after-loading-add-cases/control-thrusts-before-loading.dat"), 3},
-        {"2 thrusts after 2 cases", test::Replaced(fewer, fewer_thrusts, two_thrusts), 2},
+         test::Test_Data("repro/thrusts-after-loading-add-cases/control-thrusts-before-loading.dat"), 3,
+         test::kExampleStatus},
+        {"2 thrusts after 2 cases", test::Replaced(fewer, fewer_thrusts, two_thrusts), 2, 0},
         {"1 thrust after 2 cases, bending stiffness only",
-         test::Replaced(fewer, "ComputeEIOnly NO", "ComputeEIOnly YES"), 0},
+         test::Replaced(fewer, "ComputeEIOnly NO", "ComputeEIOnly YES"), 0, 0},
     };
     for (const auto& c : accepted) {
         Reset_Engine_State();
         const test::RunResult r = test::Run_Input(c.input);
-        EXPECT_EQ(r.status, 0) << c.what << "\n" << r.report;
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.report;
         for (int k = 1; k <= c.cases; ++k)
             EXPECT_TRUE(test::Contains(r.report, "for Lateral Loading for Load Case Number " + std::to_string(k)))
                 << c.what << ": case " << k;

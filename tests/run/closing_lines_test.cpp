@@ -86,7 +86,7 @@ TEST(ClosingLines, EveryKindOfStopEndsBothFilesWithItsOwnVerdict) {
         int status;
     };
     const Case cases[] = {
-        {"normal end", test::Read_File(fs::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat"), 0},
+        {"normal end", test::Read_File(fs::path(TOVAK_EXAMPLES_DIR) / "drilled-shaft" / "drilled-shaft.dat"), 0},
         {"warnings", test::Test_Data("lrfd-zero-capacity.dat"), -400},
         {"input-data error", test::Test_Data("zero-length-pile.dat"), 180},
         {"run-time error of the soil stage, set directly", thin_layer.Text(), 229},
