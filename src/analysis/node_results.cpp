@@ -40,7 +40,7 @@ double Extreme_Fibre_Distance(int i, double x, double width) {
     if (!Node_Is_Elastic_Section(i)) return width / 2.0;
     const int n = Section_Of_Node(i);
     const PileSectionRecord& sec = PileSectionTable.Section(n);
-    switch (sec.i_Elastic_Shape) {
+    switch (Elastic_Shape_Of_Node(i)) {
         case kRectangular: {
             // The depth along the section, as the property lookup forms it.
             const double x1 = PileSectionTable.XSectionPointDepth(2 * n - 1);
