@@ -385,8 +385,12 @@ TEST(TwoCallOracles, AFileWithoutASectionAfterAnotherReadsTheOthersSections) {
     const std::vector<KeptInput>& kept = Kept_Inputs();
     // The texts are cut at their keyword lines without reading the sections,
     // so a file whose first line that reads END is a combination name (lines
-    // other than blanks follow it) is not cut right, and takes no part.
+    // other than blanks follow it) is not cut right, and takes no part; nor
+    // does a file with a lone CR, which ends a line for the reader but not
+    // for the cutter, so that the keyword lines behind one are not seen.
     auto cut_right = [](const KeptInput& in) {
+        for (std::size_t at = in.text.find('\r'); at != std::string::npos; at = in.text.find('\r', at + 1))
+            if (at + 1 == in.text.size() || in.text[at + 1] != '\n') return false;
         const std::vector<std::string> tail = test::Split_Input(in.text).tail;
         return std::all_of(tail.begin() + (tail.empty() ? 0 : 1), tail.end(),
                            [](const std::string& l) { return test::Trimmed(l).empty(); });
