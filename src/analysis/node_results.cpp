@@ -12,6 +12,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/pile_properties.h"
 
@@ -25,6 +26,35 @@ double Given_Head_Slope() {
     const int k = RunStatus.i_Current_Load_Case;
     if (k >= 1 && k <= kMaxLoadCaseSlots) return PileHeadLoadCases.LoadCondition2(k);
     return PileNodes.HeadSlope;
+}
+
+// Distance from the neutral axis to the extreme fibre of node i at depth x,
+// in the plane of bending: half the section's extent in the direction of
+// the load. That is the width facing the soil (`width`, from the property
+// lookup) for circles and pipes, but not for the elastic shapes that are
+// not round: a rectangle bends over its depth (at the node's depth where it
+// tapers), an H-pile about its strong axis over its section depth and about
+// its weak axis over its flange width. An embedded pole bends over its own
+// width, not the drilled hole's.
+double Extreme_Fibre_Distance(int i, double x, double width) {
+    if (!Node_Is_Elastic_Section(i)) return width / 2.0;
+    const int n = Section_Of_Node(i);
+    const PileSectionRecord& sec = PileSectionTable.Section(n);
+    switch (Elastic_Shape_Of_Node(i)) {
+        case kRectangular: {
+            // The depth along the section, as the property lookup forms it.
+            const double x1 = PileSectionTable.XSectionPointDepth(2 * n - 1);
+            const double x2 = PileSectionTable.XSectionPointDepth(2 * n);
+            if (!(x2 > x1)) return sec.ElasticDepthBottom / 2.0;
+            double slope = 0.0, intercept = 0.0;
+            Compute_Line_Through_Two_Points(x1, x2, sec.ElasticDepthTop, sec.ElasticDepthBottom, slope, intercept);
+            return (slope * x + intercept) / 2.0;
+        }
+        case kStrongHPile: return sec.ElasticDepthTop / 2.0;
+        case kWeakHPile: return sec.ElasticWidthTop / 2.0;
+        case kEmbeddedPole: return PileNodes.PilePoleWidthAtX / 2.0;
+        default: return width / 2.0;
+    }
 }
 
 }  // namespace
@@ -86,16 +116,13 @@ void Compute_Node_Results(int i) {
     ar.VNodeCur = V;
     ar.SNodeCur = S;
 
-    // Combined stress at the extreme fibre; an embedded pole uses its own width.
+    // Combined stress at the extreme fibre.
     Compute_Pile_Properties_At_Depth(pn.XNode(i));
-    const double width = pn.PileWidthAtX;
     const double inertia = pn.PileInertiaAtX;
     const double area = pn.PileAreaAtX;
     ar.StressNodeCur = 0.0;
     if (inertia != 0.0 && area != 0.0) {
-        double fibre = width / 2.0;
-        if (Node_Is_Elastic_Section(i) && Elastic_Shape_Of_Node(i) == kEmbeddedPole)
-            fibre = pn.PilePoleWidthAtX / 2.0;
+        const double fibre = Extreme_Fibre_Distance(i, pn.XNode(i), pn.PileWidthAtX);
         ar.StressNodeCur = std::fabs(P) / area + std::fabs(M) * fibre / inertia;
     }
     // The largest combined stress of the solution so far.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/model/codes.h"
 #include "engine/model/pile_section_table.h"
@@ -273,18 +274,65 @@ bool Prestress_Possible(const PileSectionRecord& s) {
     return Strands_Fit(s) && Prestress_Held(s);
 }
 
+// Every area, width, depth and thickness that an elastic or elastic-plastic
+// section enters for its shape must be above 0, in the order of its lines:
+// an area of 0 or less gives no axial stress P / A, a depth or width of 0 or
+// less no fibre to take the bending stress at or no width to meet the soil.
+bool Elastic_Dimensions_Possible(const PileSectionRecord& s) {
+    struct Value {
+        const char* what;
+        double value;
+        Entered unit;
+    };
+    const Value top_width{"width at the top", s.ElasticWidthTop, Entered::Length};
+    const Value bottom_width{"width at the bottom", s.ElasticWidthBottom, Entered::Length};
+    const Value top_area{"area at the top", s.ElasticAreaTop, Entered::Area};
+    const Value bottom_area{"area at the bottom", s.ElasticAreaBottom, Entered::Area};
+    std::vector<Value> values;
+    switch (s.i_Elastic_Shape) {
+        case kRectangular:
+            values = {top_width, bottom_width, {"section depth at the top", s.ElasticDepthTop, Entered::Length},
+                      {"section depth at the bottom", s.ElasticDepthBottom, Entered::Length}, top_area, bottom_area};
+            break;
+        case kCircular: values = {top_width, bottom_width, top_area, bottom_area}; break;
+        case kCircularPipe:
+            values = {top_width, bottom_width, {"wall thickness at the top", s.ElasticDepthTop, Entered::Length},
+                      {"wall thickness at the bottom", s.ElasticDepthBottom, Entered::Length}, top_area, bottom_area};
+            break;
+        case kStrongHPile:
+        case kWeakHPile:
+            values = {{"flange width", s.ElasticWidthTop, Entered::Length},
+                      {"section depth", s.ElasticDepthTop, Entered::Length},
+                      {"flange thickness", s.FlangeThickness, Entered::Length},
+                      {"web thickness", s.WebThickness, Entered::Length},
+                      {"area", s.ElasticAreaTop, Entered::Area}};
+            break;
+        case kEmbeddedPole:
+            values = {top_width, bottom_width, top_area, bottom_area,
+                      {"drilled hole diameter", s.SectionDiameter, Entered::Length}};
+            break;
+        default: break;
+    }
+    for (const Value& v : values)
+        if (!(v.value > 0.0))
+            return Impossible(v.what, v.value, v.unit, "it must be above 0: no section has an area or a dimension of 0 or less");
+    return true;
+}
+
 // The bending stiffness of an elastic or elastic-plastic section, the
 // modulus times the moment of inertia, must be above 0 all along it. The
 // inertia at the top gives the curve of the section stage and the head of
 // the section, the one at the bottom the bottom point (an H-pile enters one
 // inertia for both). Where a rectangle, circle or pipe tapers (a top and
 // bottom value differ) its inertia between the two points follows from the
-// width and the depth or wall thickness at each depth, which must give an
-// inertia above 0 too: linear between positive ends, they do so all along.
+// width and the depth or wall thickness at each depth (all above 0, checked
+// with the dimensions): linear between positive ends, they give an inertia
+// above 0 all along, unless a pipe's wall reaches its diameter.
 bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
     const std::string no_ei = "else the bending stiffness EI of the section is not above 0";
     if (!(s.ElasticModulus > 0.0))
         return Impossible("elastic modulus", s.ElasticModulus, Entered::Stress, "it must be above 0, " + no_ei);
+    if (!Elastic_Dimensions_Possible(s)) return false;
     const int shape = s.i_Elastic_Shape;
     const bool h_pile = shape == kStrongHPile || shape == kWeakHPile;
     if (!(s.ElasticInertiaTop > 0.0))
@@ -293,22 +341,10 @@ bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
     if (!(s.ElasticInertiaBottom > 0.0))
         return Impossible("moment of inertia at the bottom", s.ElasticInertiaBottom, Entered::Inertia,
                           "it must be above 0, " + no_ei);
-    if (shape != kRectangular && shape != kCircular && shape != kCircularPipe) return true;
-    const bool depth_read = shape != kCircular;
-    const bool tapers = s.ElasticInertiaTop != s.ElasticInertiaBottom || s.ElasticWidthTop != s.ElasticWidthBottom ||
-                        (depth_read && s.ElasticDepthTop != s.ElasticDepthBottom);
-    if (!tapers) return true;
-    const std::string tapered = "it must be above 0 where the section tapers, else its EI is not above 0";
-    if (!(s.ElasticWidthTop > 0.0)) return Impossible("width at the top", s.ElasticWidthTop, Entered::Length, tapered);
-    if (!(s.ElasticWidthBottom > 0.0))
-        return Impossible("width at the bottom", s.ElasticWidthBottom, Entered::Length, tapered);
-    if (!depth_read) return true;
-    const char* depth = shape == kCircularPipe ? "wall thickness" : "section depth";
-    if (!(s.ElasticDepthTop > 0.0))
-        return Impossible(std::string(depth) + " at the top", s.ElasticDepthTop, Entered::Length, tapered);
-    if (!(s.ElasticDepthBottom > 0.0))
-        return Impossible(std::string(depth) + " at the bottom", s.ElasticDepthBottom, Entered::Length, tapered);
     if (shape != kCircularPipe) return true;
+    const bool tapers = s.ElasticInertiaTop != s.ElasticInertiaBottom || s.ElasticWidthTop != s.ElasticWidthBottom ||
+                        s.ElasticDepthTop != s.ElasticDepthBottom;
+    if (!tapers) return true;
     // A wall as thick as the diameter leaves an inner diameter as large as
     // the outer one, of the other sign: no inertia.
     const std::string within =

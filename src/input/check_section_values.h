@@ -12,7 +12,8 @@
 ** prestress from 0 to below 1, a prestressing force below the breaking force
 ** of the strands, strands that do not overlap, bars and strands
 ** that lie wholly in the concrete (inside the outline, outside a void or a
-** core), a corner chamfer that leaves a square its corners.
+** core), a corner chamfer that leaves a square its corners, an elastic
+** section whose areas and dimensions are above 0 and whose EI is too.
 */
 #ifndef TOVAK_INPUT_CHECK_SECTION_VALUES_H
 #define TOVAK_INPUT_CHECK_SECTION_VALUES_H

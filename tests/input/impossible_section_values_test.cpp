@@ -245,7 +245,46 @@ INSTANTIATE_TEST_SUITE_P(
              183, "wall thickness at the bottom of pile section 1 is 20 in;"},
         Case{"tapered elastic-plastic circle of negative width",
              Elastic(12, 2, "29000000", "-24\n20\n452.4\n314.2\n16286\n7854\n"), 183,
-             "width at the top of pile section 1 is -24 in;"}),
+             "width at the top of pile section 1 is -24 in;"},
+        // Every area, width, depth and thickness a shape enters must be above
+        // 0, tapered or not: the first one that is not is named.
+        Case{"rectangle of no width at the top", Elastic(11, 1, "29000000", "0\n12\n24\n24\n288\n288\n13824\n13824\n"),
+             183, "width at the top of pile section 1 is 0 in;"},
+        Case{"untapered rectangle of no depth", Elastic(11, 1, "29000000", "12\n12\n0\n0\n288\n288\n13824\n13824\n"),
+             183, "section depth at the top of pile section 1 is 0 in;"},
+        Case{"rectangle of negative area at the bottom",
+             Elastic(12, 1, "29000000", "12\n12\n24\n24\n288\n-288\n13824\n13824\n"), 183,
+             "area at the bottom of pile section 1 is -288 sq. in.;"},
+        Case{"circle of negative width at the bottom",
+             Elastic(11, 2, "29000000", "24\n-24\n452.4\n452.4\n16286\n16286\n"), 183,
+             "width at the bottom of pile section 1 is -24 in;"},
+        Case{"circle of no area at the top", Elastic(12, 2, "29000000", "24\n24\n0\n452.4\n16286\n16286\n"), 183,
+             "area at the top of pile section 1 is 0 sq. in.;"},
+        Case{"untapered pipe of no wall", Elastic(11, 3, "29000000", "24\n24\n0\n0\n36.91\n36.91\n2549.35\n2549.35\n"),
+             183, "wall thickness at the top of pile section 1 is 0 in;"},
+        Case{"pipe of negative wall at the bottom",
+             Elastic(11, 3, "29000000", "24\n24\n0.5\n-0.5\n36.91\n36.91\n2549.35\n2549.35\n"), 183,
+             "wall thickness at the bottom of pile section 1 is -0.5 in;"},
+        Case{"pipe of negative area at the bottom",
+             Elastic(12, 3, "29000000", "24\n24\n0.5\n0.5\n36.91\n-36.91\n2549.35\n2549.35\n"), 183,
+             "area at the bottom of pile section 1 is -36.91 sq. in.;"},
+        Case{"strong-axis H-pile of no flange width", Elastic(11, 4, "29000000", "0\n13.6\n0.805\n0.805\n26.1\n904\n"),
+             183, "flange width of pile section 1 is 0 in;"},
+        Case{"weak-axis H-pile of negative section depth",
+             Elastic(11, 5, "29000000", "14.6\n-13.6\n0.805\n0.805\n26.1\n904\n"), 183,
+             "section depth of pile section 1 is -13.6 in;"},
+        Case{"H-pile of no flange thickness", Elastic(12, 5, "29000000", "14.6\n13.6\n0\n0.805\n26.1\n904\n"), 183,
+             "flange thickness of pile section 1 is 0 in;"},
+        Case{"H-pile of negative web thickness", Elastic(11, 4, "29000000", "14.6\n13.6\n0.805\n-0.805\n26.1\n904\n"),
+             183, "web thickness of pile section 1 is -0.805 in;"},
+        Case{"H-pile of no area", Elastic(12, 4, "29000000", "14.6\n13.6\n0.805\n0.805\n0\n904\n"), 183,
+             "area of pile section 1 is 0 sq. in.;"},
+        Case{"embedded pole of negative area at the top",
+             Elastic(11, 6, "1500000", "12\n12\n-113.1\n113.1\n1017.9\n1017.9\n24\n"), 183,
+             "area at the top of pile section 1 is -113.1 sq. in.;"},
+        Case{"embedded pole in a hole of no diameter",
+             Elastic(12, 6, "1500000", "12\n12\n113.1\n113.1\n1017.9\n1017.9\n0\n"), 183,
+             "drilled hole diameter of pile section 1 is 0 in;"}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -318,6 +357,34 @@ TEST(ImpossibleSectionValueBlock, ElasticSectionWithoutStiffnessStopsAtReading) 
         << si.messages;
 }
 
+// The reproducer of the elastic pipe of negative area, a lateral run that
+// ended at status 0; its control with the area positive runs. An SI value
+// is named as entered, in sq. mm.
+TEST(ImpossibleSectionValueBlock, ElasticSectionOfNegativeAreaStopsAtReading) {
+    Reset_All_Records();
+    const test::RunResult r = test::Run_Input(test::Repro_File("negative-area-elastic-section", "in.dat"));
+    EXPECT_EQ(r.status, 183);
+    const std::string block =
+        "**** Input Data Error No. 83 ****\n\n"
+        "Problem:  The area at the top of pile section 1 is -36.9 sq. in.;\n"
+        "          it must be above 0: no section has an area or a dimension of 0 or less.\n"
+        "Solution: Correct the area at the top of pile section 1 in the input data file.\n";
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(block), std::string::npos);
+    EXPECT_EQ(r.report.find("Summary of Pile Response"), std::string::npos);
+
+    Reset_All_Records();
+    EXPECT_EQ(test::Run_Input(test::Repro_File("negative-area-elastic-section", "control-area-positive.dat")).status, 0);
+
+    Reset_All_Records();
+    const test::RunResult si = test::Run_Input(test::Replaced(
+        EI_Only_Run(Elastic(11, 3, "200000000", "600\n600\n12\n12\n-22167\n-22167\n1e9\n1e9\n")), "Units USCS",
+        "Units SI"));
+    EXPECT_EQ(si.status, 183);
+    EXPECT_TRUE(test::Contains(si.messages, "Problem:  The area at the top of pile section 1 is -22167 sq. mm;"))
+        << si.messages;
+}
+
 // Possible sections next to the bounds still run: a core inside the casing,
 // a loss of prestress of 0, a hollow square pile with a void and strands on
 // both layouts, a user curve of positive stiffness.
@@ -330,11 +397,12 @@ TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
           Manual_Strands("6\n40\n24\n12\n", {{6.25, 0}, {-11.75, 0}}), Rectangle_Circle("24", "24"),
           Prestressed("9\n40\n24\n", "8", "0.2", "0", "3"), Shaft_Offset("2"),
           Prestressed("5\n40\n24\n", "8", "0.2", "0", "3", "330000"),
-          // Elastic sections of EI above 0 all along: untapered (the widths
-          // and depths give no inertia), a tapered pipe whose wall stays
-          // below its diameter, an elastic-plastic H-pile.
+          // Elastic sections of EI above 0 all along: an untapered pipe and
+          // rectangle, an elastic-plastic embedded pole, a tapered pipe whose
+          // wall stays below its diameter, an elastic-plastic H-pile.
           Elastic_Pipe("29000000", "2549.35", "2549.35", "24", "0.5"),
-          Elastic(11, 1, "29000000", "12\n12\n0\n0\n288\n288\n13824\n13824\n"),
+          Elastic(11, 1, "29000000", "12\n12\n24\n24\n288\n288\n13824\n13824\n"),
+          Elastic(12, 6, "1500000", "12\n12\n113.1\n113.1\n1017.9\n1017.9\n24\n"),
           Elastic_Pipe("29000000", "2549.35", "1000", "20", "19.9"),
           Elastic(12, 4, "29000000", "14.6\n13.6\n0.805\n0.805\n26.1\n904\n")}) {
         Reset_All_Records();
