@@ -19,13 +19,18 @@
 
 #include "engine/input_errors.h"
 #include "engine/model/analysis_mode_controls.h"
+#include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
+#include "engine/model/py_modifier_profile.h"
+#include "engine/model/py_output_depths.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/soil_movement_profile.h"
+#include "engine/model/tip_shear_curve.h"
 
 namespace tovak {
 namespace {
@@ -41,27 +46,47 @@ void Stop_Required_Section(std::vector<std::string> problem, std::vector<std::st
     Stop_Input_Error(kInputErrorMissingSection, lines);
 }
 
-// The data section `keyword` of an analysis that `option` YES asks for
-// (`analysis` as the block names it): missing, or giving `count` (< 1) of
-// its `step` (the count's noun, singular).
-bool Check_Analysis_Data(bool asked, bool read, int count, std::string_view option, std::string_view analysis,
-                         std::string_view keyword, std::string_view step) {
-    const std::string kw(keyword);
-    const std::string opt(option);
+// The data section that an option's YES asks for.
+struct AskedData {
+    std::string_view option;   // the OPTIONS word that asks for it
+    std::string_view wanted;   // what the option asks for, as the block names it
+    std::string_view keyword;  // the section
+    std::string_view entry;    // the noun of the section's count, singular
+    std::string_view nothing;  // what a count below 1 leaves, the block's second line
+    bool after_options;        // the section is read only after the option
+    std::string_view or_else;  // the other solution: the option set NO, and what else that needs
+};
+
+// The data section of `d`: missing (`read` false), or giving `count` (< 1)
+// entries.
+bool Check_Asked_Data(bool asked, bool read, int count, const AskedData& d) {
+    const std::string kw(d.keyword);
     if (!asked) return true;
     if (!read) {
-        Stop_Required_Section({"Problem:  " + opt + " YES asks for the " + std::string(analysis) + ", and the input",
-                               "          data file holds no " + kw + " section after OPTIONS."},
-                              {"Solution: Add the " + kw + " section after OPTIONS,",
-                               "          or set " + opt + " NO."});
+        Stop_Required_Section({"Problem:  " + std::string(d.option) + " YES asks for the " + std::string(d.wanted) +
+                                   ", and the input",
+                               "          data file holds no " + kw + " section" +
+                                   (d.after_options ? " after OPTIONS." : ".")},
+                              {"Solution: Add the " + kw + " section" +
+                                   (d.after_options ? " after OPTIONS," : " to the input data file,"),
+                               "          or set " + std::string(d.option) + " NO."});
         return false;
     }
     if (count >= 1) return true;
-    Stop_Required_Section({"Problem:  " + kw + " gives " + std::to_string(count) + " " + std::string(step) + "s:",
-                           "          the " + std::string(analysis) + " would compute nothing."},
-                          {"Solution: Give at least one " + std::string(step) + " in " + kw + ",",
-                           "          or set " + opt + " NO."});
+    Stop_Required_Section({"Problem:  " + kw + " gives " + std::to_string(count) + " " + std::string(d.entry) + "s:",
+                           "          " + std::string(d.nothing)},
+                          {"Solution: Give at least one " + std::string(d.entry) + " in " + kw + ",",
+                           "          or " + std::string(d.or_else)});
     return false;
+}
+
+// The data section `keyword` of an analysis that `option` YES asks for
+// (`analysis` as the block names it), giving its `step`s.
+bool Check_Analysis_Data(bool asked, bool read, int count, std::string_view option, std::string_view analysis,
+                         std::string_view keyword, std::string_view step) {
+    const std::string nothing = "the " + std::string(analysis) + " would compute nothing.";
+    const std::string or_else = "set " + std::string(option) + " NO.";
+    return Check_Asked_Data(asked, read, count, {option, analysis, keyword, step, nothing, true, or_else});
 }
 
 // Why a lateral run needs load cases.
@@ -115,6 +140,14 @@ bool Check_Lrfd_Sections(CasesNeeded need) {
     return false;
 }
 
+// Whether the run has a load case (a load combination in an LRFD run):
+// where the checks above let a run without one go on, it computes only the
+// analyses that need none.
+bool Has_Load_Cases() {
+    if (RunOptions.b_UseLRFD) return LrfdTables.i_Number_of_LRFD_Combinations > 0;
+    return PileHeadLoadCases.b_Loading_Read && PileHeadLoadCases.i_Number_of_Load_Cases >= 1;
+}
+
 bool Check_Load_Cases() {
     const CasesNeeded need = Load_Cases_Needed();
     if (RunOptions.b_UseLRFD) return Check_Lrfd_Sections(need);
@@ -142,34 +175,132 @@ bool Check_Present(bool read, std::string_view keyword, std::string_view what) {
     return false;
 }
 
-// Whether a section of the pile is computed from its cross-section at the
-// axial thrusts (an elastic, elastic-plastic or user-curve section is not).
-bool Computes_A_Section() {
-    const int n = std::min(PileSectionTable.i_Number_of_Sections, kMaxSections);
-    for (int k = 1; k <= n; ++k) {
-        const int type = PileSectionTable.Section(k).i_Section_Type_Input;
-        if (type != kElasticSection && type != kElasticPlasticSection && type != kUserCurvesSection) return true;
-    }
+// The options that ask for data of a lateral run: soil movements, the
+// tip-shear curve, the depths of printed p-y curves. A run that reads the
+// option and not its data would echo what it does not apply.
+bool Check_Option_Data() {
+    const RunOptionsRecord& o = RunOptions;
+    const int movements = SoilMovementProfile.i_Soil_Movement_Points;
+    // The reader refuses a profile of fewer than two points.
+    if (!Check_Asked_Data(o.b_UseSoilMovement, movements >= 2, movements,
+                          {"UseSoilMovement", "lateral soil movements", "SOIL MOVEMENTS", "movement point",
+                           "no soil movement would load the pile.", true, "set UseSoilMovement NO."}))
+        return false;
+    if (!Check_Asked_Data(o.b_UseTipShear, TipShearCurve.b_Curve_Read, TipShearCurve.i_Tip_Shear_Points,
+                          {"UseTipShear", "tip shear resistance", "TIP SHEAR", "curve point",
+                           "the pile tip would have no shear resistance.", false, "set UseTipShear NO."}))
+        return false;
+    return Check_Asked_Data(o.i_PrintPYCurves != 0, PyOutputDepths.b_Depths_Read, PyOutputDepths.i_Number_of_PY_Depths,
+                            {"PrintPYCurves", "printed p-y curves", "DEPTHS OF PRINTED P-Y CURVES", "depth",
+                             "no p-y curve would be printed.", true,
+                             "set PrintPYCurves NO and leave the section out."});
+}
+
+// The p-y curves are printed with the results of load case 1, from the
+// state of the soil that its iterations leave; the analyses that run without
+// load cases print none.
+bool Check_Printed_Curves_Have_A_Case() {
+    if (RunOptions.i_PrintPYCurves == 0 || Has_Load_Cases()) return true;
+    const bool lrfd = RunOptions.b_UseLRFD;
+    const std::string holds = lrfd ? "          no LRFD LOADS and no LRFD FACTORS AND CASES section."
+                              : PileHeadLoadCases.b_Loading_Read
+                                  ? "          a LOADING section of " +
+                                        std::to_string(PileHeadLoadCases.i_Number_of_Load_Cases) + " load cases."
+                                  : "          no LOADING section.";
+    Stop_Required_Section({"Problem:  PrintPYCurves YES asks for the p-y curves printed with the results of",
+                           "          load case 1, and this run has no load case: the input data file holds",
+                           holds},
+                          {lrfd ? "Solution: Add the LRFD LOADS and LRFD FACTORS AND CASES sections,"
+                                : "Solution: Give at least one load case in LOADING,",
+                           "          or set PrintPYCurves NO and leave out DEPTHS OF PRINTED P-Y CURVES."});
     return false;
 }
 
-// A bending-stiffness-only run takes its thrusts from AXIAL THRUST LOADS or
-// LOADING; with neither, a section computed from its cross-section would get
-// no moment-curvature table at all.
-bool Check_Thrusts() {
-    const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    if (c.b_Thrusts_Read || c.b_Loading_Read || !Computes_A_Section()) return true;
-    Stop_Required_Section({"Problem:  The input data file holds no AXIAL THRUST LOADS section and no LOADING",
-                           "          section: a bending-stiffness-only run has no axial thrust to compute",
-                           "          the sections at."},
-                          {"Solution: Add the AXIAL THRUST LOADS section to the input data file."});
+// The multiplier lookups interpolate between two depths of the profile and
+// apply 1.0 to a profile of one: a GROUPEFF of one point would be echoed as
+// modifying the p-y curves and modify none.
+bool Check_Modifier_Profile() {
+    const PyModifierProfileRecord& m = PyModifierProfile;
+    if (!m.b_Points_Read || m.i_Modifier_Points != 1) return true;
+    Stop_Required_Section({"Problem:  GROUPEFF gives 1 depth: a profile of p-y modifiers takes at least",
+                           "          two depths, and one would modify no p-y curve."},
+                          {"Solution: Give at least two depths in GROUPEFF, the first at the ground",
+                           "          surface, or leave out the GROUPEFF section."});
     return false;
+}
+
+// Stops a bending-stiffness-only run whose pile section `section` has no
+// thrust to be computed at, naming what the file gives instead.
+// `user_section` is the section of user-entered curves, of none, whose
+// curves replaced the thrusts (0 when no such section did).
+void Stop_Without_Thrusts(int section, int user_section) {
+    const std::string tail = "a bending-stiffness-only run has no axial thrust to compute";
+    const std::string at = user_section > 0 || section > 1
+                               ? "          pile section " + std::to_string(section) + " at."
+                               : "          the sections at.";
+    const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    if (user_section > 0) {
+        const std::string user = std::to_string(user_section);
+        Stop_Required_Section({"Problem:  Pile section " + user + " of user-entered curves gives 0 curves, and the",
+                               "          sections after it take their thrusts from its curves: a",
+                               "          bending-stiffness-only run has no axial thrust to compute", at},
+                              {"Solution: Give at least one curve of pile section " + user + " in SECTIONS."});
+    } else if (RunOptions.b_UseLRFD) {
+        Stop_Required_Section({"Problem:  The input data file holds no LRFD FACTORS AND CASES section: a",
+                               "          bending-stiffness-only LRFD run has no factored axial thrust to compute",
+                               at},
+                              {"Solution: Add the LRFD LOADS and LRFD FACTORS AND CASES sections",
+                               "          to the input data file."});
+    } else if (c.b_Loading_Read) {
+        // AXIAL THRUST LOADS gives at least one thrust: without any, LOADING
+        // came last.
+        Stop_Required_Section({"Problem:  The LOADING section gives " + std::to_string(c.i_Number_of_Load_Cases) +
+                                   " load cases:",
+                               "          " + tail, at},
+                              {"Solution: Give at least one load case in LOADING, or the thrusts in an",
+                               "          AXIAL THRUST LOADS section after it."});
+    } else {
+        Stop_Required_Section({"Problem:  The input data file holds no AXIAL THRUST LOADS section and no LOADING",
+                               "          section: " + tail, at},
+                              {"Solution: Add the AXIAL THRUST LOADS section to the input data file."});
+    }
+}
+
+// A bending-stiffness-only run computes every section at the thrusts of
+// AXIAL THRUST LOADS or LOADING (of the load combinations in an LRFD run):
+// a section computed from its cross-section gets a moment-curvature table,
+// an elastic or elastic-plastic one its curve, for each. A section of
+// user-entered curves takes the thrusts of its own curves, and outside LRFD
+// it leaves them to the sections after it. A section that would get no
+// thrust would get no table or curve: the run stops naming what the file
+// lacks.
+bool Check_Thrusts() {
+    const bool lrfd = RunOptions.b_UseLRFD;
+    bool thrusts = lrfd ? LrfdTables.i_Number_of_LRFD_Combinations > 0 : AxialThrustList.i_Number_of_Thrusts > 0;
+    int user_section = 0;  // the section of user curves that left none
+    const int n = std::min(PileSectionTable.i_Number_of_Sections, kMaxSections);
+    for (int k = 1; k <= n; ++k) {
+        const PileSectionRecord& sec = PileSectionTable.Section(k);
+        if (sec.i_Section_Type_Input == kUserCurvesSection) {
+            if (!lrfd) {
+                thrusts = sec.i_User_Curve_Thrusts >= 1;
+                user_section = thrusts ? 0 : k;
+            }
+            continue;
+        }
+        if (thrusts) continue;
+        Stop_Without_Thrusts(k, user_section);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool Check_Required_Sections() {
     if (!Check_Present(PileSectionTable.b_Read_This_Run, "SECTIONS", "the run has no pile")) return false;
+    // A bending-stiffness-only run reads no soil: the options about soil
+    // data ask it for nothing.
     if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) return Check_Thrusts();
     if (!Check_Present(SoilLayerTable.b_Read_This_Run, "SOIL LAYERS", "the pile stands in no soil")) return false;
     const RunOptionsRecord& o = RunOptions;
@@ -184,7 +315,8 @@ bool Check_Required_Sections() {
                              "ComputePileBuckling", "buckling analysis", "PILE BUCKLING ANALYSIS DATA",
                              "trial load"))
         return false;
-    return Check_Load_Cases();
+    return Check_Load_Cases() && Check_Option_Data() && Check_Printed_Curves_Have_A_Case() &&
+           Check_Modifier_Profile();
 }
 
 }  // namespace tovak

@@ -19,7 +19,17 @@ namespace tovak {
 //   when no analysis that runs without load cases (the stiffness matrix by
 //   method 0 or 2, the pushover, the buckling analysis) is asked for, or
 //   the stiffness matrix by method 1 takes its maxima from load case 1; and
-//   in an LRFD run one of its two sections without the other.
+//   in an LRFD run one of its two sections without the other;
+// - in a lateral run, an option that asks for data (UseSoilMovement,
+//   UseTipShear, PrintPYCurves YES) without its section (SOIL MOVEMENTS,
+//   TIP SHEAR, DEPTHS OF PRINTED P-Y CURVES), or with one that gives no
+//   entry; PrintPYCurves YES in a run without a load case, whose curves
+//   would be printed with none; a GROUPEFF of one depth, which modifies
+//   nothing;
+// - in a bending-stiffness-only run, a section that would get no axial
+//   thrust to compute its table or curve at: from AXIAL THRUST LOADS or
+//   LOADING (the load combinations in an LRFD run), or outside LRFD from
+//   the curves of a section of user-entered curves before it.
 // False once it has stopped the run.
 bool Check_Required_Sections();
 

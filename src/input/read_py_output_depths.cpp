@@ -69,6 +69,7 @@ void Read_PY_Output_Depths() {
             return;
         }
         d.i_Number_of_PY_Depths = count;
+        d.b_Depths_Read = true;
         for (int k = 1; k <= count; ++k) {
             double number = 0.0;
             if (!Read_Free_Format({number, d.XPYOutputDepth(k)})) return;

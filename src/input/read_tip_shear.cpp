@@ -19,6 +19,7 @@ void Read_Tip_Shear() {
         return;
     }
     TipShearCurve.i_Tip_Shear_Points = count;
+    TipShearCurve.b_Curve_Read = true;
     if (count < 1) return;
     Write_Layout(Message, "('Reading tip shear data')");
     for (int i = 1; i <= count; ++i) {

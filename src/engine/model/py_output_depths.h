@@ -21,6 +21,9 @@ struct PyOutputDepthsRecord {
     Table2<double, kMaxUserYPerDepth, kMaxPyDepths> UserYAtPYDepth;  // (value j, entry k)
     Table<int, kMaxPyDepths> i_User_Y_Points;
     Table<int, kMaxPyDepths> i_PY_Depth_Reserved;  // read by nothing
+    // The file held DEPTHS OF PRINTED P-Y CURVES after PrintPYCurves YES and
+    // its count line was read, whatever count it gave.
+    bool b_Depths_Read = false;
 };
 
 inline constinit PyOutputDepthsRecord PyOutputDepths;

@@ -4,10 +4,8 @@
 ** movements in inches (US) or metres (SI input in millimetres is divided by
 ** 1000 as it is read).
 **
-** A profile stays in the record from one call to the next. A run applies it
-** only when its own options ask for soil movement: then a profile an earlier
-** call left is applied when the run's file holds no SOIL MOVEMENTS section,
-** and with the option off no profile is applied, whoever left it.
+** The section is read only after "UseSoilMovement YES", and its reader
+** refuses fewer than two points: a count above 1 is a section read.
 */
 #ifndef TOVAK_ENGINE_MODEL_SOIL_MOVEMENT_PROFILE_H
 #define TOVAK_ENGINE_MODEL_SOIL_MOVEMENT_PROFILE_H
