@@ -14,6 +14,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "analysis/force_balance.h"
 #include "analysis/mode_results.h"
 #include "analysis/solve_load_step.h"
 #include "engine/model/analysis_results.h"
@@ -32,6 +33,9 @@ namespace tovak {
 namespace {
 
 constexpr int kTrialLengths = 20;
+// Largest relative imbalance of a trial length's global equilibrium that is
+// reported as a row (see the check in the study).
+constexpr double kEquilibriumTolerance = 1e-3;
 // A trial pile must reach this fraction of the full length below the ground
 // surface (a single-precision 0.05 widened).
 const double kLeastEmbedment = static_cast<double>(0.05f);
@@ -57,18 +61,26 @@ std::string Noted_Length(double x) {
     return Noted_Value(US() ? x / kInchesPerFoot : x, UnitLabels.InputLengthLabel.trimmed());
 }
 
-// Warning 360 for trial length k + 1 of load case q, which ended the study
-// (r: its outcome), with the lengths after it that would have been solved.
-void Register_Study_Stopped(int q, int k, double L, const StepResult& r) {
-    const int trial = k + 1;
-    int last = trial;
+// The last trial length after trial length k + 1 that would have been
+// solved (k + 1 itself where there is none).
+int Last_Trial_Length(int k, double L) {
+    int last = k + 1;
     for (int j = k + 1; j < kTrialLengths; ++j)
         if (Length_Solved(j, L)) last = j + 1;
-    std::string step = "Length study of load case " + std::to_string(q) + ", trial length " + std::to_string(trial) +
-                       " of " + std::to_string(kTrialLengths) + ": pile length " + Noted_Length(Length_Factor(k) * L);
-    if (r.outcome == StepOutcome::DeflectionLimit)
-        step += ", pile-head deflection " + Noted_Value(PileNodes.YNode(1), UnitLabels.LengthLabel.trimmed());
-    Register_Stopped_Series_Warning(kLengthStudyStoppedWarning, step, r, "trial length", trial + 1, last);
+    return last;
+}
+
+// The first note of warning 360: the load case, the trial length k + 1 that
+// ended the study and its pile length.
+std::string Stopped_Length_Text(int q, int k, double L) {
+    return "Length study of load case " + std::to_string(q) + ", trial length " + std::to_string(k + 1) + " of " +
+           std::to_string(kTrialLengths) + ": pile length " + Noted_Length(Length_Factor(k) * L);
+}
+
+// The last note of warning 360: the pile lengths of the trial lengths after
+// k + 1 up to `last` that were not computed (none when last is k + 1).
+void Note_Lengths_Not_Computed(int k, int last, double L) {
+    const int trial = k + 1;
     if (last == trial) return;
     const std::string first = Noted_Length(Length_Factor(k + 1) * L);
     if (last == trial + 1) {
@@ -80,6 +92,28 @@ void Register_Study_Stopped(int q, int k, double L, const StepResult& r) {
     Add_Warning_Note(kLengthStudyStoppedWarning, "  Pile lengths of the trial lengths not computed: " + first + " to " +
                                                      Noted_Length(Length_Factor(last - 1) * L) + ", " +
                                                      Noted_Length(step_length) + " apart.");
+}
+
+// Warning 360 for trial length k + 1 of load case q, which ended the study
+// (r: its outcome), with the lengths after it that would have been solved.
+void Register_Study_Stopped(int q, int k, double L, const StepResult& r) {
+    const int last = Last_Trial_Length(k, L);
+    std::string step = Stopped_Length_Text(q, k, L);
+    if (r.outcome == StepOutcome::DeflectionLimit)
+        step += ", pile-head deflection " + Noted_Value(PileNodes.YNode(1), UnitLabels.LengthLabel.trimmed());
+    Register_Stopped_Series_Warning(kLengthStudyStoppedWarning, step, r, "trial length", k + 2, last);
+    Note_Lengths_Not_Computed(k, last, L);
+}
+
+// Warning 360 for trial length k + 1 of load case q, whose converged solution
+// is out of balance by `imbalance` (relative to the head load).
+void Register_Study_Out_Of_Balance(int q, int k, double L, double imbalance) {
+    const int last = Last_Trial_Length(k, L);
+    Register_Stopped_Series_Warning(
+        kLengthStudyStoppedWarning,
+        Stopped_Length_Text(q, k, L) + ", off balance by " + Format_Significant(imbalance, 3) + " of the head load",
+        "  Lost the soil's resistance to rounding against its bending stiffness", "trial length", k + 2, last);
+    Note_Lengths_Not_Computed(k, last, L);
 }
 
 void Print_Head_Condition(int q) {
@@ -175,10 +209,26 @@ void Compute_Deflection_vs_Pile_Length(int q) {
             break;
         }
         if (!Step_Within_Limits()) continue;
+        const SignedExtremes e = Signed_Node_Extremes();
+        // A pile very stiff against its soil keeps its springs only in the
+        // last digits of its equations: the solution converges and its head
+        // equations hold, yet the soil reactions no longer balance the head
+        // load. A rigid pile whose reactions are off by e of the head load's
+        // moment about the head deflects by about 1.5 e wrong there, so a row
+        // is kept while that error stays within the difference model's own
+        // (about 0.1 %). Flexible piles balance to 1e-6 or better, rigid
+        // ones that agree with the rigid pile to 0.06 % to 5e-4; the short
+        // piles that lose their springs are off by 3e-3 or more, the shorter
+        // ones more yet. The moment balance needs no head shear, which type 5
+        // takes one-sided.
+        const double imbalance = Global_Moment_Imbalance();
+        if (imbalance > kEquilibriumTolerance) {
+            Register_Study_Out_Of_Balance(q, k, L, imbalance);
+            break;
+        }
         const int p = ar.i_Length_Study_Points(q) + 1;
         ar.XTrialLength(p) = pn.XNode(pn.i_Number_of_Nodes);
         ar.YTopLengthStudy(p) = pn.YNode(1);
-        const SignedExtremes e = Signed_Node_Extremes();
         ar.MaxMomentLengthStudy(p) = e.moment;
         ar.MaxShearLengthStudy(p) = e.shear;
         ar.i_Length_Study_Points(q) = p;

@@ -158,8 +158,8 @@ void Verify_Output_Force_Balance(int i, int mode) {
         c.Mb = 0.0;
     }
     // Net lateral load per unit length of nodes i-2 and i-1.
-    const double w2 = pn.QLoadNode(i - 2) - pn.EsNode(i - 2) * y(i - 2);
-    const double w1 = pn.QLoadNode(i - 1) - pn.EsNode(i - 1) * y(i - 1);
+    const double w2 = Node_Lateral_Load(i - 2);
+    const double w1 = Node_Lateral_Load(i - 1);
     // The residual moment and force of the segment between nodes i-2 and i-1
     // (at the tip, less the tip shear).
     const double Vt = c.Vp + P * c.Sp;
@@ -182,6 +182,36 @@ void Verify_Output_Force_Balance(int i, int mode) {
     c.Sp = S;
     // After the tip segment, the verdict of the check.
     if (i == v + 1) Write_Verdict(mode);
+}
+
+double Node_Lateral_Load(int i) { return PileNodes.QLoadNode(i) - PileNodes.EsNode(i) * PileNodes.YNode(i); }
+
+double Global_Moment_Imbalance() {
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    if (v < 3 || v > kMaxNodes) return 0.0;
+    const double h = pn.HIncrement;
+    const double L = pn.XNode(v) - pn.XNode(1);
+    const double Vtip = pn.TipShearForce;
+    const double thrust = pn.QAxial * (pn.YNode(v) - pn.YNode(1));
+    // Moments about the head, half weights at the head and the tip.
+    double moment = 0.0, applied = 0.0, terms = 0.0;
+    for (int i = 1; i <= v; ++i) {
+        const double weight = (i == 1 || i == v) ? 0.5 * h : h;
+        const double x = pn.XNode(i) - pn.XNode(1);
+        const double w = Node_Lateral_Load(i);
+        moment += weight * x * w;
+        applied += std::fabs(weight * x * pn.QLoadNode(i));
+        terms += std::fabs(weight * x * w);
+    }
+    // The lateral loads and the tip shear against the head moment and the
+    // thrust through the tip's deflection against the head.
+    const double imbalance = moment - L * Vtip - pn.HeadMoment + thrust;
+    if (imbalance == 0.0) return 0.0;
+    applied += std::fabs(pn.HeadShear) * L + std::fabs(pn.HeadMoment);
+    // Without any load applied the terms of the solution are the measure.
+    terms += std::fabs(L * Vtip) + std::fabs(thrust);
+    return std::fabs(imbalance) / (applied > 0.0 ? applied : terms);
 }
 
 }  // namespace tovak

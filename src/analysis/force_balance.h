@@ -31,6 +31,22 @@ void Verify_Output_Force_Balance(int i, int mode);
 // The maxima found so far in the current case.
 ForceImbalance Output_Force_Imbalance();
 
+// Net lateral load per unit length that the difference equations put on node
+// i of the current solution: the soil reaction -EsNode y (relative to the soil
+// movement, which QLoadNode carries) plus QLoadNode (the distributed load).
+double Node_Lateral_Load(int i);
+
+// Moment equilibrium about the head of the whole pile in the current
+// solution, after a pass of the node results (which leaves the computed head
+// moment where the loading type does not prescribe it): the net lateral load
+// of every node (trapezoidal weights, which the difference equations sum to
+// exactly), the tip shear, the head moment and the axial thrust acting
+// through the deflection of the tip against the head. The imbalance is
+// returned relative to the moment of the loads applied: the head shear times
+// the pile length, the head moment and the distributed loads (with the soil
+// movement's). 0 for a balanced solution; never fails.
+double Global_Moment_Imbalance();
+
 }  // namespace tovak
 
 #endif

@@ -94,7 +94,6 @@ std::string Noted_Value(double x, std::string_view unit) {
 
 void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,
                                      int first_left, int last_left) {
-    Register_Run_Warning(-id);
     std::string limit;
     if (r.outcome == StepOutcome::Converged)
         limit = std::fabs(PileNodes.YNode(1)) > RunOptions.MaxAllowableDeflection
@@ -112,6 +111,12 @@ void Register_Stopped_Series_Warning(int id, const std::string& step, const Step
     else
         limit = "  Reached the iteration limit of " + std::to_string(RunOptions.i_Max_Iterations) +
                 " without converging";
+    Register_Stopped_Series_Warning(id, step, limit, noun, first_left, last_left);
+}
+
+void Register_Stopped_Series_Warning(int id, const std::string& step, const std::string& reason, std::string_view noun,
+                                     int first_left, int last_left) {
+    Register_Run_Warning(-id);
     std::string left;
     if (first_left > last_left) left = "it was the last " + std::string(noun);
     else if (first_left == last_left)
@@ -120,7 +125,7 @@ void Register_Stopped_Series_Warning(int id, const std::string& step, const Step
         left = std::string(noun) + "s " + std::to_string(first_left) + " to " + std::to_string(last_left) +
                " were not computed";
     Add_Warning_Note(id, step + ".");
-    Add_Warning_Note(id, limit + "; " + left + ".");
+    Add_Warning_Note(id, reason + "; " + left + ".");
 }
 
 }  // namespace tovak

@@ -69,6 +69,11 @@ inline constexpr int kLengthStudyStoppedWarning = 360;
 // warning stays in the summary whatever load case follows.
 void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,
                                      int first_left, int last_left);
+// The same warning where the step ended the series for a reason of the mode's
+// own: `reason` is the second note up to the steps not computed (two blanks,
+// then the words).
+void Register_Stopped_Series_Warning(int id, const std::string& step, const std::string& reason, std::string_view noun,
+                                     int first_left, int last_left);
 
 }  // namespace tovak
 

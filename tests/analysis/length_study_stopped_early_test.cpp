@@ -1,9 +1,11 @@
 // Length studies that end before their shortest pile: the reproducer whose
 // study of load case 3 passes the deflection limit at trial length 12, the
 // same loading with the study in load case 1 (two load cases follow it), and
-// the stiff short pile whose shortest length meets a small pivot of its
-// pile-head equations. Each run ends with warning 360, whose notes name the
-// length, why the study ended there and the lengths not computed; the rows
+// the stiff short pile whose shorter lengths lose their soil springs to
+// rounding (the solution of 5 ft is out of balance, that of 1 ft would meet
+// a small pivot of its pile-head equations). Each run ends with warning 360,
+// whose notes name the length, why the study ended there and the lengths not
+// computed; the rows
 // before it stand (those of the same study with the limit lifted), the plot
 // file counts them; and the load cases are those of the run without a study.
 #include <string>
@@ -75,14 +77,17 @@ std::vector<Case> Cases() {
           "  Pile lengths of the trial lengths not computed: 24 ft to 3 ft, 3 ft apart."},
          11,
          "   11"},
-        {"stiff short pile: the shortest length meets a small pivot",
+        {"stiff short pile: trial length 16 loses its springs to rounding",
          pivot,
          "",
          Replaced(pivot, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 20 of 20: pile length 1 ft.",
-          "  Small pivot 0 (elimination step 4) at iteration 1; it was the last trial length."},
-         19,
-         "   19"},
+         {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, off balance by 0.00276 of the head "
+          "load.",
+          "  Lost the soil's resistance to rounding against its bending stiffness; trial lengths 17 to 20 were not "
+          "computed.",
+          "  Pile lengths of the trial lengths not computed: 4 ft to 1 ft, 1 ft apart."},
+         15,
+         "   15"},
     };
 }
 
@@ -131,19 +136,46 @@ TEST(LengthStudyStoppedEarly, WarningRowsKeptAndLoadCasesUnchanged) {
     }
 }
 
-// The rows of the stiff short pile down to 6 ft against the rigid pile on
-// uniform springs, y = 4 H / (Es L) with Es = k b = 50 x 36 = 1800 psi; the
-// finite-difference model differs by its discretisation (0.1 %).
+// Every row of the stiff short pile against the rigid pile on uniform
+// springs, y = 4 H / (Es L) with Es = k b = 50 x 36 = 1800 psi: the
+// finite-difference model differs by its discretisation (0.1 %). Shorter
+// piles keep their springs only in the last digits of their equations
+// (rounding against EI = 2.9e13 lb-in^2): 5 ft printed 0.4 % low, 4 ft 3 %
+// high, 3 ft 24 % low and 2 ft with the wrong sign; none of them is a row.
 TEST(LengthStudyStoppedEarly, StiffShortPileRowsAgainstTheRigidPile) {
     test::Clear_Carried_Over_Records();
     const test::RunResult r = test::Run_Input(test::Test_Data(kSmallPivot));
     const auto rows = test::Plot_Records(r, "Line 12:");
-    ASSERT_EQ(rows.size(), 19u);
-    for (std::size_t p = 0; p < 15; ++p) {
-        const auto v = test::Record_Numbers(rows[p], 0, 4);
+    ASSERT_EQ(rows.size(), 15u);
+    for (const std::string& row : rows) {
+        const auto v = test::Record_Numbers(row, 0, 4);
         SCOPED_TRACE(v[0]);
         EXPECT_NEAR(v[1] / (4.0 * 10000.0 / (1800.0 * v[0])), 1.0, 1e-3);
         EXPECT_NEAR(v[3], 10000.0, 1e-2);  // the head carries the largest shear
+    }
+}
+
+// Studies of piles whose solutions balance keep every trial length: a
+// flexible elastic pile under three load cases, and a pile loaded by
+// soil movement alone (the moment of the movement's loads is the whole load).
+TEST(LengthStudyStoppedEarly, BalancedStudiesKeepEveryRow) {
+    const struct {
+        const char* file;
+        std::vector<std::string> counts;  // the Line 11 records, up to the label
+    } cases[] = {
+        {"elastic-subgrade-pile.dat", {"   20", "   20", "   20"}},
+        {"soil-movement-pile.dat", {"   20"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::Clear_Carried_Over_Records();
+        const test::RunResult r = test::Run_Input(test::Test_Data(c.file));
+        EXPECT_EQ(r.status, 0) << r.messages;
+        EXPECT_FALSE(test::Contains(r.report, "Stopped Early"));
+        std::vector<std::string> counts;
+        for (const std::string& l : test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve"))
+            counts.push_back(l.substr(0, 5));
+        EXPECT_EQ(counts, c.counts);
     }
 }
 
