@@ -3,16 +3,72 @@
 */
 #include "input/input_errors.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/error_stop.h"
 #include "engine/model/fixed_text.h"
 #include "engine/report/format.h"
+#include "input/read_input_data.h"
 #include "input/read_options.h"
 
 namespace tovak {
 
+namespace {
+
+std::string_view g_section;             // the keyword of the section being read
+CountedEntries* g_entries = nullptr;    // the innermost counted list being read
+
+bool Is_Keyword_Line(std::string_view line) {
+    const auto keywords = Input_Keywords();
+    return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
+}
+
+std::string Counted(int n, std::string_view entry) {
+    return std::to_string(n) + " " + std::string(entry) + (n == 1 ? "" : "s");
+}
+
+// Error 80 where a value of the section being read is expected and the next
+// keyword line stands: the section ended before its lines were all given.
+void Stop_Section_Ended_Early() {
+    const std::string section(g_section);
+    const std::string line = std::to_string(Input_Line_Number());
+    const std::string quoted = "          " + Last_Input_Line();
+    if (g_entries != nullptr) {
+        const std::string entries = std::string(g_entries->entry()) + "s";
+        Stop_Input_Error(kInputErrorUnreadable,
+                         {"Problem:  The " + section + " section gives " + std::to_string(g_entries->given()) +
+                              " of its " + Counted(g_entries->count(), g_entries->entry()) +
+                              " before the next keyword line,",
+                          "          line " + line + " of the input data file:",
+                          quoted,
+                          "Solution: Complete the " + section + " section, or correct its count of " + entries + "."});
+        return;
+    }
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {"Problem:  The " + section + " section ends before all its lines are given: the next keyword",
+                      "          line, line " + line + " of the input data file, stands where a value is expected:",
+                      quoted,
+                      "Solution: Complete the " + section + " section before that line."});
+}
+
+}  // namespace
+
+void Set_Section_Being_Read(std::string_view keyword) { g_section = keyword; }
+
+CountedEntries::CountedEntries(std::string_view entry, int count)
+    : entry_(entry), count_(count), outer_(g_entries) {
+    g_entries = this;
+}
+
+CountedEntries::~CountedEntries() { g_entries = outer_; }
+
 void Stop_Unreadable_Value(std::string_view what_needed) {
+    if (!g_section.empty() && Is_Keyword_Line(Whole_Line_Form(Last_Input_Line()))) {
+        Stop_Section_Ended_Early();
+        return;
+    }
     const std::string problem = "Problem:  A value on line " + std::to_string(Input_Line_Number()) +
                                 " of the input data file cannot be read as " +
                                 std::string(what_needed) + ":";
@@ -46,9 +102,66 @@ void Stop_Impossible_Section_Value(int section, std::string_view what, double va
     Stop_Input_Error(kInputErrorSectionValue, {problem, reason, solution});
 }
 
+namespace {
+
+constexpr std::string_view kShownTab = "<tab>";
+
+// The line as the error-99 block shows it: each tab as "<tab>", so that it
+// is told from blanks.
+std::string Shown_Line(std::string_view line) {
+    std::string shown;
+    for (char c : line) {
+        if (c == '\t') shown += kShownTab;
+        else shown.push_back(c);
+    }
+    return shown;
+}
+
+// The keyword `line` reads as when its letters are taken in upper case and
+// each tab as a blank (trailing blanks then removed), with what differs from
+// it; empty when it reads as none.
+struct KeywordWrittenOtherwise {
+    std::string_view keyword;
+    bool letter_case = false;
+    bool tab = false;
+};
+
+KeywordWrittenOtherwise Keyword_Written_Otherwise(std::string_view line) {
+    std::string folded;
+    for (char c : line) folded.push_back(c == '\t' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    const std::string_view form = Trim_Trailing_Blanks(folded);
+    for (std::string_view keyword : Input_Keywords()) {
+        if (form != keyword) continue;
+        KeywordWrittenOtherwise w{keyword};
+        w.tab = line.find('\t') != std::string_view::npos;
+        std::string untabbed(line);
+        std::replace(untabbed.begin(), untabbed.end(), '\t', ' ');
+        w.letter_case = Trim_Trailing_Blanks(untabbed) != keyword;
+        return w;
+    }
+    return {};
+}
+
+// The line of the error-99 block that says which keyword a line where one
+// is expected reads as, and how it is written otherwise; empty for none.
+std::string Keyword_Mistake(std::string_view line) {
+    const KeywordWrittenOtherwise w = Keyword_Written_Otherwise(line);
+    if (w.keyword.empty()) return {};
+    const std::string start = "It reads as the keyword " + std::string(w.keyword);
+    const std::string tab = "with a tab (shown as " + std::string(kShownTab) + ")";
+    if (w.letter_case && w.tab)
+        return start + " in other letter case and " + tab +
+               ": keywords are written in upper case, one blank between words.";
+    if (w.tab) return start + " " + tab + ": keywords hold no tab, one blank between words.";
+    return start + " in other letter case: keywords are written in upper case.";
+}
+
+}  // namespace
+
 void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
-    const FixedText<kInputLineLength> buffer(line);
+    const FixedText<kInputLineLength> buffer(Shown_Line(line));
     const bool units_line = expected == ExpectedLine::UnitsLine;
+    const std::string mistake = units_line ? std::string() : Keyword_Mistake(line);
     // The quoted line is padded to its 256 characters, so an empty line, or
     // one of blanks only, shows nothing: it is said in words.
     const std::string where = "That is line " + std::to_string(Input_Line_Number()) + " of the input data file" +
@@ -64,6 +177,8 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
         Write_Line(ch, where);
         if (units_line) {
             Write_Line(ch, "Accepted: " + accepted);
+        } else if (!mistake.empty()) {
+            Write_Line(ch, mistake);
         } else if (!accepted.empty()) {
             Write_Line(ch, "It reads as an OPTIONS line, which is read only in its place among the lines after OPTIONS;");
             Write_Line(ch, "there it accepts: " + accepted);

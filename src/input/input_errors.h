@@ -15,7 +15,39 @@
 namespace tovak {
 
 // Error 80: a value on the current line cannot be read as `what_needed`.
+// When that line is a keyword line (or END), the section being read ended
+// before its lines were all given: the block then names the section, and the
+// counted list being read in it with its count and the entries given, and
+// quotes the keyword line.
 void Stop_Unreadable_Value(std::string_view what_needed);
+
+// Where the reading is, for the block of a section that ends early. The
+// keyword loop names the section it hands the input to (a keyword of its
+// table, which outlives the reading).
+void Set_Section_Being_Read(std::string_view keyword);
+
+// A list of `count` counted entries of the section being read, each an
+// `entry` ("load case"; the block adds the plural s), from its creation to
+// its end; Reading(k) before entry k is read. Lists nest: the innermost one
+// is named.
+class CountedEntries {
+public:
+    CountedEntries(std::string_view entry, int count);
+    ~CountedEntries();
+    CountedEntries(const CountedEntries&) = delete;
+    CountedEntries& operator=(const CountedEntries&) = delete;
+    void Reading(int k) { reading_ = k; }
+
+    std::string_view entry() const { return entry_; }
+    int count() const { return count_; }
+    int given() const { return reading_ - 1; }
+
+private:
+    std::string_view entry_;
+    int count_;
+    int reading_ = 1;
+    CountedEntries* outer_;
+};
 // Error 84: the value just read on the current line, `quantity`, lies outside
 // its physical range, described by `range` ("below 1", ...).
 void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range);
@@ -44,10 +76,12 @@ enum class ExpectedLine {
 
 // Error 99: a line where a keyword (or the units line of OPTIONS) is expected
 // that is none of them. The block goes to the report and to the run-message
-// file: the line written in its 256 characters, then its number in the input
-// data file (and that it is empty) with what was expected there; for the
-// units line what it accepts, and for a line where a keyword is expected that
-// reads as an OPTIONS line (Option_Line_Accepted) that OPTIONS reads it only
+// file: the line written in its 256 characters, each tab shown as "<tab>",
+// then its number in the input data file (and that it is empty) with what
+// was expected there; for the units line what it accepts; for a line where a
+// keyword is expected that reads as a keyword in other letter case or with
+// a tab for a blank, which keyword and what differs; otherwise, for one that
+// reads as an OPTIONS line (Option_Line_Accepted), that OPTIONS reads it only
 // in its place, and what it accepts there. Then the stop.
 void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected = ExpectedLine::SectionKeyword);
 

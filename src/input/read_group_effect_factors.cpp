@@ -27,7 +27,9 @@ void Read_Group_Effect_Factors() {
     m.b_Points_Read = true;
     if (count < 1) return;
     Write_Layout(Message, "('Reading p-y multiplier data')");
+    CountedEntries point_lines("point", count);
     for (int i = 1; i <= count; ++i) {
+        point_lines.Reading(i);
         double number = 0.0;
         if (!Read_Free_Format({number, m.XModifierDepth(i), m.PMultiplier(i), m.YMultiplier(i)})) return;
         // The p-multiplier scales the soil resistance and the y-multiplier

@@ -10,7 +10,8 @@
 ** count; trailing blanks do not). Each keyword hands the input to its
 ** section's reader; the loop returns at the first error, and at END, after
 ** the axial thrust list is built. A line that is no keyword stops the run
-** with input-data error 99; a file that ends before END with error 81.
+** with input-data error 99; a file that ends before END with error 81. The
+** section being read is named for the message of one that ends early.
 ** The file is read once, top to bottom; nothing after END is read.
 */
 #include "input/read_input_data.h"
@@ -129,15 +130,20 @@ bool Read_Edition_Tag() {
 
 void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
+    Set_Section_Being_Read({});
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;
         if (const KeywordAction* action = Keyword_Action(line)) {
+            Set_Section_Being_Read(action->keyword);
             action->read();
             if (Error_Stop()) return;
             continue;
         }
         if (line == kEndKeyword) {
+            Set_Section_Being_Read({});
+            Check_Thrusts_Against_Load_Cases();
+            if (Error_Stop()) return;
             Build_Section_Axial_Thrust_Lists();
             return;
         }

@@ -25,7 +25,11 @@ void Read_Loading() {
         return;
     }
     c.i_Number_of_Load_Cases = cases;
+    c.i_Loading_Cases = cases;
+    c.b_Thrusts_After_Loading = false;  // these cases replace any thrusts read before
+    CountedEntries case_lines("load case", cases);
     for (int k = 1; k <= cases; ++k) {
+        case_lines.Reading(k);
         double number = 0.0;
         int type = 0;
         int no_study = 0;
@@ -57,7 +61,9 @@ void Read_Loading() {
         }
         return;
     }
+    CountedEntries point_lines("distributed-load point", points);
     for (int i = 1; i <= points; ++i) {
+        point_lines.Reading(i);
         double number = 0.0;
         if (!Read_Free_Format({number, c.XDistLoadDepth(i), c.DistLoadIntensity(i)})) return;
     }

@@ -10,6 +10,7 @@
 #include "engine/error_stop.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/report/format.h"
+#include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/physical_ranges.h"
 #include "input/section_readers.h"
@@ -40,7 +41,9 @@ void Read_LRFD_Factors_And_Cases() {
     }
     t.i_Number_of_LRFD_Combinations = count;
 
+    CountedEntries combination_lines("load combination", count);
     for (int k = 1; k <= count; ++k) {
+        combination_lines.Reading(k);
         std::array<double, 3 + kLrfdLoadTypes> v{};
         if (!Read_Free_Format_Reals(v)) return;
         // Checked on their own line, before the name line is read.

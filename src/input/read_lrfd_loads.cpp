@@ -57,7 +57,9 @@ void Read_LRFD_Loads() {
     }
     t.i_Number_of_LRFD_Loads = count;
 
+    CountedEntries load_lines("LRFD load", count);
     for (int j = 1; j <= count; ++j) {
+        load_lines.Reading(j);
         int number = 0;
         int type = 0;
         int p = 0;

@@ -42,6 +42,7 @@ constexpr int kMinIterations = 30;
 constexpr int kMaxIterations = 1000;
 constexpr int kMinIncrements = 40;
 constexpr int kMaxIncrements = 500;
+constexpr int kMinPrintIncrement = 1;
 
 // The lines of OPTIONS that begin with a fixed word, in their order, and what
 // each accepts where the messages say so. A line without a text of its own is
@@ -279,6 +280,20 @@ bool Read_Increments_Line() {
     return true;
 }
 
+// Line 14: the node spacing of the printed rows, at least 1. The row after
+// node i is node i + increment, so 0 or a negative spacing would print the
+// head's row alone under each full table heading.
+bool Read_Print_Increment_Line() {
+    int n = 0;
+    if (!Read_Value_Line(n)) return false;
+    if (n < kMinPrintIncrement) {
+        Stop_Value_Out_Of_Range("printing increment", n, "at least 1");
+        return false;
+    }
+    RunOptions.i_Print_Increment = n;
+    return true;
+}
+
 // Lines 16 and 16a: interaction, and its design code after YES.
 bool Read_Interaction_Lines() {
     if (!Read_Yes_No_Line("ComputeInteraction", RunOptions.b_ComputeInteraction,
@@ -373,7 +388,7 @@ void Read_Options() {
                           "(/,'INPUT ERROR - Unrecognized command for print summary only option')"))
         return;
     o.b_PrintFullOutput = !o.b_PrintSummaryOnly;
-    if (!Read_Value_Line(o.i_Print_Increment)) return;
+    if (!Read_Print_Increment_Line()) return;
     if (!Read_Yes_No_Line("PrintPYCurves", o.b_PrintPYCurves,
                           "(/,'INPUT ERROR - Unrecognized command for p-y curve output depths option')"))
         return;

@@ -56,8 +56,11 @@ void Read_Pushover_Data() {
         if (!Read_Deflection("maximum pushover deflection", s.PushoverMaxDeflection)) return;
         if (!Read_Deflection("minimum pushover deflection", s.PushoverMinDeflection)) return;
     } else if (s.i_Pushover_Distribution == kListedDeflections) {
-        for (int k = 1; k <= points; ++k)
+        CountedEntries deflection_lines("pushover deflection", points);
+        for (int k = 1; k <= points; ++k) {
+            deflection_lines.Reading(k);
             if (!Read_Deflection("pushover deflection " + std::to_string(k), s.PushoverDeflection(k))) return;
+        }
     }
     Read_Free_Format({s.PushoverAxialThrust});
 }

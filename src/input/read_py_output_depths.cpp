@@ -70,7 +70,9 @@ void Read_PY_Output_Depths() {
         }
         d.i_Number_of_PY_Depths = count;
         d.b_Depths_Read = true;
+        CountedEntries depth_lines("depth", count);
         for (int k = 1; k <= count; ++k) {
+            depth_lines.Reading(k);
             double number = 0.0;
             if (!Read_Free_Format({number, d.XPYOutputDepth(k)})) return;
             if (!In_Physical_Range("depth of printed p-y curve " + std::to_string(k), d.XPYOutputDepth(k),

@@ -274,7 +274,9 @@ void Read_Sections() {
     t.i_Section_Points =
         static_cast<int>(std::max(2LL * sections, static_cast<long long>(std::numeric_limits<int>::min())));
     RunStatus.i_Current_Section = 1;
+    CountedEntries section_lines("pile section", sections);
     for (int n = 1; n <= sections; ++n) {
+        section_lines.Reading(n);
         RunStatus.i_Current_Section = n;
         if (!Read_Section(n)) return;
     }

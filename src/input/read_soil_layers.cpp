@@ -222,7 +222,9 @@ void Read_Soil_Layers() {
     // After the clearing, which puts the record back as at load.
     SoilLayerTable.b_Read_This_Run = true;
     SoilLayerTable.i_Number_of_Layers = n;
+    CountedEntries layers("soil layer", n);
     for (int L = 1; L <= n; ++L) {
+        layers.Reading(L);
         if (!Read_Layer(L)) return;
     }
     SoilLayerTable.i_Number_of_Layer_Points = 2 * n;

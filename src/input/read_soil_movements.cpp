@@ -10,6 +10,7 @@
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
+#include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/section_readers.h"
 
@@ -39,7 +40,9 @@ void Read_Soil_Movements() {
         return;
     }
     s.i_Soil_Movement_Points = count;
+    CountedEntries point_lines("point", count);
     for (int i = 1; i <= count; ++i) {
+        point_lines.Reading(i);
         double number = 0.0;
         if (!Read_Free_Format({number, s.XSoilMovementDepth(i), s.SoilMovement(i)})) return;
     }

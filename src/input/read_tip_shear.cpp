@@ -22,7 +22,9 @@ void Read_Tip_Shear() {
     TipShearCurve.b_Curve_Read = true;
     if (count < 1) return;
     Write_Layout(Message, "('Reading tip shear data')");
+    CountedEntries point_lines("point", count);
     for (int i = 1; i <= count; ++i) {
+        point_lines.Reading(i);
         double number = 0.0;
         if (!Read_Free_Format({number, TipShearCurve.YTipShear(i), TipShearCurve.VTipShear(i)})) return;
     }

@@ -53,6 +53,13 @@ void Read_Pushover_Data();
 // seven lines.
 void Read_Buckling_Data();
 
+// At END, before the thrust list is built: in a lateral run without LRFD,
+// an AXIAL THRUST LOADS section after the last LOADING section gives one
+// thrust to each of its load cases (a count below 1 is one thrust), so a
+// LOADING of no case takes none; otherwise input-data error 88 naming both
+// counts. The options are those of the whole file, wherever OPTIONS stands.
+void Check_Thrusts_Against_Load_Cases();
+
 // At END: the distinct axial thrusts of the load cases, ascending (kips in US
 // customary runs), unless there are no sections or the run is an LRFD run
 // (whose list the echo builds).

@@ -1,6 +1,7 @@
 // The keyword loop of the input reader: keywords, progress lines, the
 // unrecognised-line stop, TITLE, END, and the orderly stops on a malformed
 // value or an early end of the file.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ using test::Input_With;
 // the line.
 std::vector<std::string> Unrecognized_Block(const std::string& line, int number,
                                             const std::vector<std::string>& more = {}) {
+    std::string shown;
+    for (char c : line) shown += c == '\t' ? std::string("<tab>") : std::string(1, c);
     std::vector<std::string> block = {"", "", "***** INPUT ERROR *****", "",
                                       "The following line is unrecognized or is out-of-order", "",
-                                      FixedText<256>(line).str(), ""};
+                                      FixedText<256>(shown).str(), ""};
     block.push_back("That is line " + std::to_string(number) + " of the input data file" +
                     (line.empty() ? ", an empty line," : ",") + " where a section keyword or END is expected.");
     block.insert(block.end(), more.begin(), more.end());
@@ -47,7 +50,6 @@ TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99NamingTheLine) {
     // whole OPTIONS section, on line 27.
     const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: unrecognised lines");
     const Case cases[] = {
-        {"keyword in lower case", head + "title\nEND\n", "title", 8},
         {"keyword after a blank", head + " TITLE\nEND\n", " TITLE", 8},
         {"empty line between sections", head + "\nEND\n", "", 8},
         {"line of blanks between sections", head + "TIP SHEAR\n0\n   \nEND\n", "", 10},
@@ -116,6 +118,45 @@ TEST(KeywordLoop, AnOptionsLineWhereAKeywordIsExpectedSaysWhatItAccepts) {
         const std::vector<std::string> block = Unrecognized_Block(c.offending, c.line, c.more);
         EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
         EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
+    }
+}
+
+// A keyword written in other letter case, or with a tab for a blank, is no
+// keyword: the block says which keyword the line reads as and what differs,
+// and shows each tab as "<tab>" (a tab and blanks look alike in the quote).
+// "Loading" is the word of an OPTIONS line too: the keyword is the mistake
+// named. Leading blanks and a double blank show in the quote and get no line.
+TEST(KeywordLoop, AKeywordWrittenOtherwiseSaysWhichKeywordAndWhatDiffers) {
+    const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: keywords written otherwise");
+    const std::string lower_case = " in other letter case: keywords are written in upper case.";
+    const std::string tab = " with a tab (shown as <tab>): keywords hold no tab, one blank between words.";
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string offending;
+        int line;
+        std::vector<std::string> more;
+    };
+    const Case cases[] = {
+        {"LOADING in other letter case", test::Repro_File("keyword-in-lower-case", "in.dat"), "Loading", 44,
+         {"It reads as the keyword LOADING" + lower_case}},
+        {"TITLE in lower case", head + "title\nEND\n", "title", 8, {"It reads as the keyword TITLE" + lower_case}},
+        {"a tab between the words", head + "TIP\tSHEAR\n0\nEND\n", "TIP\tSHEAR", 8,
+         {"It reads as the keyword TIP SHEAR" + tab}},
+        {"a tab after the keyword", head + "END\t\n", "END\t", 8, {"It reads as the keyword END" + tab}},
+        {"other letter case and a tab", head + "Soil\tLayers\n", "Soil\tLayers", 8,
+         {"It reads as the keyword SOIL LAYERS in other letter case and with a tab (shown as <tab>): keywords are "
+          "written in upper case, one blank between words."}},
+        {"a tab in a line that reads as no keyword", head + "TIP\t\tSHEAR\n", "TIP\t\tSHEAR", 8, {}},
+    };
+    for (const Case& c : cases) {
+        Reset_Engine_State();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 199) << c.what;
+        const std::vector<std::string> block = Unrecognized_Block(c.offending, c.line, c.more);
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
+        EXPECT_FALSE(test::Contains(r.messages, "It reads as an OPTIONS line")) << c.what;
     }
 }
 
@@ -209,6 +250,65 @@ TEST(KeywordLoop, MalformedValuesAndEarlyEndStopOrderly) {
         EXPECT_TRUE(Has_Line(r.report_lines(), c.key_line)) << c.what;
         const std::string heading = "**** Input Data Error No. " + std::to_string(c.status - 100) + " ****";
         EXPECT_TRUE(Has_Line(r.report_lines(), heading)) << c.what;
+    }
+}
+
+// A section that ends before its lines are all given meets the next keyword
+// line where a value is expected: the block names the section, and the
+// counted list it was reading with the entries given and their count, and
+// quotes the keyword line, instead of calling that line a bad number. The
+// error stays 80.
+TEST(KeywordLoop, ASectionEndingBeforeItsCountNamesTheSectionAndTheCount) {
+    const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: sections that end early");
+    const std::string example =
+        test::Read_File(std::filesystem::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat");
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::string> problem;  // the Problem lines, before the quoted keyword line
+        std::string keyword_line;
+        std::string solution;
+    };
+    const Case cases[] = {
+        {"LOADING of 3 cases with 2 lines before SOIL LAYERS",
+         head + "LOADING\n3\n1 1 100.0 0.0 0.0 1\n2 1 200.0 0.0 0.0 1\nSOIL LAYERS\n1\n",
+         {"Problem:  The LOADING section gives 2 of its 3 load cases before the next keyword line,",
+          "          line 12 of the input data file:"},
+         "SOIL LAYERS", "Solution: Complete the LOADING section, or correct its count of load cases."},
+        {"one case line of three, then the distributed-load count",
+         head + "LOADING\n3\n1 1 100.0 0.0 0.0 1\n0\nEND\n",
+         {"Problem:  The LOADING section gives 1 of its 3 load cases before the next keyword line,",
+          "          line 12 of the input data file:"},
+         "END", "Solution: Complete the LOADING section, or correct its count of load cases."},
+        {"TIP SHEAR of 1 point of 3", head + "TIP SHEAR\n3\n1 0.0 0.0\nEND\n",
+         {"Problem:  The TIP SHEAR section gives 1 of its 3 points before the next keyword line,",
+          "          line 11 of the input data file:"},
+         "END", "Solution: Complete the TIP SHEAR section, or correct its count of points."},
+        {"SOIL LAYERS of 2 layers with one", test::Replaced(example, "SOIL LAYERS\n1\n", "SOIL LAYERS\n2\n"),
+         {"Problem:  The SOIL LAYERS section gives 1 of its 2 soil layers before the next keyword line,",
+          "          line 41 of the input data file:"},
+         "PILE BATTER AND SLOPE", "Solution: Complete the SOIL LAYERS section, or correct its count of soil layers."},
+        {"an inner list: the distributed load of LOADING",
+         head + "LOADING\n1\n1 1 100.0 0.0 0.0 1\n2\n1 0.0 5.0\nEND\n",
+         {"Problem:  The LOADING section gives 1 of its 2 distributed-load points before the next keyword line,",
+          "          line 13 of the input data file:"},
+         "END",
+         "Solution: Complete the LOADING section, or correct its count of distributed-load points."},
+        {"no count line", head + "GROUPEFF\nEND\n",
+         {"Problem:  The GROUPEFF section ends before all its lines are given: the next keyword",
+          "          line, line 9 of the input data file, stands where a value is expected:"},
+         "END", "Solution: Complete the GROUPEFF section before that line."},
+    };
+    for (const Case& c : cases) {
+        Reset_Engine_State();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 180) << c.what << "\n" << r.report;
+        std::vector<std::string> block = {"**** Input Data Error No. 80 ****", ""};
+        block.insert(block.end(), c.problem.begin(), c.problem.end());
+        block.push_back("          " + c.keyword_line);
+        block.push_back(c.solution);
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
     }
 }
 

@@ -115,8 +115,10 @@ TEST(LoadingSections, AxialThrustCountOfZeroKeepsTheFirstThrust) {
 // gives one thrust to each of its load cases. More thrusts would be cases
 // without a pile-head condition, fewer (a count below 1 is one thrust) would
 // leave the last cases unanalysed at status 0: input-data error 88 names
-// both counts. Before LOADING, or in a bending-stiffness-only or LRFD run,
-// the count is free.
+// both counts, and so after a LOADING of no case. The check comes once the
+// file is read, so OPTIONS after the two sections decides as well as before
+// them. Before LOADING, or in a bending-stiffness-only or LRFD run, the count
+// is free; thrusts that match go to the cases in ascending order.
 TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
     const std::string more = test::Test_Data("repro/thrusts-after-loading-add-cases/in.dat");
     const std::string fewer = test::Test_Data("repro/thrusts-fewer-than-load-cases-drop-cases/in.dat");
@@ -139,22 +141,51 @@ TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
                         fewer_thrusts, "AXIAL THRUST LOADS\n3\n1 100.0\n2 200.0\n3 300.0\n"),
          "Problem:  The LOADING section gives 1 load case, and AXIAL THRUST LOADS after it",
          "          3 axial thrusts; in a lateral analysis each load case takes one thrust."},
+        {"1 thrust after 2 cases, OPTIONS after both", test::Repro_File("thrusts-fewer-than-cases-options-last", "in.dat"),
+         "Problem:  The LOADING section gives 2 load cases, and AXIAL THRUST LOADS after it",
+         "          1 axial thrust; in a lateral analysis each load case takes one thrust."},
     };
+    const std::vector<std::string> solution = {
+        "Solution: Give the axial thrusts of a lateral analysis in LOADING, or give one thrust",
+        "          to each of its load cases: AXIAL THRUST LOADS sorts its thrusts ascending",
+        "          and gives them to the load cases in that order, the smallest to case 1."};
     for (const auto& c : refused) {
+        Reset_Engine_State();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 188) << c.what << "\n" << r.report;
+        std::vector<std::string> block = {"**** Input Data Error No. 88 ****", "", c.problem_1, c.problem_2};
+        block.insert(block.end(), solution.begin(), solution.end());
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
+        EXPECT_FALSE(test::Contains(r.report, "Number of loads specified")) << c.what;
+    }
+
+    // A LOADING of no case has no pile-head condition for any thrust.
+    const std::string no_case = test::Repro_File("loading-of-no-case-then-thrusts", "in.dat");
+    const struct {
+        const char* what;
+        std::string input;
+        std::string given;
+    } without_cases[] = {
+        {"2 thrusts after no case", no_case, "2 axial thrusts"},
+        {"a count of 0 after no case", test::Repro_File("loading-of-no-case-then-thrusts", "variant-thrust-count-0.dat"),
+         "a count of 0 (one thrust)"},
+    };
+    for (const auto& c : without_cases) {
         Reset_Engine_State();
         const test::RunResult r = test::Run_Input(c.input);
         EXPECT_EQ(r.status, 188) << c.what << "\n" << r.report;
         const std::vector<std::string> block = {
             "**** Input Data Error No. 88 ****",
             "",
-            c.problem_1,
-            c.problem_2,
-            "Solution: Give the axial thrusts of a lateral analysis in LOADING, or give one thrust",
-            "          to each of its load cases.",
+            "Problem:  The LOADING section gives no load case, and AXIAL THRUST LOADS after it",
+            "          " + c.given + "; in a lateral analysis each thrust would make a load case",
+            "          without a pile-head condition.",
+            "Solution: Give the load cases of a lateral analysis, with their axial thrusts,",
+            "          in LOADING.",
         };
         EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
         EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
-        EXPECT_FALSE(test::Contains(r.report, "Number of loads specified")) << c.what;
     }
 
     const std::string two_thrusts = "AXIAL THRUST LOADS\n2\n1 800.0\n2 200.0\n";
@@ -170,6 +201,11 @@ TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
         {"2 thrusts after 2 cases", test::Replaced(fewer, fewer_thrusts, two_thrusts), 2, 0},
         {"1 thrust after 2 cases, bending stiffness only",
          test::Replaced(fewer, "ComputeEIOnly NO", "ComputeEIOnly YES"), 0, 0},
+        {"the thrusts before LOADING, OPTIONS last",
+         test::Replaced(test::Replaced(test::Repro_File("thrusts-fewer-than-cases-options-last", "in.dat"),
+                                       fewer_thrusts, ""),
+                        "LOADING\n2\n", fewer_thrusts + "LOADING\n2\n"),
+         2, 0},
     };
     for (const auto& c : accepted) {
         Reset_Engine_State();
@@ -180,6 +216,14 @@ TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
                 << c.what << ": case " << k;
         EXPECT_FALSE(test::Contains(r.report, "for Load Case Number " + std::to_string(c.cases + 1))) << c.what;
     }
+
+    // Two thrusts after two cases go to them in ascending order, whatever
+    // order the file gives them in.
+    Reset_Engine_State();
+    const test::ReadResult r = test::Read_Input_Text(test::Replaced(fewer, fewer_thrusts, two_thrusts));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(PileHeadLoadCases.LoadAxialThrust(1), 200.0);
+    EXPECT_EQ(PileHeadLoadCases.LoadAxialThrust(2), 800.0);
 }
 
 TEST(LoadingSections, GroupEffectCountReplacesTheOptionsPreset) {

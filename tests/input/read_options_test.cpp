@@ -312,10 +312,55 @@ TEST(ReadOptions, LinesThatCannotFailAndSideEffects) {
     }
 }
 
+// The number of cycles is read on a STATIC line too (loess takes it whatever
+// the loading type), so it must be a number there as well.
 TEST(ReadOptions, MalformedCycleFieldIsError80) {
-    const test::RunResult r = Run_Options({{8, "Loading STATIC  1x  "}});
-    EXPECT_EQ(r.status, 180);
-    EXPECT_TRUE(Has_Line(r.report_lines(), "          Loading STATIC  1x  "));
+    for (const std::string line : {"Loading STATIC  1x  ", "Loading STATIC   abc", "Loading CYCLIC  ten"}) {
+        const test::RunResult r = Run_Options({{8, line}});
+        EXPECT_EQ(r.status, 180) << line;
+        EXPECT_TRUE(Has_Line(r.report_lines(),
+                             "Problem:  A value on line 16 of the input data file cannot be read as a number of "
+                             "cycles in columns 15 to 20:"))
+            << line << "\n" << r.report;
+        EXPECT_TRUE(Has_Line(r.report_lines(), "          " + line)) << line;
+    }
+}
+
+// The printing increment is the node spacing of the printed rows: below 1
+// every table would hold the head's row alone. Error 84 names the line; the
+// refused value is not stored.
+TEST(ReadOptions, PrintIncrementBelowOneIsError84NamingTheLine) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string line;
+        int value;
+    };
+    const Case cases[] = {
+        {"0, the reproducer", test::Repro_File("print-increment-zero-empty-tables", "in.dat"), "PrintIncrement 0", 0},
+        {"a negative increment", Input_With("print increment", {{14, "PrintIncrement -2"}}, ""), "PrintIncrement -2",
+         -2},
+    };
+    for (const Case& c : cases) {
+        Reset_Engine_State();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 184) << c.what;
+        const std::vector<std::string> block = {
+            "**** Input Data Error No. 84 ****",
+            "",
+            "Problem:  The printing increment on line 22 of the input data file is " + std::to_string(c.value) + ",",
+            "          outside its physical range (at least 1):",
+            "          " + c.line,
+            "Solution: Correct the value on that line of the input data file.",
+        };
+        EXPECT_TRUE(Has_Block(r.report_lines(), block)) << c.what << "\n" << r.report;
+        EXPECT_TRUE(Has_Block(r.message_lines(), block)) << c.what << "\n" << r.messages;
+        EXPECT_EQ(RunOptions.i_Print_Increment, 0) << c.what;
+    }
+    Reset_Engine_State();
+    const test::ReadResult r = test::Read_Input_Text(Input_With("print increment 1", {{14, "PrintIncrement 1"}}, ""));
+    ASSERT_EQ(r.status, 0) << r.report;
+    EXPECT_EQ(RunOptions.i_Print_Increment, 1);
 }
 
 // A count whose characters go on past column 20 without a blank would lose

@@ -135,6 +135,34 @@ TEST(ApiSandCurves, SlopingGround) {
     PileNodes.EffectiveSlopeAngle = 0.0;
 }
 
+// The sign of the ground slope, from the file to the criterion: a positive
+// angle in PILE BATTER AND SLOPE is a ground that falls away in the
+// direction of a positive head shear, so the positive deflection it causes
+// meets the factor f = 1 + t, a smaller wedge: less resistance than on level
+// ground; a negative angle, ground rising in that direction, gives more.
+TEST(ApiSandCurves, PositiveGroundSlopeFallsAwayInTheDirectionOfThePositiveLoad) {
+    const int k = 6;  // 5 ft below the head, at the ground surface
+    const double level_pu = Reference_At(60.0, 100.0, false).pu;
+    for (double degrees : {15.0, -15.0}) {
+        SCOPED_TRACE(degrees);
+        ClayRun run;
+        run.layers = {Api_Layer(100.0)};
+        run.slope_deg = degrees;
+        ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+        const double theta = degrees * std::numbers::pi / 180.0;
+        EXPECT_NEAR(PileNodes.GroundSlopeAngle, theta, 1e-15);
+        EXPECT_NEAR(PileNodes.EffectiveSlopeAngle, theta, 1e-15);
+        const double y = PileNodes.YNode(k);
+        ASSERT_GT(y, 0.0);  // the positive shear pushes the pile the positive way
+        Store_Layer_1();
+        ASSERT_EQ(RunStatus.i_Error_Status, 0);
+        const ApiReference ref = Reference_At(60.0, 100.0, false, theta, y);
+        EXPECT_NEAR(PileNodes.EsNode(k), ref.P(y) / y, 1e-7 * ref.P(y) / y);
+        if (degrees > 0.0) EXPECT_LT(ref.pu, 0.8 * level_pu);
+        else EXPECT_GT(ref.pu, level_pu);
+    }
+}
+
 TEST(ApiSandReport, BlockAndDefaultNote) {
     ClayRun run;
     run.layers = {Api_Layer(0.0)};
