@@ -3,10 +3,15 @@
 // criterion of the catalogue its row with the number of values on its value
 // line, every section input type its row, and the annotated example is the
 // shipped file line by line. And a file written from the document alone
-// (tests/data/shaft-in-stiff-clay-over-sand.dat) runs to its end.
+// (tests/data/shaft-in-stiff-clay-over-sand.dat) runs to its end. The
+// passages on a free length above the ground and on a battered pile hold
+// for runs, and docs/behaviour.md lists every run-time error the engine
+// raises.
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +27,8 @@
 namespace tovak {
 namespace {
 
-std::vector<std::string> Document_Lines() {
-    return test::Split_Lines(test::Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "docs" / "input-format.md"));
+std::vector<std::string> Document_Lines(const char* name = "input-format.md") {
+    return test::Split_Lines(test::Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "docs" / name));
 }
 
 bool Starts_With(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -132,6 +137,120 @@ TEST(InputFormatDocument, FileWrittenFromTheDocumentRunsToItsEnd) {
     ASSERT_FALSE(fixed_head.empty()) << r.report;
     EXPECT_NE(free_head.find("         15000.  "), std::string::npos) << free_head;
     EXPECT_NE(fixed_head.find("         25000.     0.00000000"), std::string::npos) << fixed_head;
+}
+
+// The pile-head deflection of load case 1 (inches) of a report.
+double Head_Deflection(const test::RunResult& r) {
+    const std::string line = Row_Starting(r.report_lines(), "Pile-head deflection             =");
+    EXPECT_FALSE(line.empty()) << r.report;
+    return line.empty() ? 0.0 : std::stod(line.substr(line.find('=') + 1));
+}
+
+// The elastic-subgrade fixture (a 24-in. pipe 60 ft long, k = 500 pci, 100
+// increments of 0.6 ft) with its first load case alone, 10 kips at a free
+// head, without a length study.
+std::string Subgrade_Input() {
+    return test::Replaced(test::Test_Data("elastic-subgrade-pile.dat"),
+                          "LOADING\n3\n1 1 10000.0 0.0 0.0 0\n2 1 20000.0 0.0 0.0 0\n3 1 30000.0 120000.0 0.0 0\n",
+                          "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n");
+}
+
+// Its ground surface, that is the top of its one layer, at `ground` ft below
+// the head, and `increments` increments.
+test::RunResult Subgrade_Run(const std::string& ground, const std::string& increments = "100") {
+    std::string input = test::Replaced(Subgrade_Input(), "13 0.0 70.0", "13 " + ground + " 70.0");
+    input = test::Replaced(input, "Increments 100", "Increments " + increments);
+    const test::RunResult r = test::Run_Input(input);
+    EXPECT_EQ(r.status, 0) << ground << ": " << r.report;
+    return r;
+}
+
+// Each spring stands for an increment centred on its node: wherever the
+// ground falls between the nodes at 10.2 and 10.8 ft, the soil acts as if
+// it began at 10.5 ft, as the same pile on a grid five times finer shows
+// with its ground surface there; a ground surface above the node at 10.2 ft
+// makes soil from 9.9 ft.
+TEST(InputFormatDocument, FreeLengthActsAsSoilFromHalfAnIncrementAboveItsFirstNode) {
+    const double at_10_5 = Head_Deflection(Subgrade_Run("10.5"));
+    for (const char* ground : {"10.25", "10.75"}) EXPECT_EQ(Head_Deflection(Subgrade_Run(ground)), at_10_5) << ground;
+    const double fine_10_5 = Head_Deflection(Subgrade_Run("10.5", "500"));
+    // Within 0.5 %: a ground surface 0.25 ft higher or lower moves it by 4 %.
+    EXPECT_NEAR(at_10_5 / fine_10_5, 1.0, 0.005);
+    const double at_10_15 = Head_Deflection(Subgrade_Run("10.15"));
+    EXPECT_GT(at_10_5 / at_10_15, 1.05) << at_10_5 << " " << at_10_15;
+}
+
+// The same fixture with k rising from 0 at the head to 500 pci at the layer
+// bottom, the pile battered or the layer bottom lowered.
+test::RunResult Rising_Subgrade_Run(const std::string& bottom, const std::string& batter, const std::string& slope) {
+    std::string input = test::Replaced(Subgrade_Input(), "13 0.0 70.0\n50.0 500.0",
+                                       "13 0.0 " + bottom + "\n50.0 0.0");
+    input = test::Replaced(input, "PILE BATTER AND SLOPE\n0.0\n0.0", "PILE BATTER AND SLOPE\n" + slope + "\n" + batter);
+    const test::RunResult r = test::Run_Input(input);
+    EXPECT_EQ(r.status, 0) << r.report;
+    return r;
+}
+
+// A battered pile takes its springs at the vertical depth x cos(beta): in a
+// subgrade whose k rises with depth, a batter of 15 degrees is the vertical
+// pile whose layer reaches 70 / cos 15 = 72.46933 ft. It is not the vertical
+// pile on a ground slope of -15 degrees.
+TEST(InputFormatDocument, BatteredPileTakesItsSpringsAtTheVerticalDepth) {
+    const double battered = Head_Deflection(Rising_Subgrade_Run("70.0", "15.0", "0.0"));
+    const double stretched = Head_Deflection(Rising_Subgrade_Run("72.469332628706", "0.0", "0.0"));
+    const double sloped = Head_Deflection(Rising_Subgrade_Run("70.0", "0.0", "-15.0"));
+    EXPECT_NEAR(battered / stretched, 1.0, 2e-6);
+    EXPECT_GT(battered / sloped, 1.01) << battered << " " << sloped;
+}
+
+// Every run-time error number the engine's sources raise (by its block's
+// heading, its code "RUN000n" or its status 200 + n) has its row in the two
+// tables of run-time errors of docs/behaviour.md, and every row names one.
+std::set<int> Run_Time_Errors_In_Sources() {
+    static const std::regex heading("runtime error no\\.? ?([0-9]+)", std::regex::icase);
+    static const std::regex code("\"RUN000(0[1-9]|[1-9][0-9])\"");
+    // Not 200 + n, whose n the other forms give.
+    static const std::regex status("(?:[Ss]tatus = |Stop_With_Error_Code\\(\"[A-Z0-9]+\", )2([0-9]{2})\\b(?! *\\+)");
+    static const std::regex file_error("Stop_With_File_Error\\(([0-9]+)");
+    static const std::regex names_error("Stop_Names_File_Error\\(([0-9]+)\\)");
+    std::set<int> numbers;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TOVAK_SOURCE_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        for (const std::string& line : test::Split_Lines(test::Read_File(entry.path()))) {
+            // Only lines that can hold one, the regular expressions being slow.
+            if (!test::Contains(line, "rror") && !test::Contains(line, "RROR") && !test::Contains(line, "tatus") &&
+                !test::Contains(line, "RUN0"))
+                continue;
+            for (const std::regex* r : {&heading, &code, &status, &file_error, &names_error})
+                for (std::sregex_iterator m(line.begin(), line.end(), *r), end; m != end; ++m)
+                    numbers.insert(std::stoi((*m)[1].str()));
+        }
+    }
+    // The errors of NAMES.DAT's lines number themselves by the line, 3 + k.
+    for (int n = 3; n <= 6; ++n) numbers.insert(n);
+    return numbers;
+}
+
+// The numbers of the first table after `heading`, one a row.
+std::set<int> Table_Numbers(const std::vector<std::string>& doc, const std::string& heading) {
+    std::set<int> numbers;
+    auto at = std::find(doc.begin(), doc.end(), heading);
+    at = std::find_if(at, doc.end(), [](const std::string& line) { return Starts_With(line, "|---"); });
+    EXPECT_NE(at, doc.end()) << "no table after " << heading;
+    if (at == doc.end()) return numbers;
+    for (++at; at < doc.end() && Starts_With(*at, "| "); ++at) numbers.insert(std::stoi(at->substr(2)));
+    return numbers;
+}
+
+TEST(BehaviourDocument, ListsEveryRunTimeErrorTheEngineRaises) {
+    const std::vector<std::string> doc = Document_Lines("behaviour.md");
+    std::set<int> listed = Table_Numbers(doc, "## Every run-time error");
+    const std::set<int> added = Table_Numbers(doc, "## Errors the engine adds");
+    listed.insert(added.begin(), added.end());
+    const std::set<int> raised = Run_Time_Errors_In_Sources();
+    ASSERT_TRUE(raised.contains(30) && raised.contains(62)) << raised.size();
+    for (int n : raised) EXPECT_TRUE(listed.contains(n)) << "run-time error " << n << " has no row";
+    for (int n : listed) EXPECT_TRUE(raised.contains(n)) << "row " << n << " names no run-time error of the engine";
 }
 
 }  // namespace
