@@ -9,6 +9,13 @@
 ** node, with the pile-head condition of the case (types 1 to 5) and the tip
 ** conditions of zero moment and the shear of the tip-shear curve.
 **
+** The tip shear is a spring of the tip row, as the soil's secant moduli are
+** springs of theirs: its stiffness is the curve's secant at the previous
+** tip deflection, so the tip deflection the solution finds is held by the
+** spring within the same solution. Taken as a load fixed at the previous
+** deflection instead, a curve stiffer than the pile's own tip would make
+** every solution overshoot the one before and the iteration diverge.
+**
 ** The banded system is eliminated row by row from the tip upward, so that
 ** every deflection is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); the
 ** head unknowns y(1), y(2), y(0), y(-1) then come from a small system (or in
@@ -127,8 +134,9 @@ int Solve_Pile_Head_Equations(double* m, double* rhs, double* x, int n) {
     return 0;
 }
 
-// Tip shear from the tip-shear curve at the previous tip deflection; none
-// when this run uses no curve.
+// Tip shear from the tip-shear curve at the tip deflection y(v), of the sign
+// of y(v); none when this run uses no curve. A curve of one point whose
+// displacement is not exceeded keeps the previous shear.
 double Tip_Shear(double tip_deflection, double previous) {
     const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
     if (n <= 0) return 0.0;
@@ -150,10 +158,44 @@ double Tip_Shear(double tip_deflection, double previous) {
     return vt;
 }
 
+// The tip shear of one solution, Vt = stiffness y(v) + force: the spring
+// enters the pivot of the tip row, the force its right side.
+struct TipShearTerms {
+    double stiffness = 0.0;
+    double force = 0.0;
+};
+
+// A tip spring of this many times the tip row's bending terms holds the tip
+// to every digit; a stiffer one (a secant that grows without bound as the
+// deflection it is taken at vanishes) would only overflow the pivot.
+constexpr double kPinnedTipRatio = 1e15;
+
+// The tip shear terms from the previous solution's tip deflection y(v) and
+// tip shear: the curve's secant Vt / y(v) as the tip's spring, its first
+// slope where y(v) = 0. A curve of one point whose displacement is not
+// exceeded keeps the previous shear as a force. A secant that is negative
+// (forces that push the tip along its movement) or not a number is no
+// spring: the curve's shear is then a force, as read at y(v).
+TipShearTerms Tip_Shear_Terms(double tip_deflection, double previous, double pinned_stiffness) {
+    const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
+    if (n <= 0) return {};
+    const Table<double, kMaxTipShearPoints>& Y = TipShearCurve.YTipShear;
+    const Table<double, kMaxTipShearPoints>& V = TipShearCurve.VTipShear;
+    const double vt = Tip_Shear(tip_deflection, previous);
+    if (n == 1 && !(std::fabs(tip_deflection) > Y(1))) return {.stiffness = 0.0, .force = vt};
+    const double secant = tip_deflection != 0.0 ? vt / tip_deflection : (V(2) - V(1)) / (Y(2) - Y(1));
+    if (!(secant >= 0.0)) return {.stiffness = 0.0, .force = vt};
+    return {.stiffness = std::min(secant, pinned_stiffness), .force = 0.0};
+}
+
 // The elimination of rows v .. 1 from the tip upward for the thrust term
-// Ph2 = P h^2 and tip shear Vt, into the given rows: every deflection is
-// y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); D(k) are the pivots.
-void Eliminate_From_Tip(double Ph2, double Vt, RowArray& D, RowArray& a, RowArray& b, RowArray& c, RowArray& d) {
+// Ph2 = P h^2 and the tip shear terms, into the given rows: every deflection
+// is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); D(k) are the pivots.
+// The tip spring stands beside the tip's soil spring in the pivot of the
+// tip row (2 kt h^3 against E(v) h^4: the tip row is twice the half cell
+// at the tip, times h^3).
+void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowArray& a, RowArray& b, RowArray& c,
+                        RowArray& d) {
     PileNodesRecord& pn = PileNodes;
     const int v = pn.i_Number_of_Nodes;
     const NodeArray& R = pn.EINode;
@@ -163,11 +205,11 @@ void Eliminate_From_Tip(double Ph2, double Vt, RowArray& D, RowArray& a, RowArra
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h3 * h;
-    D(v) = E(v) * h4 + R(v - 1) + R(v) - 2.0 * Ph2;
+    D(v) = E(v) * h4 + 2.0 * tip.stiffness * h3 + R(v - 1) + R(v) - 2.0 * Ph2;
     a(v) = 2.0 * (R(v) + R(v - 1) - Ph2) / D(v);
     b(v) = (R(v) + R(v - 1)) / D(v);
     c(v) = q(v) * h4 / D(v);
-    d(v) = -2.0 * Vt * h3 / D(v);
+    d(v) = -2.0 * tip.force * h3 / D(v);
 
     const int w = v - 1;
     D(w) = 4.0 * R(w) + R(w - 1) + E(w) * h4 - 2.0 * Ph2 - a(v) * (2.0 * R(w) - Ph2);
@@ -252,12 +294,13 @@ int Set_Up_Head_System(double* m, double* rhs, const RowArray& a, const RowArray
 // the system of y(2) and y(1) (y(2) alone when the head deflection is
 // given), whose negative eigenvalues follow from its determinant and
 // diagonal. A pivot or determinant of exactly zero (the thrust at a critical
-// load) counts as negative.
+// load) counts as negative. The tip spring of the last solution is part of
+// the system, as it is of that solution.
 int Negative_Eigenvalues(double Ph2) {
     static RowArray sD, sa, sb, sc, sd;
     const PileNodesRecord& pn = PileNodes;
     const int v = pn.i_Number_of_Nodes;
-    Eliminate_From_Tip(Ph2, 0.0, sD, sa, sb, sc, sd);
+    Eliminate_From_Tip(Ph2, {.stiffness = pn.TipShearStiffness, .force = 0.0}, sD, sa, sb, sc, sd);
     int count = 0;
     for (int k = 3; k <= v; ++k)
         if (!(sD(k) > 0.0)) ++count;
@@ -330,12 +373,13 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
     // The first iteration of a step has no earlier change of deflection.
     if (iteration == 1) pn.dYmaxPrevious = 0.0;
-    // The tip shear at the tip deflection of the previous solution, kept for the node results.
-    const double Vt = Tip_Shear(y(v), pn.TipShearForce);
-    pn.TipShearForce = Vt;
+    // The tip shear's spring and force from the tip deflection of the previous solution.
+    const double h3 = h2 * h;
+    const TipShearTerms tip =
+        Tip_Shear_Terms(y(v), pn.TipShearForce, kPinnedTipRatio * (R(v - 1) + R(v)) / (2.0 * h3));
 
     // Elimination from the tip upward.
-    Eliminate_From_Tip(Ph2, Vt, D, a, b, c, d);
+    Eliminate_From_Tip(Ph2, tip, D, a, b, c, d);
 
     // Pile-head unknowns y(2), y(1), y(0), y(-1).
     const double e1 = c(1) + d(1);
@@ -400,6 +444,9 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     pn.dYmaxPrevious = pn.dYmax;
     // The imaginary node below the tip (zero tip moment).
     y(v + 1) = 2.0 * y(v) - y(v - 1);
+    // The tip shear this solution applied, for the node results and the balance.
+    pn.TipShearStiffness = tip.stiffness;
+    pn.TipShearForce = tip.stiffness * y(v) + tip.force;
     return {};
 }
 

@@ -105,6 +105,7 @@ bool Preset_Soil_Moduli() {
 void Set_Step_Head_Condition(const LoadStep& step) {
     PileNodesRecord& p = PileNodes;
     p.TipShearForce = 0.0;
+    p.TipShearStiffness = 0.0;
     p.i_Head_Load_Type = step.head_type;
     p.QAxial = step.axial;
     const double v1 = step.condition1, v2 = step.condition2;

@@ -9,11 +9,12 @@
 **   interior row k:  R y(k-2) + (Ph2 - 4R) y(k-1) + (6R - 2Ph2 + E h^4) y(k)
 **                    + (Ph2 - 4R) y(k+1) + R y(k+2) = 0            (k <= v-2)
 **   row v-1:  R y(v-3) + (Ph2 - 4R) y(v-2) + (5R - 2Ph2 + E h^4) y(v-1) + (Ph2 - 2R) y(v)
-**   row v:    2R y(v-2) - 2(2R - Ph2) y(v-1) + (2R - 2Ph2 + E h^4) y(v)
+**   row v:    2R y(v-2) - 2(2R - Ph2) y(v-1) + (2R - 2Ph2 + E h^4 + 2 kt h^3) y(v)
 **   shear:    y(3) - g y(2) + g y(0) - y(-1) = 2 V h^3 / R,   g = 2 - Ph2 / R
 **             (or the given deflection y(1) = Y)
 **   moment:   y(2) - 2 y(1) + y(0) = M h^2 / R;   slope: y(2) - y(0) = 2 h S
-** with R = EI, E the foundation modulus, h the increment, Ph2 = P h^2.
+** with R = EI, E the foundation modulus, h the increment, Ph2 = P h^2 and
+** kt the stiffness of a spring at the tip (tip shear kt y(v)).
 */
 #ifndef TOVAK_TESTS_ANALYSIS_FD_PILE_MODEL_H
 #define TOVAK_TESTS_ANALYSIS_FD_PILE_MODEL_H
@@ -32,6 +33,7 @@ struct FdPile {
     double EI = 0, Es = 0, L = 0;
     int increments = 40;
     FdHead head = FdHead::ShearAndMoment;
+    double tip_spring = 0;
 
     int Nodes() const { return increments + 1; }
     // Column of y(j), j = -1 .. v.
@@ -56,7 +58,7 @@ struct FdPile {
         }
         A[row][Col(v - 2)] = 2 * R;
         A[row][Col(v - 1)] = -2 * (2 * R - Ph2);
-        A[row][Col(v)] = 2 * R - 2 * Ph2 + Eh4;
+        A[row][Col(v)] = 2 * R - 2 * Ph2 + Eh4 + 2 * tip_spring * h * h * h;
         ++row;
         const bool deflection = head == FdHead::DeflectionAndMoment || head == FdHead::DeflectionAndSlope;
         if (deflection) {

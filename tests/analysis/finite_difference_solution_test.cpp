@@ -1,6 +1,7 @@
 // The finite-difference solution and the node results against the exact
 // solution of an elastic pile on an elastic foundation, discrete equilibrium,
-// the tip-shear curve, the change of deflection and run-time error 11.
+// the tip-shear curve as a spring of the tip row against the exact beam with a
+// tip spring, the change of deflection and run-time error 11.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -261,7 +262,9 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
         Set_Head(c.type, c.c1, c.c2, 3000.0);
         Solve_And_Compute_Nodes();
         ASSERT_EQ(RunStatus.i_Error_Status, 0);
-        EXPECT_DOUBLE_EQ(pn.TipShearForce, 20.0);
+        // The curve's secant at 0.004, 20 / 0.004, as the tip's spring.
+        EXPECT_DOUBLE_EQ(pn.TipShearStiffness, 5000.0);
+        EXPECT_DOUBLE_EQ(pn.TipShearForce, 5000.0 * pn.YNode(v));
 
         const double V = c.type == kHeadDeflectionSlope ? Central_Head_Shear() : pn.HeadShear;
         if (c.type <= kHeadShearRotationalStiffness) {
@@ -293,49 +296,205 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
 }
 
 // ---------------------------------------------------------------------------
-// Tip shear, read from the curve at the tip deflection of the previous solution.
+// Tip shear: a spring of the tip row whose stiffness is the curve's secant at
+// the tip deflection of the previous solution (its first slope at zero).
 
-TEST(FiniteDifferenceSolution, TipShearFromCurve) {
+TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
     struct Case {
         const char* name;
         std::vector<std::pair<double, double>> curve;
-        double previous_tip_y, previous_shear, expected;
+        double previous_tip_y, previous_shear;
+        double stiffness, force;  // expected: Vt = stiffness y(v) + force
     };
     const Case cases[] = {
-        {"no points", {}, 0.02, 7.0, 0.0},
-        {"inside the second segment", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.03, 0.0, 75.0},
-        {"on a curve point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.01, 0.0, 50.0},
-        {"beyond the last point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.08, 0.0, 100.0},
-        {"negative tip deflection", {{0, 0}, {0.01, 50}, {0.05, 100}}, -0.03, 0.0, -75.0},
-        {"first solution, curve starting off zero", {{0.01, 40}, {0.03, 80}}, 0.0, 0.0, 20.0},
-        {"one point not exceeded keeps the previous shear", {{0.0, 30}}, 0.0, 12.5, 12.5},
-        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, -30.0},
+        {"no points", {}, 0.02, 7.0, 0.0, 0.0},
+        {"inside the second segment", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.03, 0.0, 75.0 / 0.03, 0.0},
+        {"on a curve point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.01, 0.0, 5000.0, 0.0},
+        {"beyond the last point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.08, 0.0, 100.0 / 0.08, 0.0},
+        {"negative tip deflection", {{0, 0}, {0.01, 50}, {0.05, 100}}, -0.03, 0.0, 75.0 / 0.03, 0.0},
+        {"first solution: the first slope", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.0, 0.0, 5000.0, 0.0},
+        {"first solution, curve off zero at zero", {{0, 10}, {0.01, 50}}, 0.0, 0.0, 4000.0, 0.0},
+        {"one point not exceeded keeps the previous shear", {{0.0, 30}}, 0.0, 12.5, 0.0, 12.5},
+        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, 1500.0, 0.0},
+        {"forces pushing the tip along are a force", {{0, 0}, {0.01, -50}}, 0.004, 0.0, 0.0, -20.0},
+        {"a falling first slope is a force", {{0, 0}, {0.01, -50}}, 0.0, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         const UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         Set_Head(1, 100, 0, 0);
         Set_Tip_Shear_Curve(c.curve);
-        PileNodes.YNode(PileNodes.i_Number_of_Nodes) = c.previous_tip_y;
+        const int v = PileNodes.i_Number_of_Nodes;
+        PileNodes.YNode(v) = c.previous_tip_y;
         PileNodes.TipShearForce = c.previous_shear;
         Solve_And_Compute_Nodes();
-        EXPECT_DOUBLE_EQ(PileNodes.TipShearForce, c.expected) << c.name;
-        EXPECT_DOUBLE_EQ(PileNodes.VNode(PileNodes.i_Number_of_Nodes), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(PileNodes.TipShearStiffness, c.stiffness) << c.name;
+        EXPECT_DOUBLE_EQ(PileNodes.TipShearForce, c.stiffness * PileNodes.YNode(v) + c.force) << c.name;
+        EXPECT_EQ(PileNodes.VNode(v), PileNodes.TipShearForce) << c.name;
     }
 }
 
-TEST(FiniteDifferenceSolution, TipShearEntersTheSolutionAsTipShearForce) {
-    // A constant tip shear read from a flat curve: the exact solution with
-    // V(L) = Vt agrees to the h^2 error of the other cases.
+// A secant without bound (a curve off zero at a tip deflection of almost
+// nothing) holds the tip as a pin would; the numbers stay numbers.
+TEST(FiniteDifferenceSolution, TipShearSpringWithoutBoundHoldsTheTip) {
+    const UniformPile p;
+    test::Set_Up_Uniform_Pile(100, p);
+    Set_Head(1, 100, 0, 0);
+    Set_Tip_Shear_Curve({{0, 1.0e3}, {1.0, 2.0e3}});
+    const int v = PileNodes.i_Number_of_Nodes;
+    PileNodes.YNode(v) = 1.0e-320;
+    Solve_And_Compute_Nodes();
+    EXPECT_TRUE(std::isfinite(PileNodes.TipShearStiffness));
+    EXPECT_TRUE(std::isfinite(PileNodes.TipShearForce));
+    EXPECT_LT(std::fabs(PileNodes.YNode(v)), 1e-12 * std::fabs(PileNodes.YNode(1)));
+    BeamOnFoundation pinned(p.EI, p.Es, 0, p.L);
+    pinned.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Deflection_Is(0));
+    EXPECT_LT(Relative_Error(PileNodes.TipShearForce, pinned.Shear(p.L)), 1e-3);
+}
+
+TEST(FiniteDifferenceSolution, TipShearForceEntersTheTipRow) {
+    // Forces that push the tip along its movement are no spring: read at the
+    // previous tip deflection, -40 acts as a fixed tip shear, and the exact
+    // solution with V(L) = -40 agrees to the h^2 error of the other cases.
     const UniformPile p;
     test::Set_Up_Uniform_Pile(400, p);
     Set_Head(1, 100, 0, 0);
-    Set_Tip_Shear_Curve({{0.0, -40.0}, {1.0, -40.0}});
+    Set_Tip_Shear_Curve({{0.0, 0.0}, {1.0, -80.0}});
+    PileNodes.YNode(PileNodes.i_Number_of_Nodes) = 0.5;
     Solve_And_Compute_Nodes();
+    EXPECT_DOUBLE_EQ(PileNodes.TipShearForce, -40.0);
     BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
     exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(-40));
     EXPECT_LT(Relative_Error(PileNodes.YNode(1), exact.Y(0)), 1e-4);
     EXPECT_LT(Relative_Error(PileNodes.YNode(PileNodes.i_Number_of_Nodes), exact.Y(p.L)), 1e-4);
+}
+
+// Solutions repeated as a load step repeats them (here only the tip spring
+// changes between them) until no deflection moves by more than 1e-7 of
+// the head deflection (at 400 increments the round-off of a solution is
+// near 1e-8 of it, so a secant iteration ends in a round-off cycle of that
+// size); the number of solutions, or 0 after `limit`.
+int Solve_Until_Settled(int limit) {
+    for (int it = 1; it <= limit; ++it) {
+        Solve_Finite_Difference_Equations(it);
+        if (RunStatus.i_Error_Status != 0) return 0;
+        if (it > 1 && PileNodes.dYmax <= 1e-7 * std::fabs(PileNodes.YNode(1))) {
+            for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) Compute_Node_Results(i);
+            return it;
+        }
+    }
+    return 0;
+}
+
+// A short pile (beta L = 2: the tip moves against the load) whose tip-shear
+// curve is a straight line of stiffness kt, against the exact beam with the
+// tip condition V(L) = kt y(L), from a free tip to a pinned one. The pile's
+// own tip stiffness (tip force over tip deflection) is 7,700: a spring of
+// 3e4 and above is stiffer, where a tip shear taken as a load at the
+// previous deflection drove the solutions apart. A straight curve has one secant, so the second solution repeats
+// the first. The discretisation error is second order: at 400 increments
+// the relative errors of the head and tip deflection (the latter against
+// the head deflection, since a pinned tip has none), of the largest moment
+// and of the tip shear (against the head shear) stay below 5e-5 (1.7e-5
+// observed).
+TEST(FiniteDifferenceSolution, TipSpringOfAnyStiffnessMatchesTheExactBeam) {
+    UniformPile p;
+    p.L = 7.0;
+    const double stiffnesses[] = {0.0, 300.0, 3.0e3, 3.0e4, 3.0e5, 3.0e6, 1.0e12};
+    struct Head {
+        const char* name;
+        int type;
+        test::EndCondition second;
+    };
+    const Head heads[] = {{"free head", kHeadShearMoment, test::Moment_Is(0)},
+                          {"fixed head", kHeadShearSlope, test::Slope_Is(0)}};
+    constexpr double kShear = 100.0;
+    constexpr double kTolerance = 5e-5;
+    for (const Head& head : heads) {
+        for (double kt : stiffnesses) {
+            SCOPED_TRACE(std::string(head.name) + ", tip spring " + std::to_string(kt));
+            BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
+            exact.Solve(test::Shear_Is(kShear), head.second, test::Moment_Is(0),
+                        test::Shear_Is_Stiffness_Times_Deflection(kt));
+            test::Set_Up_Uniform_Pile(400, p);
+            Set_Head(head.type, kShear, 0, 0);
+            Set_Tip_Shear_Curve({{0.0, 0.0}, {1.0e3, 1.0e3 * kt}});
+            const int solutions = Solve_Until_Settled(10);
+            ASSERT_GT(solutions, 0);
+            EXPECT_LE(solutions, 3);
+            const PileNodesRecord& pn = PileNodes;
+            const int v = pn.i_Number_of_Nodes;
+            const double y0 = exact.Y(0);
+            const double errors[4] = {Relative_Error(pn.YNode(1), y0), std::fabs(pn.YNode(v) - exact.Y(p.L)) / y0,
+                                      Relative_Error(Largest_Node_Moment(), exact.Largest_Moment()),
+                                      std::fabs(pn.TipShearForce - exact.Shear(p.L)) / kShear};
+            std::printf("%-10s kt %8.1e: y %.2e  y(L) %.2e  Mmax %.2e  Vt %.2e\n", head.name, kt, errors[0],
+                        errors[1], errors[2], errors[3]);
+            for (double e : errors) EXPECT_LT(e, kTolerance);
+            EXPECT_DOUBLE_EQ(pn.TipShearForce, pn.TipShearStiffness * pn.YNode(v));
+        }
+    }
+    // The stiffest spring is a pinned tip: no deflection, the pin's reaction.
+    BeamOnFoundation pinned(p.EI, p.Es, 0, p.L);
+    pinned.Solve(test::Shear_Is(kShear), test::Slope_Is(0), test::Moment_Is(0), test::Deflection_Is(0));
+    EXPECT_LT(std::fabs(PileNodes.YNode(PileNodes.i_Number_of_Nodes)), 1e-6 * std::fabs(PileNodes.YNode(1)));
+    EXPECT_LT(std::fabs(PileNodes.TipShearForce - pinned.Shear(p.L)) / kShear, kTolerance);
+}
+
+// A curve of two straight pieces: the secant iteration ends at the tip
+// deflection where the exact beam with that piece's tip condition
+// V(L) = V0 + k y(L) has its tip inside the piece, the tip shear resisting
+// the tip's movement whichever way it goes. A softening curve that ends on
+// a plateau, and a stiffening one.
+TEST(FiniteDifferenceSolution, TipShearCurveConvergesToTheExactFixedPoint) {
+    UniformPile p;
+    p.L = 7.0;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> curve;
+        double head_shear;
+        double k, v0;  // the piece the tip ends on, for a positive tip deflection
+        double from, to;  // its range of tip deflection
+    };
+    // With no tip shear the tip moves 0.0046 against a head shear of 100;
+    // the pile's own tip stiffness (tip force over tip deflection) is 7,700,
+    // below the stiffening curve's second slope of 2e4.
+    const std::vector<std::pair<double, double>> stiffening = {{0, 0}, {0.001, 5}, {1, 5 + 0.999 * 2.0e4}};
+    const Case cases[] = {
+        {"softening, on the plateau", {{0, 0}, {0.001, 20}, {1, 20}}, -100, 0, 20, 0.001, 1},
+        {"softening, pushed the other way", {{0, 0}, {0.001, 20}, {1, 20}}, 100, 0, 20, 0.001, 1},
+        {"softening, on the first piece", {{0, 0}, {0.01, 200}, {1, 200}}, 100, 2.0e4, 0, 0, 0.01},
+        {"stiffening, on the second piece", stiffening, 300, 2.0e4, 5 - 20, 0.001, 1},
+        {"stiffening, pushed the other way", stiffening, -300, 2.0e4, 5 - 20, 0.001, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The tip moves against the head shear: the piece's condition for a
+        // negative tip deflection is V = -(V0 + k |y|) = k y - V0.
+        BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
+        const bool tip_negative = c.head_shear > 0;
+        exact.Solve(test::Shear_Is(c.head_shear), test::Moment_Is(0), test::Moment_Is(0),
+                    test::Shear_Is_Stiffness_Times_Deflection(c.k, tip_negative ? -c.v0 : c.v0));
+        const double w = std::fabs(exact.Y(p.L));
+        ASSERT_GT(w, c.from);
+        ASSERT_LT(w, c.to);
+        ASSERT_EQ(exact.Y(p.L) < 0, tip_negative);
+        test::Set_Up_Uniform_Pile(400, p);
+        Set_Head(kHeadShearMoment, c.head_shear, 0, 0);
+        Set_Tip_Shear_Curve(c.curve);
+        const int solutions = Solve_Until_Settled(200);
+        ASSERT_GT(solutions, 0);
+        std::printf("%-34s %3d solutions\n", c.name, solutions);
+        const PileNodesRecord& pn = PileNodes;
+        const int v = pn.i_Number_of_Nodes;
+        const double y0 = exact.Y(0);
+        // The discretisation error of the case above, at 400 increments.
+        EXPECT_LT(Relative_Error(pn.YNode(1), y0), 5e-5);
+        EXPECT_LT(std::fabs(pn.YNode(v) - exact.Y(p.L)) / std::fabs(y0), 5e-5);
+        EXPECT_LT(std::fabs(pn.TipShearForce - exact.Shear(p.L)) / std::fabs(c.head_shear), 5e-5);
+        // The tip shear resists the tip's movement.
+        EXPECT_GT(pn.TipShearForce * pn.YNode(v), 0.0);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // reporting the deflection of the head moving against the load. Just below
 // the buckling load the case is solved and reported as before. The buckling
 // load is that of the same finite-difference pile, found here from the sign
-// of its determinant.
+// of its determinant. A tip-shear curve is a spring of the pile's tip and
+// raises its buckling load.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,8 +21,13 @@ constexpr double kSoftK = 2.0;  // pci
 constexpr int kIncrements = 40;
 constexpr double kShear = 1000.0;
 
-test::RunResult Run_Case(int type, double thrust) {
+// With `tip_spring` > 0 a straight tip-shear curve of that stiffness.
+test::RunResult Run_Case(int type, double thrust, double tip_spring = 0.0) {
     test::ModeRun m;
+    if (tip_spring > 0.0) {
+        m.options = "UseTipShear";
+        m.sections = "TIP SHEAR\n2\n1 0.0 0.0\n2 100.0 " + test::Num(100.0 * tip_spring) + "\n";
+    }
     m.run.increments = kIncrements;
     m.run.soil = test::Elastic_Subgrade_Layer(false, kSoftK, kSoftK);
     // A given head deflection of 1 in. (types 4 and 5), else the shear.
@@ -79,6 +85,34 @@ TEST(LoadCaseAboveBucklingLoad, StoppedAboveAndSolvedJustBelow) {
             EXPECT_NEAR(y / f[test::FdPile::Col(1 + kIncrements / 4)], 1.0, 1e-5);
         }
     }
+}
+
+// The fixed-head pile with a tip spring of 10,000 lb/in: its buckling load
+// is 1.8 times that of the free tip. Between the two the case is solved, the
+// deflection that of the finite-difference pile with the spring; just above
+// its own the run stops.
+TEST(LoadCaseAboveBucklingLoad, TipSpringRaisesTheBucklingLoad) {
+    constexpr double kTipSpring = 1.0e4;
+    const test::FdPile free_tip{.EI = test::kModePileEI, .Es = kSoftK * 24.0, .L = test::kModePileLength,
+                                .increments = kIncrements, .head = test::FdHead::ShearAndSlope};
+    test::FdPile sprung = free_tip;
+    sprung.tip_spring = kTipSpring;
+    const double free_load = free_tip.Critical_Thrust(2.0e7), sprung_load = sprung.Critical_Thrust(2.0e7);
+    ASSERT_GT(sprung_load, 1.5 * free_load);
+    for (double P : {0.5 * (free_load + sprung_load), 0.98 * sprung_load}) {
+        SCOPED_TRACE("thrust " + std::to_string(P));
+        const test::RunResult r = Run_Case(2, P, kTipSpring);
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const auto nodes = test::Plot_Records(r, "Line 10(");
+        ASSERT_FALSE(nodes.empty());
+        const double y = test::Record_Numbers(nodes[kIncrements / 4], 0, 2)[1];
+        std::vector<std::vector<double>> A;
+        std::vector<double> f;
+        sprung.Assemble(P, kShear, A, f);
+        test::FdPile::Eliminate(A, &f);
+        EXPECT_NEAR(y / f[test::FdPile::Col(1 + kIncrements / 4)], 1.0, 1e-5);
+    }
+    EXPECT_EQ(Run_Case(2, 1.02 * sprung_load, kTipSpring).status, 252);
 }
 
 }  // namespace

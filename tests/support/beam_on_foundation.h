@@ -47,6 +47,10 @@ inline EndCondition Moment_Is(double m) { return {0, 0, 1, 0, m}; }
 inline EndCondition Shear_Is(double v) { return {0, 0, 0, 1, v}; }
 // M = K y' (the rotational restraint of head type 3).
 inline EndCondition Moment_Is_Stiffness_Times_Slope(double k) { return {0, -k, 1, 0, 0}; }
+// V = K y + V0 at the tip: the shear of a tip spring of stiffness K that
+// resists the tip's deflection, offset by V0 (one straight piece of a
+// tip-shear curve); K = 0 with V0 a fixed tip shear.
+inline EndCondition Shear_Is_Stiffness_Times_Deflection(double k, double v0 = 0) { return {-k, 0, 0, 1, v0}; }
 
 class BeamOnFoundation {
 public:

@@ -55,7 +55,8 @@ struct PileNodesRecord {
     double HeadSlope = 0.0;
     double HeadRotationalStiffness = 0.0;
     double QAxial = 0.0;
-    double TipShearForce = 0.0;
+    double TipShearForce = 0.0;      // tip shear of the last solution: TipShearStiffness y(tip) + a held force
+    double TipShearStiffness = 0.0;  // the tip-shear curve's secant the last solution took as the tip's spring
     double dYmax = 0.0;
     int i_dYmax_Node = 0;
     double DeltadYmax = 0.0;
