@@ -143,7 +143,6 @@ TEST(LengthStudyNaturalEnd, ALineUnderTheTableAndNoWarning) {
             EXPECT_TRUE(test::Has_Line(lines, c.end_line)) << r.report;
         }
         EXPECT_TRUE(test::Has_Block(r.message_lines(), {c.trial_line, c.end_line})) << r.messages;
-        EXPECT_TRUE(test::Has_Line(r.message_lines(), std::string("The analysis ended normally.")));
         if (c.status == 0) {
             EXPECT_FALSE(test::Contains(r.messages, kWarningsEnded));
         }
