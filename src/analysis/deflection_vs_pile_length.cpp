@@ -4,14 +4,19 @@
 ** with the same number of nodes (so the increment shrinks with the length).
 ** Each length is solved through Solve_Load_Step; the lengths that converge
 ** within the limits give a point (length, head deflection, signed extremes
-** of moment and shear) of the report table and of plot record 12. A length
-** that passes the deflection limit, reaches the iteration limit or whose
-** pile-head equations meet a small pivot (a short, stiff pile) ends the
-** study with warning 360, whose notes name it and the lengths left; the
-** points before it are reported, and the load cases go on.
+** of moment and shear) of the report table and of plot record 12.
+**
+** The study ends at the first length whose head passes the deflection limit:
+** the shorter ones would deflect further still. That is its natural end, told
+** by a line under the table and in the run-message file, with no warning. A
+** length that reaches the iteration limit, whose pile-head equations meet a
+** small pivot, or whose solution is out of balance (a short, stiff pile)
+** ends the study with warning 360, whose notes name it and the lengths left.
+** Either way the points before it are reported, and the load cases go on.
 */
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
 #include "analysis/force_balance.h"
@@ -33,6 +38,8 @@ namespace tovak {
 namespace {
 
 constexpr int kTrialLengths = 20;
+// Each trial length is this fraction of the full length shorter than the last.
+constexpr double kLengthStep = 0.05;
 // Largest relative imbalance of a trial length's global equilibrium that is
 // reported as a row (see the check in the study).
 constexpr double kEquilibriumTolerance = 1e-3;
@@ -88,31 +95,55 @@ void Note_Lengths_Not_Computed(int k, int last, double L) {
         return;
     }
     // The lengths fall evenly: the first, the last and the step name each.
-    const double step_length = (Length_Factor(k + 1) - Length_Factor(k + 2)) * L;
+    // The step is the nominal 5 % of the full length: the difference of two
+    // single-precision factors would name 0.999999 ft for a 20-ft pile.
+    const double step_length = kLengthStep * L;
     Add_Warning_Note(kLengthStudyStoppedWarning, "  Pile lengths of the trial lengths not computed: " + first + " to " +
                                                      Noted_Length(Length_Factor(last - 1) * L) + ", " +
                                                      Noted_Length(step_length) + " apart.");
 }
 
 // Warning 360 for trial length k + 1 of load case q, which ended the study
-// (r: its outcome), with the lengths after it that would have been solved.
+// (r: its outcome, the iteration limit or a small pivot), with the lengths
+// after it that would have been solved.
 void Register_Study_Stopped(int q, int k, double L, const StepResult& r) {
     const int last = Last_Trial_Length(k, L);
-    std::string step = Stopped_Length_Text(q, k, L);
-    if (r.outcome == StepOutcome::DeflectionLimit)
-        step += ", pile-head deflection " + Noted_Value(PileNodes.YNode(1), UnitLabels.LengthLabel.trimmed());
-    Register_Stopped_Series_Warning(kLengthStudyStoppedWarning, step, r, "trial length", k + 2, last);
+    Register_Stopped_Series_Warning(kLengthStudyStoppedWarning, Stopped_Length_Text(q, k, L), r, "trial length", k + 2,
+                                    last);
     Note_Lengths_Not_Computed(k, last, L);
 }
 
+// The line of a study's natural end: trial length k + 1, whose pile-head
+// deflection `deflection` passed the deflection limit, and the shorter
+// lengths left unsolved.
+std::string Deflection_Limit_End_Text(int k, double L, double deflection) {
+    const std::string_view length_unit = UnitLabels.LengthLabel.trimmed();
+    std::string text = "Trial length " + std::to_string(k + 1) + " (" + Noted_Length(Length_Factor(k) * L) +
+                       ") passed the deflection limit of " +
+                       Noted_Value(RunOptions.MaxAllowableDeflection, length_unit) + ", its pile-head deflection " +
+                       Noted_Value(deflection, length_unit) + "; ";
+    text += Last_Trial_Length(k, L) == k + 1 ? "it was the shortest length of the study."
+                                             : "the shorter lengths were not solved.";
+    return text;
+}
+
+// What a solution out of balance lost to rounding against its bending
+// stiffness: the moments about the head (the soil's resistance) or the
+// horizontal forces (its shears).
+enum class Balance { Moment, Force };
+
 // Warning 360 for trial length k + 1 of load case q, whose converged solution
 // is out of balance by `imbalance` (relative to the head load).
-void Register_Study_Out_Of_Balance(int q, int k, double L, double imbalance) {
+void Register_Study_Out_Of_Balance(int q, int k, double L, Balance kind, double imbalance) {
     const int last = Last_Trial_Length(k, L);
+    const bool moment = kind == Balance::Moment;
     Register_Stopped_Series_Warning(
         kLengthStudyStoppedWarning,
-        Stopped_Length_Text(q, k, L) + ", off balance by " + Format_Significant(imbalance, 3) + " of the head load",
-        "  Lost the soil's resistance to rounding against its bending stiffness", "trial length", k + 2, last);
+        Stopped_Length_Text(q, k, L) + (moment ? ", off balance by " : ", its shears off balance by ") +
+            Format_Significant(imbalance, 3) + " of the head load",
+        moment ? "  Lost the soil's resistance to rounding against its bending stiffness"
+               : "  Lost its shears to rounding against its bending stiffness",
+        "trial length", k + 2, last);
     Note_Lengths_Not_Computed(k, last, L);
 }
 
@@ -192,6 +223,7 @@ void Compute_Deflection_vs_Pile_Length(int q) {
                         .condition2 = c.LoadCondition2(q),
                         .axial = c.LoadAxialThrust(q),
                         .number = q};
+    std::string end_text;  // the line of a study that passed the deflection limit
     for (int k = 0; k < kTrialLengths; ++k) {
         if (!Length_Solved(k, L)) continue;  // and every shorter length
         const double Lk = Length_Factor(k) * L;
@@ -201,9 +233,15 @@ void Compute_Deflection_vs_Pile_Length(int q) {
                      k + 1);
         const StepResult r = Solve_Load_Step(base, kLengthStudySteps);
         if (r.outcome == StepOutcome::Stopped) return;
-        // The deflection limit, the iteration limit or a small pivot: the
-        // shorter lengths would deflect further still, or be stiffer yet
-        // against their springs; the points so far are reported.
+        // Past the deflection limit the shorter lengths would deflect further
+        // still: the study is done.
+        if (r.outcome == StepOutcome::DeflectionLimit) {
+            end_text = Deflection_Limit_End_Text(k, L, pn.YNode(1));
+            Write_Layout(Message, "(A)", end_text);
+            break;
+        }
+        // The iteration limit or a small pivot: the shorter lengths would be
+        // stiffer yet against their springs; the points so far are reported.
         if (r.outcome != StepOutcome::Converged) {
             Register_Study_Stopped(q, k, L, r);
             break;
@@ -223,7 +261,18 @@ void Compute_Deflection_vs_Pile_Length(int q) {
         // takes one-sided.
         const double imbalance = Global_Moment_Imbalance();
         if (imbalance > kEquilibriumTolerance) {
-            Register_Study_Out_Of_Balance(q, k, L, imbalance);
+            Register_Study_Out_Of_Balance(q, k, L, Balance::Moment, imbalance);
+            break;
+        }
+        // The shears come from third differences of the deflections, which
+        // such a pile loses sooner than its springs: a rigid 14-ft pile at
+        // 400 increments still balances its moments to 1e-4 while the largest
+        // shear it prints is 1 % above the head shear that is the largest.
+        // Sound rows balance their forces to 2e-4 or better (most to 1e-8),
+        // the shears lost are off by 1.7e-2 or more.
+        const double force_imbalance = Global_Force_Imbalance();
+        if (force_imbalance > kEquilibriumTolerance) {
+            Register_Study_Out_Of_Balance(q, k, L, Balance::Force, force_imbalance);
             break;
         }
         const int p = ar.i_Length_Study_Points(q) + 1;
@@ -237,6 +286,7 @@ void Compute_Deflection_vs_Pile_Length(int q) {
     Write_Layout(Report, "(/,/,80('-'),/,TR12,'Pile-head Deflection vs. Pile Length for Load Case ',I0,/,80('-'),/)", q);
     Print_Head_Condition(q);
     Print_Points(q);
+    if (!end_text.empty()) Write_Layout(Report, "(/,A)", end_text);
     pn.XPileLength = L;
     pn.HIncrement = L / increments;
 }

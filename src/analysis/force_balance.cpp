@@ -10,6 +10,7 @@
 */
 #include "analysis/force_balance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -38,6 +39,16 @@ struct Carried {
 };
 
 Carried carried;
+
+// The head shear of the difference equations without its axial term, from
+// the imaginary nodes above the head, and the head slope they give.
+double Head_Bending_Shear() {
+    const PileNodesRecord& pn = PileNodes;
+    const double h = pn.HIncrement;
+    return pn.EINode(1) * (pn.YNode(3) - 2.0 * pn.YNode(2) + 2.0 * pn.YNode0 - pn.YNodeMinus1) / (2.0 * h * h * h);
+}
+
+double Head_Central_Slope() { return (PileNodes.YNode(2) - PileNodes.YNode0) / (2.0 * PileNodes.HIncrement); }
 
 void Write_Warning_US_Report(const ForceImbalance& m) {
     Write_Layout(Report,
@@ -143,8 +154,8 @@ void Verify_Output_Force_Balance(int i, int mode) {
     // The head: shear of node 1 from the imaginary nodes, and its slope.
     if (i == 3) {
         c.Ma = pn.HeadMoment;
-        c.Vp = pn.EINode(1) * (y(3) - 2.0 * y(2) + 2.0 * pn.YNode0 - pn.YNodeMinus1) / (2.0 * h * h * h);
-        c.Sp = (y(2) - pn.YNode0) / (2.0 * h);
+        c.Vp = Head_Bending_Shear();
+        c.Sp = Head_Central_Slope();
     }
     // Node i-1: slope and shear from the moments; at the tip (zero moment)
     // the shear from moments cancels the axial term.
@@ -212,6 +223,58 @@ double Global_Moment_Imbalance() {
     // Without any load applied the terms of the solution are the measure.
     terms += std::fabs(L * Vtip) + std::fabs(thrust);
     return std::fabs(imbalance) / (applied > 0.0 ? applied : terms);
+}
+
+double Global_Force_Imbalance() {
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    if (v < 3 || v > kMaxNodes) return 0.0;
+    const double h = pn.HIncrement;
+    const double L = pn.XNode(v) - pn.XNode(1);
+    // A type-5 head prints a shear taken one-sided over the first nodes,
+    // which the difference equations do not balance to the last digits: its
+    // balance starts from the equations' own head shear, and the head node is
+    // not checked. The other types print that shear at the head (types 1 to 3
+    // against the shear applied, which starts their balance).
+    const bool one_sided_head = pn.i_Head_Load_Type == kHeadDeflectionSlope;
+    const double V0 = one_sided_head ? Head_Bending_Shear() + pn.QAxial * Head_Central_Slope() : pn.HeadShear;
+    const int first = one_sided_head ? 2 : 1;
+    // The nodes whose shear is checked: the tip (the whole pile), the node of
+    // the largest printed shear and the node of the largest shear the balance
+    // gives; with both in balance the largest printed shear is that of the
+    // balance.
+    double printed_max = 0.0, balanced_max = 0.0, balanced = V0, applied = std::fabs(V0), terms = 0.0;
+    int printed_node = v, balanced_node = v;
+    for (int i = 1; i <= v; ++i) {
+        const double w = Node_Lateral_Load(i);
+        const double weight = (i == 1 || i == v) ? 0.5 * h : h;
+        if (i > 1) balanced += 0.5 * h * (Node_Lateral_Load(i - 1) + w);
+        applied += std::fabs(weight * pn.QLoadNode(i));
+        terms += std::fabs(weight * w);
+        if (i < first) continue;
+        if (std::fabs(pn.VNode(i)) > printed_max) {
+            printed_max = std::fabs(pn.VNode(i));
+            printed_node = i;
+        }
+        if (std::fabs(balanced) > balanced_max) {
+            balanced_max = std::fabs(balanced);
+            balanced_node = i;
+        }
+    }
+    // The largest difference between the shear printed and the shear of the
+    // balance at the nodes checked.
+    double imbalance = 0.0;
+    balanced = V0;
+    for (int i = 1; i <= v; ++i) {
+        if (i > 1) balanced += 0.5 * h * (Node_Lateral_Load(i - 1) + Node_Lateral_Load(i));
+        if (i >= first && (i == v || i == printed_node || i == balanced_node))
+            imbalance = std::max(imbalance, std::fabs(pn.VNode(i) - balanced));
+    }
+    if (imbalance == 0.0) return 0.0;
+    // The head moment needs a couple of its value over the pile length.
+    if (L > 0.0) applied += std::fabs(pn.HeadMoment) / L;
+    terms += std::fabs(pn.TipShearForce);
+    return imbalance / (applied > 0.0 ? applied : terms);
 }
 
 }  // namespace tovak

@@ -47,6 +47,20 @@ double Node_Lateral_Load(int i);
 // movement's). 0 for a balanced solution; never fails.
 double Global_Moment_Imbalance();
 
+// Horizontal force equilibrium of the current solution, after a pass of the
+// node results (VNode of every node): the shear of a node against the head
+// shear and the net lateral loads of the nodes above it (trapezoidal weights,
+// as the difference equations take them), at the tip (the whole pile, the
+// tip shear), at the node of the largest shear and at the node where the
+// balance puts the largest shear. Types 1 to 3 balance from the head shear
+// applied, type 4 from the head shear computed and type 5 from the head shear
+// of the difference equations (the one-sided shear it prints at the head is
+// not checked). The largest difference is returned relative to the loads
+// applied: the head shear, the head moment over the pile length and the
+// distributed loads (with the soil movement's). 0 for a balanced solution;
+// never fails.
+double Global_Force_Imbalance();
+
 }  // namespace tovak
 
 #endif

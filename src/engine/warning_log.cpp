@@ -103,11 +103,11 @@ constexpr std::string_view k359[] = {
 constexpr std::string_view k360[] = {
     "", "**** Warning - Deflection vs. Pile Length Stopped Early ****", "",
     "A trial length of the study of pile-head deflection against pile length",
-    "was not solved: its pile-head deflection passed the deflection limit, it",
-    "reached the iteration limit, or its pile-head equations met a small pivot",
-    "(a short pile very stiff against its soil). The shorter trial lengths were",
-    "not computed; the lengths computed before it are reported, and the load",
-    "cases keep their results.", ""};
+    "was not solved soundly: it reached the iteration limit, or its pile-head",
+    "equations met a small pivot or its solution was out of balance (a short",
+    "pile very stiff against its soil). The shorter trial lengths were not",
+    "computed; the lengths computed before it are reported, and the load cases",
+    "keep their results.", ""};
 constexpr std::string_view k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",

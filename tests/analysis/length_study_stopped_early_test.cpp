@@ -1,13 +1,15 @@
-// Length studies that end before their shortest pile: the reproducer whose
-// study of load case 3 passes the deflection limit at trial length 12, the
-// same loading with the study in load case 1 (two load cases follow it), and
-// the stiff short pile whose shorter lengths lose their soil springs to
-// rounding (the solution of 5 ft is out of balance, that of 1 ft would meet
-// a small pivot of its pile-head equations). Each run ends with warning 360,
-// whose notes name the length, why the study ended there and the lengths not
-// computed; the rows
-// before it stand (those of the same study with the limit lifted), the plot
-// file counts them; and the load cases are those of the run without a study.
+// How length studies end. The reproducer whose study of load case 3 passes
+// the deflection limit at trial length 12, the same loading with the study in
+// load case 1 (two load cases follow it), and a pile whose last trial length
+// passes the limit reach the study's natural end: a line under the table and
+// in the run-message file names the length and its head deflection, and the
+// status is that of the run without the study. A stiff short pile whose
+// shorter lengths lose their soil springs to rounding (5 ft out of moment
+// balance), and a rigid pile whose shears are lost first (14 ft), end with
+// warning 360, whose notes name the length, why the study ended there and the
+// lengths not computed. Either way the rows before it stand (those of the
+// same study with the limit lifted), the plot file counts them, and the load
+// cases are those of the run without a study.
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ using test::Replaced;
 
 const char* kAtLimit = "repro/length-study-stops-at-limit-status0/in.dat";
 const char* kSmallPivot = "repro/length-study-small-pivot-stops-run/in.dat";
+const char* kShearLost = "repro/length-study-shear-out-of-balance/in.dat";
 
 const std::string kWarningsEnded =
     "The analysis ended with one or more warning messages. See the output report file for more details.";
@@ -39,60 +42,150 @@ std::vector<std::string> Without_Study_Records(const test::RunResult& r) {
     return out;
 }
 
-struct Case {
+// The study's rows and the rest of the run against the same study with the
+// deflection limit lifted (`lifted`, "" for none) and the run without the
+// study (`no_study`): the rows are the first of the lifted study's, counted
+// by the Line 11 record; the load cases, their summary and the records after
+// them are those of the run without the study.
+void Expect_Rows_And_Load_Cases(const test::RunResult& r, const std::string& lifted, const std::string& no_study,
+                                std::size_t kept) {
+    const auto rows = test::Plot_Records(r, "Line 12:");
+    ASSERT_EQ(rows.size(), kept);
+    const auto counts = test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(std::stoul(counts[0].substr(0, 5)), kept);
+    if (!lifted.empty()) {
+        test::Clear_Carried_Over_Records();
+        const test::RunResult full = test::Run_Input(lifted);
+        const auto all_rows = test::Plot_Records(full, "Line 12:");
+        ASSERT_GT(all_rows.size(), rows.size()) << full.messages;
+        EXPECT_EQ(rows, std::vector<std::string>(all_rows.begin(), all_rows.begin() + static_cast<long>(kept)));
+    }
+    test::Clear_Carried_Over_Records();
+    const test::RunResult plain = test::Run_Input(no_study);
+    EXPECT_EQ(Without_Study_Records(r), Without_Study_Records(plain));
+    EXPECT_EQ(test::Block_After(r.report_lines(), "                           Summary of Pile Response(s)", 12),
+              test::Block_After(plain.report_lines(), "                           Summary of Pile Response(s)", 12));
+}
+
+struct NaturalEnd {
     const char* name;
-    std::string input;     // the file whose study ends early
-    std::string lifted;    // the same study with the deflection limit lifted ("" none)
+    std::string input;     // the file whose study passes the deflection limit
+    std::string lifted;    // the same study with the limit lifted ("" none)
     std::string no_study;  // the same file without a study
-    std::vector<std::string> notes;
-    std::size_t rows;       // rows of the study kept
-    const char* count_record;  // its Line 11 record, up to the label
+    int status;            // that of the run without the study
+    std::string last_row;  // the table's last row
+    std::string end_line;  // the line under the table and in the run-message file
+    const char* trial_line;  // the run-message line of the trial length that passed
+    std::size_t rows;
 };
 
-std::vector<Case> Cases() {
+std::vector<NaturalEnd> Natural_Ends() {
     const std::string at_limit = test::Test_Data(kAtLimit);
     const std::string case3_study = "3 1 30000.0 120000.0 100000.0 0\n";
+    const std::string case3_plain = "3 1 30000.0 120000.0 100000.0 1\n";
+    const std::string lifted_limit = "MaxDeflection 100.0\n";
     // The 30-kip case first, with the study; the two cases after it clear
     // the warning counts of the cases before.
     const std::string first =
         Replaced(Replaced(at_limit, "1 1 10000.0 0.0 100000.0 1\n", "1 1 30000.0 120000.0 100000.0 0\n"), case3_study,
                  "3 1 10000.0 0.0 100000.0 1\n");
-    const std::string pivot = test::Test_Data(kSmallPivot);
+    // A clay whose strength passes 1,250 psf above the tip (warning 3041):
+    // the run ends with that warning's identifier, as without the study.
+    const std::string strong = Replaced(at_limit, "50.0 1200.0 0.01\n", "50.0 1500.0 0.01\n");
+    // The ground 21.5 ft below the head: trial length 12 (27 ft) is the last
+    // that reaches 5 % of the pile below the ground, and it passes the limit.
+    std::string deep = Replaced(Replaced(Replaced(at_limit, "1 0.0 70.0\n", "1 21.5 70.0\n"), "MaxDeflection 2.0\n",
+                                         lifted_limit),
+                                "PrintPYCurves YES", "PrintPYCurves NO");
+    deep = Replaced(Replaced(deep, "DEPTHS OF PRINTED P-Y CURVES\n3\n1 5.0\n2 10.0\n3 20.0\n", ""),
+                    "LOADING\n3\n1 1 10000.0 0.0 100000.0 1\n2 1 20000.0 0.0 100000.0 1\n" + case3_study,
+                    "LOADING\n1\n1 1 300.0 0.0 10000.0 0\n");
+    const std::string soft_end =
+        "Trial length 12 (27 ft) passed the deflection limit of 2 in, its pile-head deflection 2.10683 in; the "
+        "shorter lengths were not solved.";
+    const char* soft_row = "    30.0000     1.8221018      2816572.        30000.";
     return {
-        {"soft clay, case 3: trial length 12 passes the deflection limit",
-         at_limit,
-         Replaced(at_limit, "MaxDeflection 2.0\n", "MaxDeflection 100.0\n"),
-         Replaced(at_limit, case3_study, "3 1 30000.0 120000.0 100000.0 1\n"),
-         {"Length study of load case 3, trial length 12 of 20: pile length 27 ft, pile-head deflection 2.10683 in.",
-          "  Passed the deflection limit of 2 in at iteration 11; trial lengths 13 to 20 were not computed.",
-          "  Pile lengths of the trial lengths not computed: 24 ft to 3 ft, 3 ft apart."},
-         11,
-         "   11"},
-        {"soft clay, the study in case 1 with two cases after it",
-         first,
-         Replaced(first, "MaxDeflection 2.0\n", "MaxDeflection 100.0\n"),
-         Replaced(first, "1 1 30000.0 120000.0 100000.0 0\n", "1 1 30000.0 120000.0 100000.0 1\n"),
-         {"Length study of load case 1, trial length 12 of 20: pile length 27 ft, pile-head deflection 2.10683 in.",
-          "  Passed the deflection limit of 2 in at iteration 11; trial lengths 13 to 20 were not computed.",
-          "  Pile lengths of the trial lengths not computed: 24 ft to 3 ft, 3 ft apart."},
-         11,
-         "   11"},
+        {"soft clay, case 3: trial length 12 passes the limit", at_limit, Replaced(at_limit, "MaxDeflection 2.0\n", lifted_limit),
+         Replaced(at_limit, case3_study, case3_plain), 0, soft_row, soft_end,
+         "Computing lateral response of pile for load case number 3, trial length 12", 11},
+        {"soft clay, the study in case 1 with two cases after it", first,
+         Replaced(first, "MaxDeflection 2.0\n", lifted_limit),
+         Replaced(first, "1 1 30000.0 120000.0 100000.0 0\n", "1 1 30000.0 120000.0 100000.0 1\n"), 0, soft_row,
+         soft_end, "Computing lateral response of pile for load case number 1, trial length 12", 11},
+        {"stronger clay: warning 3041 keeps its identifier", strong, Replaced(strong, "MaxDeflection 2.0\n", lifted_limit),
+         Replaced(strong, case3_study, case3_plain), -3041, "",
+         "Trial length 12 (27 ft) passed the deflection limit of 2 in, its pile-head deflection 2.03704 in; the "
+         "shorter lengths were not solved.",
+         "Computing lateral response of pile for load case number 3, trial length 12", 11},
+        {"ground 21.5 ft down: the shortest length passes the limit", deep, "",
+         Replaced(deep, "1 1 300.0 0.0 10000.0 0\n", "1 1 300.0 0.0 10000.0 1\n"), 0,
+         "    30.0000     0.1592032        80201. -1546.8045852",
+         "Trial length 12 (27 ft) passed the deflection limit of 100 in, its pile-head deflection 148.815 in; it was "
+         "the shortest length of the study.",
+         "Computing lateral response of pile for load case number 1, trial length 12", 11},
+    };
+}
+
+TEST(LengthStudyNaturalEnd, ALineUnderTheTableAndNoWarning) {
+    for (const NaturalEnd& c : Natural_Ends()) {
+        SCOPED_TRACE(c.name);
+        test::Clear_Carried_Over_Records();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, c.status) << r.messages;
+        EXPECT_FALSE(test::Contains(r.report, "Stopped Early")) << r.report;
+        EXPECT_FALSE(test::Contains(r.report, "Runtime Error")) << r.report;
+        const auto lines = r.report_lines();
+        // The table's last row, a blank line and the line of the end.
+        if (!c.last_row.empty()) {
+            EXPECT_TRUE(test::Has_Block(lines, {c.last_row, "", c.end_line})) << r.report;
+        } else {
+            EXPECT_TRUE(test::Has_Line(lines, c.end_line)) << r.report;
+        }
+        EXPECT_TRUE(test::Has_Block(r.message_lines(), {c.trial_line, c.end_line})) << r.messages;
+        if (c.status == 0) {
+            EXPECT_FALSE(test::Contains(r.messages, kWarningsEnded));
+        }
+        Expect_Rows_And_Load_Cases(r, c.lifted, c.no_study, c.rows);
+        test::Clear_Carried_Over_Records();
+        EXPECT_EQ(test::Run_Input(c.no_study).status, c.status);
+    }
+}
+
+struct Stopped {
+    const char* name;
+    std::string input;     // the file whose study ends early
+    std::string no_study;  // the same file without a study
+    std::vector<std::string> notes;
+    std::size_t rows;  // rows of the study kept
+};
+
+std::vector<Stopped> Stopped_Studies() {
+    const std::string pivot = test::Test_Data(kSmallPivot);
+    const std::string shear = test::Test_Data(kShearLost);
+    return {
         {"stiff short pile: trial length 16 loses its springs to rounding",
          pivot,
-         "",
          Replaced(pivot, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
          {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, off balance by 0.00276 of the head "
           "load.",
           "  Lost the soil's resistance to rounding against its bending stiffness; trial lengths 17 to 20 were not "
           "computed.",
           "  Pile lengths of the trial lengths not computed: 4 ft to 1 ft, 1 ft apart."},
-         15,
-         "   15"},
+         15},
+        {"rigid pile at 400 increments: trial length 7 loses its shears to rounding",
+         shear,
+         Replaced(shear, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
+         {"Length study of load case 1, trial length 7 of 20: pile length 14 ft, its shears off balance by 0.0197 of "
+          "the head load.",
+          "  Lost its shears to rounding against its bending stiffness; trial lengths 8 to 20 were not computed.",
+          "  Pile lengths of the trial lengths not computed: 13 ft to 1 ft, 1 ft apart."},
+         6},
     };
 }
 
 TEST(LengthStudyStoppedEarly, WarningRowsKeptAndLoadCasesUnchanged) {
-    for (const Case& c : Cases()) {
+    for (const Stopped& c : Stopped_Studies()) {
         SCOPED_TRACE(c.name);
         test::Clear_Carried_Over_Records();
         const test::RunResult r = test::Run_Input(c.input);
@@ -103,55 +196,48 @@ TEST(LengthStudyStoppedEarly, WarningRowsKeptAndLoadCasesUnchanged) {
         for (std::string_view l : Warning_Text(kLengthStudyStoppedWarning)) summary.emplace_back(l);
         summary.insert(summary.end(), c.notes.begin(), c.notes.end());
         summary.push_back("");
-        EXPECT_TRUE(test::Has_Block(lines, summary));
+        EXPECT_TRUE(test::Has_Block(lines, summary)) << r.report;
         EXPECT_TRUE(test::Has_Line(r.message_lines(), kWarningsEnded));
         EXPECT_TRUE(test::Has_Line(lines, std::string("The analysis ended normally. ")));
         // The run went on: no error block, the summary of all cases follows.
         EXPECT_FALSE(test::Contains(r.report, "Runtime Error")) << r.report;
         EXPECT_FALSE(test::Contains(r.messages, "Runtime Error"));
-        EXPECT_TRUE(test::Contains(r.report, "Summary of Pile Response(s)"));
-
-        // The study's rows, counted by its Line 11 record.
-        const auto rows = test::Plot_Records(r, "Line 12:");
-        ASSERT_EQ(rows.size(), c.rows);
-        const auto counts = test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve");
-        ASSERT_EQ(counts.size(), 1u);
-        EXPECT_EQ(counts[0].substr(0, 5), c.count_record);
-        if (!c.lifted.empty()) {
-            test::Clear_Carried_Over_Records();
-            const test::RunResult full = test::Run_Input(c.lifted);
-            const auto all_rows = test::Plot_Records(full, "Line 12:");
-            ASSERT_GT(all_rows.size(), rows.size()) << full.messages;
-            EXPECT_EQ(rows, std::vector<std::string>(all_rows.begin(), all_rows.begin() + static_cast<long>(c.rows)));
-        }
-
-        // The load cases, their summary and the records after them are those
-        // of the run without the study, which ends normally.
+        EXPECT_FALSE(test::Contains(r.report, "passed the deflection limit"));
+        Expect_Rows_And_Load_Cases(r, "", c.no_study, c.rows);
         test::Clear_Carried_Over_Records();
-        const test::RunResult plain = test::Run_Input(c.no_study);
-        ASSERT_EQ(plain.status, 0) << plain.messages;
-        EXPECT_EQ(Without_Study_Records(r), Without_Study_Records(plain));
-        EXPECT_EQ(test::Block_After(lines, "                           Summary of Pile Response(s)", 12),
-                  test::Block_After(plain.report_lines(), "                           Summary of Pile Response(s)", 12));
+        EXPECT_EQ(test::Run_Input(c.no_study).status, 0);
     }
 }
 
-// Every row of the stiff short pile against the rigid pile on uniform
-// springs, y = 4 H / (Es L) with Es = k b = 50 x 36 = 1800 psi: the
-// finite-difference model differs by its discretisation (0.1 %). Shorter
-// piles keep their springs only in the last digits of their equations
-// (rounding against EI = 2.9e13 lb-in^2): 5 ft printed 0.4 % low, 4 ft 3 %
-// high, 3 ft 24 % low and 2 ft with the wrong sign; none of them is a row.
-TEST(LengthStudyStoppedEarly, StiffShortPileRowsAgainstTheRigidPile) {
-    test::Clear_Carried_Over_Records();
-    const test::RunResult r = test::Run_Input(test::Test_Data(kSmallPivot));
-    const auto rows = test::Plot_Records(r, "Line 12:");
-    ASSERT_EQ(rows.size(), 15u);
-    for (const std::string& row : rows) {
-        const auto v = test::Record_Numbers(row, 0, 4);
-        SCOPED_TRACE(v[0]);
-        EXPECT_NEAR(v[1] / (4.0 * 10000.0 / (1800.0 * v[0])), 1.0, 1e-3);
-        EXPECT_NEAR(v[3], 10000.0, 1e-2);  // the head carries the largest shear
+// Every row of the two stiff piles against the rigid pile on uniform springs
+// under a head shear H: y = 4 H / (Es L), the largest moment 4 H L / 27 (at
+// a third of the length) and the largest shear H at the head, with Es = k b =
+// 50 x 36 = 1800 psi. The finite-difference model differs by its
+// discretisation (0.05 %); the moments of the shortest rows kept, from second
+// differences of nearly straight deflections, by up to 0.25 %. The rows lost
+// to rounding are not kept: 5 ft of the short pile printed its head 0.4 % low
+// (4 ft 3 % high, 3 ft 24 % low, 2 ft with the wrong sign), 14 ft of the
+// rigid pile a largest shear of 10,097 lb and 13 ft one of 10,205 lb.
+TEST(LengthStudyStoppedEarly, StiffPileRowsAgainstTheRigidPile) {
+    const struct {
+        const char* file;
+        std::size_t rows;
+    } cases[] = {{kSmallPivot, 15}, {kShearLost, 6}};
+    constexpr double H = 10000.0, Es = 1800.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::Clear_Carried_Over_Records();
+        const test::RunResult r = test::Run_Input(test::Test_Data(c.file));
+        const auto rows = test::Plot_Records(r, "Line 12:");
+        ASSERT_EQ(rows.size(), c.rows);
+        for (const std::string& row : rows) {
+            const auto v = test::Record_Numbers(row, 0, 4);
+            const double L = v[0];
+            SCOPED_TRACE(L);
+            EXPECT_NEAR(v[1] / (4.0 * H / (Es * L)), 1.0, 1e-3);
+            EXPECT_NEAR(v[2] / (4.0 * H * L / 27.0), 1.0, 3e-3);
+            EXPECT_NEAR(v[3], H, 1e-2);  // the head carries the largest shear
+        }
     }
 }
 

@@ -197,7 +197,7 @@ TEST(LoadingSections, AxialThrustsAfterLoadingOfALateralRunMatchItsCases) {
     } accepted[] = {
         {"4 thrusts before the 3 cases of LOADING",
          test::Test_Data("repro/thrusts-after-loading-add-cases/control-thrusts-before-loading.dat"), 3,
-         test::kExampleStatus},
+         0},
         {"2 thrusts after 2 cases", test::Replaced(fewer, fewer_thrusts, two_thrusts), 2, 0},
         {"1 thrust after 2 cases, bending stiffness only",
          test::Replaced(fewer, "ComputeEIOnly NO", "ComputeEIOnly YES"), 0, 0},

@@ -19,11 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BundledExamples, WriteTheKeptFilesByteForByte) {
-    const struct {
-        const char* name;
-        int status;
-    } examples[] = {{"free-head-pile", test::kExampleStatus}, {"drilled-shaft", 0}};
-    for (const auto& [name, status] : examples) {
+    for (const char* name : {"free-head-pile", "drilled-shaft"}) {
         const fs::path example = fs::path(TOVAK_EXAMPLES_DIR) / name;
         const fs::path kept = fs::path(TOVAK_TEST_DATA_DIR) / "examples" / name;
         ASSERT_TRUE(fs::is_directory(kept)) << kept;
@@ -32,7 +28,7 @@ TEST(BundledExamples, WriteTheKeptFilesByteForByte) {
         for (const char* f : {"NAMES.DAT", "M_vs_EI_report_names.txt"})
             fs::copy_file(example / f, dir.path() / f);
         fs::copy_file(example / (std::string(name) + ".dat"), dir.path() / (std::string(name) + ".dat"));
-        ASSERT_EQ(dir.Run().status, status) << name;
+        ASSERT_EQ(dir.Run().status, 0) << name;
         int compared = 0;
         for (const fs::directory_entry& e : fs::directory_iterator(kept)) {
             const fs::path written = dir.path() / e.path().filename();

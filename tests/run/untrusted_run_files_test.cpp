@@ -117,8 +117,8 @@ TEST(UntrustedRunFiles, AByteOrderMarkBeforeTheEditionTagIsSkipped) {
         test::Run_Input(test::Read_File(fs::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat"));
     const RunResult marked = test::Run_Input(test::Test_Data("byte-order-mark.dat"));
     Clear_Fixed_Date_Time();
-    ASSERT_EQ(plain.status, test::kExampleStatus);
-    EXPECT_EQ(marked.status, test::kExampleStatus);
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(marked.status, 0);
     EXPECT_EQ(marked.report, plain.report);
     EXPECT_EQ(marked.plot, plain.plot);
 }
@@ -233,7 +233,7 @@ TEST(UntrustedInput, TheLargestPrintIncrementPrintsTheHeadNodeOnly) {
     beyond.replace(beyond.find("PrintIncrement 2147483647"), 25, "PrintIncrement 500");
     const RunResult past_tip = test::Run_Input(beyond);
     Clear_Fixed_Date_Time();
-    EXPECT_EQ(largest.status, test::kExampleStatus);
+    EXPECT_EQ(largest.status, 0);
     // The options echo shows each run's own increment; everything else is the same.
     std::string largest_report = largest.report;
     const std::string shown = "(nodal spacing of output points) = ";

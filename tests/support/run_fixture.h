@@ -69,11 +69,6 @@ private:
 // A whole run of the given input text with the standard names.
 RunResult Run_Input(const std::string& input);
 
-// The status of the bundled free-head example and of the fixtures that keep
-// its load cases: the length study of its load case 3 passes the deflection
-// limit at trial length 14 and ends with warning 360.
-inline constexpr int kExampleStatus = -360;
-
 }  // namespace tovak::test
 
 #endif

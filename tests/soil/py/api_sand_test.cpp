@@ -196,7 +196,7 @@ TEST(ApiSandRuns, SteelPipeConvergesAndIsReported) {
     run.soil = "SOIL LAYERS\n1\n6 0.0 70.0\n" + Values(110.0, 32.0, 0.0) + "\n" + Values(110.0, 36.0, 0.0) + "\n";
     run.loads = "1 1 20000.0 0.0 0.0 0\n";
     const test::RunResult r = test::Run_Input(run.Text());
-    ASSERT_EQ(r.status, test::kExampleStatus) << r.report;
+    ASSERT_EQ(r.status, 0) << r.report;
     const std::vector<double> y = test::Head_Deflections(r);
     ASSERT_EQ(y.size(), 1u);
     EXPECT_GT(y[0], 0.05);

@@ -88,12 +88,11 @@ inline void Expect_Static_And_Cyclic_Runs_Match(const std::vector<ClayLayer>& la
     }
 }
 
-// A fixture file of tests/data ends normally (with `status`: 0, or the
-// warning of a length study that ends early) with its two printed curves in
+// A fixture file of tests/data ends normally with its two printed curves in
 // the plot records, each labelled as a depth in `material`.
-inline void Expect_Fixture_Ends_Normally(const std::string& fixture, const std::string& material, int status = 0) {
+inline void Expect_Fixture_Ends_Normally(const std::string& fixture, const std::string& material) {
     const RunResult r = Run_Input(Test_Data(fixture));
-    EXPECT_EQ(r.status, status) << r.report;
+    EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
     const std::vector<PlottedCurve> curves = Plotted_Curves(r);
     ASSERT_EQ(curves.size(), 2u);

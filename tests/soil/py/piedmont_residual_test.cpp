@@ -231,8 +231,7 @@ TEST(PiedmontRuns, ShaftUnderSoftClayMatchesAnIndependentSolution) {
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(PiedmontRuns, FixtureEndsNormally) {
-    test::Expect_Fixture_Ends_Normally("shaft-in-piedmont-soil-under-clay.dat", "Piedmont residual soil",
-                                       test::kExampleStatus);
+    test::Expect_Fixture_Ends_Normally("shaft-in-piedmont-soil-under-clay.dat", "Piedmont residual soil");
 }
 
 }  // namespace

@@ -492,7 +492,7 @@ TEST(SoftClayRuns, HeadDeflectionGrowsFasterThanTheLoad) {
 TEST(SoftClayRuns, BundledExampleEndsNormally) {
     const std::string text = test::Read_File(std::string(TOVAK_EXAMPLES_DIR) + "/free-head-pile/free-head-pile.dat");
     const test::RunResult r = test::Run_Input(text);
-    EXPECT_EQ(r.status, test::kExampleStatus) << r.report;
+    EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_NE(r.messages.find("\nThe analysis ended normally."), std::string::npos);
     EXPECT_EQ(test::Plotted_Curves(r).size(), 3u);
     EXPECT_GT(PileNodes.YNode(1), 0.0);

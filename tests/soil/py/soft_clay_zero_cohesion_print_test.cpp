@@ -61,7 +61,7 @@ TEST(SoftClayZeroCohesion, PrintedCurveAtZeroStrengthIsFinite) {
         SCOPED_TRACE(c.name);
         Reset_All_Records();
         const test::RunResult r = test::Run_Input(c.input);
-        EXPECT_EQ(r.status, test::kExampleStatus) << r.messages;
+        EXPECT_EQ(r.status, 0) << r.messages;
         // "Inf" alone would match the heading "Soil and Rock Layering Information".
         for (const char* bad : {"NaN", "Infinity", "Not-a-N"}) {
             EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;

@@ -573,7 +573,9 @@ TEST(StiffClayShared, LayeredProfileInStoreAndPrintMode) {
         std::string input = text;
         if (cyclic) input.replace(input.find("Loading STATIC     1"), 20, "Loading CYCLIC    20");
         const test::RunResult r = test::Run_Input(input);
-        ASSERT_EQ(r.status, test::kExampleStatus) << r.report;
+        // The cyclic run's length study of load case 2 reaches the iteration
+        // limit at trial length 14: warning 360.
+        ASSERT_EQ(r.status, cyclic ? -360 : 0) << r.report;
         for (int k = 1; k <= 2; ++k)
             EXPECT_TRUE(Has_Line(r.message_lines(),
                                  "The convergence criteria have been met for load case " + std::to_string(k)));

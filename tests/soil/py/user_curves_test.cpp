@@ -220,7 +220,7 @@ TEST(UserCurves, PileMatchesAnIndependentSolution) {
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(UserCurves, FixtureEndsNormally) {
-    test::Expect_Fixture_Ends_Normally("pile-in-user-py-curves.dat", "user-input p-y curve", test::kExampleStatus);
+    test::Expect_Fixture_Ends_Normally("pile-in-user-py-curves.dat", "user-input p-y curve");
 }
 
 }  // namespace

@@ -222,8 +222,7 @@ TEST(VuggyLimestoneRuns, ShaftInRockUnderSoftClayMatchesAnIndependentSolution) {
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(VuggyLimestoneRuns, FixtureEndsNormally) {
-    test::Expect_Fixture_Ends_Normally("shaft-in-vuggy-limestone-under-clay.dat", "vuggy limestone",
-                                       test::kExampleStatus);
+    test::Expect_Fixture_Ends_Normally("shaft-in-vuggy-limestone-under-clay.dat", "vuggy limestone");
 }
 
 }  // namespace

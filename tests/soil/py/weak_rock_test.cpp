@@ -389,7 +389,7 @@ TEST(WeakRockRuns, ShaftSocketedInRockUnderSoftClayMatchesAnIndependentSolution)
 // The fixture of this criterion (nonlinear pipe section, printed curves)
 // ends normally with both of its curves in the criterion's plot records.
 TEST(WeakRockRuns, FixtureEndsNormally) {
-    test::Expect_Fixture_Ends_Normally("shaft-in-weak-rock-under-clay.dat", "weak rock", test::kExampleStatus);
+    test::Expect_Fixture_Ends_Normally("shaft-in-weak-rock-under-clay.dat", "weak rock");
 }
 
 }  // namespace
