@@ -26,11 +26,13 @@ constexpr double kPiOver64 = 0.04908738521234052;     // inertia of a circle ove
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
 
-// The depth-table values of point i as the current properties (the pole
-// width is left as it stands).
+// The depth-table values of point i as the current properties. The pole
+// width is the point's own too: a stress at a table point must not take the
+// width of whatever depth was looked up before.
 void Take_Table_Point(int i) {
     const auto& t = PileSectionTable;
     PileNodes.PileWidthAtX = t.SectionPointWidth(i);
+    PileNodes.PilePoleWidthAtX = t.SectionPointPoleWidth(i);
     PileNodes.PileInertiaAtX = t.SectionPointInertia(i);
     PileNodes.PileAreaAtX = t.SectionPointArea(i);
     PileNodes.PileEIAtX = t.SectionPointModulus(i) * t.SectionPointInertia(i);
@@ -117,7 +119,8 @@ void Apply_Elastic_Shape(int n, int i, double x) {
                 p.PileWidthAtX = sec.SectionDiameter;
                 p.PileEIAtX = E * p.PileInertiaAtX;  // inertia and area as interpolated
             }
-            p.PilePoleWidthAtX = sec.ElasticWidthTop;
+            // The pole width keeps its interpolated value: a tapered pole's
+            // extreme fibre lies at half its width at this depth, not at the head.
             break;
         default:
             break;  // the interpolated values stand

@@ -8,8 +8,8 @@
 
 namespace tovak {
 
-// Sets PileNodes.PileWidthAtX, PileInertiaAtX, PileAreaAtX and PileEIAtX
-// (and, between depth-table points, PilePoleWidthAtX) for depth x, from the
+// Sets PileNodes.PileWidthAtX, PilePoleWidthAtX (an embedded pole's own
+// width at x), PileInertiaAtX, PileAreaAtX and PileEIAtX for depth x, from the
 // pile-property depth table of PileSectionTable and, for elastic sections,
 // from the section's shape. Callers read the fields right after the call.
 // Never fails; with no depth table it changes nothing.

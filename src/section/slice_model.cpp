@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/model/pile_section_table.h"
+#include "engine/model/run_status.h"
 #include "engine/report/format.h"
 #include "section/section_geometry.h"
 #include "section/section_kinds.h"
@@ -25,6 +27,15 @@ int Slices() {
     const int N = SectionWorkRecord.i_Number_Of_Slices;
     assert(N >= 1 && N <= kSectionSlices);
     return N;
+}
+
+// Bars to a bundle of the working section's bar circle, 1 for bars entered
+// by position and for strands.
+int Bars_Per_Bundle() {
+    if (!SectionWorkRecord.b_RebarInCircle) return 1;
+    const int s = RunStatus.i_Current_Section;
+    if (s < 1 || s > kMaxSections) return 1;
+    return std::clamp(PileSectionTable.Section(s).i_Bars_Per_Bundle, 1, 3);
 }
 
 // Area of a full circle of diameter D.
@@ -205,26 +216,39 @@ void Calculate_Core_Slice_Areas(int k) {
 
 void fn_Min_Bar_Spacing(double& s, int& a, int& b) {
     const int n = std::min(SectionWorkRecord.NumBars, kMaxBars);
+    s = 0.0;
+    a = b = 1;
     if (n < 2) {
-        s = 0.0;
         a = b = SectionWorkRecord.NumBars;
         return;
     }
-    // Touching bars of one bundle have no clear spacing worth printing.
+    // Bars placed on a circle in bundles stand consecutive, the bars of one
+    // bundle touching: the spacing that matters is the clear spacing between
+    // bundles. Bars entered one by one that touch or overlap are taken as a
+    // bundle of their own; the rounding of their positions can make that
+    // spacing a hair below zero, which is no spacing between bars.
+    const int k = Bars_Per_Bundle();
     constexpr double kTouching = double(1e-4f);
-    s = Clear_Spacing(1, 2);
-    a = 1;
-    b = 2;
+    bool found = false;
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            if (j == i) continue;
+        for (int j = i + 1; j <= n; ++j) {
+            if ((i - 1) / k == (j - 1) / k) continue;
             const double d = Clear_Spacing(i, j);
-            if (d > kTouching && d < s) {
+            if (d <= kTouching) continue;
+            if (!found || d < s) {
+                found = true;
                 s = d;
                 a = i;
                 b = j;
             }
         }
+    }
+    // No two bundles apart (one bundle, or every bar touching another): the
+    // bars have no clear spacing between them.
+    if (!found) {
+        s = 0.0;
+        a = 1;
+        b = 2;
     }
 }
 

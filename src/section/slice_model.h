@@ -50,10 +50,12 @@ void Calculate_Casing_Slice_Areas();
 // CoreConcreteSliceArea; i_Insert_First_Slice and i_Insert_Last_Slice.
 void Calculate_Core_Slice_Areas(int k);
 
-// Smallest clear spacing s between two bars, from the bar positions as
-// placed (BarX, BarY), and the bar numbers a and b of that pair. Pairs
-// closer than 1e-4 (touching or overlapping bars) are passed over, except as
-// the starting pair (1, 2). Fewer than 2 bars: s = 0, a = b = NumBars.
+// Smallest clear spacing s between two bars of different bundles, from the
+// bar positions as placed (BarX, BarY), and the bar numbers a < b of that
+// pair: bars of one bundle of a bar circle, and bars closer than 1e-4
+// (touching or overlapping), are passed over. Never negative: 0 for the pair
+// (1, 2) when no two bars stand apart. Fewer than 2 bars: s = 0,
+// a = b = NumBars.
 void fn_Min_Bar_Spacing(double& s, int& a, int& b);
 
 }  // namespace tovak

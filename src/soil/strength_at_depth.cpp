@@ -7,6 +7,12 @@
 ** two layers: from the side that is cohesive or rock, the mean when both are
 ** of the same one of these classes, the mean of the rock's qu and twice the
 ** clay's c when a clay meets a rock; at the pile tip the upper layer's value.
+** Where neither side is cohesive or rock (a cemented silt without c over a
+** sand, say) the side whose criterion reads a strength gives it: only such a
+** criterion asks for the strength, so the node takes its own layer's value.
+** Every criterion has a class, so any pair of layers an input can give is
+** answered; a pair that still finds no side (no input reaches it) stops with
+** run-time error 30 naming both layers and the depth.
 ** On the edge of a gap between two layers the value is the edge point's.
 ** Layers that overlap are refused when they are read; the lookup stops with
 ** status 999 should such data reach it.
@@ -39,7 +45,7 @@ enum class StrengthKind { Cohesion, MassiveRockQu };
 // The class of layer L's criterion; a cemented silt is cohesive when its
 // strength at the boundary point P is above 0.
 SoilClass Soil_Class(int L, int P) {
-    const SoilCriterion* c = Find_PY_Criterion(L);
+    const SoilCriterion* c = Layer_Criterion(L);
     if (c == nullptr) return SoilClass::Unclassified;
     if (c->soil_class != SoilClass::CohesiveWhenStrength) return c->soil_class;
     const SoilLayerTableRecord& layers = SoilLayerTable;
@@ -47,6 +53,15 @@ SoilClass Soil_Class(int L, int P) {
 }
 
 std::string_view Length_Label() { return UnitLabels.LengthLabel.trimmed(); }
+
+// Whether layer L's criterion reads the strength this lookup returns on its
+// value line: a clay's c or a rock's qu, or massive rock's own qu.
+bool Reads_Strength(int L, StrengthKind kind) {
+    const SoilCriterion* c = Layer_Criterion(L);
+    if (c == nullptr) return false;
+    if (kind == StrengthKind::MassiveRockQu) return Reads_Field(*c, SoilField::MassRockQu);
+    return Reads_Field(*c, SoilField::Cohesion) || Reads_Field(*c, SoilField::RockStrength);
+}
 
 void Stop_Below_Data(StrengthKind kind, double x, double deepest) {
     const bool rock = kind == StrengthKind::MassiveRockQu;
@@ -119,8 +134,25 @@ int Criterion_Code(int L) {
     return SoilLayerTable.i_SoilLayer_py_Type.in_range(L) ? SoilLayerTable.i_SoilLayer_py_Type(L) : 0;
 }
 
-void Stop_Unmatched_Classes(StrengthKind kind, double x, SoilClass upper, SoilClass lower, int i, bool at_tip) {
+std::string_view Criterion_Name(int L) {
+    const SoilCriterion* c = Layer_Criterion(L);
+    return c != nullptr ? c->long_name : std::string_view("no criterion");
+}
+
+void Stop_Unmatched_Classes(StrengthKind kind, double x, int j, SoilClass upper, SoilClass lower, int i,
+                            bool at_tip) {
     const bool rock = kind == StrengthKind::MassiveRockQu;
+    // What the user can act on first, on both channels; the dump after it
+    // is for the engine's maintainers.
+    for (Channel ch : {Report, Message}) {
+        Write_Layout(ch, "(/,'**** Runtime Error No. 30 ****',/)");
+        Write_Layout(ch, "('Problem:  At the depth of ',F0.3,' ',A,' soil layer ',I0,' (',A,') meets soil layer ',I0,"
+                         "' (',A,'),',/,'and neither gives the ',A,' there.',/)",
+                     x, Length_Label(), j, Criterion_Name(j), j + 1, Criterion_Name(j + 1),
+                     rock ? "uniaxial compressive strength of massive rock" : "strength of the soil");
+        Write_Layout(ch, "('Solution:  No input should lead here: please send the input data file to',/,"
+                         "'Tovak support.',/)");
+    }
     Write_Layout(Report, "(/)");
     List_Line(" ***** Runtime Error No. 30 *****");
     Write_Layout(Report, "()");
@@ -240,14 +272,20 @@ double Strength_At_Depth(double x, const LayerPointArray& v, StrengthKind kind) 
     if (at_tip) return vu;
     using enum SoilClass;
     const auto side = [](SoilClass c) { return c == Cohesive || c == Rock; };
-    const auto other = [](SoilClass c) { return c == Cohesionless || c == UserCurves || c == Elastic; };
+    const auto other = [](SoilClass c) {
+        return c == Cohesionless || c == UserCurves || c == Elastic || c == WithoutStrength;
+    };
     if (upper == Cohesive && lower == Cohesive) return (vu + vl) / 2.0;
     if (upper == Rock && lower == Rock) return (vu + vl) / 2.0;
     if (upper == Cohesive && lower == Rock) return (2.0 * vu + vl) / 2.0;
     if (upper == Rock && lower == Cohesive) return (vu + 2.0 * vl) / 2.0;
     if (side(upper) && other(lower)) return vu;
     if (other(upper) && side(lower)) return vl;
-    Stop_Unmatched_Classes(kind, x, upper, lower, i, at_tip);
+    if (other(upper) && other(lower)) {
+        if (Reads_Strength(j, kind)) return vu;
+        if (Reads_Strength(j + 1, kind)) return vl;
+    }
+    Stop_Unmatched_Classes(kind, x, j, upper, lower, i, at_tip);
     return 0.0;
 }
 

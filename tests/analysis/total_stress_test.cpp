@@ -2,7 +2,8 @@
 // hand: c is half the section's extent in the plane of bending (the depth of
 // a rectangle, at the node's depth where it tapers; the section depth of an
 // H-pile about its strong axis, the flange width about its weak axis; half
-// the diameter of a circle or pipe), I and A the section's own. The hand
+// the diameter of a circle or pipe; half an embedded pole's own width at the
+// node's depth, not the drilled hole's), I and A the section's own. The hand
 // values take nothing from the engine: every printed row of every load case
 // is checked from its printed moment.
 #include <cmath>
@@ -113,6 +114,14 @@ std::vector<Case> Cases() {
         {"elastic-plastic HP14x73 weak axis",
          With_Section("1\n12\n60.0\n5\n29000000.0\n1.0e11\n14.585\n13.61\n0.505\n0.505\n21.4\n261.0\n"),
          Constant(14.585 / 2.0, 261.0, 21.4), 12.0, us_axial},
+        // A pole 10 in at the head, 14 in at the tip (720 in), in a 24-in hole:
+        // c is half its width at the node; I and A run straight between the
+        // entered end values (pi D^4 / 64 and pi D^2 / 4 of each end).
+        {"tapered embedded pole", test::Repro_File("tapered-pole-stress-at-top-width", "in.dat"),
+         {[](double x) { return (10.0 + 4.0 * x / 720.0) / 2.0; },
+          [](double x) { return 490.874 + (1885.74 - 490.874) * x / 720.0; },
+          [](double x) { return 78.54 + (153.938 - 78.54) * x / 720.0; }},
+         12.0, {10000.0}},
         // Round sections keep half the diameter.
         {"pipe 24 by 0.5",
          With_Section("1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.35\n2549.35\n"),

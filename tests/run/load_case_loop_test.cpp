@@ -1,6 +1,7 @@
 // Whole lateral runs on linear springs: the load-case loop, the initial p-y
 // pass, elastic subgrade, massive rock, frozen soil and printed p-y curves.
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -141,6 +142,19 @@ TEST(LateralRun, MassiveRockHoldingANodeEndsWith99AndNoVerdict) {
     EXPECT_EQ(r.messages.find("The analysis ended"), std::string::npos);
     EXPECT_EQ(r.report.find("The analysis ended"), std::string::npos);
     EXPECT_EQ(r.message_lines().back().rfind("Runtime = ", 0), 0u);
+    // Both files say why: the layer, its first node and what to enter instead.
+    const int k = SoilLayerTable.i_TopNodeInLayer(2);
+    ASSERT_GT(k, 1);
+    char depth[32];
+    std::snprintf(depth, sizeof depth, "%.3f", PileNodes.XNode(k) / 12.0);
+    const std::string block = "\n**** The run stopped at a layer of massive rock ****\n\n"
+                              "Problem:  Soil layer 2 (massive rock, from 20.000 to 70.000 ft)\n"
+                              "holds node " + std::to_string(k) + " of the pile, at the depth of " + depth +
+                              " ft.\nMassive rock computes no p-y curve, so the analysis cannot go on.\n\n"
+                              "Solution:  Enter the rock as weak rock (criterion 8) or as an elastic \n"
+                              "subgrade (criterion 13), or end the pile above the massive rock.\n\n";
+    EXPECT_NE(r.messages.find(block), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
 }
 
 TEST(LateralRun, FrozenSoilKeepsThePresetModulus) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/pile_section_table.h"
+#include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
 #include "section/section_geometry.h"
 #include "section/section_setup.h"
@@ -270,14 +272,17 @@ TEST(SliceModel, SmallestClearBarSpacing) {
     const std::vector<Case> cases{
         {"evenly spaced bars", {{0, 0}, {5, 0}, {10, 0}}, 4.0, 1, 2},
         {"a later pair closer than the first", {{0, 0}, {10, 0}, {13, 0}}, 2.0, 2, 3},
-        {"a bundle of two touching bars keeps the starting pair", {{0, 0}, {1, 0}, {10, 0}}, 0.0, 1, 2},
+        {"touching bars at the start are passed over", {{0, 0}, {1, 0}, {10, 0}}, 8.0, 2, 3},
         {"touching bars after the start are passed over", {{0, 0}, {6, 0}, {7, 0}}, 5.0, 1, 2},
+        {"overlapping bars are passed over, never a negative spacing", {{0, 0}, {0.9997, 0}, {4, 0}}, 2.0003, 2, 3},
+        {"every bar touching another: no spacing", {{0, 0}, {1, 0}}, 0.0, 1, 2},
         {"one bar", {{0, 0}}, 0.0, 1, 1},
         {"no bars", {}, 0.0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkingSectionRecord& w = SectionWorkRecord;
+        w.b_RebarInCircle = false;
         w.NumBars = 0;
         for (const test::Vertex& v : c.bars) {
             ++w.NumBars;
@@ -292,6 +297,35 @@ TEST(SliceModel, SmallestClearBarSpacing) {
         EXPECT_EQ(a, c.a);
         EXPECT_EQ(b, c.b);
     }
+}
+
+// Bars placed on a circle in bundles: the bars of one bundle are passed over
+// whatever their computed spacing (a hair above the touching limit here), so
+// the spacing is the clear spacing between bundles.
+TEST(SliceModel, SmallestClearBarSpacingIsBetweenBundles) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    const double x[] = {0.0, 1.0002, 5.0, 6.0002};
+    w.NumBars = 4;
+    for (int i = 1; i <= 4; ++i) {
+        w.BarX(i) = x[i - 1];
+        w.BarY(i) = 0.0;
+        w.BarDiameter(i) = 1.0;
+    }
+    RunStatus.i_Current_Section = 1;
+    PileSectionTable.Section(1).i_Bars_Per_Bundle = 2;
+    double s = -1;
+    int a = -1, b = -1;
+    w.b_RebarInCircle = true;
+    fn_Min_Bar_Spacing(s, a, b);
+    EXPECT_NEAR(s, 5.0 - 1.0002 - 1.0, 1e-12);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    // The same bars entered one by one are four bars.
+    w.b_RebarInCircle = false;
+    fn_Min_Bar_Spacing(s, a, b);
+    EXPECT_NEAR(s, 0.0002, 1e-12);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
 }
 
 class SliceModelReport : public test::OutputChannelsTest {};

@@ -21,7 +21,7 @@ namespace {
 
 // Codes of the criteria used here.
 constexpr int kSoftClay = 1, kStiffClay = 3, kSand = 5, kWeakRock = 8, kPiedmont = 10, kCemSilt = 11,
-              kMassRock = 16;
+              kMassRock = 16, kFrozen = 17;
 
 struct Layer {
     int code;
@@ -63,6 +63,9 @@ TEST_F(StrengthAtDepth, ValuesByDepthAndSoilClass) {
         double x, pile_length, expected;
         int status;
         bool at_node;
+        // The massive-rock lookup where it differs: a pair that holds no
+        // massive rock gives neither side's qu (no input asks it there).
+        int qu_status = -1;
     };
     const Case cases[] = {
         {"inside the upper layer", {kSoftClay, 0, 120, 200, 400}, {kStiffClay, 120, 240, 1000, 1200}, 60, 1000, 300, 0,
@@ -85,10 +88,25 @@ TEST_F(StrengthAtDepth, ValuesByDepthAndSoilClass) {
         {"clay over sand: the clay", {kSoftClay, 0, 120, 200, 400}, {kSand, 120, 240, 0, 0}, 120, 1000, 400, 0, true},
         {"cemented silt with c over sand", {kCemSilt, 0, 120, 200, 400}, {kSand, 120, 240, 0, 0}, 120, 1000, 400, 0,
          true},
-        {"cemented silt without c over sand", {kCemSilt, 0, 120, 0, 0}, {kSand, 120, 240, 0, 0}, 120, 1000, 0, 230,
-         true},
-        {"sand over sand", {kSand, 0, 120, 0, 0}, {kSand, 120, 240, 0, 0}, 120, 1000, 0, 230, true},
-        {"Piedmont over clay", {kPiedmont, 0, 120, 0, 0}, {kSoftClay, 120, 240, 500, 600}, 120, 1000, 0, 230, true},
+        // Neither side cohesive or rock: the side whose criterion reads a strength.
+        {"cemented silt without c over sand: the silt", {kCemSilt, 0, 120, 0, 0}, {kSand, 120, 240, 7, 9}, 120, 1000,
+         0, 0, true, 230},
+        {"sand over cemented silt without c: the silt", {kSand, 0, 120, 7, 9}, {kCemSilt, 120, 240, 0, 0}, 120, 1000,
+         0, 0, true, 230},
+        {"sand over sand: no side gives it", {kSand, 0, 120, 0, 0}, {kSand, 120, 240, 0, 0}, 120, 1000, 0, 230, true},
+        // Piedmont and frozen soil take no strength: the other side gives it.
+        {"Piedmont over clay: the clay", {kPiedmont, 0, 120, 7, 9}, {kSoftClay, 120, 240, 500, 600}, 120, 1000, 500,
+         0, true},
+        {"clay over Piedmont: the clay", {kSoftClay, 0, 120, 200, 400}, {kPiedmont, 120, 240, 7, 9}, 120, 1000, 400,
+         0, true},
+        {"Piedmont over weak rock: the rock", {kPiedmont, 0, 120, 7, 9}, {kWeakRock, 120, 240, 1500, 1500}, 120,
+         1000, 1500, 0, true},
+        {"frozen soil over clay: the clay", {kFrozen, 0, 120, 7, 9}, {kSoftClay, 120, 240, 500, 600}, 120, 1000, 500,
+         0, true},
+        {"massive rock over Piedmont: the rock", {kMassRock, 0, 120, 2500, 2600}, {kPiedmont, 120, 240, 7, 9}, 120,
+         1000, 2600, 0, true},
+        {"Piedmont over cemented silt without c: the silt", {kPiedmont, 0, 120, 7, 9}, {kCemSilt, 120, 240, 0, 0},
+         120, 1000, 0, 0, true, 230},
         {"Piedmont over clay at the pile tip", {kPiedmont, 0, 120, 7, 9}, {kSoftClay, 120, 240, 500, 600}, 120, 120, 9,
          0, true},
         {"5e-7 below the deepest point", {kSoftClay, 0, 120, 200, 400}, {kStiffClay, 120, 240, 1000, 1200},
@@ -107,8 +125,9 @@ TEST_F(StrengthAtDepth, ValuesByDepthAndSoilClass) {
         EXPECT_EQ(PyDepthValues.b_AtNode, c.at_node);
         RunStatus.i_Error_Status = 0;
         PyDepthValues.b_AtNode = !c.at_node;
-        EXPECT_NEAR(fn_HB_qu_at_DepthX(c.x), c.expected, 1e-9);
-        EXPECT_EQ(RunStatus.i_Error_Status, c.status);
+        const int qu_status = c.qu_status < 0 ? c.status : c.qu_status;
+        EXPECT_NEAR(fn_HB_qu_at_DepthX(c.x), qu_status == 230 ? 0.0 : c.expected, 1e-9);
+        EXPECT_EQ(RunStatus.i_Error_Status, qu_status);
         EXPECT_EQ(PyDepthValues.b_AtNode, c.at_node);
     }
 }
@@ -194,10 +213,18 @@ TEST_F(StrengthAtDepth, GapBetweenLayersIsBridgedToItsLowerEdge) {
 }
 
 TEST_F(StrengthAtDepth, DiagnosticDumps) {
-    // Sand over sand: run-time error 30 (code RUN00024), report only.
+    // Sand over sand: run-time error 30 (code RUN00024). A block that names
+    // the two layers and the depth on both channels, then the dump in the
+    // report.
     Set_Layers({{kSand, 0, 120, 0, 0}, {kSand, 120, 240, 0, 0}});
     fn_c(120.0);
     EXPECT_EQ(RunStatus.i_Error_Status, 230);
+    const std::string block =
+        "\n**** Runtime Error No. 30 ****\n\n"
+        "Problem:  At the depth of 120.000 in soil layer 1 (Sand (Reese, et al.)) meets soil layer 2 "
+        "(Sand (Reese, et al.)),\nand neither gives the strength of the soil there.\n\n"
+        "Solution:  No input should lead here: please send the input data file to\nTovak support.\n\n";
+
     // Overlapping layers (which the reader refuses): the lower layer's top
     // point lies inside the upper layer, on no boundary of two layers.
     RunStatus.i_Error_Status = 0;
@@ -220,7 +247,10 @@ TEST_F(StrengthAtDepth, DiagnosticDumps) {
     EXPECT_NE(r.find(" Layer index above     =            2\n Layer index below     =            3\n"),
               std::string::npos);
     EXPECT_NE(r.find("Tovak ended prematurely due to runtime error number RUN00999"), std::string::npos);
-    EXPECT_EQ(Messages(), "");
+    // The block of error 30 opens the report and is all of the run-message
+    // file: the status-999 dump is the report's alone.
+    EXPECT_EQ(r.rfind(block, 0), 0u) << r;
+    EXPECT_EQ(Messages(), block);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ constexpr std::array<SoilCriterion, kCriterionCodes> kCatalogue = {{
                 F::PressuremeterModulus},
      .echo = EchoBlock::Piedmont,
      .summary = {{{S::FieldTest, F::FieldTestType}}},
-     .routine = Compute_PY_Piedmont_Residual, .rock = RockRule::MarkThenCount},
+     .routine = Compute_PY_Piedmont_Residual, .rock = RockRule::MarkThenCount,
+     .soil_class = SoilClass::WithoutStrength},
     {.code = 11, .name = "Cem Silt  ", .long_name = "Cemented Silt",
      .fields = {F::EffUnitWeight, F::Cohesion, F::FrictionAngle, F::Epsilon50, F::SubgradeK},
      .echo = EchoBlock::CementedSilt,
@@ -112,7 +113,7 @@ constexpr std::array<SoilCriterion, kCriterionCodes> kCatalogue = {{
      .summary = {{{S::UniaxialStrength, F::MassRockQu}, {S::RqdOrGsi, F::MassRockGSI}}},
      .routine = Compute_PY_Massive_Rock, .rock = RockRule::MarkThenCount, .soil_class = SoilClass::Rock},
     // Frozen soil has a name and no value line, block or routine.
-    {.code = 17, .name = "Frz Soil  ", .long_name = "Frozen Soil"},
+    {.code = 17, .name = "Frz Soil  ", .long_name = "Frozen Soil", .soil_class = SoilClass::WithoutStrength},
 }};
 
 // The row of code c stands at index c - 1.

@@ -33,9 +33,10 @@ enum class RockRule {
 };
 
 // The class of a layer where the strength lookup meets a layer interface,
-// numbered as the lookup's diagnostic dump shows it.
+// numbered as the lookup's diagnostic dump shows it. Every criterion of the
+// catalogue has one the lookup can pair with any other.
 enum class SoilClass : int {
-    Unclassified = 0,  // Piedmont, and every code without a routine
+    Unclassified = 0,  // a code outside the catalogue
     Cohesive = 1,
     Cohesionless = 2,
     Rock = 3,
@@ -44,6 +45,9 @@ enum class SoilClass : int {
     // Cemented silt: cohesive where its strength at the point is above 0,
     // else cohesionless; the lookup resolves it to one of the two.
     CohesiveWhenStrength = 6,
+    // A curve from field tests (Piedmont) or no curve (frozen soil): the
+    // layer takes no strength of the profile, so the other side gives it.
+    WithoutStrength = 7,
 };
 
 // The integral of the layer's own ultimate resistance that the layering

@@ -1,0 +1,63 @@
+// The section report's minimum spacing between bars, for bars in bundles on
+// a circle: the clear spacing between neighbouring bundles (the bars of one
+// bundle touch), never a negative number, against the chord by hand.
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+// The value and the bar pair of the report's spacing line, and the ratio of
+// the line after it.
+struct Spacing {
+    double s = -1.0, ratio = -1.0;
+    int a = 0, b = 0;
+};
+
+Spacing Spacing_Lines(const std::string& report) {
+    Spacing out;
+    const std::string label = "Minimum spacing between any two bars not equal to zero = ";
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return out;
+    std::istringstream in(report.substr(at + label.size()));
+    std::string inches, between, bars, and_word;
+    in >> out.s >> inches >> between >> bars >> out.a >> and_word >> out.b;
+    const std::string ratio_label = "Spacing to aggregate size ratio = ";
+    const std::size_t r = report.find(ratio_label, at);
+    if (r != std::string::npos) out.ratio = std::stod(report.substr(r + ratio_label.size()));
+    return out;
+}
+
+// A 36-in shaft with 3 in of cover and 10 bundles of #9 bars (1.128 in), two
+// bars a bundle or three; 0.75-in aggregate. The bars lie on a circle of
+// radius r = (36 - 1.128) / 2 - 3; the two bars of a bundle touch, so each
+// bundle's outer bars stand 2 asin(d / 2r) apart, a bar's half-angle d / 2r
+// near enough (the layout's own), and the neighbouring outer bars of two
+// bundles are 2 pi / 10 - d / r apart: clear spacing 2 r sin(that / 2) - d.
+TEST(BundledBars, TheMinimumSpacingIsTheClearSpacingBetweenBundles) {
+    const double d = 1.128, r = (36.0 - d) / 2.0 - 3.0;
+    const double gap = 2.0 * r * std::sin((2.0 * std::acos(-1.0) / 10.0 - d / r) / 2.0) - d;
+    for (const char* per_bundle : {"2", "3"}) {
+        SCOPED_TRACE(std::string(per_bundle) + " bars a bundle");
+        std::string input = test::Repro_File("bundled-bars-negative-spacing", "in.dat");
+        input = test::Replaced(input, "10\n2\n1.128\n", std::string("10\n") + per_bundle + "\n1.128\n");
+        const test::RunResult r_ = test::Run_Input(input);
+        ASSERT_EQ(r_.status, 0) << r_.messages;
+        const Spacing sp = Spacing_Lines(r_.report);
+        // The report prints 7 significant digits or so.
+        EXPECT_NEAR(sp.s, gap, 1e-4 * gap) << r_.report;
+        EXPECT_GT(sp.s, 0.0);
+        EXPECT_NEAR(sp.ratio, gap / 0.75, 1e-4 * gap / 0.75);
+        // A bar of one bundle and the next bundle's first bar.
+        const int k = per_bundle[0] - '0';
+        EXPECT_EQ((sp.a - 1) / k + 1, (sp.b - 1) / k) << sp.a << " and " << sp.b;
+    }
+}
+
+}  // namespace
+}  // namespace tovak
