@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/error_stop.h"
 #include "engine/model/fixed_text.h"
@@ -77,6 +78,35 @@ void Stop_Unreadable_Value(std::string_view what_needed) {
                      {problem, quoted, "Solution: Correct the value on that line of the input data file."});
 }
 
+namespace {
+
+std::string Joined(std::span<const std::string> items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
+    return text;
+}
+
+}  // namespace
+
+void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
+                            std::span<const std::string> left) {
+    const int line = Input_Line_Number();
+    const int n = static_cast<int>(taken.size());
+    const std::string verb = n == 1 ? " is read from it" : " are read from it";
+    const std::string read =
+        first_line == line ? Counted(n, "value") + verb
+                           : Counted(n, "value") + " of a read of " + std::to_string(values) + " begun on line " +
+                                 std::to_string(first_line) + verb;
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {"Problem:  Line " + std::to_string(line) +
+                          " of the input data file holds more numbers than are read from it:",
+                      "          " + Last_Input_Line(),
+                      "          " + read + " (" + Joined(taken) + "); left over: " + Joined(left) + ".",
+                      "          Values are separated by blanks, commas or tabs: the decimal separator is a point.",
+                      "Solution: Give that line only the values it is read for, each number with a decimal point",
+                      "          (a note after them must begin with a word)."});
+}
+
 void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range) {
     const std::string problem = "Problem:  The " + std::string(quantity) + " on line " +
                                 std::to_string(Input_Line_Number()) + " of the input data file is " +
@@ -117,43 +147,84 @@ std::string Shown_Line(std::string_view line) {
     return shown;
 }
 
-// The keyword `line` reads as when its letters are taken in upper case and
-// each tab as a blank (trailing blanks then removed), with what differs from
-// it; empty when it reads as none.
+// The keyword `line` reads as when its letters are taken in upper case, each
+// tab as a blank, blanks before and after it dropped and each run of blanks
+// between its words taken as one, with what differs from it; empty when it
+// reads as none.
 struct KeywordWrittenOtherwise {
     std::string_view keyword;
     bool letter_case = false;
     bool tab = false;
+    int leading_blanks = 0;
+    bool blank_runs = false;
 };
 
 KeywordWrittenOtherwise Keyword_Written_Otherwise(std::string_view line) {
-    std::string folded;
-    for (char c : line) folded.push_back(c == '\t' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    const std::string_view form = Trim_Trailing_Blanks(folded);
+    KeywordWrittenOtherwise w;
+    std::string form;       // upper case, single blanks, none at either end
+    std::string spaced;     // the letters as written, single blanks
+    for (char c : line) {
+        const bool blank = c == ' ' || c == '\t';
+        w.tab = w.tab || c == '\t';
+        if (blank) {
+            if (form.empty()) ++w.leading_blanks;
+            else if (form.back() == ' ') w.blank_runs = true;
+            else {
+                form.push_back(' ');
+                spaced.push_back(' ');
+            }
+            continue;
+        }
+        form.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        spaced.push_back(c);
+    }
+    if (!form.empty() && form.back() == ' ') {
+        form.pop_back();
+        spaced.pop_back();
+    }
     for (std::string_view keyword : Input_Keywords()) {
         if (form != keyword) continue;
-        KeywordWrittenOtherwise w{keyword};
-        w.tab = line.find('\t') != std::string_view::npos;
-        std::string untabbed(line);
-        std::replace(untabbed.begin(), untabbed.end(), '\t', ' ');
-        w.letter_case = Trim_Trailing_Blanks(untabbed) != keyword;
+        w.keyword = keyword;
+        w.letter_case = spaced != keyword;
         return w;
     }
     return {};
 }
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) text += k + 1 == parts.size() ? " and " : ", ";
+        text += parts[k];
+    }
+    return text;
+}
+
 // The line of the error-99 block that says which keyword a line where one
-// is expected reads as, and how it is written otherwise; empty for none.
+// is expected reads as, how it is written otherwise and how keywords are
+// written; empty for none.
 std::string Keyword_Mistake(std::string_view line) {
     const KeywordWrittenOtherwise w = Keyword_Written_Otherwise(line);
     if (w.keyword.empty()) return {};
-    const std::string start = "It reads as the keyword " + std::string(w.keyword);
-    const std::string tab = "with a tab (shown as " + std::string(kShownTab) + ")";
-    if (w.letter_case && w.tab)
-        return start + " in other letter case and " + tab +
-               ": keywords are written in upper case, one blank between words.";
-    if (w.tab) return start + " " + tab + ": keywords hold no tab, one blank between words.";
-    return start + " in other letter case: keywords are written in upper case.";
+    std::vector<std::string> differs;
+    std::vector<std::string> rules;
+    if (w.letter_case) {
+        differs.push_back("in other letter case");
+        rules.push_back("are written in upper case");
+    }
+    if (w.tab) differs.push_back("with a tab (shown as " + std::string(kShownTab) + ")");
+    if (w.leading_blanks > 0) {
+        differs.push_back(w.leading_blanks == 1 ? "with a blank before it" : "with blanks before it");
+        rules.push_back("start in column 1");
+    }
+    if (w.blank_runs) differs.push_back("with more than one blank between its words");
+    if (w.tab && !w.letter_case) rules.push_back("hold no tab");
+    if (w.tab || w.blank_runs)
+        rules.push_back(rules.empty() ? "have one blank between words" : "one blank between words");
+    std::string rule;
+    for (const std::string& r : rules) rule += (rule.empty() ? "" : ", ") + r;
+    return "It reads as the keyword " + std::string(w.keyword) + " " + Listed(differs) + ": keywords " + rule + ".";
 }
 
 }  // namespace

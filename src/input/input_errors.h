@@ -7,6 +7,8 @@
 #ifndef TOVAK_INPUT_INPUT_ERRORS_H
 #define TOVAK_INPUT_INPUT_ERRORS_H
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/input_errors.h"
@@ -20,6 +22,14 @@ namespace tovak {
 // counted list being read in it with its count and the entries given, and
 // quotes the keyword line.
 void Stop_Unreadable_Value(std::string_view what_needed);
+
+// Error 80: a free-format read of `values` values, begun on line
+// `first_line`, took `taken` from the current line, which holds the numbers
+// `left` after them: values the line is not read for, often the halves of a
+// number written with a decimal comma. The block quotes the line, the values
+// read from it and those left over.
+void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
+                            std::span<const std::string> left);
 
 // Where the reading is, for the block of a section that ends early. The
 // keyword loop names the section it hands the input to (a keyword of its
@@ -79,8 +89,9 @@ enum class ExpectedLine {
 // file: the line written in its 256 characters, each tab shown as "<tab>",
 // then its number in the input data file (and that it is empty) with what
 // was expected there; for the units line what it accepts; for a line where a
-// keyword is expected that reads as a keyword in other letter case or with
-// a tab for a blank, which keyword and what differs; otherwise, for one that
+// keyword is expected that reads as a keyword in other letter case, with a
+// tab for a blank, with blanks before it or with runs of blanks between its
+// words, which keyword and what differs; otherwise, for one that
 // reads as an OPTIONS line (Option_Line_Accepted), that OPTIONS reads it only
 // in its place, and what it accepts there. Then the stop.
 void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected = ExpectedLine::SectionKeyword);

@@ -53,7 +53,7 @@ std::vector<std::string> Items_Of(std::string_view line) {
     return items;
 }
 
-// The items of free-format reads, line after line. A value is never taken
+// The items of one free-format read, line after line. A value is never taken
 // from a line the cut has damaged: an item split by the cut, or a value the
 // read needs that lay beyond the cut, is error 80 quoting that line. Text
 // beyond the cut that the read does not reach stays harmless.
@@ -78,15 +78,52 @@ public:
             return false;
         }
         item = &items_[next_++];
+        if (first_line_ == 0) first_line_ = Input_Line_Number();
         return true;
     }
+
+    // After the read: the items of its last line that no value took, those
+    // its values took, and the line on which the read began.
+    std::span<const std::string> Rest() const {
+        return std::span<const std::string>(items_).subspan(next_);
+    }
+    std::span<const std::string> Taken_On_Line() const {
+        return std::span<const std::string>(items_).first(next_);
+    }
+    int First_Line() const { return first_line_; }
 
 private:
     std::vector<std::string> items_;
     std::size_t next_ = 0;
     bool lost_text_ = false;
     bool cut_inside_item_ = false;
+    int first_line_ = 0;
 };
+
+// The numbers that open what the read left on its last line: a note after
+// the values begins with a word, and whatever follows that word is the
+// note's. Numbers there are values the line was never read for (a decimal
+// comma splits "20000,5" into two).
+std::span<const std::string> Numbers_Left_Over(std::span<const std::string> rest) {
+    std::size_t n = 0;
+    double x = 0.0;
+    while (n < rest.size() && Parse_Real(rest[n], x)) ++n;
+    return rest.first(n);
+}
+
+// Error 80 when the read of `values` values left numbers on its last line.
+bool Nothing_Left_Over(const ItemCursor& cursor, int values) {
+    const std::span<const std::string> left = Numbers_Left_Over(cursor.Rest());
+    if (left.empty()) return true;
+    Stop_Numbers_Left_Over(values, cursor.First_Line(), cursor.Taken_On_Line(), left);
+    return false;
+}
+
+bool Reads_A_Number(std::span<const FreeValue> values) {
+    for (const FreeValue& v : values)
+        if (v.kind() == FreeValue::Kind::Real || v.kind() == FreeValue::Kind::Integer) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -173,6 +210,14 @@ bool Parse_Integer(std::string_view item, int& i) {
     return true;
 }
 
+bool Nothing_Left_After(std::string_view rest, std::span<const std::string> taken) {
+    const std::vector<std::string> items = Items_Of(rest);
+    const std::span<const std::string> left = Numbers_Left_Over(items);
+    if (left.empty()) return true;
+    Stop_Numbers_Left_Over(static_cast<int>(taken.size()), Input_Line_Number(), taken, left);
+    return false;
+}
+
 bool Read_Free_Format(std::initializer_list<FreeValue> values) {
     return Read_Free_Format(std::span<const FreeValue>(values.begin(), values.size()));
 }
@@ -203,7 +248,8 @@ bool Read_Free_Format(std::span<const FreeValue> values) {
                 break;
         }
     }
-    return true;
+    // A read of words alone (a label and a code) is no numeric line.
+    return !Reads_A_Number(values) || Nothing_Left_Over(cursor, static_cast<int>(values.size()));
 }
 
 bool Read_Free_Format_Reals(std::span<double> out) {
@@ -216,7 +262,7 @@ bool Read_Free_Format_Reals(std::span<double> out) {
             return false;
         }
     }
-    return true;
+    return Nothing_Left_Over(cursor, static_cast<int>(out.size()));
 }
 
 }  // namespace tovak

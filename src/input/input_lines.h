@@ -6,7 +6,10 @@
 **
 ** Free-format reads: one read starts on a new line and takes its values from
 ** it, separated by blanks, commas or tabs; a read that needs more values goes
-** on to the next lines, and the rest of the last line it touched is ignored.
+** on to the next lines. A read that takes a number must leave no number on
+** the last line it touched (input-data error 80: a decimal comma splits a
+** value in two, and the halves would be read as values of their own); what
+** stands there from the first word on is a note and ignored.
 ** A value that cannot be read as what the read needs (a malformed number such
 ** as "1OO", a word where a number belongs, a value that is not finite) stops
 ** the run with input-data error 80; a file that ends inside a read stops it
@@ -71,6 +74,12 @@ bool Read_Free_Format(std::initializer_list<FreeValue> values);
 bool Read_Free_Format(std::span<const FreeValue> values);
 // One free-format read of n reals into out[0 .. n-1].
 bool Read_Free_Format_Reals(std::span<double> out);
+
+// Error 80 when `rest`, the text of the current line after the values that a
+// read in fixed columns took from it (`taken`, as written), opens with
+// numbers, as a free-format read does with the numbers it leaves; false once
+// the run is stopped. Words there are a note.
+bool Nothing_Left_After(std::string_view rest, std::span<const std::string> taken);
 
 // Parses one item as the reads do; false when it is not a finite number or
 // not a whole number that fits 32 bits.

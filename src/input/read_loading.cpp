@@ -11,6 +11,35 @@
 #include "input/section_readers.h"
 
 namespace tovak {
+namespace {
+
+// The load-case lines. Their list ends with them: a line missing after them
+// (the count of the distributed load) is no load case.
+bool Read_Load_Cases(int cases) {
+    PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    CountedEntries case_lines("load case", cases);
+    for (int k = 1; k <= cases; ++k) {
+        case_lines.Reading(k);
+        double number = 0.0;
+        int type = 0;
+        int no_study = 0;
+        if (!Read_Free_Format({number, type, c.LoadCondition1(k), c.LoadCondition2(k), c.LoadAxialThrust(k),
+                               no_study}))
+            return false;
+        // A type outside the five head conditions would analyse a pile
+        // with no head load and report success.
+        if (!Is_Head_Condition(type)) {
+            Stop_Unreadable_Value("a pile-head condition type from 1 to 5");
+            return false;
+        }
+        c.i_Load_Type(k) = type;
+        // 1 means no deflection-versus-length study; any other value asks for one.
+        c.b_Compute_Length_Study(k) = no_study != 1;
+    }
+    return true;
+}
+
+}  // namespace
 
 void Read_Loading() {
     Write_Layout(Message, "('Reading pile head loading data')");
@@ -27,25 +56,7 @@ void Read_Loading() {
     c.i_Number_of_Load_Cases = cases;
     c.i_Loading_Cases = cases;
     c.b_Thrusts_After_Loading = false;  // these cases replace any thrusts read before
-    CountedEntries case_lines("load case", cases);
-    for (int k = 1; k <= cases; ++k) {
-        case_lines.Reading(k);
-        double number = 0.0;
-        int type = 0;
-        int no_study = 0;
-        if (!Read_Free_Format({number, type, c.LoadCondition1(k), c.LoadCondition2(k), c.LoadAxialThrust(k),
-                               no_study}))
-            return;
-        // A type outside the five head conditions would analyse a pile
-        // with no head load and report success.
-        if (!Is_Head_Condition(type)) {
-            Stop_Unreadable_Value("a pile-head condition type from 1 to 5");
-            return;
-        }
-        c.i_Load_Type(k) = type;
-        // 1 means no deflection-versus-length study; any other value asks for one.
-        c.b_Compute_Length_Study(k) = no_study != 1;
-    }
+    if (!Read_Load_Cases(cases)) return;
 
     int points = 0;
     if (!Read_Free_Format({points})) return;

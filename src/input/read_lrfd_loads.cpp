@@ -22,7 +22,9 @@ bool Dist_Point_Count_Accepted(int p) { return p == 0 || (p >= 2 && p <= kMaxAcc
 // Reads the p points of load j (2 <= p <= the capacity of the table).
 bool Read_Lrfd_Dist_Points(int j, int p) {
     LrfdTablesRecord& t = LrfdTables;
+    CountedEntries point_lines("distributed-load point", p);
     for (int i = 1; i <= p; ++i) {
+        point_lines.Reading(i);
         int number = 0;
         if (!Read_Free_Format({number, t.LrfdDistDepth(i, j), t.LrfdDistLoad(i, j)})) return false;
         if (number != i) {

@@ -13,6 +13,8 @@
 */
 #include "input/read_options.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -65,8 +67,10 @@ constexpr OptionWordLine kOptionWordLines[] = {
     {"PrintSummaryOnly", {}},
     {"PrintPYCurves", {}},
     {"ComputeInteraction", {}},
-    {"ComputePushover", "\"ComputePushover YES\"; any other line switches the analysis off."},
-    {"ComputePileBuckling", "\"ComputePileBuckling YES\"; any other line switches the analysis off."},
+    {"ComputePushover", "\"ComputePushover YES\" or \"ComputePushover NO\", from column 1, upper case, one "
+                        "blank; a line that does not name the option switches the analysis off."},
+    {"ComputePileBuckling", "\"ComputePileBuckling YES\" or \"ComputePileBuckling NO\", from column 1, upper "
+                            "case, one blank; a line that does not name the option switches the analysis off."},
 };
 
 // The refusal of an option line: its message (in the layout the line uses),
@@ -125,12 +129,13 @@ bool Read_Units_Line() {
     return true;
 }
 
+constexpr std::size_t kLastColumn = 20;  // of the number of cycles
+
 // Whether the characters of the number of cycles run on past column 20
 // without a blank: the fixed field would keep only the digits in its columns
 // ("20" ending in column 21 would be read as 2). Text after a blank beyond
-// the field is not read.
+// the field is a note, unless it opens with numbers.
 bool Cycles_Run_Past_Field(std::string_view line) {
-    constexpr std::size_t kLastColumn = 20;
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     return line.size() > kLastColumn && !blank(line[kLastColumn - 1]) && !blank(line[kLastColumn]);
 }
@@ -174,6 +179,15 @@ bool Read_Loading_Type_Line() {
         Stop_Unreadable_Value("a number of cycles in columns 15 to 20");
         return false;
     }
+    // Beyond column 20 stands a note, or numbers the line is not read for.
+    std::array<std::string, 3> taken;
+    std::size_t n = 0;
+    if (const std::string label(Trim_Trailing_Blanks(padded.substr(0, 8))); !label.empty()) taken[n++] = label;
+    taken[n++] = word;
+    if (!field.empty()) taken[n++] = field;
+    const std::string_view beyond =
+        line.size() > kLastColumn ? std::string_view(line).substr(kLastColumn) : std::string_view();
+    if (!Nothing_Left_After(beyond, std::span<const std::string>(taken).first(n))) return false;
     RunOptions.b_CyclicLoading = word == "CYCLIC";
     RunOptions.NumberOfCycles = cycles;
     return true;
@@ -314,10 +328,34 @@ bool Read_Interaction_Lines() {
     return true;
 }
 
-// Lines 17 and 18 cannot fail: anything but the exact YES line means no.
-bool Read_Yes_Only_Line(std::string_view yes, bool& flag) {
+// Whether `line` begins with `word` in any letter case, after any leading
+// blanks or tabs, as its first item.
+bool Names_Option(std::string_view line, std::string_view word) {
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return false;
+    const std::string_view rest = line.substr(b);
+    const std::string_view first = rest.substr(0, rest.find_first_of(" \t"));
+    if (first.size() != word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (std::toupper(static_cast<unsigned char>(first[k])) != std::toupper(static_cast<unsigned char>(word[k])))
+            return false;
+    return true;
+}
+
+// Lines 17 and 18: the exact YES line means yes, and a line that does not
+// name the option means no (an empty line, a keyword line). A line that
+// names it otherwise ("ComputePileBuckling yes") was meant as the option
+// line: taking it as no would switch the analysis off in silence, so it is
+// refused as the other word lines are.
+bool Read_Yes_Only_Line(std::string_view word, bool& flag, std::string_view refusal_layout) {
     std::string line;
     if (!Read_Whole_Line(line)) return false;
+    const std::string yes = std::string(word) + " YES";
+    const std::string no = std::string(word) + " NO";
+    if (line != yes && line != no && Names_Option(line, word)) {
+        Stop_Unrecognized_Option(refusal_layout, Option_Line_Accepted(word));
+        return false;
+    }
     flag = line == yes;
     return true;
 }
@@ -394,8 +432,11 @@ void Read_Options() {
         return;
     o.i_PrintPYCurves = o.b_PrintPYCurves ? 1 : 0;
     if (!Read_Interaction_Lines()) return;
-    if (!Read_Yes_Only_Line("ComputePushover YES", o.b_ComputePushover)) return;
-    Read_Yes_Only_Line("ComputePileBuckling YES", o.b_ComputePileBuckling);
+    if (!Read_Yes_Only_Line("ComputePushover", o.b_ComputePushover,
+                            "(/,'INPUT ERROR - Unrecognized command for pushover analysis option')"))
+        return;
+    Read_Yes_Only_Line("ComputePileBuckling", o.b_ComputePileBuckling,
+                       "(/,'INPUT ERROR - Unrecognized command for pile buckling analysis option')");
 }
 
 bool Check_Pile_Increments_Read() {

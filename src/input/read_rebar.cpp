@@ -65,7 +65,9 @@ void Read_Noncircular_Bars(PileSectionRecord& s) {
     if (!Read_Free_Format({bars})) return;
     if (!Bars_Fit(bars)) return;
     s.NumBars = bars;
+    CountedEntries bar_lines("bar", bars);
     for (int i = 1; i <= bars; ++i) {
+        bar_lines.Reading(i);
         int number = 0;  // read as a whole number, not compared with i
         int index = 0;
         double diameter = 0.0, area = 0.0, x = 0.0, y = 0.0;

@@ -24,7 +24,9 @@ bool Read_Concrete_Curve(PileSectionRecord& s) {
         return false;
     }
     s.i_Concrete_Curve_Points = n;
+    CountedEntries point_lines("concrete curve point", n);
     for (int i = 1; i <= n; ++i) {
+        point_lines.Reading(i);
         int number = 0;
         if (!Read_Free_Format({number, s.ConcreteCurveStrain(i), s.ConcreteCurveStress(i)})) return false;
         if (number != i) {

@@ -181,7 +181,9 @@ bool Read_User_Curves(PileSectionRecord& s) {
         return false;
     }
     s.i_User_Curve_Thrusts = curves;
+    CountedEntries curve_lines("bending-stiffness curve", curves);
     for (int t = 1; t <= curves; ++t) {
+        curve_lines.Reading(t);
         if (!Read_Free_Format({s.UserCurveThrust(t)})) return false;
         int points = 0;
         if (!Read_Free_Format({points})) return false;
@@ -190,7 +192,9 @@ bool Read_User_Curves(PileSectionRecord& s) {
             return false;
         }
         s.i_User_EI_Points(t) = points;
+        CountedEntries point_lines("bending-stiffness curve point", points);
         for (int p = 1; p <= points; ++p) {
+            point_lines.Reading(p);
             double& moment = s.UserCurveMoment(p, t);
             if (!Read_Free_Format({moment})) return false;
             if (s.b_User_Curve_Moment_EI) {

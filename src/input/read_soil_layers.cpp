@@ -55,7 +55,9 @@ void Stop_Top_Layer_Above_Pile_Head() {
 
 // The m pair lines (y, p) of the user curve at point P; none for m <= 0.
 bool Read_User_Curve_Pairs(int P) {
+    CountedEntries pair_lines("user p-y curve pair", UserPyCurves.i_User_Curve_Points(P));
     for (int k = 1; k <= UserPyCurves.i_User_Curve_Points(P); ++k) {
+        pair_lines.Reading(k);
         if (!Read_Free_Format({UserPyCurves.UserCurveY(P, k), UserPyCurves.UserCurveP(P, k)})) return false;
     }
     return true;

@@ -104,7 +104,9 @@ void Read_Manually_Positioned_Strands(PileSectionRecord& s) {
     s.i_Number_of_Strands = n;
     if (!Read_Prestress_Force(s)) return;
     if (!Read_Free_Format({s.PrestressLossFraction})) return;
+    CountedEntries strand_lines("strand", n);
     for (int i = 1; i <= n; ++i) {
+        strand_lines.Reading(i);
         int number = 0;
         int size = 0;
         double x = 0.0;

@@ -118,6 +118,49 @@ TEST(InputFormatDocument, AnnotatedExampleIsTheShippedFile) {
     EXPECT_EQ(k, file.size());
 }
 
+// The document's words, its lines joined and each run of blanks taken as
+// one, so that a statement is found wherever its lines break.
+std::string Document_Words() {
+    std::string words;
+    for (const std::string& line : Document_Lines()) {
+        for (char c : line + " ") {
+            if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+            words.push_back(c);
+        }
+    }
+    return words;
+}
+
+// What the document says a mistake does, the bundled example written with
+// that mistake does: the decimal commas of a load-case line and an analysis
+// switch in lower case stop the run, each with its input-data error.
+TEST(InputFormatDocument, StatedMistakesStopAsTheDocumentSays) {
+    const std::string doc = Document_Words();
+    const std::string example =
+        test::Read_File(std::filesystem::path(TOVAK_EXAMPLES_DIR) / "free-head-pile" / "free-head-pile.dat");
+    struct Case {
+        std::string statement;
+        std::string line;     // the example's line
+        std::string mistake;  // the line the statement names
+        int status;
+    };
+    const Case cases[] = {
+        {"Extra numbers stop the run.** A line that holds more numbers than its read takes",
+         "1 1 10000.0 0.0 100000.0 1", "1 1 10000.0 0.0 100000.0 1 2", 180},
+        {"the load-case line `1 1 20000,5 0,0 100000,0 1` is refused", "1 1 10000.0 0.0 100000.0 1",
+         "1 1 20000,5 0,0 100000,0 1", 180},
+        {"Every line of this section holds one value (a note after it must begin with a word; a second number is "
+         "error 80)",
+         "\n60.0\n", "\n60.0 2\n", 180},
+        {"`ComputePileBuckling yes` is error 95", "ComputePileBuckling NO", "ComputePileBuckling yes", 195},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(doc.find(c.statement), std::string::npos) << c.statement;
+        const test::RunResult r = test::Run_Input(test::Replaced(example, c.line, c.mistake));
+        EXPECT_EQ(r.status, c.status) << c.statement << "\n" << r.messages;
+    }
+}
+
 // A 24-in. drilled shaft, six bars of 0.60 in2, f'c 4000 psi, fy 60000 psi,
 // in stiff clay over sand, one free-head and one fixed-head case.
 TEST(InputFormatDocument, FileWrittenFromTheDocumentRunsToItsEnd) {

@@ -50,10 +50,10 @@ TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99NamingTheLine) {
     // whole OPTIONS section, on line 27.
     const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: unrecognised lines");
     const Case cases[] = {
-        {"keyword after a blank", head + " TITLE\nEND\n", " TITLE", 8},
+        {"a word after a blank", head + " TITLES\nEND\n", " TITLES", 8},
         {"empty line between sections", head + "\nEND\n", "", 8},
         {"line of blanks between sections", head + "TIP SHEAR\n0\n   \nEND\n", "", 10},
-        {"keyword with a double blank", head + "TIP  SHEAR\n0\nEND\n", "TIP  SHEAR", 8},
+        {"words run together", head + "TIPSHEAR\n0\nEND\n", "TIPSHEAR", 8},
         {"title of four lines: the keyword line becomes its fifth",
          "TOVAKP7\nTITLE\na\nb\nc\nd\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n", "1", 8},
         {"p-y depths while PrintPYCurves NO", Input_With("x", {}, "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), "1", 28},
@@ -105,7 +105,8 @@ TEST(KeywordLoop, AnOptionsLineWhereAKeywordIsExpectedSaysWhatItAccepts) {
          {place, "there it accepts: STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 to 20, as "
                  "in \"Loading STATIC     1\"."}},
         {"a line that switches an analysis", Input_With("x", {}, "ComputePileBuckling NO\n"), "ComputePileBuckling NO",
-         27, {place, "there it accepts: \"ComputePileBuckling YES\"; any other line switches the analysis off."}},
+         27, {place, "there it accepts: \"ComputePileBuckling YES\" or \"ComputePileBuckling NO\", from column 1, "
+                     "upper case, one blank; a line that does not name the option switches the analysis off."}},
         {"another case of the word", Input_With("x", {}, "units USCS\n"), "units USCS", 27, {}},
         {"a longer word", Input_With("x", {}, "UseLRFDs NO\n"), "UseLRFDs NO", 27, {}},
         {"a value line's label, which is not compared", Input_With("x", {}, "Iterations 100\n"), "Iterations 100", 27,
@@ -121,11 +122,11 @@ TEST(KeywordLoop, AnOptionsLineWhereAKeywordIsExpectedSaysWhatItAccepts) {
     }
 }
 
-// A keyword written in other letter case, or with a tab for a blank, is no
-// keyword: the block says which keyword the line reads as and what differs,
-// and shows each tab as "<tab>" (a tab and blanks look alike in the quote).
-// "Loading" is the word of an OPTIONS line too: the keyword is the mistake
-// named. Leading blanks and a double blank show in the quote and get no line.
+// A keyword written in other letter case, with a tab for a blank, after
+// blanks or with a run of blanks between its words is no keyword: the block
+// says which keyword the line reads as and what differs, and shows each tab
+// as "<tab>" (a tab and blanks look alike in the quote). "Loading" is the
+// word of an OPTIONS line too: the keyword is the mistake named.
 TEST(KeywordLoop, AKeywordWrittenOtherwiseSaysWhichKeywordAndWhatDiffers) {
     const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: keywords written otherwise");
     const std::string lower_case = " in other letter case: keywords are written in upper case.";
@@ -147,7 +148,22 @@ TEST(KeywordLoop, AKeywordWrittenOtherwiseSaysWhichKeywordAndWhatDiffers) {
         {"other letter case and a tab", head + "Soil\tLayers\n", "Soil\tLayers", 8,
          {"It reads as the keyword SOIL LAYERS in other letter case and with a tab (shown as <tab>): keywords are "
           "written in upper case, one blank between words."}},
-        {"a tab in a line that reads as no keyword", head + "TIP\t\tSHEAR\n", "TIP\t\tSHEAR", 8, {}},
+        {"a blank before the keyword", test::Repro_File("keyword-with-leading-blank", "in.dat"), " SOIL LAYERS", 36,
+         {"It reads as the keyword SOIL LAYERS with a blank before it: keywords start in column 1."}},
+        {"blanks before the keyword", head + "   TITLE\n", "   TITLE", 8,
+         {"It reads as the keyword TITLE with blanks before it: keywords start in column 1."}},
+        {"two blanks between the words", head + "SOIL  LAYERS\n", "SOIL  LAYERS", 8,
+         {"It reads as the keyword SOIL LAYERS with more than one blank between its words: keywords have one "
+          "blank between words."}},
+        {"two tabs between the words", head + "TIP\t\tSHEAR\n", "TIP\t\tSHEAR", 8,
+         {"It reads as the keyword TIP SHEAR with a tab (shown as <tab>) and with more than one blank between its "
+          "words: keywords hold no tab, one blank between words."}},
+        {"every difference at once", head + "  Pile  batter\tand slope   \n", "  Pile  batter\tand slope", 8,
+         {"It reads as the keyword PILE BATTER AND SLOPE in other letter case, with a tab (shown as <tab>), with "
+          "blanks before it and with more than one blank between its words: keywords are written in upper case, "
+          "start in column 1, one blank between words."}},
+        {"a tab in a line that reads as no keyword", head + "TIP\tSHEARS\n", "TIP\tSHEARS", 8, {}},
+        {"blanks in a line that reads as no keyword", head + " TIP SHEAR S\n", " TIP SHEAR S", 8, {}},
     };
     for (const Case& c : cases) {
         Reset_Engine_State();
@@ -294,6 +310,21 @@ TEST(KeywordLoop, ASectionEndingBeforeItsCountNamesTheSectionAndTheCount) {
           "          line 13 of the input data file:"},
          "END",
          "Solution: Complete the LOADING section, or correct its count of distributed-load points."},
+        {"all the load cases, then no count line of the distributed load: the case list has ended",
+         test::Repro_File("loading-without-distributed-count-message", "in.dat"),
+         {"Problem:  The LOADING section ends before all its lines are given: the next keyword",
+          "          line, line 48 of the input data file, stands where a value is expected:"},
+         "END", "Solution: Complete the LOADING section before that line."},
+        {"an inner list: the pairs of a user p-y curve",
+         head + "SOIL LAYERS\n1\n14 0.0 70.0\n50.0 3\n0.0 0.0\n0.5 100.0\nEND\n",
+         {"Problem:  The SOIL LAYERS section gives 2 of its 3 user p-y curve pairs before the next keyword line,",
+          "          line 14 of the input data file:"},
+         "END", "Solution: Complete the SOIL LAYERS section, or correct its count of user p-y curve pairs."},
+        {"an inner list: the distributed load of an LRFD load",
+         head + "LRFD LOADS\n1\n1 1 100.0 0.0 0.0 2\n1 0.0 5.0\nEND\n",
+         {"Problem:  The LRFD LOADS section gives 1 of its 2 distributed-load points before the next keyword line,",
+          "          line 12 of the input data file:"},
+         "END", "Solution: Complete the LRFD LOADS section, or correct its count of distributed-load points."},
         {"no count line", head + "GROUPEFF\nEND\n",
          {"Problem:  The GROUPEFF section ends before all its lines are given: the next keyword",
           "          line, line 9 of the input data file, stands where a value is expected:"},

@@ -36,6 +36,12 @@ TEST(ReadOptions, WordLinesNotAcceptedStopWithError95QuotingTheLineInBothFiles) 
     const std::string loading = "Accepted: STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 "
                                 "to 20, as in \"Loading STATIC     1\".";
     const std::string code = "Accepted: a label, then AASHTO, ACI318 or Eurocode2, as in \"Code ACI318\".";
+    const auto analysis_switch = [](const std::string& word) {
+        return Yes_No_Accepted(word).substr(0, Yes_No_Accepted(word).size() - 1) +
+               "; a line that does not name the option switches the analysis off.";
+    };
+    const std::string pushover = analysis_switch("ComputePushover");
+    const std::string buckling = analysis_switch("ComputePileBuckling");
     struct Case {
         int line;
         std::string text;
@@ -73,6 +79,18 @@ TEST(ReadOptions, WordLinesNotAcceptedStopWithError95QuotingTheLineInBothFiles) 
          "Code ACI-318", code},
         {16, "ComputeInteraction YES\nCode aashto", {"INPUT ERROR - Unrecognized command for interaction code option"},
          "Code aashto", code},
+        // Lines 17 and 18 refuse a line that names their option otherwise;
+        // a line that names none switches the analysis off.
+        {17, "ComputePushover yes", {"", "INPUT ERROR - Unrecognized command for pushover analysis option"},
+         "ComputePushover yes", pushover},
+        {17, "ComputePushover", {"", "INPUT ERROR - Unrecognized command for pushover analysis option"},
+         "ComputePushover", pushover},
+        {18, "ComputePileBuckling yes", {"", "INPUT ERROR - Unrecognized command for pile buckling analysis option"},
+         "ComputePileBuckling yes", buckling},
+        {18, "COMPUTEPILEBUCKLING YES", {"", "INPUT ERROR - Unrecognized command for pile buckling analysis option"},
+         "COMPUTEPILEBUCKLING YES", buckling},
+        {18, "  ComputePileBuckling\tNO", {"", "INPUT ERROR - Unrecognized command for pile buckling analysis option"},
+         "  ComputePileBuckling\tNO", buckling},
     };
     // The tag, TITLE and its five lines and OPTIONS come before option line 1.
     constexpr int kLinesBeforeOptions = 8;
@@ -261,7 +279,9 @@ TEST(ReadOptions, LinesThatCannotFailAndSideEffects) {
     };
     const Case cases[] = {
         {"pushover NO", {{17, "ComputePushover NO"}}, [] { EXPECT_FALSE(RunOptions.b_ComputePushover); }},
-        {"pushover yes", {{17, "ComputePushover yes"}}, [] { EXPECT_FALSE(RunOptions.b_ComputePushover); }},
+        {"a line 17 that does not name the option", {{17, "Pushover YES"}},
+         [] { EXPECT_FALSE(RunOptions.b_ComputePushover); }},
+        {"a keyword line for line 18", {{18, "END"}}, [] { EXPECT_FALSE(RunOptions.b_ComputePileBuckling); }},
         {"pushover YES with trailing blanks", {{17, "ComputePushover YES   "}},
          [] { EXPECT_TRUE(RunOptions.b_ComputePushover); }},
         {"buckling empty line", {{18, ""}}, [] { EXPECT_FALSE(RunOptions.b_ComputePileBuckling); }},
@@ -284,7 +304,7 @@ TEST(ReadOptions, LinesThatCannotFailAndSideEffects) {
          [] { EXPECT_EQ(RunOptions.NumberOfCycles, 5000.0); }},
         {"a count ending in column 20, a note after a blank", {{8, "Loading CYCLIC    20 cycles"}},
          [] { EXPECT_EQ(RunOptions.NumberOfCycles, 20.0); }},
-        {"a tab after the field ends the count", {{8, "Loading CYCLIC    20\t7"}},
+        {"a tab after the field ends the count", {{8, "Loading CYCLIC    20\tcycles"}},
          [] { EXPECT_EQ(RunOptions.NumberOfCycles, 20.0); }},
         {"p-y modifiers YES presets one point", {{6, "UsePYModifiers YES"}},
          [] { EXPECT_EQ(PyModifierProfile.i_Modifier_Points, 1); }},
