@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/error_stop.h"
 #include "engine/model/fixed_text.h"
 #include "engine/report/format.h"
 #include "input/read_input_data.h"
 #include "input/read_options.h"
+#include "input/sections_left_unread.h"
 
 namespace tovak {
 
@@ -169,6 +171,8 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
                               (units_line ? "the units line of OPTIONS" : "a section keyword or END") +
                               " is expected.";
     const std::string accepted = Option_Line_Accepted(units_line ? std::string_view("Units") : line);
+    const std::vector<std::string> unread =
+        units_line ? std::vector<std::string>() : Section_Left_Unread_Note(Input_Line_Number());
     for (Channel ch : {Report, Message}) {
         Write_Layout(ch,
                      "(/,/,'***** INPUT ERROR *****',/,/,'The following line is unrecognized or is out-of-order',/,/,"
@@ -179,6 +183,8 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
             Write_Line(ch, "Accepted: " + accepted);
         } else if (!mistake.empty()) {
             Write_Line(ch, mistake);
+        } else if (!unread.empty()) {
+            for (const std::string& l : unread) Write_Line(ch, l);
         } else if (!accepted.empty()) {
             Write_Line(ch, "It reads as an OPTIONS line, which is read only in its place among the lines after OPTIONS;");
             Write_Line(ch, "there it accepts: " + accepted);
