@@ -4,7 +4,8 @@
 ** factored pile-head loads of every combination (transformed into
 ** transverse shear and axial force for a battered pile), and the distinct
 ** factored axial thrusts, which replace the axial thrust list so that the
-** sections compute one moment-curvature table per factored thrust.
+** sections compute one moment-curvature table per factored thrust; under
+** their list, a note that an AXIAL THRUST LOADS section is not used.
 **
 ** Each step computes into LrfdTables first and then prints what it
 ** computed, so that a run that prints no echo of the loading (bending
@@ -19,6 +20,7 @@
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
+#include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/report/format.h"
@@ -328,6 +330,15 @@ void Echo_Factored_Thrusts() {
     for (int k = 1; k <= t.i_Number_of_Factored_Thrusts; ++k) Write_Layout(Report, "(I4,F16.3)", k, t.FactoredThrust(k));
 }
 
+// AXIAL THRUST LOADS gives the thrusts of the load cases of a run without
+// LRFD; an LRFD run takes the factored axial forces instead, so a section of
+// the file that is read and never used is named under their list.
+void Echo_Unused_Axial_Thrusts() {
+    if (!PileHeadLoadCases.b_Thrusts_Read) return;
+    Write_Layout(Report, "(/,'Note: The AXIAL THRUST LOADS section of the input is not used in an LRFD analysis:',/,"
+                         "'      its axial thrusts are the factored axial forces of the load combinations.')");
+}
+
 }  // namespace
 
 void Compute_LRFD_Factored_Loads() {
@@ -344,6 +355,7 @@ void Compute_LRFD_Factored_Loads() {
     }
     Sort_Distinct_Thrusts();
     Echo_Factored_Thrusts();
+    Echo_Unused_Axial_Thrusts();
     Set_Thrust_List();
 }
 

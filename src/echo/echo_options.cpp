@@ -68,9 +68,10 @@ void Echo_Computational_Options() {
                  "'   (only if nonlinear pile properties are input)')");
     // The modifier line follows what was read, not the flag: the option
     // without a GROUPEFF section leaves only its preset point of zeros,
-    // which sets no multiplier and is not echoed as one. The tip-shear line
-    // says whether the run applies a curve.
-    if (Modifier_Points_Only_Preset())
+    // which sets no multiplier and is not echoed as one, and a GROUPEFF of no
+    // depth applies none either; the option is then echoed as selected with
+    // none applied. The tip-shear line says whether the run applies a curve.
+    if (o.b_UsePYModifiers && !Modifier_Points_Given())
         Write_Layout(Report, "(' - p-y modifiers selected, but no GROUPEFF section gives any: none applied')");
     else
         Write_Choice(Modifier_Points_Given(), "(' - Analysis uses p-y modification factors for p-y curves')",

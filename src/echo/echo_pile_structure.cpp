@@ -1,7 +1,8 @@
 /*
 ** Input echo: "Pile Structural Properties and Geometry". The pile, the table
 ** of diameters the p-y curves use, one block per section by its input type,
-** the completion of user-entered EI curves, and input-data error 27.
+** the completion of user-entered EI curves, run-time error 55 of a micropile
+** and input-data error 27.
 **
 ** Unit texts are written without their trailing blanks and composed from the
 ** labels at the point of printing (for example "lbs/in^2").
@@ -21,6 +22,7 @@
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
 #include "input/section_input.h"
+#include "section/analyze_pile_section.h"
 
 namespace tovak {
 namespace {
@@ -276,6 +278,14 @@ void Write_Curve_Rows(const PileSectionRecord& s, int t) {
     }
 }
 
+// The first micropile among the sections, 0 for none.
+int First_Micropile() {
+    const PileSectionTableRecord& t = PileSectionTable;
+    for (int n = 1; n <= t.i_Number_of_Sections; ++n)
+        if (t.Section(n).i_Section_Type_Input == kMicropile) return n;
+    return 0;
+}
+
 bool Any_Diameter_Not_Positive() {
     const PileSectionTableRecord& t = PileSectionTable;
     for (int i = 1; i <= t.i_Section_Points; ++i)
@@ -326,6 +336,13 @@ void Echo_Pile_Structure() {
     }
     Echo_Pile_And_Diameters();
     for (int n = 1; n <= t.i_Number_of_Sections; ++n) Echo_Section(n);
+    // A micropile carries its length alone: no width enters the table of
+    // diameters and no cross-section the section stage. Its own block, in
+    // every run, says so, not the zero diameter it leaves.
+    if (const int micropile = First_Micropile(); micropile != 0) {
+        Stop_Micropile(micropile);
+        return;
+    }
     if (Any_Diameter_Not_Positive()) {
         static constexpr const char* kBlock =
             "(/,'**** Input Data Error No. 27 ****',/,/,'Problem:  Zero values for one of the following values were "

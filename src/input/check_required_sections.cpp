@@ -31,6 +31,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/tip_shear_curve.h"
+#include "input/read_input_data.h"
 
 namespace tovak {
 namespace {
@@ -298,6 +299,12 @@ bool Check_Thrusts() {
 }  // namespace
 
 bool Check_Required_Sections() {
+    // Without OPTIONS the run has no units, analysis type or limits: every
+    // later check and block would report what the missing switches leave (a
+    // pile of 0 increments), not the missing section.
+    if (!Check_Present(Options_Read(), "OPTIONS",
+                       "the run has no system of units, no analysis options and no limits"))
+        return false;
     if (!Check_Present(PileSectionTable.b_Read_This_Run, "SECTIONS", "the run has no pile")) return false;
     // A bending-stiffness-only run reads no soil: the options about soil
     // data ask it for nothing.

@@ -10,7 +10,7 @@ namespace tovak {
 
 // Reads the options and what the readers recorded of the sections the
 // input data file holds, and stops the run with input-data error 89 at the first of:
-// - no SECTIONS (any run); no SOIL LAYERS (a lateral run);
+// - no OPTIONS, no SECTIONS (any run); no SOIL LAYERS (a lateral run);
 // - an analysis the options ask for (ComputeKmatrix, ComputePushover,
 //   ComputePileBuckling YES) without its data section, or whose section
 //   gives no step or trial;

@@ -13,6 +13,7 @@
 #include "engine/report/format.h"
 #include "input/read_input_data.h"
 #include "input/read_options.h"
+#include "input/sections_left_unread.h"
 
 namespace tovak {
 
@@ -240,6 +241,8 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
                               (units_line ? "the units line of OPTIONS" : "a section keyword or END") +
                               " is expected.";
     const std::string accepted = Option_Line_Accepted(units_line ? std::string_view("Units") : line);
+    const std::vector<std::string> unread =
+        units_line ? std::vector<std::string>() : Section_Left_Unread_Note(Input_Line_Number());
     for (Channel ch : {Report, Message}) {
         Write_Layout(ch,
                      "(/,/,'***** INPUT ERROR *****',/,/,'The following line is unrecognized or is out-of-order',/,/,"
@@ -250,6 +253,8 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
             Write_Line(ch, "Accepted: " + accepted);
         } else if (!mistake.empty()) {
             Write_Line(ch, mistake);
+        } else if (!unread.empty()) {
+            for (const std::string& l : unread) Write_Line(ch, l);
         } else if (!accepted.empty()) {
             Write_Line(ch, "It reads as an OPTIONS line, which is read only in its place among the lines after OPTIONS;");
             Write_Line(ch, "there it accepts: " + accepted);

@@ -91,9 +91,11 @@ enum class ExpectedLine {
 // was expected there; for the units line what it accepts; for a line where a
 // keyword is expected that reads as a keyword in other letter case, with a
 // tab for a blank, with blanks before it or with runs of blanks between its
-// words, which keyword and what differs; otherwise, for one that
-// reads as an OPTIONS line (Option_Line_Accepted), that OPTIONS reads it only
-// in its place, and what it accepts there. Then the stop.
+// words, which keyword and what differs; for the line right after the
+// keyword line of a section whose option left its lines unread, the
+// section, the option and what to do (Section_Left_Unread_Note); otherwise,
+// for one that reads as an OPTIONS line (Option_Line_Accepted), that OPTIONS
+// reads it only in its place, and what it accepts there. Then the stop.
 void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected = ExpectedLine::SectionKeyword);
 
 }  // namespace tovak

@@ -11,7 +11,10 @@
 ** section's reader; the loop returns at the first error, and at END, after
 ** the axial thrust list is built. A line that is no keyword stops the run
 ** with input-data error 99; a file that ends before END with error 81. The
-** section being read is named for the message of one that ends early.
+** section being read is named for the message of one that ends early, and a
+** section whose option left its lines unread for the message of the line
+** after its keyword line; whether OPTIONS was met, for the check of the
+** sections a run needs.
 ** The file is read once, top to bottom; nothing after END is read.
 */
 #include "input/read_input_data.h"
@@ -28,6 +31,7 @@
 #include "input/read_sections.h"
 #include "input/read_soil_layers.h"
 #include "input/section_readers.h"
+#include "input/sections_left_unread.h"
 
 namespace tovak {
 namespace {
@@ -75,6 +79,9 @@ constexpr auto kKeywordNames = [] {
 
 constexpr std::string_view kEditionTag = "TOVAKP7";
 
+// The reading has met OPTIONS; cleared when a reading starts.
+bool g_options_read = false;
+
 // The first item of a line: after leading blanks, up to a blank, a comma or
 // a slash.
 std::string_view First_Item(std::string_view line) {
@@ -117,6 +124,8 @@ void Stop_Wrong_Edition_Tag(std::string_view line) {
 
 std::span<const std::string_view> Input_Keywords() { return kKeywordNames; }
 
+bool Options_Read() { return g_options_read; }
+
 std::string First_Item_As_Tag(std::string_view line) { return FixedText<7>(First_Item(line)).str(); }
 
 bool Read_Edition_Tag() {
@@ -131,13 +140,17 @@ bool Read_Edition_Tag() {
 void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
     Set_Section_Being_Read({});
+    Note_Section_Handed_Over({});
+    g_options_read = false;
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;
         if (const KeywordAction* action = Keyword_Action(line)) {
             Set_Section_Being_Read(action->keyword);
+            if (action->read == Read_Options) g_options_read = true;
             action->read();
             if (Error_Stop()) return;
+            Note_Section_Handed_Over(action->keyword);
             continue;
         }
         if (line == kEndKeyword) {

@@ -15,6 +15,10 @@ namespace tovak {
 // error.
 void Read_Input_Data();
 
+// Whether the reading of this run has met the keyword line OPTIONS so far
+// (false before any reading).
+bool Options_Read();
+
 // A file without OPTIONS leaves the number of pile increments 0, and the pile cannot be divided: error 55, as
 // for a number below 40. Made by the echo's final checks of a lateral run.
 // False once it has stopped the run.

@@ -285,6 +285,8 @@ bool Set_Up_Cross_Section(PileSectionRecord& sec, const SectionTypeRow& row) {
     return true;
 }
 
+}  // namespace
+
 // A micropile carries only its length in the input: there is no cross-section
 // to compute, and computing the record left by another section would report
 // that section's stiffness as the micropile's.
@@ -299,6 +301,8 @@ void Stop_Micropile(int s) {
                      s);
     Stop_With_Error_Code("RUN00055", 255);
 }
+
+namespace {
 
 // The steel pipe's curvature steps are its yield strain, less the thrust
 // over its area, over the half diameter: a yield stress, modulus, wall or

@@ -9,6 +9,13 @@ namespace tovak {
 
 void Analyze_Pile_Section();
 
+// Run-time error 55 of pile section `s`, a micropile: the input gives no
+// cross-section to compute its bending stiffness from. Writes the block to
+// the report and the run-message file and stops the run. The stage gives it
+// should a micropile reach it; the echo of the pile gives it first, before
+// the zero width that a micropile leaves in the table of diameters.
+void Stop_Micropile(int s);
+
 // Called once before the first section of a run: every section's thrust
 // count, the point count of every table and every nominal moment capacity
 // back to 0, as at load. A section's stage then writes its own rows, and a

@@ -230,12 +230,18 @@ TEST(EchoFrame, AStopAtTheFinalChecksFollowsTheWholeEcho) {
     }
 }
 
-// Without OPTIONS, in a process where no run set the increments, the final
-// checks stop the run with the reader's error for too few increments.
-TEST(EchoFrame, AFileWithoutOptionsStopsAfterTheEchoWithError55) {
+// Without OPTIONS the run has no units, analysis type or limits: it stops
+// before the echo with error 89 naming OPTIONS, not after it with the error
+// of too few increments that the missing limits leave.
+TEST(EchoFrame, AFileWithoutOptionsStopsBeforeTheEchoNamingOptions) {
     const RunResult r = test::Run_Input(test::Test_Data("no-options-section.dat"));
-    Expect_Stop_After_The_Echo(r, 155, "**** Input Data Error No. 55 ****", "no options");
-    EXPECT_NE(Find(r.report_lines(), "Problem:  The number of pile increments is less than 40."), r.report_lines().size());
+    EXPECT_EQ(r.status, 189) << r.messages;
+    const std::vector<std::string> lines = r.report_lines();
+    EXPECT_NE(Find(lines, "Problem:  The input data file holds no OPTIONS section: the run has no system of units, "
+                          "no analysis options and no limits."),
+              lines.size());
+    EXPECT_EQ(Find(lines, "Program Options and Settings"), lines.size());
+    EXPECT_EQ(Find(lines, "Problem:  The number of pile increments is less than 40."), lines.size());
 }
 
 // The soil blocks of a lateral run stand after the slope and batter angles in

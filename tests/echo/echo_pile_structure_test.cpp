@@ -151,7 +151,16 @@ TEST_F(PileStructureEcho, TypeLinesAndValueLinesOfTheNonElasticTypes) {
         s.VoidDiameter = 12.0;
         s.CornerChamfer = 1.5;
         Echo_Pile_Structure();
-        EXPECT_EQ(Section_Lines(), c.lines) << "type " << c.type;
+        std::vector<std::string> lines = Section_Lines();
+        // A micropile's block is followed by its run-time error 55, which
+        // stops the echo.
+        if (c.type == 14) {
+            EXPECT_EQ(RunStatus.i_Error_Status, 255);
+            ASSERT_GE(lines.size(), c.lines.size() + 3);
+            EXPECT_EQ(lines[c.lines.size() + 2], "**** Runtime Error No. 55 ****");
+            lines.resize(c.lines.size());
+        }
+        EXPECT_EQ(lines, c.lines) << "type " << c.type;
     }
 }
 

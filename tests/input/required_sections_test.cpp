@@ -79,6 +79,12 @@ TEST(RequiredSections, AMissingOrEmptySectionStopsWithError89NamingIt) {
         std::string input;
         std::string problem;  // the first Problem line
     } cases[] = {
+        {"no OPTIONS", test::Test_Data("no-options-section.dat"),
+         "Problem:  The input data file holds no OPTIONS section: the run has no system of units, no analysis "
+         "options and no limits."},
+        {"no OPTIONS and no SECTIONS", Without(test::Test_Data("no-options-section.dat"), "SECTIONS"),
+         "Problem:  The input data file holds no OPTIONS section: the run has no system of units, no analysis "
+         "options and no limits."},
         {"no SECTIONS (the reproducer)", Repro("in.dat"),
          "Problem:  The input data file holds no SECTIONS section: the run has no pile."},
         {"no SOIL LAYERS (the reproducer's variant)", Repro("variant-no-soil-layers.dat"),

@@ -243,12 +243,13 @@ TEST(UntrustedInput, TheLargestPrintIncrementPrintsTheHeadNodeOnly) {
     EXPECT_EQ(largest_report, past_tip.report);
 }
 
-// Without OPTIONS, in a process where no run set them, the pile has 0
-// increments: an orderly error 55, not node depths that are not numbers.
-TEST(UntrustedInput, AFileWithoutOptionsInAFreshProcessIsError55) {
+// Without OPTIONS, in a process where no run set them, the pile would have
+// 0 increments: an orderly error 89 naming OPTIONS, not node depths that are
+// not numbers.
+TEST(UntrustedInput, AFileWithoutOptionsInAFreshProcessIsError89) {
     const RunResult r = test::Run_Input(test::Test_Data("no-options-section.dat"));
-    EXPECT_EQ(r.status, 155);
-    EXPECT_TRUE(Contains(r.report, "Problem:  The number of pile increments is less than 40."));
+    EXPECT_EQ(r.status, 189);
+    EXPECT_TRUE(Contains(r.report, "Problem:  The input data file holds no OPTIONS section:"));
     EXPECT_FALSE(Contains(r.report, "NaN"));
     EXPECT_FALSE(Contains(r.plot, "NaN"));
 }

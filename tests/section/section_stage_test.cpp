@@ -253,8 +253,8 @@ TEST(SectionStage, PipeWithoutSteelPropertiesIsRuntimeError59) {
     }
 }
 
-// A micropile carries only its length (the input check of zero widths
-// normally stops such a run first): there is no cross-section to compute,
+// A micropile carries only its length (the echo of the pile stops such a
+// run first, with this block): there is no cross-section to compute,
 // and the working record of another section must not pass for its
 // stiffness.
 class SectionStageUnit : public test::OutputChannelsTest {};

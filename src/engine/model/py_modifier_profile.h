@@ -27,13 +27,9 @@ struct PyModifierProfileRecord {
 
 inline constinit PyModifierProfileRecord PyModifierProfile;
 
-// Whether the profile holds points a GROUPEFF section gave, and whether it
-// holds only the preset point of the OPTIONS line (which asks for modifiers
-// that no section gives: none applies).
+// Whether the profile holds points a GROUPEFF section gave (not only the
+// preset point of the OPTIONS line, which sets no multiplier).
 inline bool Modifier_Points_Given() { return PyModifierProfile.b_Points_Read && PyModifierProfile.i_Modifier_Points > 0; }
-inline bool Modifier_Points_Only_Preset() {
-    return !PyModifierProfile.b_Points_Read && PyModifierProfile.i_Modifier_Points > 0;
-}
 
 }  // namespace tovak
 
