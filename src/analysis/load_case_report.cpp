@@ -58,9 +58,9 @@ void Print_Heading(int k) {
 }
 
 // The pile-head conditions held for number k in the load-case table. An
-// LRFD combination has no entry of its own there: what the table holds is a
-// LOADING case that the run does not apply (perhaps an earlier call's), and
-// the block is not printed.
+// LRFD combination has no entry of its own there: what the table holds for
+// k is a LOADING case of the file that an LRFD run does not apply, or
+// nothing, and the block is not printed.
 void Print_Pile_Head_Conditions(int k) {
     if (RunOptions.b_UseLRFD) return;
     const bool us = US();

@@ -1,6 +1,6 @@
 /*
 ** Reset_Engine_State: the records, the channels, the fixed date and what
-** every call starts from (run_driver.h), back to what they are when the
+** every call starts from (start_call.cpp), back to what they are when the
 ** engine is loaded.
 */
 #include "run/harness_reset.h"
@@ -8,7 +8,7 @@
 #include "engine/model/records.h"
 #include "engine/report/channels.h"
 #include "engine/report/date_time.h"
-#include "run/run_driver.h"
+#include "run/start_call.h"
 
 namespace tovak {
 

@@ -47,6 +47,7 @@
 #include "run/load_case_loop.h"
 #include "run/run_files.h"
 #include "run/run_driver.h"
+#include "run/start_call.h"
 #include "section/analyze_pile_section.h"
 #include "soil/py/criterion_catalogue.h"
 
@@ -124,7 +125,6 @@ bool Is_Elastic_Plastic_Section(int s) {
 // between its two run-message lines.
 bool Run_Section_Stage(bool ei_only) {
     const int n = PileSectionTable.i_Number_of_Sections;
-    Start_Section_Tables();
     for (RunStatus.i_Current_Section = 1; RunStatus.i_Current_Section <= n; ++RunStatus.i_Current_Section) {
         const int s = RunStatus.i_Current_Section;
         if (ei_only) Message_Section_Start(s, true);
@@ -311,16 +311,6 @@ PathParts Split_Path(std::string_view path) {
     }
     p.drive = p.drive.substr(0, 3);
     return p;
-}
-
-void Start_Fresh_Call() {
-    // The first call finds the records as the loader left them.
-    static bool earlier_call = false;
-    if (earlier_call) Reset_Records_Written();
-    earlier_call = true;
-    Start_Input_Lines();
-    Clear_Finite_Difference_Work_Arrays();
-    Start_Output_Force_Balance();
 }
 
 int Run_LGO(int interface_number) {

@@ -14,11 +14,6 @@ inline constexpr int kInterfaceNumber = 7005;
 
 int Run_LGO(int interface_number);
 
-// Every record, table slot and work array of the engine as when it is
-// loaded: how each call of LGO begins, so that no call depends on another.
-// The run files are closed at the end of every call already.
-void Start_Fresh_Call();
-
 // A path split as the list of files used shows it: drive (kept to 3
 // characters), directory with its closing separator, file name without
 // extension, extension with its point. The extension is kept whole: cut to

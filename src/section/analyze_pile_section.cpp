@@ -410,13 +410,6 @@ void Choose_Thrusts() {
 
 }  // namespace
 
-void Start_Section_Tables() {
-    MomentCurvatureTablesRecord& m = MomentCurvatureTables;
-    m.i_Section_Thrust_Count.fill(0);
-    m.i_Curve_Points.fill(0);
-    m.NominalMomentCapacity.fill(0.0);
-}
-
 void Analyze_Pile_Section() {
     const int s = RunStatus.i_Current_Section;
     if (s < 1 || s > kMaxSections) return;

@@ -16,16 +16,6 @@ void Analyze_Pile_Section();
 // the zero width that a micropile leaves in the table of diameters.
 void Stop_Micropile(int s);
 
-// Called once before the first section of a run: every section's thrust
-// count, the point count of every table and every nominal moment capacity
-// back to 0, as at load. A section's stage then writes its own rows, and a
-// row above the count it wrote (the EI update toward the next thrust, the
-// LRFD capacity at a factored thrust, the buckling percentage, the
-// numbering of the moment-versus-EI files) reads as the table a fresh
-// process has there: none, with capacity 0, never a table an earlier
-// section wrote.
-void Start_Section_Tables();
-
 // The section stage's units code i_Section_Units of SectionWorkRecord (from
 // IUNITS when that is US customary or SI; otherwise the code an earlier
 // section left) and the unit texts of that code: the working texts of the

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "run/start_call.h"
+#include "support/records_at_load.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -94,37 +96,84 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
     EXPECT_EQ(SectionWorkRecord.RunMessageMarks(kMaxCurvePoints, kMaxThrusts).view(), "   ");
 }
 
-// Whether every byte of every record is zero, as at load; the first record
-// that is not, by its place in the list, or 0.
-int First_Record_Not_At_Load() {
-    int n = 0, first = 0;
-    For_Each_Record([&](auto& record) {
-        ++n;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-        if (first == 0 && std::any_of(bytes, bytes + sizeof record, [](unsigned char b) { return b != 0; }))
-            first = n;
-    });
-    return first;
-}
+using test::First_Record_Not_At_Load;
 
 // The reset a call begins with writes only the blocks that are not zero, and
 // leaves every byte as at load: bytes scribbled at the first and last byte
-// of each record, inside the largest tables and in the last pile section.
+// of each record and inside the largest ones, and the marked tables written
+// at their corners and inside, as their writers write them (through the
+// table, which keeps the mark), in the last pile section.
 TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
     Reset_All_Records();
-    For_Each_Record([](auto& record) {
+    // The byte scribbled in the middle of a record, unless it lies in the
+    // slot of a marked table, where only a writer's access may write.
+    const auto in_marked_slot = [](const unsigned char* p) {
+        const auto inside = [p](const auto& table) {
+            const auto* begin = reinterpret_cast<const unsigned char*>(&table.slot);
+            return p >= begin && p < begin + sizeof table.slot;
+        };
+        const MomentCurvatureTablesRecord& m = MomentCurvatureTables;
+        const WorkingSectionRecord& w = SectionWorkRecord;
+        if (inside(m.CurveMoment) || inside(m.CurveEI) || inside(m.CurveCurvature)) return true;
+        if (inside(w.BendingMoment) || inside(w.MaxCompStrain) || inside(w.MinBarStrain) || inside(w.MaxSteelStress) ||
+            inside(w.BendingStiffness) || inside(w.DepthToNeutralAxis) || inside(w.TensionFaceStrain) ||
+            inside(w.MaxConcreteStress) || inside(w.MaxCasingStress) || inside(w.MaxCoreStress) ||
+            inside(w.BendingCurvature) || inside(w.RunMessageMarks))
+            return true;
+        for (int s = 1; s <= kMaxSections; ++s) {
+            const PileSectionRecord& section = PileSectionTable.Section(s);
+            if (inside(section.UserCurveEI) || inside(section.UserCurveMoment) || inside(section.UserCurveCurvature))
+                return true;
+        }
+        return false;
+    };
+    For_Each_Record([&](auto& record) {
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
-        bytes[0] = 0x5A;
         bytes[sizeof record - 1] = 0xA5;
-        if (sizeof record > 2 * kResetBlock) bytes[sizeof record / 2] = 1;
+        if (!in_marked_slot(bytes)) bytes[0] = 0x5A;
+        if (sizeof record > 2 * kResetBlock && !in_marked_slot(bytes + sizeof record / 2)) bytes[sizeof record / 2] = 1;
     });
-    MomentCurvatureTables.CurveEI(kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints) = 1.5e9;
-    PileSectionTable.Section(kMaxSections).SectionLength = 2.5;
+    MomentCurvatureTablesRecord& m = MomentCurvatureTables;
+    m.CurveMoment(1, 1, 1) = 2.0;
+    m.CurveEI(kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints) = 1.5e9;
+    m.CurveCurvature(kMaxCurveSections / 2, kMaxCurveThrusts / 2, 1) = 1e-5;
+    m.CurveCurvature(3, 7, kMaxCurvePoints) = 1e-4;
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.BendingMoment(kMaxCurvePoints, kMaxThrusts) = 3.0;
+    w.MinBarStrain(1, 1) = -1e-3;
+    w.MaxSteelStress.fill_column(kMaxThrusts / 2, 4.0);
+    w.RunMessageMarks(2, 3) = "  *";
+    PileSectionRecord& last = PileSectionTable.Section(kMaxSections);
+    last.SectionLength = 2.5;
+    last.UserCurveEI(kMaxUserCurvePoints, kMaxUserCurveThrusts) = 5.0;
+    PileSectionTable.Section(1).UserCurveMoment(1, 1) = 6.0;
     // As a run that read every section leaves it.
     PileSectionTable.i_Highest_Section_Used = kMaxSections;
     ASSERT_EQ(First_Record_Not_At_Load(), 1);
     Reset_Records_Written();
-    EXPECT_EQ(First_Record_Not_At_Load(), 0);
+    EXPECT_EQ(test::Record_Not_At_Load(), "");
+}
+
+// The reset that follows a run leaves every byte as at load, whatever the
+// run wrote and however far: runs of many sections, of nonlinear and user
+// curves, of many thrusts and of LRFD combinations, and runs that stop
+// part-way. (The call sequences check the same after every kept input.)
+TEST(Records, TheResetAfterARunLeavesEveryByteAsAtLoad) {
+    const fs::path data(TOVAK_TEST_DATA_DIR);
+    const fs::path examples(TOVAK_EXAMPLES_DIR);
+    for (const fs::path& input :
+         {examples / "drilled-shaft" / "drilled-shaft.dat", examples / "free-head-pile" / "free-head-pile.dat",
+          data / "echo-ei-only-user-curves.dat", data / "lrfd-battered-two-load-types.dat",
+          data / "lrfd-sections-without-nodes.dat", data / "shaft-in-stiff-clay-over-sand.dat",
+          data / "two-call-earlier-lrfd-sections.dat", data / "input-all-loading-sections.dat"}) {
+        const std::string text = test::Read_File(input);
+        ASSERT_FALSE(text.empty()) << input;
+        for (const std::string& run : {text, text.substr(0, text.size() * 2 / 3)}) {
+            test::Run_Input(run);
+            Reset_Records_Written();
+            EXPECT_EQ(test::Record_Not_At_Load(), "") << input << (run.size() < text.size() ? ", cut" : "");
+        }
+    }
 }
 
 // A call of LGO after another starts from the records at load, whatever the

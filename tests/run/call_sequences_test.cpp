@@ -9,7 +9,8 @@
 // with a run of the same text from the engine's state at load: its status,
 // the report, the plot file, the run-message file, every moment-versus-EI
 // file and the standard error stream, byte for byte but for the date and
-// time of the analysis and the run time.
+// time of the analysis and the run time. After every call the reset that
+// begins the next leaves every byte of the records as at load.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -22,7 +23,9 @@
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_section_table.h"
 #include "run/harness_reset.h"
+#include "run/start_call.h"
 #include "support/input_sections.h"
+#include "support/records_at_load.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -172,6 +175,11 @@ std::size_t Expect_Every_Call_Fresh(const std::vector<const KeptInput*>& sequenc
     for (std::size_t k = 0; k < sequence.size(); ++k) {
         const RunFiles later = Call(sequence[k]->text);
         EXPECT_EQ(Written_Above_The_Sections_Read(), "") << what << ": " << sequence[k]->id;
+        // The reset the next call begins with leaves every byte of the
+        // records as at load, whatever this call wrote: no extent it keeps
+        // falls short of what a writer reached.
+        Reset_Records_Written();
+        EXPECT_EQ(test::Record_Not_At_Load(), "") << what << ": after " << sequence[k]->id;
         if (k == 0) continue;
         EXPECT_EQ(First_Difference(Fresh(sequence[k]->text), later), "")
             << what << ": call " << k + 1 << ", " << sequence[k]->id << ", after " << sequence[k - 1]->id;

@@ -10,11 +10,12 @@
 **
 ** Thrust index t is the position in the section's thrust list (the same as
 ** AxialThrust(t) of AxialThrustList once a section's results are stored).
-** Points beyond i_Curve_Points(s, t) and thrusts beyond the section's count
-** hold stale values and must not be read. The section stage of every run
-** starts by setting every count and capacity to 0 (Start_Section_Tables), so
-** a table above a section's count has no points and no capacity, whatever
-** an earlier section of the run stored there.
+** Every call starts from the record as at load, all zeros, and a section's
+** stage writes only its own rows: a table above a section's thrust count
+** (the EI update toward the next thrust, the LRFD capacity at a factored
+** thrust, the buckling percentage, the numbering of the moment-versus-EI
+** files read there) has no points and capacity 0, as in a fresh process.
+** Points beyond i_Curve_Points(s, t) are not read.
 */
 #ifndef TOVAK_ENGINE_MODEL_MOMENT_CURVATURE_TABLES_H
 #define TOVAK_ENGINE_MODEL_MOMENT_CURVATURE_TABLES_H
@@ -27,7 +28,7 @@ inline constexpr int kMaxCurveSections = 20;
 inline constexpr int kMaxCurveThrusts = 100;
 inline constexpr int kMaxCurvePoints = 150;
 
-using CurveTable = Table3<double, kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints>;
+using CurveTable = Table3<double, kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints, Reach::Marked>;
 
 struct MomentCurvatureTablesRecord {
     CurveTable CurveMoment;     // (section, thrust, point)

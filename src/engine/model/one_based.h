@@ -14,8 +14,19 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 
 namespace tovak {
+
+// Whether a table keeps the mark of how far its writers reached. A marked
+// table of several hundred kilobytes, which a run fills for a few columns,
+// is cleared at the start of a later call only as far as the mark reaches
+// (run/start_call.cpp), so the pages beyond are neither read nor written.
+// Every access through a table that is not constant raises the mark, reads
+// included, which can only make it reach further than needed.
+enum class Reach { Unmarked, Marked };
+
+struct NoReachMark {};
 
 template <typename T, int N>
 struct Table {
@@ -43,14 +54,17 @@ struct Table {
 // values of the second, and those few columns lie together, so the rest of
 // a table of several hundred kilobytes stays untouched (in a fresh process,
 // pages never written are never faulted in).
-template <typename T, int N, int M>
+template <typename T, int N, int M, Reach kReach = Reach::Unmarked>
 struct Table2 {
     static constexpr int kRows = N;
     static constexpr int kColumns = M;
     std::array<T, static_cast<std::size_t>(N) * M> slot{};
+    // Marked: columns 1 .. columns_reached are all a writer was handed.
+    [[no_unique_address]] std::conditional_t<kReach == Reach::Marked, int, NoReachMark> columns_reached{};
 
     T& at(int i, int j) {
         assert(i >= 1 && i <= N && j >= 1 && j <= M);
+        Reach_Column(j);
         return slot[static_cast<std::size_t>(j - 1) * N + static_cast<std::size_t>(i - 1)];
     }
     const T& at(int i, int j) const {
@@ -60,26 +74,43 @@ struct Table2 {
     T& operator()(int i, int j) { return at(i, j); }
     const T& operator()(int i, int j) const { return at(i, j); }
 
-    void fill(const T& v) { slot.fill(v); }
+    void fill(const T& v) {
+        Reach_Column(M);
+        slot.fill(v);
+    }
     // Every row of column j set to v.
     void fill_column(int j, const T& v) {
         assert(j >= 1 && j <= M);
+        Reach_Column(j);
         const auto first = slot.begin() + static_cast<std::ptrdiff_t>(j - 1) * N;
         std::fill(first, first + N, v);
+    }
+
+private:
+    void Reach_Column(int j) {
+        if constexpr (kReach == Reach::Marked)
+            if (j > columns_reached) columns_reached = j;
     }
 };
 
 // Three-dimensional one-based table, all indices checked; the last index
 // varies fastest.
-template <typename T, int N, int M, int K>
+template <typename T, int N, int M, int K, Reach kReach = Reach::Unmarked>
 struct Table3 {
     static constexpr int kFirst = N;
     static constexpr int kSecond = M;
     static constexpr int kThird = K;
     std::array<T, static_cast<std::size_t>(N) * M * K> slot{};
+    // Marked: for each first index i, the second indices 1 .. reached[i - 1]
+    // are all a writer was handed.
+    [[no_unique_address]] std::conditional_t<kReach == Reach::Marked, std::array<int, N>, NoReachMark> reached{};
 
     T& at(int i, int j, int k) {
         assert(i >= 1 && i <= N && j >= 1 && j <= M && k >= 1 && k <= K);
+        if constexpr (kReach == Reach::Marked) {
+            int& mark = reached[static_cast<std::size_t>(i - 1)];
+            if (j > mark) mark = j;
+        }
         return slot[(static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
                     static_cast<std::size_t>(k - 1)];
     }
@@ -91,7 +122,10 @@ struct Table3 {
     T& operator()(int i, int j, int k) { return at(i, j, k); }
     const T& operator()(int i, int j, int k) const { return at(i, j, k); }
 
-    void fill(const T& v) { slot.fill(v); }
+    void fill(const T& v) {
+        if constexpr (kReach == Reach::Marked) reached.fill(M);
+        slot.fill(v);
+    }
 };
 
 }  // namespace tovak

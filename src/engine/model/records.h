@@ -7,9 +7,9 @@
 **
 ** Reset_All_Records puts each record back to its state when the engine is
 ** loaded, byte for byte: all zeros, as the default member initialisers
-** (zeros, false, blank texts) build it. Reset_Records_Written does the same
-** for the call of LGO that follows another, writing only what a run wrote:
-** every call is a fresh run, and nothing one call left reaches the next.
+** (zeros, false, blank texts) build it. A call of LGO that follows another
+** does the same in its own way (run/start_call.cpp), and the state outside
+** the records is listed there.
 **
 ** A record added to this directory must be listed in Reset_All_Records; the
 ** record tests read the directory and fail for one that is missing.
@@ -17,8 +17,6 @@
 #ifndef TOVAK_ENGINE_MODEL_RECORDS_H
 #define TOVAK_ENGINE_MODEL_RECORDS_H
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -95,61 +93,6 @@ void For_Each_Record(Visit&& visit) {
 // Every record back to its state at load (a harness's fresh start).
 inline void Reset_All_Records() {
     For_Each_Record([](auto& record) { Reset_Record(record); });
-}
-
-inline constexpr std::size_t kResetBlock = 4096;
-inline constexpr unsigned char kZeroBlock[kResetBlock] = {};
-
-// Zeroes the blocks of [first, last) that are not all zeros. Blocks end at
-// page boundaries, so a page that holds zeros is read and never written.
-inline void Zero_Written_Blocks(unsigned char* first, unsigned char* last) {
-    for (unsigned char* p = first; p < last;) {
-        const auto address = reinterpret_cast<std::uintptr_t>(p);
-        const std::size_t to_boundary = kResetBlock - address % kResetBlock;
-        const std::size_t n = std::min<std::size_t>(to_boundary, static_cast<std::size_t>(last - p));
-        if (std::memcmp(p, kZeroBlock, n) != 0) std::memset(p, 0, n);
-        p += n;
-    }
-}
-
-template <typename T>
-unsigned char* Bytes_Of(T& object) {
-    return reinterpret_cast<unsigned char*>(std::addressof(object));
-}
-
-// Every record back to its state at load, as each call of LGO after the
-// first begins (the first finds them so). A record is all zero bytes at
-// load, so only what is not zero is written, and only where a run can have
-// written: the pile sections and their moment-curvature tables are written
-// for sections 1 to the highest the run read (i_Highest_Section_Used) and
-// never above it, so the slots above it are zeros and are not even read. A
-// slot is several hundred kilobytes, and a page read is a page of memory
-// taken on some systems.
-inline void Reset_Records_Written() {
-    const int used = std::clamp(PileSectionTable.i_Highest_Section_Used, 0, kMaxSections);
-    static_assert(kMaxCurveSections == kMaxSections, "a curve table per pile section");
-    For_Each_Record([used](auto& record) {
-        using R = std::remove_cvref_t<decltype(record)>;
-        unsigned char* const first = Bytes_Of(record);
-        unsigned char* const last = first + sizeof(R);
-        if constexpr (std::is_same_v<R, PileSectionTableRecord>) {
-            unsigned char* const slots = Bytes_Of(record.Section.slot);
-            Zero_Written_Blocks(first, slots);
-            Zero_Written_Blocks(slots, slots + used * sizeof(PileSectionRecord));
-            Zero_Written_Blocks(slots + sizeof(record.Section.slot), last);
-        } else if constexpr (std::is_same_v<R, MomentCurvatureTablesRecord>) {
-            unsigned char* cursor = first;
-            for (CurveTable* table : {&record.CurveMoment, &record.CurveEI, &record.CurveCurvature}) {
-                unsigned char* const begin = Bytes_Of(table->slot);
-                Zero_Written_Blocks(cursor, begin);
-                Zero_Written_Blocks(begin, begin + sizeof(table->slot) / kMaxCurveSections * used);
-                cursor = begin + sizeof(table->slot);
-            }
-            Zero_Written_Blocks(cursor, last);
-        } else {
-            Zero_Written_Blocks(first, last);
-        }
-    });
 }
 
 }  // namespace tovak
