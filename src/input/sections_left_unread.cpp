@@ -41,6 +41,7 @@ int g_keyword_line = 0;
 
 void Note_Section_Handed_Over(std::string_view keyword) {
     g_left_unread = nullptr;
+    g_keyword_line = 0;
     for (const OptionalSection& s : kOptionalSections) {
         if (s.keyword != keyword || s.on()) continue;
         g_left_unread = &s;

@@ -3,6 +3,8 @@
 // an AXIAL THRUST LOADS section in an LRFD lateral run is named as not used.
 // In both, the results are those of the run without what is named: the
 // report differs only in the echo's line.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,7 @@ TEST(EchoWhatRuns, ModifiersSelectedWithAGroupEffOfNoDepthAreEchoedAsNoneApplied
         std::string input;
         std::vector<std::string> line;  // its echo line, where it differs from the reproducer's
     } controls[] = {
-        {"the option NO", Replaced(repro, "UsePYModifiers YES", "UsePYModifiers NO"), {kNotSelected}},
+        {"the option NO", Replaced(repro, "\nUsePYModifiers YES\n", "\nUsePYModifiers NO\n"), {kNotSelected}},
         {"the option YES without GROUPEFF", Replaced(repro, "GROUPEFF\n0\n", ""), {}},
     };
     for (const auto& c : controls) {
@@ -96,9 +98,14 @@ TEST(EchoWhatRuns, ThrustsOfAnLrfdLateralRunAreNamedAsNotUsed) {
 
     const RunResult without = Fresh_Run(Replaced(repro, "AXIAL THRUST LOADS\n1\n1 50000.0\n", ""));
     EXPECT_EQ(without.status, with.status);
-    const LinesApart apart = Lines_Apart(with, without);
-    EXPECT_EQ(apart.only_a, kThrustsNotUsed);
-    EXPECT_TRUE(apart.only_b.empty());
+    // The note's block taken out of the report leaves the report without
+    // the section, line for line (a difference of the two alone could not
+    // tell the note's blank line from the one after it).
+    std::vector<std::string> taken_out = test::Split_Lines(test::Without_Clock(with.report));
+    const auto at = std::search(taken_out.begin(), taken_out.end(), kThrustsNotUsed.begin(), kThrustsNotUsed.end());
+    ASSERT_NE(at, taken_out.end());
+    taken_out.erase(at, at + static_cast<std::ptrdiff_t>(kThrustsNotUsed.size()));
+    EXPECT_EQ(taken_out, test::Split_Lines(test::Without_Clock(without.report)));
     EXPECT_EQ(test::Without_Clock(with.plot), test::Without_Clock(without.plot));
 }
 

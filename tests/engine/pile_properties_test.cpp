@@ -113,7 +113,9 @@ TEST(PileProperties, ElasticShapesBetweenTablePoints) {
         {"strong-axis H-pile: the flange width", 4, 10, 10, 14, 14, 1728, 10, -1, 1728, 144},
         {"weak-axis H-pile: the section depth", 5, 10, 10, 14, 14, 1728, 14, -1, 1728, 144},
         {"embedded pole, untapered", 6, 12, 12, 0, 0, 1728, 36, 12, 1728, 144},
-        {"embedded pole, tapered: table interpolated", 6, 12, 16, 0, 0, 3456, 36, 12, mid_inertia, mid_area},
+        // The pole's own width at the depth, halfway from 12 to 16: the
+        // stress's extreme fibre lies there, not at the head's width.
+        {"embedded pole, tapered: table interpolated", 6, 12, 16, 0, 0, 3456, 36, 14, mid_inertia, mid_area},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +129,13 @@ TEST(PileProperties, ElasticShapesBetweenTablePoints) {
         t.Section(2).ElasticInertiaBottom = c.inertia_bottom;
         t.Section(2).SectionDiameter = 36;
         PileNodes.PilePoleWidthAtX = -1;
+        // An embedded pole's widths at the section's table points, as the
+        // reader keeps them; other shapes have none.
         t.SectionPointPoleWidth.fill(-1);
+        if (c.shape == 6) {
+            t.SectionPointPoleWidth(3) = c.width_top;
+            t.SectionPointPoleWidth(4) = c.width_bottom;
+        }
         Compute_Pile_Properties_At_Depth(180);
         Expect_Properties(c.width, c.inertia, c.area, kE2 * c.inertia);
         EXPECT_EQ(PileNodes.PilePoleWidthAtX, c.pole_width);

@@ -46,8 +46,9 @@ TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99NamingTheLine) {
         std::string offending;
         int line;  // its number in the input data file
     };
-    // The tag, TITLE and its five lines: the body starts on line 8; after a
-    // whole OPTIONS section, on line 27.
+    // The tag, TITLE and its five lines: the body starts on line 8. (A
+    // section kept while its option is off stops here too, with a note that
+    // names the section: SectionsLeftUnread holds those blocks.)
     const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: unrecognised lines");
     const Case cases[] = {
         {"a word after a blank", head + " TITLES\nEND\n", " TITLES", 8},
@@ -56,12 +57,6 @@ TEST(KeywordLoop, UnrecognizedOrOutOfOrderLinesStopWithError99NamingTheLine) {
         {"words run together", head + "TIPSHEAR\n0\nEND\n", "TIPSHEAR", 8},
         {"title of four lines: the keyword line becomes its fifth",
          "TOVAKP7\nTITLE\na\nb\nc\nd\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n", "1", 8},
-        {"p-y depths while PrintPYCurves NO", Input_With("x", {}, "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"), "1", 28},
-        {"soil movements while UseSoilMovement NO", Input_With("x", {}, "SOIL MOVEMENTS\n2\n"), "2", 28},
-        {"stiffness block while ComputeKmatrix NO", Input_With("x", {}, "FOUNDATION STIFFNESS\n0\n"), "0", 28},
-        {"pushover block while ComputePushover NO", Input_With("x", {}, "PILE PUSHOVER ANALYSIS DATA\n0\n"), "0", 28},
-        {"buckling block while ComputePileBuckling NO", Input_With("x", {}, "PILE BUCKLING ANALYSIS DATA\n0\n"), "0",
-         28},
         {"line longer than 256 characters is cut", head + std::string(300, 'Q') + "\nEND\n", std::string(256, 'Q'), 8},
     };
     for (const Case& c : cases) {

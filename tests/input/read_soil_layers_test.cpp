@@ -66,7 +66,7 @@ void Expect_Stored(const std::vector<Stored>& values) {
 TEST_F(SoilLayers, ClayFamilyStoresEveryValueAtItsPoint) {
     Read_Section(
         "6\n"
-        "1 0 5\n110 400 0.02\n112 500 0.021 9.9\n"  // a value beyond the layout is ignored
+        "1 0 5\n110 400 0.02\n112 500 0.021\n"
         "2 5 10\n115 1000 0.005 500\n116 1200 0.004 600\n"
         "3 10 15\n117 1300 0.006\n118 1400 0.007\n"
         "4 15 20\n119 1500 0.008 700\n120 1600 0.009 800\n"

@@ -94,7 +94,7 @@ TEST(SectionsLeftUnread, TheFirstDataLineNamesTheSectionAndItsOption) {
 // keyword line alone reads normally (the run ends as the file without it).
 TEST(SectionsLeftUnread, ControlsReadAsBefore) {
     Reset_Engine_State();
-    const RunResult on = test::Run_Input(Replaced(Repro(), "PrintPYCurves NO", "PrintPYCurves YES"));
+    const RunResult on = test::Run_Input(Replaced(Repro(), "\nPrintPYCurves NO\n", "\nPrintPYCurves YES\n"));
     EXPECT_LE(on.status, 0) << on.messages;
     EXPECT_TRUE(test::Contains(on.report, "p-y Curves Reported for Specified Depths")) << on.report;
 

@@ -10,6 +10,7 @@
 #include "engine/report/date_time.h"
 #include "engine/warning_log.h"
 #include "run/run_driver.h"
+#include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -352,21 +353,18 @@ TEST(RunDriver, WarningsOfAnEarlierCallDoNotReachTheNext) {
 TEST(RunDriver, RepeatedCallsInOneProcessReplaceTheRunFiles) {
     RunDirectory d;
     d.Write_Standard_Names();
-    // The sections the run needs, empty: the echo runs and stops on the pile
-    // of no property points.
-    d.Write_Input("TOVAKP7\nSECTIONS\n0\nSOIL LAYERS\n0\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n");
+    // OPTIONS and the sections the run needs, empty: the echo runs and stops
+    // on the pile of no property points.
+    d.Write_Input("TOVAKP7\n" + test::Options_Block() + "SECTIONS\n0\nSOIL LAYERS\n0\nLOADING\n1\n1 1 0 0 0 1\n0\nEND\n");
     RunResult first = d.Run();
     RunResult second = d.Run();
     EXPECT_EQ(first.status, 117);
-    EXPECT_EQ(second.status, 117);
-    // Each call's echo resets the tolerance it finds at 0 and says so: the
-    // second call starts from the records of a fresh process, not from the
-    // value the first one reset. The report is written afresh, not appended to.
-    const std::string note = "(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)";
-    EXPECT_NE(first.report.find(note), std::string::npos);
-    EXPECT_NE(second.report.find(note), std::string::npos);
-    EXPECT_EQ(first.report_lines().size(), second.report_lines().size());
-    EXPECT_EQ(first.plot, second.plot);
+    // The second call writes what the first wrote, afresh: the report holds
+    // the echo once, not appended to the first call's.
+    test::Expect_Same_Files(first, second, "the second call");
+    const std::string echo = "Program Options and Settings";
+    EXPECT_NE(second.report.find(echo), std::string::npos) << second.report;
+    EXPECT_EQ(second.report.find(echo), second.report.rfind(echo));
 }
 
 }  // namespace
