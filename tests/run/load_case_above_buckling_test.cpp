@@ -36,6 +36,19 @@ test::RunResult Run_Case(int type, double thrust, double tip_spring = 0.0) {
     return m.Run();
 }
 
+// A solved run's deflection at a quarter of the pile's length against that
+// of the finite-difference `pile` under thrust P and the head's first value.
+void Expect_Quarter_Deflection_Of(const test::RunResult& r, const test::FdPile& pile, double P, double first) {
+    const auto nodes = test::Plot_Records(r, "Line 10(");
+    ASSERT_FALSE(nodes.empty());
+    const double y = test::Record_Numbers(nodes[kIncrements / 4], 0, 2)[1];
+    std::vector<std::vector<double>> A;
+    std::vector<double> f;
+    pile.Assemble(P, first, A, f);
+    test::FdPile::Eliminate(A, &f);
+    EXPECT_NEAR(y / f[test::FdPile::Col(1 + kIncrements / 4)], 1.0, 1e-5);
+}
+
 TEST(LoadCaseAboveBucklingLoad, StoppedAboveAndSolvedJustBelow) {
     struct Case {
         const char* name;
@@ -74,15 +87,7 @@ TEST(LoadCaseAboveBucklingLoad, StoppedAboveAndSolvedJustBelow) {
             EXPECT_TRUE(test::Plot_Records(r, "Line 10(").empty());
         } else {
             ASSERT_EQ(r.status, 0) << r.messages;
-            const auto nodes = test::Plot_Records(r, "Line 10(");
-            ASSERT_FALSE(nodes.empty());
-            // The deflection of the pile at a quarter of its length.
-            const double y = test::Record_Numbers(nodes[kIncrements / 4], 0, 2)[1];
-            std::vector<std::vector<double>> A;
-            std::vector<double> f;
-            pile.Assemble(P, c.type >= 4 ? kShear / 1000.0 : kShear, A, f);
-            test::FdPile::Eliminate(A, &f);
-            EXPECT_NEAR(y / f[test::FdPile::Col(1 + kIncrements / 4)], 1.0, 1e-5);
+            Expect_Quarter_Deflection_Of(r, pile, P, c.type >= 4 ? kShear / 1000.0 : kShear);
         }
     }
 }
@@ -103,14 +108,7 @@ TEST(LoadCaseAboveBucklingLoad, TipSpringRaisesTheBucklingLoad) {
         SCOPED_TRACE("thrust " + std::to_string(P));
         const test::RunResult r = Run_Case(2, P, kTipSpring);
         ASSERT_EQ(r.status, 0) << r.messages;
-        const auto nodes = test::Plot_Records(r, "Line 10(");
-        ASSERT_FALSE(nodes.empty());
-        const double y = test::Record_Numbers(nodes[kIncrements / 4], 0, 2)[1];
-        std::vector<std::vector<double>> A;
-        std::vector<double> f;
-        sprung.Assemble(P, kShear, A, f);
-        test::FdPile::Eliminate(A, &f);
-        EXPECT_NEAR(y / f[test::FdPile::Col(1 + kIncrements / 4)], 1.0, 1e-5);
+        Expect_Quarter_Deflection_Of(r, sprung, P, kShear);
     }
     EXPECT_EQ(Run_Case(2, 1.02 * sprung_load, kTipSpring).status, 252);
 }
