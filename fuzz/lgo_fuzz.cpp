@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "run/harness_reset.h"
+#include "support/run_compare.h"
 
 #ifndef TOVAK_FUZZ_SOURCE_DIR
 #define TOVAK_FUZZ_SOURCE_DIR "."
@@ -108,13 +109,6 @@ std::size_t Find_Non_Finite(std::string_view text) {
     return first;
 }
 
-std::string Line_At(const std::string& text, std::size_t p) {
-    const std::size_t b = text.rfind('\n', p);
-    const std::size_t start = b == std::string::npos ? 0 : b + 1;
-    const std::size_t e = text.find('\n', p);
-    return text.substr(start, (e == std::string::npos ? text.size() : e) - start);
-}
-
 // Only the documented statuses may come back.
 void Check_Status(int status, const char* which) {
     const bool documented = status == 0 || status == 99 || status == 999 || (status >= 100 && status <= 299) ||
@@ -136,7 +130,7 @@ void Check_Finite_Files(int status, std::string_view input, const char* which) {
         const std::size_t p = Find_Non_Finite(text);
         if (p != std::string::npos) {
             std::fprintf(stderr, "tovak fuzz: a non-finite number in %s (%s, status %d): %s\n", file.c_str(), which,
-                         status, Line_At(text, p).c_str());
+                         status, tovak::test::Line_Holding(text, p).c_str());
             std::abort();
         }
     }
@@ -149,22 +143,6 @@ int Run_Input(std::string_view input) {
 }
 
 // ---- two-call mode --------------------------------------------------------
-
-// The date-and-time line of the report and the run-time line of the run
-// messages change from run to run.
-std::string Masked(const std::string& text) {
-    std::string out;
-    std::size_t p = 0;
-    while (p < text.size()) {
-        std::size_t e = text.find('\n', p);
-        const std::size_t end = e == std::string::npos ? text.size() : e + 1;
-        const std::string_view line(text.data() + p, end - p);
-        if (line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0) out += "<clock>\n";
-        else out.append(line);
-        p = end;
-    }
-    return out;
-}
 
 struct FileResult {
     bool exists = false;
@@ -186,7 +164,7 @@ std::vector<FileResult> Collect_Outputs() {
         FileResult r;
         std::error_code ec;
         r.exists = fs::exists(f, ec);
-        if (r.exists) r.text = Masked(Read_Text(f));
+        if (r.exists) r.text = tovak::test::Without_Clock(Read_Text(f));
         files.push_back(std::move(r));
     }
     return files;
@@ -245,13 +223,7 @@ void Report_Difference(const std::string& what, const std::string& file, const F
                      fresh.exists ? "written" : "not written", now.exists ? "written" : "not written");
         return;
     }
-    std::size_t p = 0, line = 1;
-    while (p < fresh.text.size() && p < now.text.size() && fresh.text[p] == now.text[p]) {
-        if (fresh.text[p] == '\n') ++line;
-        ++p;
-    }
-    std::fprintf(stderr, "  line %zu\n  fresh:  %s\n  second: %s\n", line, Line_At(fresh.text, p).c_str(),
-                 Line_At(now.text, p).c_str());
+    std::fprintf(stderr, "  %s\n", tovak::test::First_Difference(fresh.text, now.text).c_str());
 }
 
 // What a call wrote: its status and its files.

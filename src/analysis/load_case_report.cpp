@@ -193,7 +193,7 @@ void Print_Node_Row(int i, double y, double M, double V, double p) {
 bool All_Sections_Elastic() {
     const int n = PileSectionTable.i_Number_of_Sections;
     for (int s = 1; s <= n && s <= kMaxSections; ++s)
-        if (PileSectionTable.Section(s).i_Section_Type_Input != kElasticSection) return false;
+        if (!Never_Yields(PileSectionTable.Section(s).i_Section_Type_Input)) return false;
     return true;
 }
 

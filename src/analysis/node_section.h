@@ -13,8 +13,7 @@
 
 namespace tovak {
 
-// Former names of the two elastic section types, kept for the callers that
-// still use them.
+// The type of a node without a valid section: no section type.
 inline constexpr int kNoSectionType = -1;
 
 // Section number of node i, or 0 when the node or its section number is out of range.
@@ -39,8 +38,7 @@ inline int Elastic_Shape_Of_Node(int i) {
 // Elastic sections (elastic and elastic-plastic) keep their own stiffness at
 // node 2; every other section takes the head's.
 inline bool Node_Is_Elastic_Section(int i) {
-    const int type = Section_Type_Of_Node(i);
-    return type == kElasticSection || type == kElasticPlasticSection;
+    return Is_EI_Given(Section_Type_Of_Node(i));
 }
 
 }  // namespace tovak

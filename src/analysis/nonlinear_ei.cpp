@@ -210,7 +210,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     for (int i = 1; i <= v; ++i) {
         // Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
-        if (type == kElasticSection) continue;
+        if (Never_Yields(type)) continue;
         // The table section follows the depth, not the node's section number.
         const int at_depth = Table_Section_At_Depth(pn.XNode(i));
         if (at_depth != 0) d = at_depth;

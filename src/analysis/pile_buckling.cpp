@@ -45,9 +45,11 @@ constexpr int kFewestFitRows = 3;
 
 std::string_view Force_Text() { return UnitLabels.ForceLabel.trimmed(); }
 
-// Sections of input type 11 and above (elastic, elastic-plastic, user
-// curves) have no computed axial capacity or plastic moment.
-bool Section_1_Computed() { return PileSectionTable.Section(1).i_Section_Type_Input < kElasticSection; }
+// Only a section computed from its cross-section has an axial capacity and
+// a plastic moment.
+bool Section_1_Computed() {
+    return Is_Computed_From_Cross_Section(PileSectionTable.Section(1).i_Section_Type_Input);
+}
 
 void Check_Axial_Capacity() {
     SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;

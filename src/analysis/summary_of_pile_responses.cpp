@@ -191,10 +191,8 @@ void Print_LRFD_Performance(int combinations) {
         const double phi = lt.PhiMoment(j);
         for (int s = 1; s <= sections; ++s) {
             const PileSectionRecord& sec = PileSectionTable.Section(s);
-            const bool elastic = sec.i_Section_Type_Input == kElasticSection;
-            const int shape = sec.i_Elastic_Shape;
-            const bool by_node = sec.i_Section_Type_Input == kElasticPlasticSection &&
-                                 (shape == kRectangular || shape == kCircular || shape == kCircularPipe || shape == kEmbeddedPole);
+            const bool elastic = Never_Yields(sec.i_Section_Type_Input);
+            const bool by_node = Has_Capacity_Per_Node(sec.i_Section_Type_Input, sec.i_Elastic_Shape);
             // An elastic section has no finite capacity, and a capacity read
             // per node has nothing to read in a section that holds no node:
             // neither row is checked.

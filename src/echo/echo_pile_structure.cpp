@@ -98,7 +98,7 @@ void Write_Top_And_Bottom_Areas_And_Inertias(const PileSectionRecord& s) {
 // code without a block.
 bool Echo_Elastic_Shape(const PileSectionRecord& s) {
     const int shape = s.i_Elastic_Shape;
-    if (shape < kRectangular || shape > kEmbeddedPole) return false;
+    if (!Is_Elastic_Shape(shape)) return false;
     switch (shape) {
         case kRectangular:
             Write_Layout(Report, "('   Cross-sectional Shape',T56,'=     Rectangular')");
@@ -120,7 +120,7 @@ bool Echo_Elastic_Shape(const PileSectionRecord& s) {
             break;
     }
     Write_Section_Length(s);
-    if (shape == kStrongHPile || shape == kWeakHPile) {
+    if (Is_H_Pile(shape)) {
         Write_Value_Line("Flange Width", s.ElasticWidthTop, UnitKind::Dimension);
         Write_Value_Line("Section Depth", s.ElasticDepthTop, UnitKind::Dimension);
         Write_Value_Line("Flange Thickness", s.FlangeThickness, UnitKind::Dimension);
@@ -148,7 +148,7 @@ bool Echo_Elastic_Shape(const PileSectionRecord& s) {
 // bending stiffness at top and bottom (for H-piles too the bottom product
 // uses the bottom inertia as stored).
 void Echo_Moment_Capacity(const PileSectionRecord& s) {
-    if (s.i_Elastic_Shape == kStrongHPile || s.i_Elastic_Shape == kWeakHPile) {
+    if (Is_H_Pile(s.i_Elastic_Shape)) {
         Write_Value_Line("Plastic Moment Capacity", s.PlasticMomentTop, UnitKind::Moment);
     } else {
         Write_Value_Line("Top Plastic Moment Capacity", s.PlasticMomentTop, UnitKind::Moment);

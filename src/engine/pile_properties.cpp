@@ -191,8 +191,7 @@ void Compute_Pile_Properties_At_Depth(double x) {
     p.PileEIAtX = ei_top + (ei_bottom - ei_top) / dX * s;
 
     const int n = i / 2;  // the section whose bottom point is i
-    const int type = t.Section(n).i_Section_Type_Input;
-    if (type == kElasticSection || type == kElasticPlasticSection) Apply_Elastic_Shape(n, i, x);
+    if (Is_EI_Given(t.Section(n).i_Section_Type_Input)) Apply_Elastic_Shape(n, i, x);
 }
 
 double fn_DistLoad_at_DepthX(double x) {

@@ -194,7 +194,7 @@ bool Bars_Inside(const PileSectionRecord& s, int type) {
         c.scale = std::max(s.RectWidth, s.RectDepth);
         return Reinforcement_Inside(c, "bar", s.NumBars, x, y, d);
     }
-    const bool cased = type == kShaftWithCasing || type == kShaftWithCasingAndCore;
+    const bool cased = Is_Cased_Shaft(type);
     const double Dc = cased ? s.SectionDiameter - 2.0 * s.CasingThickness : s.SectionDiameter;
     c.radius = 0.5 * Dc;
     c.scale = s.SectionDiameter;
@@ -238,8 +238,7 @@ bool Strands_Inside(const PileSectionRecord& s, int type) {
             c.diagonal = h + kOctagonCut * W;
             break;
     }
-    if (type == kCircularHollowPrestressed || type == kSquareHollowPrestressed || type == kOctagonalHollowPrestressed)
-        c.inner = 0.5 * s.VoidDiameter;
+    if (Is_Hollow_Prestressed(type)) c.inner = 0.5 * s.VoidDiameter;
     return Reinforcement_Inside(c, "strand", s.i_Number_of_Strands, s.BarX, s.BarY, s.BarDiameters);
 }
 
@@ -334,7 +333,7 @@ bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
         return Impossible("elastic modulus", s.ElasticModulus, Entered::Stress, "it must be above 0, " + no_ei);
     if (!Elastic_Dimensions_Possible(s)) return false;
     const int shape = s.i_Elastic_Shape;
-    const bool h_pile = shape == kStrongHPile || shape == kWeakHPile;
+    const bool h_pile = Is_H_Pile(shape);
     if (!(s.ElasticInertiaTop > 0.0))
         return Impossible(h_pile ? "moment of inertia" : "moment of inertia at the top", s.ElasticInertiaTop,
                           Entered::Inertia, "it must be above 0, " + no_ei);

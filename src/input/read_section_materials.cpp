@@ -49,7 +49,7 @@ bool Read_Shape_Lines(PileSectionRecord& s, bool plastic) {
         !In_Physical_Range("elastic modulus of the section", s.ElasticModulus, PhysicalQuantity::SteelModulus))
         return false;
     const int shape = s.i_Elastic_Shape;
-    const bool h_pile = shape == kStrongHPile || shape == kWeakHPile;
+    const bool h_pile = Is_H_Pile(shape);
     if (plastic) {
         // A capacity of 0 or less keeps the section elastic; one too small to
         // give a yield curvature is no capacity either.

@@ -96,11 +96,11 @@ bool Read_Dimension_Lines(PileSectionRecord& s, int type) {
 
 // The material and layout readers of the type; false once one has stopped.
 bool Read_Material_Lines(int type) {
-    if (type >= kRectangularConcrete && type <= kShaftWithCasingAndCore) {
+    if (Is_Bar_Reinforced(type)) {
         Read_Concrete_Properties();
         if (Error_Stop()) return false;
         Read_Rebar();
-    } else if (type >= kCircularSolidPrestressed && type <= kOctagonalHollowPrestressed) {
+    } else if (Is_Prestressed(type)) {
         Read_Concrete_Properties();
         if (Error_Stop()) return false;
         Read_Prestressing_Strands();
@@ -121,7 +121,7 @@ void Store_Depth_Table_Points(PileSectionRecord& s, int n, int type) {
     pile.XPileLength = top + s.SectionLength;
     t.XSectionPointDepth(2 * n - 1) = top;
     t.XSectionPointDepth(2 * n) = pile.XPileLength;
-    if (type == kRectangularConcrete || type == kElasticSection || type == kElasticPlasticSection) {
+    if (type == kRectangularConcrete || Is_EI_Given(type)) {
         s.XSectionTop = top;
         s.XSectionBottom = pile.XPileLength;
     }
@@ -225,8 +225,7 @@ bool Read_Section(int n) {
     }
     int type = 0;
     if (!Read_Free_Format({type})) return false;
-    if ((type < kRectangularConcrete || type > kMicropile) && type != -kShaftWithCasingAndCore &&
-        type != -kUserCurvesSection) {
+    if (!Is_Section_Type(type) && type != -kShaftWithCasingAndCore && type != -kUserCurvesSection) {
         // Read on, the type's lines would be taken as the next sections.
         Stop_Unreadable_Value("a section type from 0 to 14, -3 or -13");
         return false;

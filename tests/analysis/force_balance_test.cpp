@@ -87,8 +87,7 @@ TEST_F(ForceBalance, LimitAndPrintConditions) {
         {"mode 0 writes no warning", kUnitsUS, 2.0, false, false, 0, false, false},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         Set_Up(c.units, c.R);
         RunOptions.ib_ComputeKmatrix_1T0F = c.kmatrix;
         RunOptions.b_PrintSummaryOnly = c.summary_only;

@@ -179,8 +179,7 @@ TEST_F(LoadCaseReportModes, BucklingHeadingAfterTheLastCase) {
     Set_Cases(2);
     Print_Computed_Values_For_Load_Case(1, 6);
     EXPECT_FALSE(Contains(Lines(Report), "Results of Pile Buckling Analysis"));
-    TearDown();
-    SetUp();
+    Fresh_Case();
     RunOptions.b_ComputePileBuckling = true;
     SpecialAnalysisControls.i_Buckling_Fixity = 1;
     Set_Cases(2);

@@ -40,8 +40,7 @@ const RockType kClassified[] = {
 TEST_F(HoekBrownMi, EveryRockTypeCode) {
     static_assert(sizeof(kClassified) / sizeof(kClassified[0]) == 42);
     for (int code = 1; code <= 71; ++code) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         // Layer 3, classified by its top point 5; the bottom point says otherwise.
         SoilLayerTable.i_Rock_Type(5) = code;
         SoilLayerTable.i_Rock_Type(6) = code == 1 ? 2 : 1;
@@ -77,8 +76,7 @@ TEST_F(HoekBrownMi, SameConstantFromDifferentCodes) {
 
 TEST_F(HoekBrownMi, NoRockTypeWritesNothingAndKeepsMi) {
     for (int code : {0, 72, -5}) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         SoilLayerTable.i_Rock_Type(1) = code;
         SoilLayerTable.mi(1) = 17.0;
         Assign_Hoek_Brown_mi(1);

@@ -38,10 +38,6 @@ protected:
         PyModifierProfile.i_Modifier_Points = 0;
         PyModifierProfile.XModifierDepth(1) = 0.0;
     }
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
     // The report without the closing lines of the stop (two empty lines and
     // the line naming the code).
     std::vector<std::string> Report_Block() {
@@ -71,13 +67,13 @@ TEST_F(FinalChecks, Error17OnPilePointsOutside2To40InEveryRun) {
         {0, kAnalysisEIOnly, 117},  {2, kAnalysisEIOnly, 0},    {40, kAnalysisLateral, 0},
     };
     for (const auto& c : cases) {
-        Restart();
+        Fresh_Case();
         PileSectionTable.i_Section_Points = c.points;
         RunOptions.i_Analysis_Type = c.analysis;
         Check_Echoed_Input();
         EXPECT_EQ(RunStatus.i_Error_Status, c.status) << c.points;
     }
-    Restart();
+    Fresh_Case();
     PileSectionTable.i_Section_Points = 0;
     Check_Echoed_Input();
     EXPECT_EQ(Lines(Message), block_of_0);
@@ -100,7 +96,7 @@ TEST_F(FinalChecks, Error18OnAPileBelowTheLowestLayer) {
     EXPECT_EQ(Lines(Message), block);
     EXPECT_EQ(Report_Block(), block);
     for (const double length : {70.0, kNaN}) {
-        Restart();
+        Fresh_Case();
         PileNodes.XPileLength = length;
         Check_Echoed_Input();
         EXPECT_EQ(RunStatus.i_Error_Status, 0) << length;
@@ -133,7 +129,7 @@ TEST_F(FinalChecks, Error20OnAProfileNotStartingAtTheGroundSurface) {
     };
     EXPECT_EQ(Lines(Message), block);
     EXPECT_EQ(Report_Block(), block);
-    Restart();
+    Fresh_Case();
     SoilLayerTable.XPointDepth(1) = kNaN;
     Check_Echoed_Input();
     EXPECT_EQ(RunStatus.i_Error_Status, 120);
@@ -168,7 +164,7 @@ TEST_F(FinalChecks, Error21OnModifiersStartingAboveTheGroundSurface) {
         bool read;
     } passing[] = {{1, 2.0, true}, {2, 3.0, true}, {0, 0.0, true}, {1, 0.0, false}};
     for (const auto& c : passing) {
-        Restart();
+        Fresh_Case();
         PileNodes.XGroundSurface = 2.0;
         SoilLayerTable.XPointDepth(1) = 2.0;
         PyModifierProfile.i_Modifier_Points = c.points;
@@ -185,7 +181,7 @@ TEST_F(FinalChecks, UnsetIncrementsStopALateralRunWithError55Last) {
     EXPECT_EQ(RunStatus.i_Error_Status, 155);
     EXPECT_EQ(Lines(Message).front(), "**** Input Data Error No. 55 ****");
     // A bending-stiffness-only run divides no pile.
-    Restart();
+    Fresh_Case();
     RunOptions.i_Pile_Increments = 0;
     RunOptions.i_Analysis_Type = kAnalysisEIOnly;
     Check_Echoed_Input();
@@ -205,7 +201,7 @@ TEST_F(FinalChecks, TheFirstFailingCheckWins) {
         {"18 before 55", 2, 80.0, 0.0, 0, 118},
     };
     for (const auto& c : cases) {
-        Restart();
+        Fresh_Case();
         PileSectionTable.i_Section_Points = c.points;
         PileNodes.XPileLength = c.length;
         SoilLayerTable.XPointDepth(1) = c.first_point;

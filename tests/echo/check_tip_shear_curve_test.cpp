@@ -47,14 +47,13 @@ TEST_F(LoadingEcho, TipShearCurveTableAndError50) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunStatus.i_Error_Status = 0;
+        Fresh_Case();
         TipShearCurveRecord& t = TipShearCurve;
         t.i_Tip_Shear_Points = static_cast<int>(c.y.size());
         for (std::size_t i = 0; i < c.y.size(); ++i) {
             t.YTipShear(static_cast<int>(i) + 1) = c.y[i];
             t.VTipShear(static_cast<int>(i) + 1) = c.v[i];
         }
-        SetUp();
         Check_Tip_Shear_Curve();
         const Text report = Lines(Report), messages = Lines(Message);
         Text table = Join(Heading(22, "Shear Resistance Curve at Pile Tip "),
@@ -70,7 +69,6 @@ TEST_F(LoadingEcho, TipShearCurveTableAndError50) {
         if (c.error_point) {
             EXPECT_TRUE(test::Has_Block(report, Tip_Shear_Block(c.error_point)));
         }
-        TearDown();
     }
 }
 

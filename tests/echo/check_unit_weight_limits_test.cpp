@@ -48,8 +48,7 @@ TEST_F(UnitWeightAdvice, BoundsPerSystemOfUnits) {
         {"SI 22 is outside", kUnitsSI, {18, 18, 18, 22}, Si_Advice(si_message), Si_Advice(si_report)},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         RunOptions.IUNITS = c.units;
         SoilLayerTable.i_Number_of_Layer_Points = 4;
         for (int i = 1; i <= 4; ++i) SoilLayerTable.EffUnitWeight(i) = c.weights[static_cast<std::size_t>(i - 1)];

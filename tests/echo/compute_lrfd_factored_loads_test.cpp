@@ -265,7 +265,7 @@ TEST_F(LrfdEcho, UnitLinesBySystemOfUnits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.units);
-        SetUp();
+        Fresh_Case();
         RunOptions.IUNITS = c.units;
         Compute_LRFD_Factored_Loads();
         const Text report = Lines(Report);
@@ -273,7 +273,6 @@ TEST_F(LrfdEcho, UnitLinesBySystemOfUnits) {
         for (const std::string& l : c.absent) EXPECT_EQ(Find(report, l), -1) << l;
         // The thrusts stay in the input unit outside US customary runs.
         EXPECT_EQ(LrfdTables.FactoredThrust(2), c.units == kUnitsUS ? 1.0 : 1000.0);
-        TearDown();
     }
 }
 

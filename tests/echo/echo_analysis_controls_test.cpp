@@ -66,9 +66,6 @@ TEST_F(SpecialAnalysisEcho, AllOptionsOffGoesStraightToSlopeAndBatter) {
 
 TEST_F(SpecialAnalysisEcho, StiffnessMatrixControlsByMethod) {
     SpecialAnalysisControlsRecord& c = SpecialAnalysisControls;
-    c.i_Kmatrix_Points = 20;
-    c.KmatrixMaxDisplacement = 1.5;
-    c.KmatrixMaxRotation = 0.01;
     const std::string points = "  Number of K-matrix points to generate =           20";
     const struct {
         int method, distribution;
@@ -84,8 +81,10 @@ TEST_F(SpecialAnalysisEcho, StiffnessMatrixControlsByMethod) {
         {3, 0, {points, "  Point distribution method = logarithmic distribution"}},
     };
     for (const auto& k : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
+        c.i_Kmatrix_Points = 20;
+        c.KmatrixMaxDisplacement = 1.5;
+        c.KmatrixMaxRotation = 0.01;
         RunOptions.ib_ComputeKmatrix_1T0F = true;
         c.i_Kmatrix_Method = k.method;
         c.i_Kmatrix_Distribution = k.distribution;
@@ -147,12 +146,6 @@ TEST_F(SpecialAnalysisEcho, PushoverGeneratedRangeWritesTheUnitAsStored) {
 
 TEST_F(SpecialAnalysisEcho, BucklingControlsByFixity) {
     SpecialAnalysisControlsRecord& c = SpecialAnalysisControls;
-    c.i_Buckling_Loads = 12;
-    c.BucklingHeadShear = 1000.0;
-    c.BucklingHeadMoment = 2000.0;
-    c.BucklingHeadSlope = 0.0;
-    c.BucklingRotationalStiffness = 3.0e7;
-    c.BucklingMaxCompression = 500000.0;
     const std::string loads = "Number of axial loads for buckling analysis            =           12";
     const std::string shear = "Pile-head shear force for buckling analysis            =   1000.00000 lbs";
     const std::string max = "Maximum compression load for buckling analysis         =      500000. lbs";
@@ -169,8 +162,13 @@ TEST_F(SpecialAnalysisEcho, BucklingControlsByFixity) {
         {3, {}},
     };
     for (const auto& k : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
+        c.i_Buckling_Loads = 12;
+        c.BucklingHeadShear = 1000.0;
+        c.BucklingHeadMoment = 2000.0;
+        c.BucklingHeadSlope = 0.0;
+        c.BucklingRotationalStiffness = 3.0e7;
+        c.BucklingMaxCompression = 500000.0;
         RunOptions.b_ComputePileBuckling = true;
         c.i_Buckling_Fixity = k.fixity;
         Echo_Special_Analysis_Controls();

@@ -36,8 +36,8 @@ TEST_F(GroupActionFactors, OnlyWhenGroupEffGavePoints) {
     Echo_Group_Action_Factors();
     EXPECT_TRUE(Lines(Report).empty());
 
-    TearDown();
-    SetUp();
+    Fresh_Case();
+    Set_Unit_Labels(kUnitsUS);
     // Written with the option off too.
     RunOptions.b_UsePYModifiers = false;
     m.b_Points_Read = true;

@@ -37,7 +37,7 @@ TEST_F(LoadingEcho, CyclesOutsideTwoToFiveThousandStopWithError28) {
     } cases[] = {{2.0, "2", false}, {5000.0, "5000", false}, {1.5, "1", true}, {5000.5, "5000", true}, {0.0, "0", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cycles);
-        RunStatus.i_Error_Status = 0;
+        Fresh_Case();
         RunOptions.b_CyclicLoading = true;
         RunOptions.NumberOfCycles = c.cycles;
         const Text block = {"",
@@ -50,7 +50,6 @@ TEST_F(LoadingEcho, CyclesOutsideTwoToFiveThousandStopWithError28) {
                              "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000",
                              "or specify static loading.",
                              std::string("Number of cycles of loading = ") + c.printed};
-        SetUp();
         Echo_Loading_Type();
         const Text report = Lines(Report), messages = Lines(Message);
         EXPECT_TRUE(test::Has_Block(
@@ -61,7 +60,6 @@ TEST_F(LoadingEcho, CyclesOutsideTwoToFiveThousandStopWithError28) {
         EXPECT_EQ(messages, c.stops ? block : Text{});
         EXPECT_EQ(test::Has_Block(report, block), c.stops);
         EXPECT_EQ(test::Has_Line(report, "Tovak ended prematurely due to input error number INP00028"), c.stops);
-        TearDown();
     }
 }
 

@@ -176,8 +176,7 @@ TEST_F(OptionsEcho, ModifierLineByWhatGroupEffGave) {
         {false, 1, true, " - Analysis uses p-y modification factors for p-y curves"},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         US_Lateral_Options();
         RunOptions.b_UsePYModifiers = c.option;
         PyModifierProfile.i_Modifier_Points = c.points;
@@ -199,8 +198,7 @@ TEST_F(OptionsEcho, UnitsLineByCode) {
         {4, nullptr},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         US_Lateral_Options();
         RunOptions.IUNITS = c.code;
         Echo_Program_Options();
@@ -231,8 +229,7 @@ TEST_F(OptionsEcho, ToleranceOfZeroOrLessIsResetWithItsNote) {
         {kUnitsGeneral, 1.0e-4, 1.0e-4, nullptr},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         RunOptions.IUNITS = c.units;
         RunOptions.ConvergenceTolerance = c.read;
         Reset_Negative_Tolerance();

@@ -144,8 +144,7 @@ TEST_F(PileStructureEcho, TypeLinesAndValueLinesOfTheNonElasticTypes) {
         {15, false, {}},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         PileSectionRecord& s = One_Section(c.type);
         s.b_Core_Filled = c.core_filled;
         s.VoidDiameter = 12.0;
@@ -256,8 +255,7 @@ TEST_F(PileStructureEcho, ElasticShapesAndTheMomentCapacityLines) {
         {12, 0, {type12}},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         Elastic(One_Section(c.type), c.shape);
         Echo_Pile_Structure();
         EXPECT_EQ(Section_Lines(), c.lines) << "type " << c.type << " shape " << c.shape;
@@ -399,8 +397,7 @@ TEST_F(PileStructureEcho, ADiameterOfZeroIsError27AfterTheSectionBlocksReportFir
 
 TEST_F(PileStructureEcho, NegativeDiameterStopsANotANumberPasses) {
     for (const double d : {-1.0, std::numeric_limits<double>::quiet_NaN()}) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         RunStatus.i_Error_Status = 0;
         One_Section(1);
         PileSectionTable.SectionPointWidth(1) = d;
@@ -415,8 +412,7 @@ TEST_F(PileStructureEcho, CountsBeyondTheTablesStopBeforeTheTable) {
         int sections, points;
     } cases[] = {{21, 42}, {1, 41}, {21, 2}};
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         RunStatus.i_Error_Status = 0;
         One_Section(1);
         PileSectionTable.i_Number_of_Sections = c.sections;

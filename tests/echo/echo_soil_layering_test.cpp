@@ -274,8 +274,7 @@ TEST_F(SoilLayeringEcho, OneLayerOfEveryCriterion) {
          "Layer 1 is massive rock, p-y criteria by Liang et al., 2009"},
     };
     for (const LayerCase& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         One_Layer(c.code);
         c.values();
         Echo_Soil_Layering();
@@ -332,8 +331,7 @@ TEST_F(SoilLayeringEcho, SiUnitTextsAndDepthWarning) {
         bool warned;
     } const liquefied[] = {{"7 m below the ground surface", 7.0, true}, {"exactly 6 m", 6.0, false}};
     for (const auto& c : liquefied) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         One_Layer(7, kUnitsSI);
         SoilLayerTable.XLayerBottom(1) = c.bottom;
         Echo_Soil_Layering();
@@ -349,8 +347,7 @@ TEST_F(SoilLayeringEcho, SiUnitTextsAndDepthWarning) {
         EXPECT_EQ(WarningLog.i_Warning_Count_By_Id(354), c.warned ? 1 : 0) << c.what;
     }
 
-    TearDown();
-    SetUp();
+    Fresh_Case();
     One_Layer(13, kUnitsSI);
     SoilLayerTable.ElasticSubgradeK(1) = 100.0;
     SoilLayerTable.ElasticSubgradeK(2) = 200.0;
@@ -360,8 +357,7 @@ TEST_F(SoilLayeringEcho, SiUnitTextsAndDepthWarning) {
                                Value_Line("Elastic subgrade at bottom of layer", "   200.00000", "kN/m**3"), "", ""});
     EXPECT_EQ(Block_Lines(), expected);
 
-    TearDown();
-    SetUp();
+    Fresh_Case();
     One_Layer(14, kUnitsSI);
     UserPyCurves.UserCurveP(1, 0) = 0.0;
     UserPyCurves.UserCurveP(2, 0) = 20.0;
@@ -372,8 +368,7 @@ TEST_F(SoilLayeringEcho, SiUnitTextsAndDepthWarning) {
     EXPECT_TRUE(test::Has_Line(all, "User-input p-y curve at top of layer 1,    Depth =      0.000 m "));
     EXPECT_TRUE(test::Has_Line(all, Pad(" No.", 22) + Pad("m", 21) + "kN/m"));
 
-    TearDown();
-    SetUp();
+    Fresh_Case();
     One_Layer(10, kUnitsSI);
     SoilLayerTable.i_Field_Test_Type(1) = 1;
     SoilLayerTable.SptN60(1) = 12.0;

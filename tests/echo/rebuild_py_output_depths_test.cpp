@@ -130,8 +130,7 @@ TEST_F(PrintedDepths, DepthsOutsideThePileStop) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunStatus.i_Error_Status = 0;
-        SetUp();
+        Fresh_Case();
         PileNodes.XGroundSurface = c.ground;
         List(c.depths);
         Rebuild_PY_Output_Depths();
@@ -142,7 +141,6 @@ TEST_F(PrintedDepths, DepthsOutsideThePileStop) {
         const Text report = Lines(Report);
         EXPECT_TRUE(test::Has_Block(report, *c.block));
         EXPECT_FALSE(test::Has_Line(report, "Depth      Depth Below Pile Head      Depth Below Ground Surface"));
-        TearDown();
     }
 }
 

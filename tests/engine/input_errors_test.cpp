@@ -28,8 +28,7 @@ TEST_F(TableFull, QuotesTheLineOnlyWhenThereIsOne) {
          "Problem:  The input data file gives more entries for the soil layers than the 40 it can hold."},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
+        Fresh_Case();
         RunStatus.i_Error_Status = 0;
         Stop_Table_Full("the soil layers", 40, c.line);
         EXPECT_EQ(RunStatus.i_Error_Status, 100 + kInputErrorTableFull) << c.name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -31,7 +32,7 @@ TEST(ValuesOutOfRange, StoppedWhenReadWithTheQuantityTheValueAndTheLine) {
          "          0.03 3.0 1.797e308"},
     };
     for (const Case& c : cases) {
-        Reset_All_Records();
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(test::Test_Data(c.fixture));
         EXPECT_EQ(r.status, 184) << c.fixture;
         const auto messages = r.message_lines();

@@ -12,6 +12,7 @@
 
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -405,7 +406,7 @@ TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
           Elastic(12, 6, "1500000", "12\n12\n113.1\n113.1\n1017.9\n1017.9\n24\n"),
           Elastic_Pipe("29000000", "2549.35", "1000", "20", "19.9"),
           Elastic(12, 4, "29000000", "14.6\n13.6\n0.805\n0.805\n26.1\n904\n")}) {
-        Reset_All_Records();
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(EI_Only_Run(section));
         EXPECT_EQ(r.status, 0) << section << "\n" << r.messages;
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -142,7 +143,7 @@ TEST(PhysicalRangesReproducers, StopAtReading) {
         {kShaft, 0, nullptr},
     };
     for (const Repro& c : repros) {
-        Reset_All_Records();
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(test::Test_Data(c.fixture));
         EXPECT_EQ(r.status, c.status) << c.fixture << "\n" << r.messages;
         if (c.problem != nullptr) {
@@ -165,7 +166,7 @@ TEST(PhysicalRangesSI, RangesInTheUnitsOfTheFile) {
     const SICase cases[] = {{kPipe, 34, "1e8", "          outside its physical range (at most 6.9e+07 kPa):"},
                             {kHollow, 42, "5e8", "          outside its physical range (from 0 to 4.4e+08 N):"}};
     for (const SICase& c : cases) {
-        Reset_All_Records();
+        Reset_Engine_State();
         const std::string input = With_Line(With_Line(test::Test_Data(c.fixture), 9, "Units SI"), c.line, c.replacement);
         const test::RunResult r = test::Run_Input(input);
         EXPECT_EQ(r.status, 184) << c.fixture << "\n" << r.messages;
@@ -193,7 +194,7 @@ TEST(PhysicalRangesAtTheBounds, RunAsBefore) {
                         {kPipe, {{34, "1e7"}, {35, "1e8"}}},
                         {kModes, {{54, "-10000"}}}};
     for (const Run& run : runs) {
-        Reset_All_Records();
+        Reset_Engine_State();
         std::string input = test::Test_Data(run.fixture);
         for (const auto& [line, replacement] : run.lines) input = With_Line(input, line, replacement);
         const test::RunResult r = test::Run_Input(input);

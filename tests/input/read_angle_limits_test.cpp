@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "support/report_lines.h"
 #include "support/run_fixture.h"
 
@@ -61,7 +62,7 @@ TEST(ReadAngleLimits, EveryCriterionThatReadsAnAngle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset_All_Records();
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(With_Layer(c.layer));
         const bool error_80 = test::Has_Line(r.report_lines(), "**** Input Data Error No. 80 ****");
         EXPECT_EQ(error_80, c.refused) << r.report;

@@ -238,8 +238,7 @@ TEST_F(SoilLayers, ErrorsStopBeforeStoring) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SoilLayerTable = SoilLayerTableRecord{};
-        UserPyCurves = UserPyCurvesRecord{};
+        Fresh_Case();
         PileNodes.XGroundSurface = -99.0;
         Open_Input(c.text);
         Read_Soil_Layers();
@@ -253,7 +252,6 @@ TEST_F(SoilLayers, ErrorsStopBeforeStoring) {
             EXPECT_EQ(SoilLayerTable.EffUnitWeight(1), 0.0);  // nothing of the refused curve line
         }
         EXPECT_EQ(PileNodes.XGroundSurface, -99.0);
-        TearDown();
     }
 }
 
@@ -265,7 +263,7 @@ TEST_F(SoilLayers, TopLayerWhollyAbovePileHeadIsError61) {
     const Case cases[] = {{-1, 0, 161}, {-1, -0.5, 161}, {-1, 0.5, 0}, {0, -2, 0}, {3, 10, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "top " << c.top << " bottom " << c.bottom);
-        SoilLayerTable = SoilLayerTableRecord{};
+        Fresh_Case();
         PileNodes.XGroundSurface = -99.0;
         Open_Input("1\n1 " + std::to_string(c.top) + " " + std::to_string(c.bottom) + "\n110 400 0.02\n110 400 0.02\n");
         Read_Soil_Layers();
@@ -279,7 +277,6 @@ TEST_F(SoilLayers, TopLayerWhollyAbovePileHeadIsError61) {
             EXPECT_EQ(PileNodes.XGroundSurface, -99.0);
             EXPECT_EQ(Input_Line_Number(), 2);
         }
-        TearDown();
     }
 }
 
@@ -307,7 +304,7 @@ TEST_F(SoilLayers, LayerStartingAboveTheBottomOfTheOneBeforeIsError86) {
     const std::string clay = "110 400 0.02\n110 400 0.02\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SoilLayerTable = SoilLayerTableRecord{};
+        Fresh_Case();
         RunOptions.IUNITS = c.units;
         Open_Input("3\n1 0 20\n" + clay + "1 " + c.second_top + " 40\n" + clay + "1 40 60\n" + clay);
         Read_Soil_Layers();
@@ -318,7 +315,6 @@ TEST_F(SoilLayers, LayerStartingAboveTheBottomOfTheOneBeforeIsError86) {
             EXPECT_EQ(SoilLayerTable.i_Number_of_Layer_Points, 0);
             EXPECT_EQ(SoilLayerTable.CohesionOrQu(3), 0.0);
         }
-        TearDown();
     }
 }
 

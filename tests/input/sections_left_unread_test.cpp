@@ -106,7 +106,7 @@ TEST(SectionsLeftUnread, ControlsReadAsBefore) {
         Reset_Engine_State();
         const RunResult alone = test::Run_Input(With_Section(std::string(keyword) + "\n"));
         EXPECT_EQ(alone.status, without.status) << alone.messages;
-        EXPECT_EQ(test::First_Different_Line(without.report, alone.report), "");
+        EXPECT_EQ(test::First_Difference(without.report, alone.report), "");
     }
 }
 

@@ -1,6 +1,6 @@
 // Every call of LGO is a fresh run: a call's files depend on its own files
-// alone. Held over every input the project keeps (the examples, the fixtures
-// under tests/data, the fuzz seeds) and variants made from them (a section
+// alone. Held over every input the project keeps (tests/data/kept-inputs.txt:
+// the examples, the fixtures under tests/data, the fuzz seeds) and variants made from them (a section
 // taken out, the file cut short, a line that stops the reader), in sequences
 // of calls in one process: each input after the one before it in two orders
 // (pairs and, through the chain, every longer run of calls), repeats,
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,6 @@ constexpr std::size_t kSparser = 1;
 constexpr std::size_t kSparser = 1;
 #endif
 
-constexpr int kMEIFiles = 12;
-
 struct KeptInput {
     std::string id;  // path below the source root, and what the variant is
     std::string text;
@@ -57,32 +56,70 @@ fs::path Source_Root() { return fs::path(TOVAK_SOURCE_DIR).parent_path(); }
 
 std::string Root_Relative(const fs::path& p) { return fs::relative(p, Source_Root()).generic_string(); }
 
-// The input files of the examples, tests/data and the fuzz seeds, in a fixed
-// order. The bench inputs are not among them (the capacity-limit model takes
-// a second).
+// The fields after the first word of each line of the manifest of kept
+// inputs that begins with `word`.
+std::vector<std::vector<std::string>> Manifest_Lines(const std::string& word) {
+    std::vector<std::vector<std::string>> out;
+    const std::string manifest = test::Read_File(fs::path(TOVAK_TEST_DATA_DIR) / "kept-inputs.txt");
+    for (const std::string& line : test::Split_Lines(manifest)) {
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first) || first != word) continue;
+        std::vector<std::string> fields;
+        for (std::string f; in >> f;) fields.push_back(f);
+        out.push_back(fields);
+    }
+    return out;
+}
+
+// A name fits a match of the manifest: * alone, or * and an ending.
+bool Fits(const std::string& name, const std::string& match) {
+    if (match.empty() || match[0] != '*') return false;
+    const std::string_view ending = std::string_view(match).substr(1);
+    return std::string_view(name).ends_with(ending);
+}
+
+// The inputs the manifest gives the call sequences, in a fixed order.
 const std::vector<KeptInput>& Kept_Inputs() {
     static const std::vector<KeptInput> inputs = [] {
         std::vector<KeptInput> in;
-        for (const fs::directory_entry& e : fs::directory_iterator(TOVAK_EXAMPLES_DIR)) {
-            if (!e.is_directory()) continue;
-            const std::vector<std::string> names = test::Split_Lines(test::Read_File(e.path() / "NAMES.DAT"));
-            if (names.empty()) continue;
-            const fs::path input = e.path() / test::Trimmed(names[0]);
-            in.push_back({Root_Relative(input), test::Read_File(input)});
+        auto keep = [&in](const fs::path& p) { in.push_back({Root_Relative(p), test::Read_File(p)}); };
+        for (const std::vector<std::string>& rule : Manifest_Lines("input")) {
+            EXPECT_EQ(rule.size(), 5u) << "an input line of the manifest";
+            if (rule.size() != 5 || rule[4] != "calls") continue;
+            const std::string& form = rule[0];
+            const fs::path dir = Source_Root() / rule[1];
+            const std::string& match = rule[2];
+            if (form == "folders") {
+                for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+                    if (!e.is_directory()) continue;
+                    const std::vector<std::string> names = test::Split_Lines(test::Read_File(e.path() / "NAMES.DAT"));
+                    if (!names.empty()) keep(e.path() / test::Trimmed(names[0]));
+                }
+            } else if (form == "in") {
+                for (const fs::directory_entry& e : fs::directory_iterator(dir))
+                    if (e.is_regular_file() && Fits(e.path().filename().string(), match)) keep(e.path());
+            } else if (form == "below") {
+                for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir))
+                    if (e.is_regular_file() && Fits(e.path().filename().string(), match)) keep(e.path());
+            } else {
+                ADD_FAILURE() << "the manifest's input form " << form;
+            }
         }
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(TOVAK_TEST_DATA_DIR)) {
-            const fs::path& p = e.path();
-            if (e.is_regular_file() && p.extension() == ".dat" &&
-                p.generic_string().find("/examples/") == std::string::npos)
-                in.push_back({Root_Relative(p), test::Read_File(p)});
-        }
-        for (const fs::directory_entry& e : fs::directory_iterator(Source_Root() / "fuzz" / "seeds"))
-            if (e.is_regular_file())
-                in.push_back({Root_Relative(fs::weakly_canonical(e.path())), test::Read_File(e.path())});
         std::sort(in.begin(), in.end(), [](const KeptInput& a, const KeptInput& b) { return a.id < b.id; });
         return in;
     }();
     return inputs;
+}
+
+// The names file every run of a kept input is given.
+const std::string& MEI_Names() {
+    static const std::string names = [] {
+        std::string text;
+        for (const std::vector<std::string>& name : Manifest_Lines("mei")) text += name.at(0) + "\n";
+        return text;
+    }();
+    return names;
 }
 
 // What a run leaves: its status and every file it wrote, clock lines masked.
@@ -92,13 +129,11 @@ struct RunFiles {
 };
 
 // One call in this process, in a working directory of its own with the
-// usual names and kMEIFiles moment-versus-EI names.
+// usual names and the manifest's moment-versus-EI names.
 RunFiles Call(const std::string& input) {
     test::RunDirectory d;
     d.Write_Standard_Names();
-    std::string mei;
-    for (int k = 1; k <= kMEIFiles; ++k) mei += "mei-" + std::to_string(k) + ".out\n";
-    d.Write_MEI_Names(mei);
+    d.Write_MEI_Names(MEI_Names());
     d.Write_Input(input);
     const test::RunResult r = d.Run();
     RunFiles out;
@@ -132,12 +167,7 @@ std::string First_Difference(const RunFiles& fresh, const RunFiles& later) {
         const auto it = later.files.find(name);
         if (it == later.files.end()) return name + " not written";
         if (it->second == text) continue;
-        const std::vector<std::string> f = test::Split_Lines(text), g = test::Split_Lines(it->second);
-        for (std::size_t i = 0; i < std::max(f.size(), g.size()); ++i) {
-            const std::string a = i < f.size() ? f[i] : "<none>", b = i < g.size() ? g[i] : "<none>";
-            if (a != b) return name + " line " + std::to_string(i + 1) + ":\n  later: " + b + "\n  fresh: " + a;
-        }
-        return name + ": line ends differ";
+        return name + " " + test::First_Difference(text, it->second);
     }
     for (const auto& [name, text] : later.files)
         if (!fresh.files.count(name)) return name + " written, not by the fresh run";

@@ -205,9 +205,7 @@ TEST_F(ElasticCurves, TheSectionUnitsCodeChoosesKipsAndLabels) {
         {"US run with the SI code", kUnitsUS, kUnitsSI, 2.9e9, "Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m)"},
     };
     for (const Case& c : cases) {
-        Reset_All_Records();
-        TearDown();
-        SetUp();
+        Fresh_Case();
         // The stage takes its code from an earlier section, then the run's changes.
         Set_Units(c.section_units);
         RunOptions.IUNITS = c.iunits;
@@ -243,9 +241,7 @@ TEST_F(ElasticCurves, WithoutAPositiveCapacityOrStiffnessTheCurveIsTheElasticLin
         {"yield curvature beyond the largest number", kUnitsSI, 1.0e-300, 1.0, 1.0e10, 1.0e10, false},
     };
     for (const Case& c : cases) {
-        Reset_All_Records();
-        TearDown();
-        SetUp();
+        Fresh_Case();
         RunOptions.i_Analysis_Type = kAnalysisEIOnly;
         Set_Units(c.units);
         Set_Section(1, kElasticPlasticSection, c.E, c.I, c.Mp);
@@ -282,9 +278,7 @@ TEST_F(ElasticCurves, ThrustCountsAreLimitedToTheTables) {
         int count, curves;
     };
     for (const Case& c : {Case{120, 100}, Case{-3, 0}, Case{7, 7}}) {
-        Reset_All_Records();
-        TearDown();
-        SetUp();
+        Fresh_Case();
         Set_Units(kUnitsSI);
         Set_Section(1, kElasticSection, 1.0e5, 1.0, 0.0);
         MomentCurvatureTables.i_Section_Thrust_Count(1) = 55;  // left by an earlier run

@@ -219,8 +219,7 @@ TEST_F(ElasticPlasticNodes, DegenerateTapersGiveFiniteCapacities) {
         }
         for (const std::string& line : Lines(Message))
             EXPECT_EQ(line.find("NaN"), std::string::npos) << c.name << ": " << line;
-        TearDown();
-        SetUp();
+        Fresh_Case();
     }
 }
 

@@ -62,17 +62,6 @@ TEST(SectionCarryOver, ShaftAfterPrestressedPileHasTheCapacityOfTheShaftAlone) {
     }
 }
 
-// Every line of a run's files but the date and time of the report and the
-// run-time line of the run-message file.
-std::string Without_Clock(const std::string& text) {
-    std::string out;
-    for (const std::string& line : test::Split_Lines(text)) {
-        if (line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0) continue;
-        out += line + "\n";
-    }
-    return out;
-}
-
 // An EI-only run of a prestressed pile, then a complete run of a drilled
 // shaft in the same process: the second call writes what it writes in a
 // fresh process.
@@ -87,10 +76,7 @@ TEST(SectionCarryOver, ShaftInTheCallAfterAPrestressedPileWritesWhatAFreshRunWri
     Reset_All_Records();
     const test::RunResult fresh = test::Run_Input(second);
     ASSERT_EQ(fresh.status, 0) << fresh.messages;
-    EXPECT_EQ(after.status, fresh.status);
-    EXPECT_EQ(Without_Clock(after.report), Without_Clock(fresh.report));
-    EXPECT_EQ(Without_Clock(after.plot), Without_Clock(fresh.plot));
-    EXPECT_EQ(Without_Clock(after.messages), Without_Clock(fresh.messages));
+    test::Expect_Same_Files(fresh, after, "the shaft after the prestressed pile");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "run/harness_reset.h"
 #include "section/analyze_pile_section.h"
 #include "section/independent_slices.h"
 #include "support/lateral_input.h"
@@ -180,7 +181,7 @@ TEST(SectionStage, ConcreteSectionInGeneralUnitsIsRuntimeError57) {
     auto general = [](const std::string& section) {
         std::string input = EI_Only_Input(section);
         input.replace(input.find("Units USCS"), 10, "Units GENERAL");
-        Reset_All_Records();
+        Reset_Engine_State();
         test::RunDirectory dir;
         dir.Write_Standard_Names();
         dir.Write_MEI_Names("mei1.txt\nmei2.txt\n");

@@ -34,10 +34,6 @@ protected:
         RunOptions.IUNITS = kUnitsSI;
     }
 
-    void Restart() {
-        TearDown();
-        SetUp();
-    }
 
     // Section s of type 13 with the given curves and thrusts; the section
     // being computed.
@@ -92,7 +88,7 @@ TEST_F(UserEICurves, PointCountsOfTheTable) {
         {"two points from 0: m = 2, k = 148", 2, 0.0, 149, false},
     };
     for (const Case& c : cases) {
-        Restart();
+        Fresh_Case();
         const std::vector<Point> curve = Curve(c.n, c.first);
         Set_Curves(1, {0.0}, {curve});
         Compute_User_EI_Curves();
@@ -208,7 +204,7 @@ TEST_F(UserEICurves, OnlySectionOneWritesTheThrustCount) {
     EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 3);
     EXPECT_EQ(MomentCurvatureTables.i_Section_Thrust_Count(2), 3);
 
-    Restart();
+    Fresh_Case();
     AxialThrustList.i_Number_of_Thrusts = 4;
     MomentCurvatureTables.i_Section_Thrust_Count(1) = 9;  // left by an earlier run
     Set_Curves(1, {}, {});
@@ -234,7 +230,7 @@ TEST_F(UserEICurves, ACurveWithoutAnIntervalStopsTheRun) {
         {"one point of moment 0", {{0.0, 5000.0}}},
     };
     for (const Case& c : cases) {
-        Restart();
+        Fresh_Case();
         AxialThrustList.i_Number_of_Thrusts = 1;
         AxialThrustList.AxialThrust(1) = 5.0;
         Set_Curves(1, {10.0, 20.0}, {Curve(3, 0.0), c.second_curve});
@@ -280,13 +276,13 @@ TEST_F(UserEICurves, CountsOutsideTheTablesStayInside) {
     EXPECT_EQ(RunStatus.i_Error_Status, 0);
     EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 0);
 
-    Restart();
+    Fresh_Case();
     Set_Curves(1, {0.0}, {Curve(150, 100.0)});
     PileSectionTable.Section(1).i_User_EI_Points(1) = 400;
     Compute_User_EI_Curves();
     EXPECT_EQ(MomentCurvatureTables.i_Curve_Points(1, 1), 150);
 
-    Restart();
+    Fresh_Case();
     Set_Curves(1, {0.0}, {Curve(2, 0.0)});
     PileSectionTable.Section(1).i_User_EI_Points(1) = -5;
     Compute_User_EI_Curves();

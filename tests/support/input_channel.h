@@ -14,11 +14,12 @@
 #include "engine/model/run_status.h"
 #include "engine/report/channels.h"
 #include "input/input_lines.h"
+#include "support/fresh_case.h"
 #include "support/run_fixture.h"
 
 namespace tovak::test {
 
-class InputChannelTest : public ::testing::Test {
+class InputChannelTest : public FreshCaseTest {
 protected:
     // Opens the text as the input data file, positioned at its first line.
     void Open_Input(const std::string& text) {

@@ -12,11 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/report/channels.h"
+#include "support/fresh_case.h"
 #include "support/run_fixture.h"
 
 namespace tovak::test {
 
-class OutputChannelsTest : public ::testing::Test {
+class OutputChannelsTest : public FreshCaseTest {
 protected:
     void SetUp() override {
         Open_Output_Channel(Report, (dir_.path() / "report.out").string());

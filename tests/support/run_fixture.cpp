@@ -50,54 +50,17 @@ void Write_File(const fs::path& p, const std::string& text) {
     out << text;
 }
 
-namespace {
-
-// The text with each line (its line end kept) replaced by what `map` makes
-// of it.
-template <typename Map>
-std::string Map_Lines(const std::string& text, Map map) {
-    std::string out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end + 1;
-        out += map(text.substr(at, end - at));
-        at = end;
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string Without_Clock(const std::string& text) {
-    return Map_Lines(text, [](const std::string& line) {
-        const bool clock = line.rfind("               Date:  ", 0) == 0 || line.rfind("Runtime = ", 0) == 0;
-        return clock ? std::string("<clock>\n") : line;
-    });
-}
-
 std::string Repro_File(const std::string& name, const std::string& file) {
     const std::string text = Test_Data("repro/" + name + "/" + file);
     EXPECT_FALSE(text.empty()) << name << "/" << file;
     return text;
 }
 
-// The first line at which two texts differ, or "" when they are the same.
-std::string First_Different_Line(const std::string& fresh, const std::string& later) {
-    const std::vector<std::string> f = Split_Lines(Without_Clock(fresh));
-    const std::vector<std::string> g = Split_Lines(Without_Clock(later));
-    for (std::size_t i = 0; i < std::max(f.size(), g.size()); ++i) {
-        const std::string a = i < f.size() ? f[i] : "<none>", b = i < g.size() ? g[i] : "<none>";
-        if (a != b) return "line " + std::to_string(i + 1) + ":\n  later: " + b + "\n  fresh: " + a;
-    }
-    return "";
-}
-
 void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what) {
     EXPECT_EQ(later.status, fresh.status) << what;
-    EXPECT_EQ(First_Different_Line(fresh.report, later.report), "") << what << ": report";
-    EXPECT_EQ(First_Different_Line(fresh.plot, later.plot), "") << what << ": plot";
-    EXPECT_EQ(First_Different_Line(fresh.messages, later.messages), "") << what << ": run messages";
+    EXPECT_EQ(First_Difference(fresh.report, later.report), "") << what << ": report";
+    EXPECT_EQ(First_Difference(fresh.plot, later.plot), "") << what << ": plot";
+    EXPECT_EQ(First_Difference(fresh.messages, later.messages), "") << what << ": run messages";
 }
 
 std::string Test_Data(const std::string& name) { return Read_File(fs::path(TOVAK_TEST_DATA_DIR) / name); }

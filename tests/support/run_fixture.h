@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/run_compare.h"
+
 namespace tovak::test {
 
 struct RunResult {
@@ -27,12 +29,6 @@ std::vector<std::string> Split_Lines(const std::string& text);
 inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 std::string Read_File(const std::filesystem::path& p);
 void Write_File(const std::filesystem::path& p, const std::string& text);
-// A run's file with the date-and-time line of the report and the run-time
-// line of the run-message file replaced by "<clock>", every other byte kept.
-std::string Without_Clock(const std::string& text);
-// The first line at which two texts differ (clock lines aside), or "" when
-// they are the same.
-std::string First_Different_Line(const std::string& fresh, const std::string& later);
 // A later call wrote what a fresh run wrote: the status, the report, the plot
 // file and the run-message file, clock lines aside.
 void Expect_Same_Files(const RunResult& fresh, const RunResult& later, const std::string& what);

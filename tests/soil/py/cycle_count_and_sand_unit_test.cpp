@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "soil/py/clay_run.h"
 #include "support/report_lines.h"
 
@@ -31,7 +32,7 @@ TEST(LoessCycleCount, StaticRunWithoutCountIsOneCycle) {
     std::vector<std::vector<std::string>> results;
     for (const char* loading : {"STATIC     1", "STATIC", "STATIC     0", "STATIC   0.5"}) {
         SCOPED_TRACE(loading);
-        Reset_All_Records();
+        Reset_Engine_State();
         ClayRun run;
         run.layers = {{12, 0.0, 70.0, "50.0 1000.0", "50.0 2000.0"}};
         run.shears = {5000.0};
@@ -55,7 +56,7 @@ TEST(LoessCycleCount, StaticRunWithoutCountIsOneCycle) {
 TEST(ReeseSandReport, EsLimUnitIsForcePerLengthOverLength) {
     for (const bool si : {false, true}) {
         SCOPED_TRACE(si ? "SI" : "US");
-        Reset_All_Records();
+        Reset_Engine_State();
         ClayRun run;
         run.si = si;
         if (si) run.shears = {40.0};  // kN, about the US case's 10,000 lb

@@ -17,6 +17,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/report/channels.h"
+#include "run/harness_reset.h"
 #include "soil/py/clay_run.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
@@ -85,7 +86,7 @@ TEST(PyFrameNodeLoop, NoRangeNoWork) {
     } ranges[] = {{1, 0, 5}, {1, 3, kMaxNodes + 1}, {0, 1, 5}, {kMaxLayers + 1, 1, 5}};
     for (const Range& r : ranges) {
         for (auto* routine : routines) {
-            Reset_All_Records();
+            Reset_Engine_State();
             RunOptions.i_Pile_Increments = 10;
             PileNodes.i_TopNodeInRange = r.first;
             PileNodes.i_BottomNodeInRange = r.last;

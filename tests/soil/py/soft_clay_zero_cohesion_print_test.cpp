@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "run/harness_reset.h"
 #include "support/report_lines.h"
 #include "support/run_fixture.h"
 
@@ -59,7 +60,7 @@ TEST(SoftClayZeroCohesion, PrintedCurveAtZeroStrengthIsFinite) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset_All_Records();
+        Reset_Engine_State();
         const test::RunResult r = test::Run_Input(c.input);
         EXPECT_EQ(r.status, 0) << r.messages;
         // "Inf" alone would match the heading "Soil and Rock Layering Information".
