@@ -5,10 +5,13 @@
 ** The check stands between the reading of the whole file and the echo, so
 ** that the options are known and no echo check reports what follows from a
 ** missing section instead (a pile of 0 property points, a soil profile
-** whose bottom lies at 0). Whether a section was read is what its reader
-** recorded in this call, never a count it stored: SECTIONS, LOADING and the
-** data of the three analyses accept a count of 0, and then the block says
-** what the section gives instead of calling it missing.
+** whose bottom lies at 0). Whether the file held a section is what the
+** keyword loop recorded of this call's keyword lines (KeywordLines), never a
+** count a reader stored: SECTIONS, LOADING and the data of the three
+** analyses accept a count of 0, and then the block says what the section
+** gives instead of calling it missing. The data of an analysis, and the
+** printed p-y depths, count only when read under their option: their
+** readers mark that.
 */
 #include "input/check_required_sections.h"
 
