@@ -57,7 +57,11 @@ void Read_Axial_Thrust_Loads() {
 
 void Check_Thrusts_Against_Load_Cases() {
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    if (!Keyword_Met_After(kAxialThrustLoadsKeyword, kLoadingKeyword) || RunOptions.i_Analysis_Type != kAnalysisLateral || RunOptions.b_UseLRFD) return;
+    // The last AXIAL THRUST LOADS came after the last LOADING: its thrusts
+    // stand in the place of that section's.
+    if (!Keyword_Met_After(kAxialThrustLoadsKeyword, kLoadingKeyword) ||
+        RunOptions.i_Analysis_Type != kAnalysisLateral || RunOptions.b_UseLRFD)
+        return;
     // Every thrust belongs to a load case of the LOADING section before it:
     // more thrusts would be cases without a pile-head condition, fewer would
     // drop its last cases unseen. A count below 1 stands for one thrust.
