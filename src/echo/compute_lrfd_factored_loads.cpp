@@ -19,11 +19,13 @@
 #include "echo/echo_blocks.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/report/format.h"
+#include "input/keywords.h"
 
 namespace tovak {
 namespace {
@@ -334,7 +336,7 @@ void Echo_Factored_Thrusts() {
 // LRFD; an LRFD run takes the factored axial forces instead, so a section of
 // the file that is read and never used is named under their list.
 void Echo_Unused_Axial_Thrusts() {
-    if (!PileHeadLoadCases.b_Thrusts_Read) return;
+    if (!Keyword_Met(kAxialThrustLoadsKeyword)) return;
     Write_Layout(Report, "(/,'Note: The AXIAL THRUST LOADS section of the input is not used in an LRFD analysis:',/,"
                          "'      its axial thrusts are the factored axial forces of the load combinations.')");
 }

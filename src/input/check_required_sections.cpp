@@ -5,10 +5,13 @@
 ** The check stands between the reading of the whole file and the echo, so
 ** that the options are known and no echo check reports what follows from a
 ** missing section instead (a pile of 0 property points, a soil profile
-** whose bottom lies at 0). Whether a section was read is what its reader
-** recorded in this call, never a count it stored: SECTIONS, LOADING and the
-** data of the three analyses accept a count of 0, and then the block says
-** what the section gives instead of calling it missing.
+** whose bottom lies at 0). Whether the file held a section is what the
+** keyword loop recorded of this call's keyword lines (KeywordLines), never a
+** count a reader stored: SECTIONS, LOADING and the data of the three
+** analyses accept a count of 0, and then the block says what the section
+** gives instead of calling it missing. The data of an analysis, and the
+** printed p-y depths, count only when read under their option: their
+** readers mark that.
 */
 #include "input/check_required_sections.h"
 
@@ -21,6 +24,7 @@
 #include "engine/model/analysis_mode_controls.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
@@ -31,7 +35,7 @@
 #include "engine/model/soil_layer_table.h"
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/tip_shear_curve.h"
-#include "input/read_input_data.h"
+#include "input/keywords.h"
 
 namespace tovak {
 namespace {
@@ -146,7 +150,7 @@ bool Check_Lrfd_Sections(CasesNeeded need) {
 // analyses that need none.
 bool Has_Load_Cases() {
     if (RunOptions.b_UseLRFD) return LrfdTables.i_Number_of_LRFD_Combinations > 0;
-    return PileHeadLoadCases.b_Loading_Read && PileHeadLoadCases.i_Number_of_Load_Cases >= 1;
+    return Keyword_Met(kLoadingKeyword) && PileHeadLoadCases.i_Number_of_Load_Cases >= 1;
 }
 
 bool Check_Load_Cases() {
@@ -154,7 +158,7 @@ bool Check_Load_Cases() {
     if (RunOptions.b_UseLRFD) return Check_Lrfd_Sections(need);
     if (need == CasesNeeded::No) return true;
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    if (!c.b_Loading_Read) {
+    if (!Keyword_Met(kLoadingKeyword)) {
         Stop_Required_Section(Cases_Problem("The input data file holds no LOADING section", need),
                               {"Solution: Add the LOADING section with the load cases to the input data file."});
         return false;
@@ -187,7 +191,7 @@ bool Check_Option_Data() {
                           {"UseSoilMovement", "lateral soil movements", "SOIL MOVEMENTS", "movement point",
                            "no soil movement would load the pile.", true, "set UseSoilMovement NO."}))
         return false;
-    if (!Check_Asked_Data(o.b_UseTipShear, TipShearCurve.b_Curve_Read, TipShearCurve.i_Tip_Shear_Points,
+    if (!Check_Asked_Data(o.b_UseTipShear, Keyword_Met(kTipShearKeyword), TipShearCurve.i_Tip_Shear_Points,
                           {"UseTipShear", "tip shear resistance", "TIP SHEAR", "curve point",
                            "the pile tip would have no shear resistance.", false, "set UseTipShear NO."}))
         return false;
@@ -204,7 +208,7 @@ bool Check_Printed_Curves_Have_A_Case() {
     if (RunOptions.i_PrintPYCurves == 0 || Has_Load_Cases()) return true;
     const bool lrfd = RunOptions.b_UseLRFD;
     const std::string holds = lrfd ? "          no LRFD LOADS and no LRFD FACTORS AND CASES section."
-                              : PileHeadLoadCases.b_Loading_Read
+                              : Keyword_Met(kLoadingKeyword)
                                   ? "          a LOADING section of " +
                                         std::to_string(PileHeadLoadCases.i_Number_of_Load_Cases) + " load cases."
                                   : "          no LOADING section.";
@@ -222,7 +226,7 @@ bool Check_Printed_Curves_Have_A_Case() {
 // modifying the p-y curves and modify none.
 bool Check_Modifier_Profile() {
     const PyModifierProfileRecord& m = PyModifierProfile;
-    if (!m.b_Points_Read || m.i_Modifier_Points != 1) return true;
+    if (!m.b_Points_From_GROUPEFF || m.i_Modifier_Points != 1) return true;
     Stop_Required_Section({"Problem:  GROUPEFF gives 1 depth: a profile of p-y modifiers takes at least",
                            "          two depths, and one would modify no p-y curve."},
                           {"Solution: Give at least two depths in GROUPEFF, the first at the ground",
@@ -252,7 +256,7 @@ void Stop_Without_Thrusts(int section, int user_section) {
                                at},
                               {"Solution: Add the LRFD LOADS and LRFD FACTORS AND CASES sections",
                                "          to the input data file."});
-    } else if (c.b_Loading_Read) {
+    } else if (Keyword_Met(kLoadingKeyword)) {
         // AXIAL THRUST LOADS gives at least one thrust: without any, LOADING
         // came last.
         Stop_Required_Section({"Problem:  The LOADING section gives " + std::to_string(c.i_Number_of_Load_Cases) +
@@ -302,14 +306,14 @@ bool Check_Required_Sections() {
     // Without OPTIONS the run has no units, analysis type or limits: every
     // later check and block would report what the missing switches leave (a
     // pile of 0 increments), not the missing section.
-    if (!Check_Present(Options_Read(), "OPTIONS",
+    if (!Check_Present(Keyword_Met(kOptionsKeyword), "OPTIONS",
                        "the run has no system of units, no analysis options and no limits"))
         return false;
-    if (!Check_Present(PileSectionTable.b_Read_This_Run, "SECTIONS", "the run has no pile")) return false;
+    if (!Check_Present(Keyword_Met(kSectionsKeyword), "SECTIONS", "the run has no pile")) return false;
     // A bending-stiffness-only run reads no soil: the options about soil
     // data ask it for nothing.
     if (RunOptions.i_Analysis_Type == kAnalysisEIOnly) return Check_Thrusts();
-    if (!Check_Present(SoilLayerTable.b_Read_This_Run, "SOIL LAYERS", "the pile stands in no soil")) return false;
+    if (!Check_Present(Keyword_Met(kSoilLayersKeyword), "SOIL LAYERS", "the pile stands in no soil")) return false;
     const RunOptionsRecord& o = RunOptions;
     const SpecialAnalysisControlsRecord& s = SpecialAnalysisControls;
     if (!Check_Analysis_Data(o.ib_ComputeKmatrix_1T0F, s.b_Kmatrix_Data_Read, s.i_Kmatrix_Points, "ComputeKmatrix",

@@ -8,8 +8,9 @@
 
 namespace tovak {
 
-// Reads the options and what the readers recorded of the sections the
-// input data file holds, and stops the run with input-data error 89 at the first of:
+// Reads the options, the keyword lines the reading met and what the readers
+// recorded of the sections they read, and stops the run with input-data
+// error 89 at the first of:
 // - no OPTIONS, no SECTIONS (any run); no SOIL LAYERS (a lateral run);
 // - an analysis the options ask for (ComputeKmatrix, ComputePushover,
 //   ComputePileBuckling YES) without its data section, or whose section

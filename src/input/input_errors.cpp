@@ -1,9 +1,9 @@
 /*
-** Input-data error blocks that only the reader gives.
+** Input-data error blocks of the reader: a value out of its physical range,
+** an impossible section value, and a line out of place (error 99).
 */
 #include "input/input_errors.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -11,102 +11,11 @@
 #include "engine/error_stop.h"
 #include "engine/model/fixed_text.h"
 #include "engine/report/format.h"
-#include "input/read_input_data.h"
-#include "input/read_options.h"
+#include "input/keywords.h"
+#include "input/option_lines.h"
 #include "input/sections_left_unread.h"
 
 namespace tovak {
-
-namespace {
-
-std::string_view g_section;             // the keyword of the section being read
-CountedEntries* g_entries = nullptr;    // the innermost counted list being read
-
-bool Is_Keyword_Line(std::string_view line) {
-    const auto keywords = Input_Keywords();
-    return std::find(keywords.begin(), keywords.end(), line) != keywords.end();
-}
-
-std::string Counted(int n, std::string_view entry) {
-    return std::to_string(n) + " " + std::string(entry) + (n == 1 ? "" : "s");
-}
-
-// Error 80 where a value of the section being read is expected and the next
-// keyword line stands: the section ended before its lines were all given.
-void Stop_Section_Ended_Early() {
-    const std::string section(g_section);
-    const std::string line = std::to_string(Input_Line_Number());
-    const std::string quoted = "          " + Last_Input_Line();
-    if (g_entries != nullptr) {
-        const std::string entries = std::string(g_entries->entry()) + "s";
-        Stop_Input_Error(kInputErrorUnreadable,
-                         {"Problem:  The " + section + " section gives " + std::to_string(g_entries->given()) +
-                              " of its " + Counted(g_entries->count(), g_entries->entry()) +
-                              " before the next keyword line,",
-                          "          line " + line + " of the input data file:",
-                          quoted,
-                          "Solution: Complete the " + section + " section, or correct its count of " + entries + "."});
-        return;
-    }
-    Stop_Input_Error(kInputErrorUnreadable,
-                     {"Problem:  The " + section + " section ends before all its lines are given: the next keyword",
-                      "          line, line " + line + " of the input data file, stands where a value is expected:",
-                      quoted,
-                      "Solution: Complete the " + section + " section before that line."});
-}
-
-}  // namespace
-
-void Set_Section_Being_Read(std::string_view keyword) { g_section = keyword; }
-
-CountedEntries::CountedEntries(std::string_view entry, int count)
-    : entry_(entry), count_(count), outer_(g_entries) {
-    g_entries = this;
-}
-
-CountedEntries::~CountedEntries() { g_entries = outer_; }
-
-void Stop_Unreadable_Value(std::string_view what_needed) {
-    if (!g_section.empty() && Is_Keyword_Line(Whole_Line_Form(Last_Input_Line()))) {
-        Stop_Section_Ended_Early();
-        return;
-    }
-    const std::string problem = "Problem:  A value on line " + std::to_string(Input_Line_Number()) +
-                                " of the input data file cannot be read as " +
-                                std::string(what_needed) + ":";
-    const std::string quoted = "          " + Last_Input_Line();
-    Stop_Input_Error(kInputErrorUnreadable,
-                     {problem, quoted, "Solution: Correct the value on that line of the input data file."});
-}
-
-namespace {
-
-std::string Joined(std::span<const std::string> items) {
-    std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
-    return text;
-}
-
-}  // namespace
-
-void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
-                            std::span<const std::string> left) {
-    const int line = Input_Line_Number();
-    const int n = static_cast<int>(taken.size());
-    const std::string verb = n == 1 ? " is read from it" : " are read from it";
-    const std::string read =
-        first_line == line ? Counted(n, "value") + verb
-                           : Counted(n, "value") + " of a read of " + std::to_string(values) + " begun on line " +
-                                 std::to_string(first_line) + verb;
-    Stop_Input_Error(kInputErrorUnreadable,
-                     {"Problem:  Line " + std::to_string(line) +
-                          " of the input data file holds more numbers than are read from it:",
-                      "          " + Last_Input_Line(),
-                      "          " + read + " (" + Joined(taken) + "); left over: " + Joined(left) + ".",
-                      "          Values are separated by blanks, commas or tabs: the decimal separator is a point.",
-                      "Solution: Give that line only the values it is read for, each number with a decimal point",
-                      "          (a note after them must begin with a word)."});
-}
 
 void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range) {
     const std::string problem = "Problem:  The " + std::string(quantity) + " on line " +
@@ -116,11 +25,6 @@ void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::strin
     const std::string quoted = "          " + Last_Input_Line();
     Stop_Input_Error(kInputErrorOutOfRange,
                      {problem, bound, quoted, "Solution: Correct the value on that line of the input data file."});
-}
-
-void Stop_Input_Ended() {
-    Stop_Input_Error(kInputErrorEnded, {"Problem:  The input data file ends inside a section or before the line END.",
-                                        "Solution: Complete the input data file; its last line must be END."});
 }
 
 void Stop_Impossible_Section_Value(int section, std::string_view what, double value, std::string_view unit,
@@ -240,7 +144,8 @@ void Stop_Unrecognized_Line(std::string_view line, ExpectedLine expected) {
                               (line.empty() ? ", an empty line," : ",") + " where " +
                               (units_line ? "the units line of OPTIONS" : "a section keyword or END") +
                               " is expected.";
-    const std::string accepted = Option_Line_Accepted(units_line ? std::string_view("Units") : line);
+    const std::string accepted =
+        units_line ? Option_Line_Accepted(Option_Line(kUnitsLine)) : Option_Line_Accepted(line);
     const std::vector<std::string> unread =
         units_line ? std::vector<std::string>() : Section_Left_Unread_Note(Input_Line_Number());
     for (Channel ch : {Report, Message}) {

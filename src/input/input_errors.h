@@ -1,14 +1,14 @@
 /*
 ** Input-data error blocks of the reader: the shared blocks of
 ** engine/input_errors.h, with the table-full block quoting the line just
-** read, and the blocks only the reader gives (an unreadable value, the end of
-** the file, an unrecognised line).
+** read, and the blocks only the reader gives (a value out of range, an
+** impossible section value, an unrecognised line). The blocks of a value that
+** cannot be read and of the end of the file are the line reader's
+** (input/input_lines.h).
 */
 #ifndef TOVAK_INPUT_INPUT_ERRORS_H
 #define TOVAK_INPUT_INPUT_ERRORS_H
 
-#include <span>
-#include <string>
 #include <string_view>
 
 #include "engine/input_errors.h"
@@ -16,53 +16,9 @@
 
 namespace tovak {
 
-// Error 80: a value on the current line cannot be read as `what_needed`.
-// When that line is a keyword line (or END), the section being read ended
-// before its lines were all given: the block then names the section, and the
-// counted list being read in it with its count and the entries given, and
-// quotes the keyword line.
-void Stop_Unreadable_Value(std::string_view what_needed);
-
-// Error 80: a free-format read of `values` values, begun on line
-// `first_line`, took `taken` from the current line, which holds the numbers
-// `left` after them: values the line is not read for, often the halves of a
-// number written with a decimal comma. The block quotes the line, the values
-// read from it and those left over.
-void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
-                            std::span<const std::string> left);
-
-// Where the reading is, for the block of a section that ends early. The
-// keyword loop names the section it hands the input to (a keyword of its
-// table, which outlives the reading).
-void Set_Section_Being_Read(std::string_view keyword);
-
-// A list of `count` counted entries of the section being read, each an
-// `entry` ("load case"; the block adds the plural s), from its creation to
-// its end; Reading(k) before entry k is read. Lists nest: the innermost one
-// is named.
-class CountedEntries {
-public:
-    CountedEntries(std::string_view entry, int count);
-    ~CountedEntries();
-    CountedEntries(const CountedEntries&) = delete;
-    CountedEntries& operator=(const CountedEntries&) = delete;
-    void Reading(int k) { reading_ = k; }
-
-    std::string_view entry() const { return entry_; }
-    int count() const { return count_; }
-    int given() const { return reading_ - 1; }
-
-private:
-    std::string_view entry_;
-    int count_;
-    int reading_ = 1;
-    CountedEntries* outer_;
-};
 // Error 84: the value just read on the current line, `quantity`, lies outside
 // its physical range, described by `range` ("below 1", ...).
 void Stop_Value_Out_Of_Range(std::string_view quantity, double value, std::string_view range);
-// Error 81: the input data file ends inside a section or before END.
-void Stop_Input_Ended();
 // Error 82 of a count on the line just read: more entries than `table` holds
 // (`capacity`). Call it before storing anything of the list.
 inline void Stop_Table_Full(std::string_view table, int capacity) {

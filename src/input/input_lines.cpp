@@ -1,19 +1,23 @@
 /*
-** Line primitives of the input data file reader.
+** Line primitives of the input data file reader, where the reading is, and
+** the blocks of the errors they find (errors 80 and 81).
 */
 #include "input/input_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/error_stop.h"
+#include "engine/input_errors.h"
 #include "engine/model/fixed_text.h"
 #include "engine/model/run_status.h"
 #include "engine/report/channels.h"
-#include "input/input_errors.h"
+#include "input/keywords.h"
 
 namespace tovak {
 namespace {
@@ -126,6 +130,100 @@ bool Reads_A_Number(std::span<const FreeValue> values) {
 }
 
 }  // namespace
+
+// Where the reading is, for the blocks of a value that cannot be read, and
+// those blocks.
+
+namespace {
+
+std::string_view g_section;             // the keyword of the section being read
+CountedEntries* g_entries = nullptr;    // the innermost counted list being read
+
+std::string Counted(int n, std::string_view entry) {
+    return std::to_string(n) + " " + std::string(entry) + (n == 1 ? "" : "s");
+}
+
+// Error 80 where a value of the section being read is expected and the next
+// keyword line stands: the section ended before its lines were all given.
+void Stop_Section_Ended_Early() {
+    const std::string section(g_section);
+    const std::string line = std::to_string(Input_Line_Number());
+    const std::string quoted = "          " + Last_Input_Line();
+    if (g_entries != nullptr) {
+        const std::string entries = std::string(g_entries->entry()) + "s";
+        Stop_Input_Error(kInputErrorUnreadable,
+                         {"Problem:  The " + section + " section gives " + std::to_string(g_entries->given()) +
+                              " of its " + Counted(g_entries->count(), g_entries->entry()) +
+                              " before the next keyword line,",
+                          "          line " + line + " of the input data file:",
+                          quoted,
+                          "Solution: Complete the " + section + " section, or correct its count of " + entries + "."});
+        return;
+    }
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {"Problem:  The " + section + " section ends before all its lines are given: the next keyword",
+                      "          line, line " + line + " of the input data file, stands where a value is expected:",
+                      quoted,
+                      "Solution: Complete the " + section + " section before that line."});
+}
+
+}  // namespace
+
+void Set_Section_Being_Read(std::string_view keyword) { g_section = keyword; }
+
+CountedEntries::CountedEntries(std::string_view entry, int count)
+    : entry_(entry), count_(count), outer_(g_entries) {
+    g_entries = this;
+}
+
+CountedEntries::~CountedEntries() { g_entries = outer_; }
+
+void Stop_Unreadable_Value(std::string_view what_needed) {
+    if (!g_section.empty() && Keyword_Number(Whole_Line_Form(Last_Input_Line())) != 0) {
+        Stop_Section_Ended_Early();
+        return;
+    }
+    const std::string problem = "Problem:  A value on line " + std::to_string(Input_Line_Number()) +
+                                " of the input data file cannot be read as " +
+                                std::string(what_needed) + ":";
+    const std::string quoted = "          " + Last_Input_Line();
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {problem, quoted, "Solution: Correct the value on that line of the input data file."});
+}
+
+namespace {
+
+std::string Joined(std::span<const std::string> items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
+    return text;
+}
+
+}  // namespace
+
+void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
+                            std::span<const std::string> left) {
+    const int line = Input_Line_Number();
+    const int n = static_cast<int>(taken.size());
+    const std::string verb = n == 1 ? " is read from it" : " are read from it";
+    const std::string read =
+        first_line == line ? Counted(n, "value") + verb
+                           : Counted(n, "value") + " of a read of " + std::to_string(values) + " begun on line " +
+                                 std::to_string(first_line) + verb;
+    Stop_Input_Error(kInputErrorUnreadable,
+                     {"Problem:  Line " + std::to_string(line) +
+                          " of the input data file holds more numbers than are read from it:",
+                      "          " + Last_Input_Line(),
+                      "          " + read + " (" + Joined(taken) + "); left over: " + Joined(left) + ".",
+                      "          Values are separated by blanks, commas or tabs: the decimal separator is a point.",
+                      "Solution: Give that line only the values it is read for, each number with a decimal point",
+                      "          (a note after them must begin with a word)."});
+}
+
+void Stop_Input_Ended() {
+    Stop_Input_Error(kInputErrorEnded, {"Problem:  The input data file ends inside a section or before the line END.",
+                                        "Solution: Complete the input data file; its last line must be END."});
+}
 
 void Start_Input_Lines() {
     g_line_number = 0;

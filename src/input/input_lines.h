@@ -15,7 +15,9 @@
 ** the run with input-data error 80; a file that ends inside a read stops it
 ** with error 81. A line longer than the bound of the channels (far above
 ** any line of the format) stops it with error 80. Every primitive returns
-** false once it has stopped the run.
+** false once it has stopped the run. The module also keeps where the
+** reading is (the line, the section, the counted list), which the blocks of
+** these errors quote.
 */
 #ifndef TOVAK_INPUT_INPUT_LINES_H
 #define TOVAK_INPUT_INPUT_LINES_H
@@ -80,6 +82,52 @@ bool Read_Free_Format_Reals(std::span<double> out);
 // numbers, as a free-format read does with the numbers it leaves; false once
 // the run is stopped. Words there are a note.
 bool Nothing_Left_After(std::string_view rest, std::span<const std::string> taken);
+
+// Error 80: a value on the current line cannot be read as `what_needed`.
+// When that line is a keyword line (or END), the section being read ended
+// before its lines were all given: the block then names the section, and the
+// counted list being read in it with its count and the entries given, and
+// quotes the keyword line.
+void Stop_Unreadable_Value(std::string_view what_needed);
+
+// Error 80: a free-format read of `values` values, begun on line
+// `first_line`, took `taken` from the current line, which holds the numbers
+// `left` after them: values the line is not read for, often the halves of a
+// number written with a decimal comma. The block quotes the line, the values
+// read from it and those left over.
+void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
+                            std::span<const std::string> left);
+
+// Where the reading is, for the block of a section that ends early. The
+// keyword loop names the section it hands the input to (a keyword of its
+// table, which outlives the reading).
+void Set_Section_Being_Read(std::string_view keyword);
+
+// A list of `count` counted entries of the section being read, each an
+// `entry` ("load case"; the block adds the plural s), from its creation to
+// its end; Reading(k) before entry k is read. Lists nest: the innermost one
+// is named.
+class CountedEntries {
+public:
+    CountedEntries(std::string_view entry, int count);
+    ~CountedEntries();
+    CountedEntries(const CountedEntries&) = delete;
+    CountedEntries& operator=(const CountedEntries&) = delete;
+    void Reading(int k) { reading_ = k; }
+
+    std::string_view entry() const { return entry_; }
+    int count() const { return count_; }
+    int given() const { return reading_ - 1; }
+
+private:
+    std::string_view entry_;
+    int count_;
+    int reading_ = 1;
+    CountedEntries* outer_;
+};
+
+// Error 81: the input data file ends inside a section or before END.
+void Stop_Input_Ended();
 
 // Parses one item as the reads do; false when it is not a finite number or
 // not a whole number that fits 32 bits.

@@ -12,11 +12,13 @@
 
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/run_options.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/keywords.h"
 #include "input/section_readers.h"
 
 namespace tovak {
@@ -24,7 +26,6 @@ namespace tovak {
 void Read_Axial_Thrust_Loads() {
     AxialThrustList.AxialThrust.fill(0.0);  // the count of the list is kept
     PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    c.b_Thrusts_Read = true;
 
     int count = 0;
     if (!Read_Free_Format({count})) return;
@@ -34,7 +35,6 @@ void Read_Axial_Thrust_Loads() {
     }
     // Whether this is a lateral run the options tell, and OPTIONS may come
     // later in the file: the count is checked at END.
-    c.b_Thrusts_After_Loading = c.b_Loading_Read;
     c.i_Thrust_Count_Given = count;
     if (count < 1) {
         // One thrust, the first load case's as it stands.
@@ -57,7 +57,11 @@ void Read_Axial_Thrust_Loads() {
 
 void Check_Thrusts_Against_Load_Cases() {
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    if (!c.b_Thrusts_After_Loading || RunOptions.i_Analysis_Type != kAnalysisLateral || RunOptions.b_UseLRFD) return;
+    // The last AXIAL THRUST LOADS came after the last LOADING: its thrusts
+    // stand in the place of that section's.
+    if (!Keyword_Met_After(kAxialThrustLoadsKeyword, kLoadingKeyword) ||
+        RunOptions.i_Analysis_Type != kAnalysisLateral || RunOptions.b_UseLRFD)
+        return;
     // Every thrust belongs to a load case of the LOADING section before it:
     // more thrusts would be cases without a pile-head condition, fewer would
     // drop its last cases unseen. A count below 1 stands for one thrust.

@@ -24,7 +24,7 @@ void Read_Group_Effect_Factors() {
         return;
     }
     m.i_Modifier_Points = count;
-    m.b_Points_Read = true;
+    m.b_Points_From_GROUPEFF = true;
     if (count < 1) return;
     Write_Layout(Message, "('Reading p-y multiplier data')");
     CountedEntries point_lines("point", count);

@@ -13,21 +13,22 @@
 ** with input-data error 99; a file that ends before END with error 81. The
 ** section being read is named for the message of one that ends early, and a
 ** section whose option left its lines unread for the message of the line
-** after its keyword line; whether OPTIONS was met, for the check of the
-** sections a run needs.
+** after its keyword line. Every keyword line met is recorded, with its
+** number, in KeywordLines: the checks of what the file held ask it.
 ** The file is read once, top to bottom; nothing after END is read.
 */
 #include "input/read_input_data.h"
 
-#include <array>
 #include <iterator>
 #include <string>
 
 #include "engine/model/fixed_text.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/keywords.h"
 #include "input/read_sections.h"
 #include "input/read_soil_layers.h"
 #include "input/section_readers.h"
@@ -37,50 +38,47 @@ namespace tovak {
 namespace {
 
 struct KeywordAction {
-    const char* keyword;
+    InputKeyword keyword;
     void (*read)();
 };
 
-// In the order of comparison.
-constexpr KeywordAction kKeywords[] = {
-    {"TITLE", Read_Title},
-    {"OPTIONS", Read_Options},
-    {"SECTIONS", Read_Sections},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
-    {"SOIL LAYERS", Read_Soil_Layers},
-    {"TIP SHEAR", Read_Tip_Shear},
-    {"PILE BATTER AND SLOPE", Read_Pile_Batter_And_Slope},
-    {"GROUPEFF", Read_Group_Effect_Factors},
-    {"LRFD LOADS", Read_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors_And_Cases},
-    {"LOADING", Read_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movements},
-    {"GROUP EFFECT FACTORS", Read_Group_Effect_Factors},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+// In the order of comparison, the order of input/keywords.h; END is the
+// loop's own.
+constexpr KeywordAction kKeywordActions[] = {
+    {kTitleKeyword, Read_Title},
+    {kOptionsKeyword, Read_Options},
+    {kSectionsKeyword, Read_Sections},
+    {kAxialThrustLoadsKeyword, Read_Axial_Thrust_Loads},
+    {kSoilLayersKeyword, Read_Soil_Layers},
+    {kTipShearKeyword, Read_Tip_Shear},
+    {kPileBatterAndSlopeKeyword, Read_Pile_Batter_And_Slope},
+    {kGroupeffKeyword, Read_Group_Effect_Factors},
+    {kLrfdLoadsKeyword, Read_LRFD_Loads},
+    {kLrfdFactorsAndCasesKeyword, Read_LRFD_Factors_And_Cases},
+    {kLoadingKeyword, Read_Loading},
+    {kSoilMovementsKeyword, Read_Soil_Movements},
+    {kGroupEffectFactorsKeyword, Read_Group_Effect_Factors},
+    {kPyOutputDepthsKeyword, Read_PY_Output_Depths},
+    {kFoundationStiffnessKeyword, Read_Foundation_Stiffness},
+    {kPushoverDataKeyword, Read_Pushover_Data},
+    {kBucklingDataKeyword, Read_Buckling_Data},
 };
+static_assert(std::size(kKeywordActions) + 1 == kInputKeywords.size(), "a reader for every keyword but END");
+constexpr bool Actions_In_Keyword_Order() {
+    for (std::size_t i = 0; i < std::size(kKeywordActions); ++i)
+        if (kKeywordActions[i].keyword != static_cast<int>(i) + 1) return false;
+    return true;
+}
+static_assert(Actions_In_Keyword_Order());
 
-const KeywordAction* Keyword_Action(std::string_view line) {
-    for (const KeywordAction& k : kKeywords)
-        if (line == k.keyword) return &k;
-    return nullptr;
+// Keyword line `k` met at the line just read.
+void Note_Keyword_Line(int k) {
+    KeywordLinesRecord& r = KeywordLines;
+    if (r.i_Times_Met(k)++ == 0) r.i_First_Line(k) = Input_Line_Number();
+    r.i_Last_Line(k) = Input_Line_Number();
 }
 
-constexpr std::string_view kEndKeyword = "END";
-
-constexpr auto kKeywordNames = [] {
-    std::array<std::string_view, std::size(kKeywords) + 1> names{};
-    for (std::size_t i = 0; i < std::size(kKeywords); ++i) names[i] = kKeywords[i].keyword;
-    names.back() = kEndKeyword;
-    return names;
-}();
-
 constexpr std::string_view kEditionTag = "TOVAKP7";
-
-// The reading has met OPTIONS; cleared when a reading starts.
-bool g_options_read = false;
 
 // The first item of a line: after leading blanks, up to a blank, a comma or
 // a slash.
@@ -122,10 +120,6 @@ void Stop_Wrong_Edition_Tag(std::string_view line) {
 
 }  // namespace
 
-std::span<const std::string_view> Input_Keywords() { return kKeywordNames; }
-
-bool Options_Read() { return g_options_read; }
-
 std::string First_Item_As_Tag(std::string_view line) { return FixedText<7>(First_Item(line)).str(); }
 
 bool Read_Edition_Tag() {
@@ -141,19 +135,21 @@ void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
     Set_Section_Being_Read({});
     Note_Section_Handed_Over({});
-    g_options_read = false;
+    KeywordLines = KeywordLinesRecord{};
     for (;;) {
         std::string line;
         if (!Read_Whole_Line(line)) return;
-        if (const KeywordAction* action = Keyword_Action(line)) {
-            Set_Section_Being_Read(action->keyword);
-            if (action->read == Read_Options) g_options_read = true;
-            action->read();
+        const int k = Keyword_Number(line);
+        if (k != 0) Note_Keyword_Line(k);
+        if (k != 0 && k != kEndKeyword) {
+            const KeywordAction& action = kKeywordActions[k - 1];
+            Set_Section_Being_Read(Keyword_Text(action.keyword));
+            action.read();
             if (Error_Stop()) return;
-            Note_Section_Handed_Over(action->keyword);
+            Note_Section_Handed_Over(Keyword_Text(action.keyword));
             continue;
         }
-        if (line == kEndKeyword) {
+        if (k == kEndKeyword) {
             Set_Section_Being_Read({});
             Check_Thrusts_Against_Load_Cases();
             if (Error_Stop()) return;

@@ -4,7 +4,6 @@
 #ifndef TOVAK_INPUT_READ_INPUT_DATA_H
 #define TOVAK_INPUT_READ_INPUT_DATA_H
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,19 +14,10 @@ namespace tovak {
 // error.
 void Read_Input_Data();
 
-// Whether the reading of this run has met the keyword line OPTIONS so far
-// (false before any reading).
-bool Options_Read();
-
 // A file without OPTIONS leaves the number of pile increments 0, and the pile cannot be divided: error 55, as
 // for a number below 40. Made by the echo's final checks of a lateral run.
 // False once it has stopped the run.
 bool Check_Pile_Increments_Read();
-
-// The keywords of the sections the reader accepts, in the order of
-// comparison, and END last (for the tests that keep the input-format
-// document complete).
-std::span<const std::string_view> Input_Keywords();
 
 // The edition tag of a first line: its first item (delimited by blanks, a
 // comma or a slash), cut or padded to seven characters.

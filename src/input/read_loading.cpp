@@ -44,7 +44,6 @@ bool Read_Load_Cases(int cases) {
 void Read_Loading() {
     Write_Layout(Message, "('Reading pile head loading data')");
     PileHeadLoadCasesRecord& c = PileHeadLoadCases;
-    c.b_Loading_Read = true;
 
     int cases = 0;
     if (!Read_Free_Format({cases})) return;
@@ -55,7 +54,6 @@ void Read_Loading() {
     }
     c.i_Number_of_Load_Cases = cases;
     c.i_Loading_Cases = cases;
-    c.b_Thrusts_After_Loading = false;  // these cases replace any thrusts read before
     if (!Read_Load_Cases(cases)) return;
 
     int points = 0;

@@ -8,11 +8,10 @@
 ** not yet read leave their fields as they were. A refused word line or
 ** loading-type line (error 95) is quoted in its message, with what it
 ** accepts, in the report and the run-message file; so is a refused units
-** line (error 99), and the error-99 block of a line that reads as one of
-** these lines where a keyword is expected takes what it accepts from here.
+** line (error 99). The words, the texts each line accepts and its refusal
+** are the table of input/option_lines.h.
 */
-#include "input/read_options.h"
-
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -27,6 +26,7 @@
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/option_lines.h"
 #include "input/section_readers.h"
 
 namespace tovak {
@@ -46,33 +46,6 @@ constexpr int kMinIncrements = 40;
 constexpr int kMaxIncrements = 500;
 constexpr int kMinPrintIncrement = 1;
 
-// The lines of OPTIONS that begin with a fixed word, in their order, and what
-// each accepts where the messages say so. A line without a text of its own is
-// a YES/NO line: "<word> YES" or "<word> NO". The lines after the word lines
-// are value lines whose labels are not compared (nothing to tell them by).
-struct OptionWordLine {
-    std::string_view word;
-    std::string_view accepted;
-};
-constexpr OptionWordLine kOptionWordLines[] = {
-    {"Units", "\"Units USCS\", \"Units SI\" or \"Units GENERAL\", from column 1, upper case, one blank."},
-    {"UseLRFD", {}},
-    {"ComputeKmatrix", {}},
-    {"UseTipShear", {}},
-    {"UseSoilMovement", {}},
-    {"UsePYModifiers", {}},
-    {"ComputeEIOnly", {}},
-    {"Loading", "STATIC or CYCLIC in columns 9 to 14, the number of cycles in columns 15 to 20, as in \"Loading "
-                "STATIC     1\"."},
-    {"PrintSummaryOnly", {}},
-    {"PrintPYCurves", {}},
-    {"ComputeInteraction", {}},
-    {"ComputePushover", "\"ComputePushover YES\" or \"ComputePushover NO\", from column 1, upper case, one "
-                        "blank; a line that does not name the option switches the analysis off."},
-    {"ComputePileBuckling", "\"ComputePileBuckling YES\" or \"ComputePileBuckling NO\", from column 1, upper "
-                            "case, one blank; a line that does not name the option switches the analysis off."},
-};
-
 // The refusal of an option line: its message (in the layout the line uses),
 // then the line as it was read, quoted with its number, and what the line
 // accepts, so that a writer of the file sees the difference; to the report
@@ -89,22 +62,29 @@ void Stop_Unrecognized_Option(std::string_view layout, std::string_view accepted
     Stop_With_Error_Code("INP00095", 195);
 }
 
-// A YES/NO word line "<word> YES" or "<word> NO". False once the run is stopped.
-bool Read_Yes_No_Line(std::string_view word, bool& flag, std::string_view refusal_layout) {
+void Stop_Unrecognized_Option(const OptionLine& o) {
+    Stop_Unrecognized_Option(o.refusal, Option_Line_Accepted(o));
+}
+
+constexpr int kYes = 1;  // the number of YES among the values of a YES/NO line
+
+// A YES/NO word line "<word> YES" or "<word> NO" into `flag`. False once the
+// run is stopped.
+bool Read_Yes_No_Line(OptionLineNumber n, bool& flag) {
+    const OptionLine& o = Option_Line(n);
     std::string line;
     if (!Read_Whole_Line(line)) return false;
-    const std::string yes = std::string(word) + " YES";
-    const std::string no = std::string(word) + " NO";
-    if (line == yes) {
-        flag = true;
-    } else if (line == no) {
-        flag = false;
-    } else {
-        Stop_Unrecognized_Option(refusal_layout, Option_Line_Accepted(word));
+    const int value = Option_Value_Number(o, line);
+    if (value == 0) {
+        Stop_Unrecognized_Option(o);
         return false;
     }
+    flag = value == kYes;
     return true;
 }
+
+// A YES/NO line into the field of RunOptions its row names.
+bool Read_Yes_No_Line(OptionLineNumber n) { return Read_Yes_No_Line(n, RunOptions.*Option_Line(n).flag); }
 
 // A value line: a label, then the value.
 template <typename T>
@@ -115,17 +95,18 @@ bool Read_Value_Line(T& value) {
     return true;
 }
 
-// Line 1: the system of units. Any other line is an unrecognised line.
+// Line 1: the system of units, its code the number of its value. Any other
+// line is an unrecognised line.
 bool Read_Units_Line() {
+    static_assert(kUnitsUS == 1 && kUnitsSI == 2 && kUnitsGeneral == 3, "the values of the units line, in order");
     std::string line;
     if (!Read_Whole_Line(line)) return false;
-    if (line == "Units USCS") RunOptions.IUNITS = kUnitsUS;
-    else if (line == "Units SI") RunOptions.IUNITS = kUnitsSI;
-    else if (line == "Units GENERAL") RunOptions.IUNITS = kUnitsGeneral;
-    else {
+    const int units = Option_Value_Number(Option_Line(kUnitsLine), line);
+    if (units == 0) {
         Stop_Unrecognized_Line(line, ExpectedLine::UnitsLine);
         return false;
     }
+    RunOptions.IUNITS = units;
     return true;
 }
 
@@ -156,6 +137,7 @@ void Stop_Cycles_Past_Field() {
 // field of width 6 (blanks ignored, an empty field is 0, a decimal point is
 // honoured).
 bool Read_Loading_Type_Line() {
+    const OptionLine& o = Option_Line(kLoadingTypeLine);
     std::string line;
     if (!Read_Whole_Line(line)) return false;
     const std::string padded = FixedText<20>(line).str();
@@ -165,9 +147,8 @@ bool Read_Loading_Type_Line() {
         if (c != ' ') field.push_back(c);
     // The word is tested first: a word out of its columns pushes letters into
     // the number field, and the message about the word is the one that helps.
-    if (word != "CYCLIC" && word != "STATIC") {
-        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for loading type option')",
-                                 Option_Line_Accepted("Loading"));
+    if (std::find(o.values.begin(), o.values.end(), word) == o.values.end()) {
+        Stop_Unrecognized_Option(o);
         return false;
     }
     if (Cycles_Run_Past_Field(line)) {
@@ -188,7 +169,7 @@ bool Read_Loading_Type_Line() {
     const std::string_view beyond =
         line.size() > kLastColumn ? std::string_view(line).substr(kLastColumn) : std::string_view();
     if (!Nothing_Left_After(beyond, std::span<const std::string>(taken).first(n))) return false;
-    RunOptions.b_CyclicLoading = word == "CYCLIC";
+    RunOptions.b_CyclicLoading = word == o.values[0];
     RunOptions.NumberOfCycles = cycles;
     return true;
 }
@@ -309,23 +290,21 @@ bool Read_Print_Increment_Line() {
 }
 
 // Lines 16 and 16a: interaction, and its design code after YES.
+// The code is the number of its value: 1 AASHTO, 2 ACI318, 3 Eurocode2.
 bool Read_Interaction_Lines() {
-    if (!Read_Yes_No_Line("ComputeInteraction", RunOptions.b_ComputeInteraction,
-                          "('INPUT ERROR - Unrecognized command for compute interaction option')"))
-        return false;
+    if (!Read_Yes_No_Line(kComputeInteractionLine)) return false;
     if (!RunOptions.b_ComputeInteraction) return true;
+    const OptionLine& o = Option_Line(kInteractionCodeLine);
     std::string code;
     if (!Read_Free_Format({FreeValue::Skip(), code})) return false;
     const FixedText<11> first11(code);
-    if (first11 == "AASHTO") RunOptions.i_Interaction_Code = 1;
-    else if (first11 == "ACI318") RunOptions.i_Interaction_Code = 2;
-    else if (first11 == "Eurocode2") RunOptions.i_Interaction_Code = 3;
-    else {
-        Stop_Unrecognized_Option("('INPUT ERROR - Unrecognized command for interaction code option')",
-                                 "a label, then AASHTO, ACI318 or Eurocode2, as in \"Code ACI318\".");
-        return false;
+    for (std::size_t k = 0; k < o.values.size(); ++k) {
+        if (first11 != o.values[k]) continue;
+        RunOptions.i_Interaction_Code = static_cast<int>(k) + 1;
+        return true;
     }
-    return true;
+    Stop_Unrecognized_Option(o);
+    return false;
 }
 
 // Whether `line` begins with `word` in any letter case, after any leading
@@ -347,16 +326,16 @@ bool Names_Option(std::string_view line, std::string_view word) {
 // names it otherwise ("ComputePileBuckling yes") was meant as the option
 // line: taking it as no would switch the analysis off in silence, so it is
 // refused as the other word lines are.
-bool Read_Yes_Only_Line(std::string_view word, bool& flag, std::string_view refusal_layout) {
+bool Read_Yes_Only_Line(OptionLineNumber n) {
+    const OptionLine& o = Option_Line(n);
     std::string line;
     if (!Read_Whole_Line(line)) return false;
-    const std::string yes = std::string(word) + " YES";
-    const std::string no = std::string(word) + " NO";
-    if (line != yes && line != no && Names_Option(line, word)) {
-        Stop_Unrecognized_Option(refusal_layout, Option_Line_Accepted(word));
+    const int value = Option_Value_Number(o, line);
+    if (value == 0 && Names_Option(line, o.word)) {
+        Stop_Unrecognized_Option(o);
         return false;
     }
-    flag = line == yes;
+    RunOptions.*o.flag = value == kYes;
     return true;
 }
 
@@ -372,49 +351,22 @@ void Preset_Modifier_Profile(bool on) {
     m.PMultiplier(1) = 0.0;
     m.YMultiplier(1) = 0.0;
     m.i_Modifier_Points = on ? 1 : 0;
-    m.b_Points_Read = false;
+    m.b_Points_From_GROUPEFF = false;
 }
 
 }  // namespace
-
-std::string Option_Line_Accepted(std::string_view line) {
-    const std::size_t b = line.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    const std::string_view rest = line.substr(b);
-    const std::string word(rest.substr(0, rest.find_first_of(" \t")));
-    for (const OptionWordLine& w : kOptionWordLines) {
-        if (w.word != word) continue;
-        if (!w.accepted.empty()) return std::string(w.accepted);
-        return "\"" + word + " YES\" or \"" + word + " NO\", from column 1, upper case, one blank.";
-    }
-    return {};
-}
 
 void Read_Options() {
     Write_Layout(Message, "('Reading analysis options')");
     RunOptionsRecord& o = RunOptions;
 
     if (!Read_Units_Line()) return;
-    if (!Read_Yes_No_Line("UseLRFD", o.b_UseLRFD,
-                          "(/,'INPUT ERROR - Unrecognized command for LRFD analysis option')"))
-        return;
-    if (!Read_Yes_No_Line("ComputeKmatrix", o.ib_ComputeKmatrix_1T0F,
-                          "(/,'INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option')"))
-        return;
-    if (!Read_Yes_No_Line("UseTipShear", o.b_UseTipShear,
-                          "(/,'INPUT ERROR - Unrecognized command for tip shear option')"))
-        return;
-    if (!Read_Yes_No_Line("UseSoilMovement", o.b_UseSoilMovement,
-                          "(/,'INPUT ERROR - Unrecognized command for soil movement option',/)"))
-        return;
-    if (!Read_Yes_No_Line("UsePYModifiers", o.b_UsePYModifiers,
-                          "(/,'INPUT ERROR - Unrecognized command for use of p-y modifiers option')"))
-        return;
+    for (OptionLineNumber n : {kUseLrfdLine, kComputeKmatrixLine, kUseTipShearLine, kUseSoilMovementLine,
+                               kUsePyModifiersLine})
+        if (!Read_Yes_No_Line(n)) return;
     Preset_Modifier_Profile(o.b_UsePYModifiers);
     bool ei_only = false;
-    if (!Read_Yes_No_Line("ComputeEIOnly", ei_only,
-                          "(/,'INPUT ERROR - Unrecognized command for compute nonlinear EI only option')"))
-        return;
+    if (!Read_Yes_No_Line(kComputeEiOnlyLine, ei_only)) return;
     o.i_Analysis_Type = ei_only ? o.i_EI_Only : o.i_Lateral_Analysis;
     if (!Read_Loading_Type_Line()) return;
     if (!Read_Iterations_Line()) return;
@@ -422,21 +374,14 @@ void Read_Options() {
     if (!Read_Value_Line(o.ConvergenceTolerance)) return;
     if (!Check_Convergence_Tolerance()) return;
     if (!Read_Increments_Line()) return;
-    if (!Read_Yes_No_Line("PrintSummaryOnly", o.b_PrintSummaryOnly,
-                          "(/,'INPUT ERROR - Unrecognized command for print summary only option')"))
-        return;
+    if (!Read_Yes_No_Line(kPrintSummaryOnlyLine)) return;
     o.b_PrintFullOutput = !o.b_PrintSummaryOnly;
     if (!Read_Print_Increment_Line()) return;
-    if (!Read_Yes_No_Line("PrintPYCurves", o.b_PrintPYCurves,
-                          "(/,'INPUT ERROR - Unrecognized command for p-y curve output depths option')"))
-        return;
+    if (!Read_Yes_No_Line(kPrintPyCurvesLine)) return;
     o.i_PrintPYCurves = o.b_PrintPYCurves ? 1 : 0;
     if (!Read_Interaction_Lines()) return;
-    if (!Read_Yes_Only_Line("ComputePushover", o.b_ComputePushover,
-                            "(/,'INPUT ERROR - Unrecognized command for pushover analysis option')"))
-        return;
-    Read_Yes_Only_Line("ComputePileBuckling", o.b_ComputePileBuckling,
-                       "(/,'INPUT ERROR - Unrecognized command for pile buckling analysis option')");
+    if (!Read_Yes_Only_Line(kComputePushoverLine)) return;
+    Read_Yes_Only_Line(kComputePileBucklingLine);
 }
 
 bool Check_Pile_Increments_Read() {

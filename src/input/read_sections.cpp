@@ -256,7 +256,6 @@ bool Read_Section(int n) {
 }  // namespace
 
 void Read_Sections() {
-    PileSectionTable.b_Read_This_Run = true;
     int sections = 0;
     if (!Read_Free_Format({sections})) return;
     if (sections > kMaxSections) {

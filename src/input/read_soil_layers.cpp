@@ -18,6 +18,7 @@
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/records.h"
 #include "engine/model/run_status.h"
@@ -27,6 +28,7 @@
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
+#include "input/keywords.h"
 #include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
@@ -205,8 +207,8 @@ void Clear_Soil_Profile() {
     Reset_Record(s);
     s.XEquivDepthLayerTop = equivalent_depths;
     s.b_Below_Rock_Layer = below_rock;
-    if (UserPyCurves.b_Profile_Read) Reset_Record(UserPyCurves);
-    UserPyCurves.b_Profile_Read = true;
+    // Until a profile is read the curve tables are zeros and need no clearing.
+    if (KeywordLines.i_Times_Met(kSoilLayersKeyword) > 1) Reset_Record(UserPyCurves);
 }
 
 }  // namespace
@@ -221,8 +223,6 @@ void Read_Soil_Layers() {
     }
     if (n < 0) n = 0;
     Clear_Soil_Profile();
-    // After the clearing, which puts the record back as at load.
-    SoilLayerTable.b_Read_This_Run = true;
     SoilLayerTable.i_Number_of_Layers = n;
     CountedEntries layers("soil layer", n);
     for (int L = 1; L <= n; ++L) {

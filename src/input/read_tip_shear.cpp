@@ -19,7 +19,6 @@ void Read_Tip_Shear() {
         return;
     }
     TipShearCurve.i_Tip_Shear_Points = count;
-    TipShearCurve.b_Curve_Read = true;
     if (count < 1) return;
     Write_Layout(Message, "('Reading tip shear data')");
     CountedEntries point_lines("point", count);

@@ -4,9 +4,11 @@
 */
 #include "input/sections_left_unread.h"
 
+#include "engine/model/keyword_lines.h"
 #include "engine/model/run_options.h"
 #include "input/input_lines.h"
-#include "input/read_input_data.h"
+#include "input/keywords.h"
+#include "input/option_lines.h"
 
 namespace tovak {
 namespace {
@@ -20,16 +22,16 @@ struct OptionalSection {
 };
 
 constexpr OptionalSection kOptionalSections[] = {
-    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves", "print the p-y curves at its depths",
-     [] { return RunOptions.i_PrintPYCurves > 0; }},
-    {"FOUNDATION STIFFNESS", "ComputeKmatrix", "compute the pile-head stiffness matrix",
-     [] { return RunOptions.ib_ComputeKmatrix_1T0F; }},
-    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover", "run the pushover analysis",
+    {Keyword_Text(kPyOutputDepthsKeyword), Option_Line(kPrintPyCurvesLine).word,
+     "print the p-y curves at its depths", [] { return RunOptions.i_PrintPYCurves > 0; }},
+    {Keyword_Text(kFoundationStiffnessKeyword), Option_Line(kComputeKmatrixLine).word,
+     "compute the pile-head stiffness matrix", [] { return RunOptions.ib_ComputeKmatrix_1T0F; }},
+    {Keyword_Text(kPushoverDataKeyword), Option_Line(kComputePushoverLine).word, "run the pushover analysis",
      [] { return RunOptions.b_ComputePushover; }},
-    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling", "run the buckling analysis",
+    {Keyword_Text(kBucklingDataKeyword), Option_Line(kComputePileBucklingLine).word, "run the buckling analysis",
      [] { return RunOptions.b_ComputePileBuckling; }},
-    {"SOIL MOVEMENTS", "UseSoilMovement", "load the pile by its soil movements",
-     [] { return RunOptions.b_UseSoilMovement; }},
+    {Keyword_Text(kSoilMovementsKeyword), Option_Line(kUseSoilMovementLine).word,
+     "load the pile by its soil movements", [] { return RunOptions.b_UseSoilMovement; }},
 };
 
 // The section last handed over, when its option left its lines unread, and
@@ -57,7 +59,7 @@ std::vector<std::string> Section_Left_Unread_Note(int line_number) {
     const std::string follows = "It is the line after the keyword line of " + keyword + " (line " +
                                 std::to_string(g_keyword_line) + "),";
     const std::string read_only = "a section read only with " + option + " YES";
-    if (Options_Read())
+    if (Keyword_Met(kOptionsKeyword))
         return {follows, read_only + ", which OPTIONS does not set: only its keyword line was taken.",
                 "Set " + option + " YES to " + purpose + ", or take the section out."};
     return {follows, read_only + " after OPTIONS, and no OPTIONS comes before it: only its keyword line was taken.",

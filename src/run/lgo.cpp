@@ -36,7 +36,7 @@
 #include "engine/report/channels.h"
 #include "engine/report/date_time.h"
 #include "engine/report/format.h"
-#include "engine/report/non_finite_net.h"
+#include "engine/non_finite_stop.h"
 #include "engine/report/plot_records.h"
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"

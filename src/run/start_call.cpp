@@ -38,9 +38,8 @@
 **   Last_Line::line                  reset   input_lines.cpp (Start_Input_Lines)
 **   g_cut_lost_text                  reset   input_lines.cpp (Start_Input_Lines)
 **   g_cut_inside_item                reset   input_lines.cpp (Start_Input_Lines)
-**   g_section                        reset   input_errors.cpp (by Read_Input_Data as its keyword loop begins)
-**   g_entries                        work    input_errors.cpp (set and put back by each CountedEntries)
-**   g_options_read                   reset   read_input_data.cpp (by Read_Input_Data as its keyword loop begins)
+**   g_section                        reset   input_lines.cpp (by Read_Input_Data as its keyword loop begins)
+**   g_entries                        work    input_lines.cpp (set and put back by each CountedEntries)
 **   g_left_unread                    reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   g_keyword_line                   reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   Negative_Eigenvalues::sD         work    finite_difference_solution.cpp

@@ -140,7 +140,7 @@ TEST_F(FinalChecks, Error21OnModifiersStartingAboveTheGroundSurface) {
     SoilLayerTable.XPointDepth(1) = 2.0;
     PyModifierProfile.i_Modifier_Points = 1;
     PyModifierProfile.XModifierDepth(1) = 0.0;
-    PyModifierProfile.b_Points_Read = true;  // a GROUPEFF point, not the option's preset
+    PyModifierProfile.b_Points_From_GROUPEFF = true;  // a GROUPEFF point, not the option's preset
     Check_Echoed_Input();
     EXPECT_EQ(RunStatus.i_Error_Status, 121);
     // The doubled apostrophe prints one, and the text runs on in its line.
@@ -169,7 +169,7 @@ TEST_F(FinalChecks, Error21OnModifiersStartingAboveTheGroundSurface) {
         SoilLayerTable.XPointDepth(1) = 2.0;
         PyModifierProfile.i_Modifier_Points = c.points;
         PyModifierProfile.XModifierDepth(1) = c.first_depth;
-        PyModifierProfile.b_Points_Read = c.read;
+        PyModifierProfile.b_Points_From_GROUPEFF = c.read;
         Check_Echoed_Input();
         EXPECT_EQ(RunStatus.i_Error_Status, 0) << c.points << " " << c.first_depth << " " << c.read;
     }

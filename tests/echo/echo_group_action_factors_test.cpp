@@ -24,7 +24,7 @@ TEST_F(GroupActionFactors, OnlyWhenGroupEffGavePoints) {
     Set_Unit_Labels(kUnitsUS);
     PyModifierProfileRecord& m = PyModifierProfile;
     m.i_Modifier_Points = 0;
-    m.b_Points_Read = true;
+    m.b_Points_From_GROUPEFF = true;
     RunOptions.b_UsePYModifiers = true;
     Echo_Group_Action_Factors();
     EXPECT_TRUE(Lines(Report).empty());
@@ -32,7 +32,7 @@ TEST_F(GroupActionFactors, OnlyWhenGroupEffGavePoints) {
     // The option's preset point of zeros alone is no factor of the file.
     m.i_Modifier_Points = 1;
     m.XModifierDepth(1) = m.PMultiplier(1) = m.YMultiplier(1) = 0.0;
-    m.b_Points_Read = false;
+    m.b_Points_From_GROUPEFF = false;
     Echo_Group_Action_Factors();
     EXPECT_TRUE(Lines(Report).empty());
 
@@ -40,7 +40,7 @@ TEST_F(GroupActionFactors, OnlyWhenGroupEffGavePoints) {
     Set_Unit_Labels(kUnitsUS);
     // Written with the option off too.
     RunOptions.b_UsePYModifiers = false;
-    m.b_Points_Read = true;
+    m.b_Points_From_GROUPEFF = true;
     m.i_Modifier_Points = 3;
     const double rows[3][3] = {{0.0, 0.8, 1.0}, {10.0, 0.65, 1.25}, {100.5, 1.0, 1.0}};
     for (int i = 1; i <= 3; ++i) {

@@ -35,7 +35,7 @@ protected:
         o.i_Pile_Increments = 100;
         o.i_Print_Increment = 10;
         PyModifierProfile.i_Modifier_Points = 0;
-        PyModifierProfile.b_Points_Read = false;
+        PyModifierProfile.b_Points_From_GROUPEFF = false;
         TipShearCurve.i_Tip_Shear_Points = 0;
     }
 };
@@ -122,7 +122,7 @@ TEST_F(OptionsEcho, EveryOptionOnAsLaidOut) {
     o.b_UsePYModifiers = false;
     o.b_UseTipShear = false;
     PyModifierProfile.i_Modifier_Points = 2;
-    PyModifierProfile.b_Points_Read = true;
+    PyModifierProfile.b_Points_From_GROUPEFF = true;
     TipShearCurve.i_Tip_Shear_Points = 3;
     Echo_Program_Options();
     const std::vector<std::string> lines = Lines(Report);
@@ -180,7 +180,7 @@ TEST_F(OptionsEcho, ModifierLineByWhatGroupEffGave) {
         US_Lateral_Options();
         RunOptions.b_UsePYModifiers = c.option;
         PyModifierProfile.i_Modifier_Points = c.points;
-        PyModifierProfile.b_Points_Read = c.read;
+        PyModifierProfile.b_Points_From_GROUPEFF = c.read;
         Echo_Program_Options();
         const std::vector<std::string> lines = Lines(Report);
         ASSERT_GE(lines.size(), 22u);

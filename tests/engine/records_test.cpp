@@ -53,7 +53,7 @@ TEST(Records, EveryRecordOfTheModelIsReset) {
                 << e.path().filename();
         }
     }
-    EXPECT_EQ(found, 24);
+    EXPECT_EQ(found, 25);
 }
 
 // Every byte of every record, scribbled over, is back as it is at load: as a
@@ -76,7 +76,7 @@ TEST(Records, ResetRestoresTheStateAtLoad) {
                   0)
             << "record " << records << " of the list";
     });
-    EXPECT_EQ(records, 24);
+    EXPECT_EQ(records, 25);
     // The state at load is zero bytes only, so the loader's zero pages are it
     // and nothing has to write a record when the engine is loaded.
     For_Each_Record([](auto& record) {

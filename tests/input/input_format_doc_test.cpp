@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/read_input_data.h"
+#include "input/keywords.h"
 #include "section/section_kinds.h"
 #include "soil/py/criterion_catalogue.h"
 #include "support/report_lines.h"

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/fixed_text.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/title_lines.h"
+#include "input/keywords.h"
 #include "run/harness_reset.h"
 #include "support/input_reader_fixture.h"
 #include "support/run_fixture.h"
@@ -187,6 +189,38 @@ TEST(KeywordLoop, TrailingBlanksAliasesAndLinesAfterEnd) {
     const std::vector<std::string> m = r.message_lines();
     EXPECT_EQ(m, (std::vector<std::string>{"Input of data begun", "", "Reading title data",
                                            "Reading p-y multiplier data", "Reading p-y multiplier data"}));
+}
+
+// The loop records every keyword line it meets, repeats and aliases each by
+// their own keyword, with the numbers of the first and the last line; lines
+// after END are never met, and a new reading starts with none.
+TEST(KeywordLoop, RecordsEachKeywordLineMetWithItsLineNumbers) {
+    // Line 1 the tag, 2 TITLE, 3-7 its lines; the body from line 8.
+    const std::string head = "TOVAKP7\n" + test::Title_Block("keyword loop: the record of keyword lines");
+    const test::ReadResult r = test::Read_Input_Text(head + "TIP SHEAR\n0\nGROUPEFF\n0\nTIP SHEAR   \n0\n"
+                                                            "AXIAL THRUST LOADS\n0\nEND\nOPTIONS\n");
+    ASSERT_EQ(r.status, 0) << r.report;
+    struct Met {
+        InputKeyword keyword;
+        int times, first, last;
+    };
+    const Met met[] = {
+        {kTitleKeyword, 1, 2, 2},           {kTipShearKeyword, 2, 8, 12}, {kGroupeffKeyword, 1, 10, 10},
+        {kAxialThrustLoadsKeyword, 1, 14, 14}, {kEndKeyword, 1, 16, 16},  {kOptionsKeyword, 0, 0, 0},
+        {kGroupEffectFactorsKeyword, 0, 0, 0}, {kLoadingKeyword, 0, 0, 0},
+    };
+    for (const Met& m : met) {
+        EXPECT_EQ(KeywordLines.i_Times_Met(m.keyword), m.times) << Keyword_Text(m.keyword);
+        EXPECT_EQ(KeywordLines.i_First_Line(m.keyword), m.first) << Keyword_Text(m.keyword);
+        EXPECT_EQ(KeywordLines.i_Last_Line(m.keyword), m.last) << Keyword_Text(m.keyword);
+    }
+    EXPECT_TRUE(Keyword_Met_After(kAxialThrustLoadsKeyword, kTipShearKeyword));
+    EXPECT_FALSE(Keyword_Met_After(kTipShearKeyword, kAxialThrustLoadsKeyword));
+    EXPECT_FALSE(Keyword_Met_After(kAxialThrustLoadsKeyword, kLoadingKeyword));  // LOADING never came
+
+    ASSERT_EQ(test::Read_Input_Text(head + "END\n").status, 0);
+    EXPECT_EQ(KeywordLines.i_Times_Met(kTipShearKeyword), 0);
+    EXPECT_EQ(KeywordLines.i_Last_Line(kEndKeyword), 8);
 }
 
 TEST(KeywordLoop, ProgressLinesOfEverySection) {

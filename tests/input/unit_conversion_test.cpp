@@ -142,7 +142,7 @@ TEST(UnitConversion, ProfilesAreConvertedOnceAndOnlyWhereTheFileGivesThem) {
         const bool read = input == &with;
         EXPECT_DOUBLE_EQ(us.movement_depth2, read ? 240.0 : 0.0) << (read ? "read" : "left out");
         EXPECT_DOUBLE_EQ(us.modifier_depth2, read ? 360.0 : 0.0) << (read ? "read" : "left out");
-        EXPECT_EQ(PyModifierProfile.b_Points_Read, read);
+        EXPECT_EQ(PyModifierProfile.b_Points_From_GROUPEFF, read);
     }
 }
 

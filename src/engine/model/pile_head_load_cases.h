@@ -16,14 +16,12 @@ inline constexpr int kMaxLoadCases = 100;
 inline constexpr int kMaxDistLoadPoints = 52;
 
 struct PileHeadLoadCasesRecord {
-    // The input data file held LOADING, whatever count it gave; AXIAL THRUST LOADS sets the count, not this.
-    bool b_Loading_Read = false;
-    bool b_Thrusts_Read = false;  // an AXIAL THRUST LOADS section was read in this run
-    // The last AXIAL THRUST LOADS came after the last LOADING: its thrusts
-    // stand in the place of that section's, whose count of load cases (the
-    // cases that have a pile-head condition) and the count of thrusts as given
-    // are kept for the check at END.
-    bool b_Thrusts_After_Loading = false;
+    // Whether the file held LOADING or AXIAL THRUST LOADS, and in which
+    // order, is the record of the keyword lines (keyword_lines.h). When the
+    // last AXIAL THRUST LOADS comes after the last LOADING, its thrusts stand
+    // in the place of that section's, whose count of load cases (the cases
+    // that have a pile-head condition) and the count of thrusts as given are
+    // kept for the check at END.
     int i_Loading_Cases = 0;
     int i_Thrust_Count_Given = 0;
     int i_Number_of_Load_Cases = 0;

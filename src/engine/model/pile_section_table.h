@@ -117,9 +117,6 @@ struct PileSectionRecord {
 };
 
 struct PileSectionTableRecord {
-    // The input data file held SECTIONS (set by the section's reader,
-    // whatever count it gave).
-    bool b_Read_This_Run = false;
     int i_Number_of_Sections = 0;
     // Pile-property depth table: point 2n-1 is the top of section n, point 2n its bottom.
     int i_Section_Points = 0;

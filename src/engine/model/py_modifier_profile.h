@@ -22,14 +22,14 @@ struct PyModifierProfileRecord {
     // The points come from a GROUPEFF section, not from the preset of the
     // OPTIONS line on p-y modifiers (one point of zeros, which sets no
     // multiplier and is no depth of the input).
-    bool b_Points_Read = false;
+    bool b_Points_From_GROUPEFF = false;
 };
 
 inline constinit PyModifierProfileRecord PyModifierProfile;
 
 // Whether the profile holds points a GROUPEFF section gave (not only the
 // preset point of the OPTIONS line, which sets no multiplier).
-inline bool Modifier_Points_Given() { return PyModifierProfile.b_Points_Read && PyModifierProfile.i_Modifier_Points > 0; }
+inline bool Modifier_Points_Given() { return PyModifierProfile.b_Points_From_GROUPEFF && PyModifierProfile.i_Modifier_Points > 0; }
 
 }  // namespace tovak
 

@@ -25,6 +25,7 @@
 #include "engine/model/analysis_results.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/file_names.h"
+#include "engine/model/keyword_lines.h"
 #include "engine/model/lrfd_tables.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/non_finite_fields.h"
@@ -68,6 +69,7 @@ void For_Each_Record(Visit&& visit) {
     visit(AnalysisResults);
     visit(AxialThrustList);
     visit(FileNames);
+    visit(KeywordLines);
     visit(LrfdTables);
     visit(MomentCurvatureTables);
     visit(NonFiniteFields);

@@ -31,9 +31,6 @@ struct SoilLayerTableRecord {
     int i_Number_of_Layer_Points = 0;        // 2n
     int i_Rock_Layers_Above = 0;             // rock-type layers met so far in a p-y pass
     int i_Number_of_Unit_Weight_Points = 0;  // 2n
-    // The input data file held SOIL LAYERS (set by the section's reader,
-    // whatever count it gave).
-    bool b_Read_This_Run = false;
 
     // Per layer.
     Table<double, kLayerSlots> XLayerTop;  // made contiguous before the lateral analysis

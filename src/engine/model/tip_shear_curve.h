@@ -17,7 +17,6 @@ struct TipShearCurveRecord {
     int i_Tip_Shear_Points = 0;
     Table<double, kMaxTipShearPoints> YTipShear;  // tip displacement (length)
     Table<double, kMaxTipShearPoints> VTipShear;  // tip shear force (force)
-    bool b_Curve_Read = false;                     // the file held TIP SHEAR, whatever count it gave
 };
 
 inline constinit TipShearCurveRecord TipShearCurve;

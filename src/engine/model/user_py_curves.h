@@ -20,11 +20,6 @@ struct UserPyCurvesRecord {
     Table2<double, kMaxLayerPoints, kMaxUserCurvePairs + 1> UserCurvePColumns;  // column k held at k + 1
     Table2<double, kMaxLayerPoints, kMaxUserCurvePairs> UserCurveY;
     Table<int, kMaxLayerPoints> i_User_Curve_Points;
-    // A soil profile has been read since load (or the reset of the records),
-    // so the tables may hold curves; until then they are all zeros and need
-    // no clearing.
-    bool b_Profile_Read = false;
-
     // p of pair k (1 .. 50) at a point, or the curve's depth (k = 0).
     double& UserCurveP(int point, int k) {
         assert(k >= 0 && k <= kMaxUserCurvePairs);

@@ -6,8 +6,10 @@
 ** such a field here (the layout writer and the report's real-number cells;
 ** the text is printed as the layout has it), with its file, line and columns.
 ** At the end of a run that would otherwise end normally or with warnings,
-** Stop_On_Non_Finite_Field makes it run-time error 60 naming the first
-** field; a run that already stopped keeps its error. A finite number of the
+** Stop_On_Non_Finite_Field (engine/non_finite_stop.h) makes it run-time
+** error 60 naming the first field; a run that already stopped keeps its
+** error. The net only notes: it stands below the layout writer that feeds
+** it, so it writes nothing itself. A finite number of the
 ** plot file or a moment-versus-EI file printed as asterisks (too wide for
 ** its field) is noted the same way: a host reads numbers there.
 */
@@ -18,8 +20,6 @@
 
 namespace tovak {
 
-inline constexpr int kRunErrorNonFiniteField = 60;
-
 // Forgets every noted field (at the start of each call).
 void Clear_Non_Finite_Fields();
 // Notes a field that is not finite on an open output file: line from 1, first
@@ -29,9 +29,6 @@ void Clear_Non_Finite_Fields();
 // field (noted for the plot and moment-versus-EI files, which a host reads).
 void Note_Non_Finite_Field(Channel ch, long long line, int column, int width, bool starred = false);
 int Non_Finite_Field_Count();
-// Run-time error 60 when a field was noted and the run has no error; the
-// block goes to the report and the run-message file.
-void Stop_On_Non_Finite_Field();
 
 }  // namespace tovak
 

@@ -11,6 +11,7 @@
 #include "engine/model/non_finite_fields.h"
 #include "engine/model/records.h"
 #include "engine/model/run_status.h"
+#include "engine/non_finite_stop.h"
 #include "engine/report/format.h"
 #include "engine/report/non_finite_net.h"
 #include "engine/report/report_writers.h"
