@@ -15,6 +15,19 @@ namespace tovak {
 // the node's stiffness unchanged.
 double fn_EI_at_Node(int i, int d, int t);
 
+// The segment j of table (d, t) that holds curvature phi, C(j) < phi <=
+// C(j + 1): the first such segment from the table's first point, else the
+// last segment (n - 1), as a scan from the first point finds it; 1 for a
+// table of fewer than two points. The search of node i starts where its
+// last search in the same table ended and walks up or down from there, so
+// the curvatures of the iterations, rising, falling or jumping, cost a few
+// steps each; the segment found is the scan's whatever the start.
+int Find_Curve_Segment(int i, int d, int t, double phi);
+// Drops the start points and what is known of the tables' rising
+// curvatures: at the start of a call and of every step, before which the
+// tables may have been rebuilt.
+void Forget_EI_Segments();
+
 }  // namespace tovak
 
 #endif

@@ -19,6 +19,8 @@
 #include "engine/pile_properties.h"
 #include "engine/report/run_messages.h"
 #include "soil/node_layers.h"
+#include "soil/py/py_frame.h"
+#include "analysis/nonlinear_ei.h"
 #include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
@@ -42,17 +44,27 @@ void Clear_Solution_Maxima() {
 
 }  // namespace
 
+void Forget_Node_Lookups() {
+    Forget_Pile_Properties_At_Nodes();
+    PY_Forget_Node_Inputs();
+    Forget_EI_Segments();
+}
+
 void Set_Step_Nodes(NodeLoads loads) {
     PileNodesRecord& p = PileNodes;
     const int n = std::min(p.i_Number_of_Nodes, kMaxNodes);
     const bool distributed = loads != NodeLoads::Kept && !RunOptions.b_UseLRFD;
     if (loads == NodeLoads::Recomputed) p.QLoadNode.fill(0.0);
     const double cos_batter = std::cos(p.PileBatterAngle);
+    // The pile, the soil and the nodes may have changed since the last step
+    // (a new case, a trial length, another mode): what the lookups kept of
+    // the nodes is dropped, and the property lookups below keep them anew.
+    Forget_Node_Lookups();
     for (int i = 1; i <= n; ++i) {
         p.XNode(i) = (i - 1) * p.HIncrement;
         p.XVertNode(i) = cos_batter * p.XNode(i);
         if (distributed) p.QLoadNode(i) = fn_DistLoad_at_DepthX(p.XNode(i));
-        Compute_Pile_Properties_At_Depth(p.XNode(i));
+        Compute_Pile_Properties_At_Node(i);
         p.EINode(i) = p.PileEIAtX;
     }
     if (n >= 1 && p.XNode(n) != p.XPileLength) p.XNode(n) = p.XPileLength;
