@@ -156,9 +156,10 @@ bool Leave_Drilled_Shaft_Run(benchmark::State& state) {
 // One p-y pass of an iteration over the drilled shaft's 101 nodes in its
 // three layers (soft clay, API sand, stiff clay with k), at the deflections
 // of its last solution: the per-node inputs found kept, the curves
-// evaluated.
+// evaluated, as in the iterations of a step.
 void BM_PyPassOverNodes(benchmark::State& state) {
     if (!Leave_Drilled_Shaft_Run(state)) return;
+    tovak::Keep_Node_Lookups(true);
     for (auto _ : state) {
         if (!tovak::Run_PY_Pass(tovak::PyPass::Iteration, false)) {
             state.SkipWithError("the pass stopped");
@@ -166,6 +167,7 @@ void BM_PyPassOverNodes(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(tovak::PileNodes.EsNode(50));
     }
+    tovak::Keep_Node_Lookups(false);
     state.counters["nodes"] = tovak::PileNodes.i_Number_of_Nodes;
 }
 BENCHMARK(BM_PyPassOverNodes)->Unit(benchmark::kMicrosecond);
@@ -175,6 +177,7 @@ BENCHMARK(BM_PyPassOverNodes)->Unit(benchmark::kMicrosecond);
 // each node's moment-curvature segment.
 void BM_EIUpdate(benchmark::State& state) {
     if (!Leave_Drilled_Shaft_Run(state)) return;
+    tovak::Keep_Node_Lookups(true);
     for (auto _ : state) {
         if (!tovak::Update_Stiffness_For_Thrust()) {
             state.SkipWithError("the update stopped");
@@ -182,6 +185,7 @@ void BM_EIUpdate(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(tovak::PileNodes.EINode(50));
     }
+    tovak::Keep_Node_Lookups(false);
     state.counters["nodes"] = tovak::PileNodes.i_Number_of_Nodes;
 }
 BENCHMARK(BM_EIUpdate)->Unit(benchmark::kMicrosecond);

@@ -126,9 +126,10 @@ double Capacity_At_Depth(const PileSectionRecord& sec, double x) {
 // Where the segment search of each node last ended, for each of the two
 // tables a node reads (thrust t and t + 1 alternate by the parity of t), and
 // how far each table's curvatures rise from its first point (0: not yet
-// measured since the last Forget_EI_Segments).
+// measured since keeping began).
 std::array<std::array<int, 2>, kMaxNodeSlots + 1> g_last_segment{};
 std::array<std::array<int, kMaxCurveThrusts + 1>, kMaxCurveSections + 1> g_rising_points{};
+bool g_keep_segments = false;
 
 // The number of leading points of table (d, t) whose curvatures never fall,
 // C(1) <= C(2) <= ... <= C(m); a value that is not a number ends them.
@@ -146,12 +147,14 @@ int Rising_Points(int d, int t, int n) {
 int Curve_Segment(int i, int d, int t, int n, double phi) {
     const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
     auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
-    int* last = Table<int, kMaxNodeSlots>::in_range(i) ? &g_last_segment[static_cast<std::size_t>(i)][t % 2] : nullptr;
+    int* last = g_keep_segments && Table<int, kMaxNodeSlots>::in_range(i)
+                    ? &g_last_segment[static_cast<std::size_t>(i)][t % 2]
+                    : nullptr;
     // From the segment the node's last search ended at (the curvatures of a
     // node change little from one iteration to the next), as long as the
     // walk stays among points whose curvatures rise: there no earlier
     // segment can hold phi, so the one found is the scan's.
-    const int m = Rising_Points(d, t, n);
+    const int m = last != nullptr ? Rising_Points(d, t, n) : 0;
     if (m >= 2) {
         int j = std::clamp(last != nullptr ? *last : 1, 1, m - 1);
         while (j < m - 1 && phi > C(j + 1)) ++j;
@@ -180,9 +183,10 @@ int Find_Curve_Segment(int i, int d, int t, double phi) {
     return n < 2 ? 1 : Curve_Segment(i, d, t, n, phi);
 }
 
-void Forget_EI_Segments() {
+void Keep_EI_Segments(bool keep) {
     for (auto& node : g_last_segment) node.fill(0);
     for (auto& section : g_rising_points) section.fill(0);
+    g_keep_segments = keep;
 }
 
 void Set_Elastic_Plastic_Nodes(int s) {

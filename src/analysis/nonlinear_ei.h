@@ -21,12 +21,13 @@ double fn_EI_at_Node(int i, int d, int t);
 // table of fewer than two points. The search of node i starts where its
 // last search in the same table ended and walks up or down from there, so
 // the curvatures of the iterations, rising, falling or jumping, cost a few
-// steps each; the segment found is the scan's whatever the start.
+// steps each; the segment found is the scan's whatever the start. While
+// keeping is off it scans.
 int Find_Curve_Segment(int i, int d, int t, double phi);
 // Drops the start points and what is known of the tables' rising
-// curvatures: at the start of a call and of every step, before which the
-// tables may have been rebuilt.
-void Forget_EI_Segments();
+// curvatures, and turns keeping them on or off: on for the iterations of a
+// step, through which the tables do not change.
+void Keep_EI_Segments(bool keep);
 
 }  // namespace tovak
 

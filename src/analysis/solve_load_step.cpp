@@ -44,10 +44,10 @@ void Clear_Solution_Maxima() {
 
 }  // namespace
 
-void Forget_Node_Lookups() {
-    Forget_Pile_Properties_At_Nodes();
-    PY_Forget_Node_Inputs();
-    Forget_EI_Segments();
+void Keep_Node_Lookups(bool keep) {
+    Keep_Pile_Properties_At_Nodes(keep);
+    PY_Keep_Node_Inputs(keep);
+    Keep_EI_Segments(keep);
 }
 
 void Set_Step_Nodes(NodeLoads loads) {
@@ -56,15 +56,11 @@ void Set_Step_Nodes(NodeLoads loads) {
     const bool distributed = loads != NodeLoads::Kept && !RunOptions.b_UseLRFD;
     if (loads == NodeLoads::Recomputed) p.QLoadNode.fill(0.0);
     const double cos_batter = std::cos(p.PileBatterAngle);
-    // The pile, the soil and the nodes may have changed since the last step
-    // (a new case, a trial length, another mode): what the lookups kept of
-    // the nodes is dropped, and the property lookups below keep them anew.
-    Forget_Node_Lookups();
     for (int i = 1; i <= n; ++i) {
         p.XNode(i) = (i - 1) * p.HIncrement;
         p.XVertNode(i) = cos_batter * p.XNode(i);
         if (distributed) p.QLoadNode(i) = fn_DistLoad_at_DepthX(p.XNode(i));
-        Compute_Pile_Properties_At_Node(i);
+        Compute_Pile_Properties_At_Depth(p.XNode(i));
         p.EINode(i) = p.PileEIAtX;
     }
     if (n >= 1 && p.XNode(n) != p.XPileLength) p.XNode(n) = p.XPileLength;
@@ -148,7 +144,20 @@ bool Update_Stiffness_For_Thrust() {
     return !Error_Stop();
 }
 
+namespace {
+
+// The node lookups kept through one run of the iterations, from nothing.
+struct KeptNodeLookups {
+    KeptNodeLookups() { Keep_Node_Lookups(true); }
+    ~KeptNodeLookups() { Keep_Node_Lookups(false); }
+    KeptNodeLookups(const KeptNodeLookups&) = delete;
+    KeptNodeLookups& operator=(const KeptNodeLookups&) = delete;
+};
+
+}  // namespace
+
 StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) {
+    const KeptNodeLookups kept;
     PileNodesRecord& p = PileNodes;
     const int limit = RunOptions.i_Max_Iterations;
     for (int it = 1; it <= limit; ++it) {

@@ -77,14 +77,14 @@ enum class NodeLoads {
     Distributed,   // the distributed load at nodes 1 .. n, unless LRFD is in use
 };
 
-// Drops what the lookups of a step keep per node (the pile properties, the
-// p-y inputs, the moment-curvature segments), so that the next lookups see
-// the pile and the soil as they now are. Set_Step_Nodes calls it first, and
-// so does the start of every call.
-void Forget_Node_Lookups();
+// Turns on or off what the lookups keep per node (the pile properties, the
+// p-y inputs, the moment-curvature segments), dropping what they kept: on
+// for the iterations of a step, through which neither the pile nor the soil
+// nor the tables change, off after them (and at the start of every call).
+void Keep_Node_Lookups(bool keep);
 // Node depths along the pile and vertical, the loads, and the elastic
 // bending stiffness at every node for the current HIncrement; the last node
-// lies exactly at the pile length. Drops the node lookups of the last step.
+// lies exactly at the pile length.
 void Set_Step_Nodes(NodeLoads loads);
 // Nodes to sections and layers, LRFD distributed loads, and the soil
 // movement of every node (0 when the run applies none).

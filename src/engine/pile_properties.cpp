@@ -35,6 +35,7 @@ struct KeptNodeProperties {
 };
 std::array<KeptNodeProperties, kMaxNodeSlots + 1> g_node_properties{};
 std::array<bool, kMaxNodeSlots + 1> g_node_properties_kept{};
+bool g_keep_node_properties = false;
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
 
@@ -211,7 +212,7 @@ void Compute_Pile_Properties_At_Node(int i) {
     PileNodesRecord& p = PileNodes;
     const double x = p.XNode(i);
     // Without a depth table the lookup changes nothing, and nothing is kept.
-    if (i < 1 || i > kMaxNodeSlots || Section_Points() < 1) {
+    if (!g_keep_node_properties || i < 1 || i > kMaxNodeSlots || Section_Points() < 1) {
         Compute_Pile_Properties_At_Depth(x);
         return;
     }
@@ -235,9 +236,10 @@ void Compute_Pile_Properties_At_Node(int i) {
     g_node_properties_kept[slot] = true;
 }
 
-void Forget_Pile_Properties_At_Nodes() {
+void Keep_Pile_Properties_At_Nodes(bool keep) {
     g_node_properties.fill(KeptNodeProperties{});
     g_node_properties_kept.fill(false);
+    g_keep_node_properties = keep;
 }
 
 double fn_DistLoad_at_DepthX(double x) {

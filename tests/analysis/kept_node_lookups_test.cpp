@@ -38,6 +38,13 @@ using test::ClayRun;
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// The node lookups kept as through the iterations of a step, and no longer
+// kept when the test ends.
+struct Keeping {
+    Keeping() { Keep_Node_Lookups(true); }
+    ~Keeping() { Keep_Node_Lookups(false); }
+};
+
 // Soft clay, API sand, Reese sand, stiff clay with k, stiff clay without
 // free water and cemented silt, their boundaries on nodes (10, 20, 30, 45
 // and 55 ft of the 60-ft pile, a node every foot), after a run whose records
@@ -125,10 +132,10 @@ void Expect_Kept_Equal_Fresh(int k, const std::string& when) {
 
 // Every node, the layer boundaries among them; then the soil, the pile and
 // the node grid change as between two load cases or trial lengths, and the
-// start of the step lets the lookups see them.
+// iterations of the next step start from nothing kept.
 TEST(KeptNodeLookups, PyInputsAndPilePropertiesEqualFreshLookups) {
     Run_Six_Criteria();
-    Forget_Node_Lookups();
+    const Keeping keeping;
     for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k) Expect_Kept_Equal_Fresh(k, "after the run");
     int boundaries = 0;
     for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k) {
@@ -151,6 +158,7 @@ TEST(KeptNodeLookups, PyInputsAndPilePropertiesEqualFreshLookups) {
     PileNodes.HIncrement = PileNodes.XPileLength / RunOptions.i_Pile_Increments;
     Set_Step_Nodes(NodeLoads::Kept);
     Assign_Step_Nodes();
+    Keep_Node_Lookups(true);
     for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k) Expect_Kept_Equal_Fresh(k, "the next step");
 
     // A node moved without a new step is looked up afresh at its new depth.
@@ -160,13 +168,13 @@ TEST(KeptNodeLookups, PyInputsAndPilePropertiesEqualFreshLookups) {
 }
 
 // The moduli and layer integrals of p-y passes that find the kept inputs
-// (and API sand's kept integral point) are those of passes that look
-// everything up afresh, for deflections that grow and shrink.
+// (and API sand's kept integral point) are those of passes that keep
+// nothing, for deflections that grow and shrink.
 TEST(KeptNodeLookups, PyPassesEqualPassesLookingUpAfresh) {
     Run_Six_Criteria();
     PileNodesRecord& pn = PileNodes;
     const int n = pn.i_Number_of_Nodes;
-    Forget_Node_Lookups();
+    const Keeping keeping;
     for (double scale : {1e-4, 0.02, 0.5, 0.05, 2.0}) {
         for (int k = 1; k <= n; ++k) {
             const double r = 1.0 - pn.XNode(k) / pn.XPileLength;
@@ -182,8 +190,9 @@ TEST(KeptNodeLookups, PyPassesEqualPassesLookingUpAfresh) {
                 kept.push_back(Bits(SoilLayerTable.XEquivDepthLayerTop(L)));
             }
         }
-        Forget_Node_Lookups();
+        Keep_Node_Lookups(false);
         ASSERT_TRUE(Run_PY_Pass(PyPass::Iteration, false)) << scale;
+        Keep_Node_Lookups(true);
         for (int k = 1; k <= n; ++k) fresh.push_back(Bits(pn.EsNode(k)));
         for (int L = 1; L <= SoilLayerTable.i_Number_of_Layers; ++L) {
             fresh.push_back(Bits(SoilLayerTable.FIntegralLayer(L)));
@@ -240,7 +249,7 @@ TEST(KeptNodeLookups, ResumedSegmentSearchFindsTheScansSegment) {
             for (int j = 1; j <= static_cast<int>(C.size()); ++j)
                 MomentCurvatureTables.CurveCurvature(3, t, j) = C[static_cast<std::size_t>(j - 1)];
         }
-        Forget_EI_Segments();  // a new table
+        const Keeping keeping;  // from nothing kept, for a new table
         for (const std::vector<double>* sequence : {&probes, &falling, &jumping})
             for (int i : {1, 40, kMaxNodes})
                 for (int t : {1, 2})

@@ -71,11 +71,13 @@ struct KeptNodeInputs {
     double e50_value = 0.0;
 };
 std::array<KeptNodeInputs, kMaxNodeSlots + 1> g_node_inputs{};
+bool g_keep_node_inputs = false;
 
 // The kept inputs of node n, cleared where its depths moved; nullptr for a
-// printed depth or a node outside the slots, which are looked up afresh.
+// printed depth, a node outside the slots or while keeping is off, which
+// are looked up afresh.
 KeptNodeInputs* Kept_Inputs(const PyNode& n) {
-    if (n.print || n.k < 1 || n.k > kMaxNodeSlots) return nullptr;
+    if (!g_keep_node_inputs || n.print || n.k < 1 || n.k > kMaxNodeSlots) return nullptr;
     KeptNodeInputs& kept = g_node_inputs[static_cast<std::size_t>(n.k)];
     const std::uint64_t x = std::bit_cast<std::uint64_t>(n.d.x), xv = std::bit_cast<std::uint64_t>(n.d.xv);
     if (kept.x != x || kept.xv != xv) {
@@ -88,7 +90,10 @@ KeptNodeInputs* Kept_Inputs(const PyNode& n) {
 
 }  // namespace
 
-void PY_Forget_Node_Inputs() { g_node_inputs.fill(KeptNodeInputs{}); }
+void PY_Keep_Node_Inputs(bool keep) {
+    g_node_inputs.fill(KeptNodeInputs{});
+    g_keep_node_inputs = keep;
+}
 
 bool PY_Pile_Width(const PyNode& n, double& b) {
     // In store mode x is the node's own depth XNode(k), whose properties the

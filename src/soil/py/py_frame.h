@@ -133,11 +133,11 @@ double PY_Deflection_At_Printed_Depth(int k);
 
 // The node's inputs, each followed by the error test of its lookup, so a
 // criterion calls them in its own order. False when the lookup stopped the
-// run. They depend on the node's depths alone: in store mode the first
-// lookup of each node after PY_Forget_Node_Inputs is kept with the depth it
-// was made at and found again, bit for bit, while the node stays at that
-// depth, so the iterations of a step look each node up once. Printed depths
-// are looked up afresh.
+// run. They depend on the node's depths alone: while keeping is on (the
+// iterations of a step), the first lookup of each node in store mode is kept
+// with the depths it was made at and found again, bit for bit, while the
+// node stays at them, so the iterations look each node up once. Printed
+// depths, and every lookup while keeping is off, are made afresh.
 // Pile width b at x, kept as PyDepthValues.DiameterAtX (and the pile
 // properties at x in PileNodes, as the property lookup sets them).
 bool PY_Pile_Width(const PyNode& n, double& b);
@@ -158,9 +158,9 @@ bool PY_Multipliers(const PyNode& n, double& pm, double& ym);
 // Epsilon-50 at soil depth xv (0 asks for the criterion's default); the
 // lookup never fails.
 double PY_E50(const PyNode& n);
-// Drops the kept node inputs: at the start of a call and of every step,
-// before which the soil, the pile or the nodes may have changed.
-void PY_Forget_Node_Inputs();
+// Drops the kept node inputs and turns keeping on or off: on for the
+// iterations of a step, through which the soil and the pile do not change.
+void PY_Keep_Node_Inputs(bool keep);
 
 // The value of a per-point array of SoilLayerTable at soil depth xv, on the
 // straight line through layer L's top and bottom points (XPointDepth) and
