@@ -1,8 +1,9 @@
 // Speed of the engine as its users meet it: a typical whole run (the
 // reinforced-concrete drilled shaft of the examples) and a steel pipe pile
 // called repeatedly in one process, the capacity-limit model (20 sections of
-// 100 thrusts, 500 increments, 100 load cases), one moment-curvature curve
-// and one finite-difference solution of the largest pile. The first call of
+// 100 thrusts, 500 increments, 100 load cases), one moment-curvature curve,
+// one p-y pass and one bending-stiffness update of an iteration of the
+// typical run, and one finite-difference solution of the largest pile. The first call of
 // a fresh process and the peak memory are measured as whole processes by
 // bench/first-call.
 //
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include "analysis/analysis.h"
+#include "analysis/solve_load_step.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -28,6 +30,7 @@
 #include "engine/model/section_work_record.h"
 #include "run/harness_reset.h"
 #include "section/moment_curvature.h"
+#include "soil/node_layers.h"
 #include "tovak/lgo.h"
 
 // The test suite's elastic pile and its exact solution.
@@ -140,6 +143,52 @@ void BM_MomentCurvatureCurve(benchmark::State& state) {
     state.counters["points"] = tovak::SectionWorkRecord.i_Points_Of_Thrust(1);
 }
 BENCHMARK(BM_MomentCurvatureCurve)->Unit(benchmark::kMicrosecond);
+
+// The records a run of the drilled shaft leaves: its last load case
+// converged, the nodes, the layers and the tables in place for the passes of
+// another iteration.
+bool Leave_Drilled_Shaft_Run(benchmark::State& state) {
+    tovak::Reset_Engine_State();
+    RunDirectory dir(kDrilledShaft, 0);
+    return Run_Once(state);
+}
+
+// One p-y pass of an iteration over the drilled shaft's 101 nodes in its
+// three layers (soft clay, API sand, stiff clay with k), at the deflections
+// of its last solution: the per-node inputs found kept, the curves
+// evaluated, as in the iterations of a step.
+void BM_PyPassOverNodes(benchmark::State& state) {
+    if (!Leave_Drilled_Shaft_Run(state)) return;
+    tovak::Keep_Node_Lookups(true);
+    for (auto _ : state) {
+        if (!tovak::Run_PY_Pass(tovak::PyPass::Iteration, false)) {
+            state.SkipWithError("the pass stopped");
+            break;
+        }
+        benchmark::DoNotOptimize(tovak::PileNodes.EsNode(50));
+    }
+    tovak::Keep_Node_Lookups(false);
+    state.counters["nodes"] = tovak::PileNodes.i_Number_of_Nodes;
+}
+BENCHMARK(BM_PyPassOverNodes)->Unit(benchmark::kMicrosecond);
+
+// One bending-stiffness update of the drilled shaft's 101 nodes at its thrust
+// of 100 kips, between its two tables: the node results and the secant of
+// each node's moment-curvature segment.
+void BM_EIUpdate(benchmark::State& state) {
+    if (!Leave_Drilled_Shaft_Run(state)) return;
+    tovak::Keep_Node_Lookups(true);
+    for (auto _ : state) {
+        if (!tovak::Update_Stiffness_For_Thrust()) {
+            state.SkipWithError("the update stopped");
+            break;
+        }
+        benchmark::DoNotOptimize(tovak::PileNodes.EINode(50));
+    }
+    tovak::Keep_Node_Lookups(false);
+    state.counters["nodes"] = tovak::PileNodes.i_Number_of_Nodes;
+}
+BENCHMARK(BM_EIUpdate)->Unit(benchmark::kMicrosecond);
 
 // One solution of a 500-increment elastic pile on linear springs under a
 // head shear and moment.

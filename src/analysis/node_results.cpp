@@ -117,7 +117,7 @@ void Compute_Node_Results(int i) {
     ar.SNodeCur = S;
 
     // Combined stress at the extreme fibre.
-    Compute_Pile_Properties_At_Depth(pn.XNode(i));
+    Compute_Pile_Properties_At_Node(i);
     const double inertia = pn.PileInertiaAtX;
     const double area = pn.PileAreaAtX;
     ar.StressNodeCur = 0.0;

@@ -27,7 +27,9 @@
 ** capacity to follow them.
 */
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "analysis/analysis.h"
 #include "analysis/node_results.h"
@@ -121,7 +123,71 @@ double Capacity_At_Depth(const PileSectionRecord& sec, double x) {
     }
 }
 
+// Where the segment search of each node last ended, for each of the two
+// tables a node reads (thrust t and t + 1 alternate by the parity of t), and
+// how far each table's curvatures rise from its first point (0: not yet
+// measured since keeping began).
+std::array<std::array<int, 2>, kMaxNodeSlots + 1> g_last_segment{};
+std::array<std::array<int, kMaxCurveThrusts + 1>, kMaxCurveSections + 1> g_rising_points{};
+bool g_keep_segments = false;
+
+// The number of leading points of table (d, t) whose curvatures never fall,
+// C(1) <= C(2) <= ... <= C(m); a value that is not a number ends them.
+int Rising_Points(int d, int t, int n) {
+    int& m = g_rising_points[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)];
+    if (m == 0) {
+        const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
+        m = 1;
+        while (m < n && mc.CurveCurvature(d, t, m) <= mc.CurveCurvature(d, t, m + 1)) ++m;
+    }
+    return m;
+}
+
+// Find_Curve_Segment for a table of n >= 2 points.
+int Curve_Segment(int i, int d, int t, int n, double phi) {
+    const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
+    auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
+    int* last = g_keep_segments && Table<int, kMaxNodeSlots>::in_range(i)
+                    ? &g_last_segment[static_cast<std::size_t>(i)][t % 2]
+                    : nullptr;
+    // From the segment the node's last search ended at (the curvatures of a
+    // node change little from one iteration to the next), as long as the
+    // walk stays among points whose curvatures rise: there no earlier
+    // segment can hold phi, so the one found is the scan's.
+    const int m = last != nullptr ? Rising_Points(d, t, n) : 0;
+    if (m >= 2) {
+        int j = std::clamp(last != nullptr ? *last : 1, 1, m - 1);
+        while (j < m - 1 && phi > C(j + 1)) ++j;
+        while (j > 1 && !(C(j) < phi)) --j;
+        if (C(j) < phi && phi <= C(j + 1)) {
+            if (last != nullptr) *last = j;
+            return j;
+        }
+    }
+    // The scan: the first segment with C(j) < phi <= C(j + 1), else the last.
+    int j = n - 1;
+    for (int k = 1; k <= n - 1; ++k) {
+        if (C(k) < phi && phi <= C(k + 1)) {
+            j = k;
+            break;
+        }
+    }
+    if (last != nullptr) *last = j;
+    return j;
+}
+
 }  // namespace
+
+int Find_Curve_Segment(int i, int d, int t, double phi) {
+    const int n = Table_Points(d, t);
+    return n < 2 ? 1 : Curve_Segment(i, d, t, n, phi);
+}
+
+void Keep_EI_Segments(bool keep) {
+    for (auto& node : g_last_segment) node.fill(0);
+    for (auto& section : g_rising_points) section.fill(0);
+    g_keep_segments = keep;
+}
 
 void Set_Elastic_Plastic_Nodes(int s) {
     // A bending-stiffness-only run has no nodes.
@@ -181,13 +247,7 @@ double fn_EI_at_Node(int i, int d, int t) {
     // then fails): a one-point table keeps its stiffness, and the search never
     // leaves the table.
     if (n == 1) return mc.CurveEI(d, t, 1) * scale;
-    int j = n - 1;
-    for (int k = 1; k <= n - 1; ++k) {
-        if (C(k) < phi && phi <= C(k + 1)) {
-            j = k;
-            break;
-        }
-    }
+    const int j = Curve_Segment(i, d, t, n, phi);
     double Mi = M(j);
     if (M(j + 1) != M(j)) Mi = M(j) + (M(j + 1) - M(j)) * (phi - C(j)) / (C(j + 1) - C(j));
     return Mi / phi * scale;

@@ -15,6 +15,20 @@ namespace tovak {
 // the node's stiffness unchanged.
 double fn_EI_at_Node(int i, int d, int t);
 
+// The segment j of table (d, t) that holds curvature phi, C(j) < phi <=
+// C(j + 1): the first such segment from the table's first point, else the
+// last segment (n - 1), as a scan from the first point finds it; 1 for a
+// table of fewer than two points. The search of node i starts where its
+// last search in the same table ended and walks up or down from there, so
+// the curvatures of the iterations, rising, falling or jumping, cost a few
+// steps each; the segment found is the scan's whatever the start. While
+// keeping is off it scans.
+int Find_Curve_Segment(int i, int d, int t, double phi);
+// Drops the start points and what is known of the tables' rising
+// curvatures, and turns keeping them on or off: on for the iterations of a
+// step, through which the tables do not change.
+void Keep_EI_Segments(bool keep);
+
 }  // namespace tovak
 
 #endif

@@ -19,6 +19,8 @@
 #include "engine/pile_properties.h"
 #include "engine/report/run_messages.h"
 #include "soil/node_layers.h"
+#include "soil/py/py_frame.h"
+#include "analysis/nonlinear_ei.h"
 #include "soil/py/criterion_catalogue.h"
 
 namespace tovak {
@@ -41,6 +43,12 @@ void Clear_Solution_Maxima() {
 }
 
 }  // namespace
+
+void Keep_Node_Lookups(bool keep) {
+    Keep_Pile_Properties_At_Nodes(keep);
+    PY_Keep_Node_Inputs(keep);
+    Keep_EI_Segments(keep);
+}
 
 void Set_Step_Nodes(NodeLoads loads) {
     PileNodesRecord& p = PileNodes;
@@ -136,7 +144,20 @@ bool Update_Stiffness_For_Thrust() {
     return !Error_Stop();
 }
 
+namespace {
+
+// The node lookups kept through one run of the iterations, from nothing.
+struct KeptNodeLookups {
+    KeptNodeLookups() { Keep_Node_Lookups(true); }
+    ~KeptNodeLookups() { Keep_Node_Lookups(false); }
+    KeptNodeLookups(const KeptNodeLookups&) = delete;
+    KeptNodeLookups& operator=(const KeptNodeLookups&) = delete;
+};
+
+}  // namespace
+
 StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) {
+    const KeptNodeLookups kept;
     PileNodesRecord& p = PileNodes;
     const int limit = RunOptions.i_Max_Iterations;
     for (int it = 1; it <= limit; ++it) {

@@ -77,6 +77,11 @@ enum class NodeLoads {
     Distributed,   // the distributed load at nodes 1 .. n, unless LRFD is in use
 };
 
+// Turns on or off what the lookups keep per node (the pile properties, the
+// p-y inputs, the moment-curvature segments), dropping what they kept: on
+// for the iterations of a step, through which neither the pile nor the soil
+// nor the tables change, off after them (and at the start of every call).
+void Keep_Node_Lookups(bool keep);
 // Node depths along the pile and vertical, the loads, and the elastic
 // bending stiffness at every node for the current HIncrement; the last node
 // lies exactly at the pile length.

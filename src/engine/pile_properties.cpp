@@ -9,7 +9,11 @@
 #include "engine/pile_properties.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/input_errors.h"
 #include "engine/model/codes.h"
@@ -23,6 +27,15 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;     // area of a circle over D^2
 constexpr double kPiOver64 = 0.04908738521234052;     // inertia of a circle over D^4
+
+// The properties of each node as its first lookup of a step found them.
+struct KeptNodeProperties {
+    double x = 0.0;  // the depth of the lookup
+    double width = 0.0, pole_width = 0.0, inertia = 0.0, area = 0.0, EI = 0.0;
+};
+std::array<KeptNodeProperties, kMaxNodeSlots + 1> g_node_properties{};
+std::array<bool, kMaxNodeSlots + 1> g_node_properties_kept{};
+bool g_keep_node_properties = false;
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
 
@@ -192,6 +205,40 @@ void Compute_Pile_Properties_At_Depth(double x) {
 
     const int n = i / 2;  // the section whose bottom point is i
     if (Is_EI_Given(t.Section(n).i_Section_Type_Input)) Apply_Elastic_Shape(n, i, x);
+}
+
+void Compute_Pile_Properties_At_Node(int i) {
+    PileNodesRecord& p = PileNodes;
+    const double x = p.XNode(i);
+    // Without a depth table the lookup changes nothing, and nothing is kept.
+    if (!g_keep_node_properties || i < 1 || i > kMaxNodeSlots || Section_Points() < 1) {
+        Compute_Pile_Properties_At_Depth(x);
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(i);
+    KeptNodeProperties& kept = g_node_properties[slot];
+    if (g_node_properties_kept[slot] && std::bit_cast<std::uint64_t>(kept.x) == std::bit_cast<std::uint64_t>(x)) {
+        p.PileWidthAtX = kept.width;
+        p.PilePoleWidthAtX = kept.pole_width;
+        p.PileInertiaAtX = kept.inertia;
+        p.PileAreaAtX = kept.area;
+        p.PileEIAtX = kept.EI;
+        return;
+    }
+    Compute_Pile_Properties_At_Depth(x);
+    kept = {.x = x,
+            .width = p.PileWidthAtX,
+            .pole_width = p.PilePoleWidthAtX,
+            .inertia = p.PileInertiaAtX,
+            .area = p.PileAreaAtX,
+            .EI = p.PileEIAtX};
+    g_node_properties_kept[slot] = true;
+}
+
+void Keep_Pile_Properties_At_Nodes(bool keep) {
+    g_node_properties.fill(KeptNodeProperties{});
+    g_node_properties_kept.fill(false);
+    g_keep_node_properties = keep;
 }
 
 double fn_DistLoad_at_DepthX(double x) {

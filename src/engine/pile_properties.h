@@ -15,6 +15,16 @@ namespace tovak {
 // Never fails; with no depth table it changes nothing.
 void Compute_Pile_Properties_At_Depth(double x);
 
+// The same properties at node i's depth XNode(i), for the callers that look
+// a node up again at every iteration (the p-y width, the node results).
+// While keeping is on, the first lookup of node i is kept with the depth it
+// was made at and set again while XNode(i) is that depth, bit for bit;
+// otherwise, and for a node outside 1 .. kMaxNodeSlots, it is made afresh.
+void Compute_Pile_Properties_At_Node(int i);
+// Drops the kept node properties and turns keeping on or off: on for the
+// iterations of a step, through which the pile does not change.
+void Keep_Pile_Properties_At_Nodes(bool keep);
+
 // The straight line through (x1, y1) and (x2, y2); a line with y1 == y2 has
 // slope 0 and intercept y1 whatever x1 and x2 are.
 void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,

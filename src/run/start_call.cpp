@@ -51,6 +51,15 @@
 **   Parsed_Layout::cache             memo    format.cpp (keyed by the layout text)
 **   Thresholds_Of_Width::width       memo    report_writers.cpp (the key of the thresholds)
 **   Thresholds_Of_Width::t           memo    report_writers.cpp (keyed by the width)
+**   g_node_properties                reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_node_properties_kept           reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_keep_node_properties           reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_node_inputs                    reset   py_frame.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_keep_node_inputs               reset   py_frame.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_last_segment                   reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_rising_points                  reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_keep_segments                  reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
+**   g_integral_points                memo    api_sand.cpp (keyed by the depth, width and resistance)
 **   Sand_Depth::kept                 memo    layering_correction.cpp (keyed by all its inputs)
 **   Sand_Depth::next                 memo    layering_correction.cpp (the slot the next answer takes)
 **   Sand_Angles_At_Node::kept        memo    sand_wedge.cpp (keyed by phi and K0)
@@ -72,6 +81,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/force_balance.h"
+#include "analysis/solve_load_step.h"
 #include "engine/model/records.h"
 #include "input/input_lines.h"
 
@@ -215,6 +225,7 @@ void Start_Fresh_Call() {
     earlier_call = true;
     Start_Input_Lines();
     Clear_Finite_Difference_Work_Arrays();
+    Keep_Node_Lookups(false);
     Start_Output_Force_Balance();
 }
 

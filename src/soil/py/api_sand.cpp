@@ -9,7 +9,11 @@
 ** curve p = 0 rather than 0 times an undefined tanh.
 */
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -64,6 +68,32 @@ double Api_Curve(const ApiSandNode& s, double y) {
     const double Apu = s.A * s.pu;
     if (Apu == 0.0) return 0.0;
     return Apu * std::tanh(s.k * s.z * y / Apu);
+}
+
+// The curve at 3 b / 80 that the layer integral sums, for each node: at
+// every iteration the same depth, width and resistance give it again, so it
+// is kept with all of them and found again only where they are equal bit
+// for bit.
+struct KeptIntegralPoint {
+    std::array<std::uint64_t, 5> key{};  // z, A, pu, k, b
+    double p = 0.0;
+    bool kept = false;
+};
+std::array<KeptIntegralPoint, kMaxNodeSlots + 1> g_integral_points{};
+
+double Integral_Point(int node, const ApiSandNode& s) {
+    const double y = 3.0 * s.b / 80.0;
+    if (node < 1 || node > kMaxNodeSlots) return Api_Curve(s, y);
+    KeptIntegralPoint& slot = g_integral_points[static_cast<std::size_t>(node)];
+    const std::array<std::uint64_t, 5> key = {std::bit_cast<std::uint64_t>(s.z), std::bit_cast<std::uint64_t>(s.A),
+                                              std::bit_cast<std::uint64_t>(s.pu), std::bit_cast<std::uint64_t>(s.k),
+                                              std::bit_cast<std::uint64_t>(s.b)};
+    if (!slot.kept || slot.key != key) {
+        slot.p = Api_Curve(s, y);
+        slot.key = key;
+        slot.kept = true;
+    }
+    return slot.p;
 }
 
 void Stop_Zero_Friction(int L) {
@@ -150,11 +180,11 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
 // the run stopped. `default_k` is set where the layer takes the default k.
 bool Api_Node_Inputs(const PyNode& node, ApiSandNode& s, bool& default_k) {
     const PyNodeDepths& d = node.d;
-    if (!PY_Pile_Width(d.x, s.b)) return false;
-    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    if (!PY_Pile_Width(node, s.b)) return false;
+    if (!PY_Unit_Weight(node, s.gamma)) return false;
     double phi = 0.0;
-    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
-    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+    if (!PY_Friction_Angle(node, s.phi_deg, phi)) return false;
+    if (!PY_Multipliers(node, s.pm, s.ym)) return false;
     if (s.phi_deg < kLowFriction || s.phi_deg > kHighFriction) Register_Warning(-303);
 
     s.k = Sand_Layer_Subgrade_Modulus(node.layer, d.xv, default_k);
@@ -235,7 +265,7 @@ void Compute_PY_API_Sand(int L) {
         }
         s.A = cyclic ? kCyclicA : std::max(kCyclicA, kStaticAIntercept - kStaticASlope * z / b);
         const auto curve = [&](double yi) { return Api_Curve(s, yi); };
-        const double pint = curve(3.0 * b / 80.0);
+        const double pint = node.print ? curve(3.0 * b / 80.0) : Integral_Point(k, s);
 
         PY_Add_To_Layer_Integral(node, pint, pint_previous);
         PY_Surface_Layer_Integral(node, pint);

@@ -220,19 +220,19 @@ double Wedge_Factor(double Y, double theta, double t) {
 bool Silt_Node_Inputs(const PyNode& node, SiltNode& s) {
     const int L = node.layer;
     const PyNodeDepths& d = node.d;
-    if (!PY_Pile_Width(d.x, s.b)) return false;
-    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
-    if (!PY_Strength(d.xv, s.c)) return false;
+    if (!PY_Pile_Width(node, s.b)) return false;
+    if (!PY_Multipliers(node, s.pm, s.ym)) return false;
+    if (!PY_Strength(node, s.c)) return false;
     if (s.c < kZero && d.xv > SoilLayerTable.XLayerTop(L)) {
         Stop_Zero_Cohesion(L, d.xv, s.c);
         return false;
     }
-    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
-    s.e50 = fn_e50_at_DepthX(d.xv);
+    if (!PY_Unit_Weight(node, s.gamma)) return false;
+    s.e50 = PY_E50(node);
     if (Error_Stop()) return false;
     if (s.e50 <= 0.0 && !General_Units()) s.e50 = Matlock_Default_E50(s.c, RunOptions.IUNITS);
     double phi = 0.0;
-    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
+    if (!PY_Friction_Angle(node, s.phi_deg, phi)) return false;
     if (phi < kZero) {
         Stop_Zero_Friction();
         return false;

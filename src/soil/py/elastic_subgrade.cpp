@@ -49,8 +49,8 @@ void Compute_PY_Elastic_Subgrade(int L) {
         const PyNodeDepths& d = node.d;
         const double ks = PY_Layer_Point_Value(L, SoilLayerTable.ElasticSubgradeK, d.xv);
         double pm = 1.0, ym = 1.0, b = 0.0;
-        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, b)) return PyNodeEnd::Stop;
         if (node.print) {
             Print_Elastic_Subgrade_Curve(L, k, d, b, ks, pm, ym);
             return PyNodeEnd::Done;

@@ -142,10 +142,10 @@ void Compute_PY_Liquefied_Sand(int L) {
         const int k = node.k;
         s.d = node.d;
         const PyNodeDepths& d = s.d;
-        if (!PY_Multipliers(d.x, s.pm, s.ym)) return PyNodeEnd::Stop;
-        if (!PY_Pile_Width(d.x, s.b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, s.pm, s.ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, s.b)) return PyNodeEnd::Stop;
         s.bm = US() ? s.b * kMetresPerInch : s.b;
-        if (!PY_Unit_Weight(d.xv, s.gamma)) return PyNodeEnd::Stop;
+        if (!PY_Unit_Weight(node, s.gamma)) return PyNodeEnd::Stop;
         s.Pd = s.bm <= kSmallPile ? s.bm / kSmallPile : kPdSlope * std::log(s.bm) + kPdIntercept;
         if (US() || SI()) capped = Compute_Curve_Values(L, s) || capped;
 

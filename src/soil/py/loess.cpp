@@ -115,8 +115,8 @@ void Compute_PY_Loess(int L) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
         double b = 0.0, pm = 1.0, ym = 1.0;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
-        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, pm, ym)) return PyNodeEnd::Stop;
         double qc = PY_Layer_Point_Value(L, SoilLayerTable.ConeTipResistance, d.xv);
         // Within two widths of the head qc falls off linearly to half its
         // value at the head: 0.75 qc one width down, qc from two widths on.

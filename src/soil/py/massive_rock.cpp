@@ -47,10 +47,15 @@ void Compute_PY_Massive_Rock(int layer) {
     const int k = PileNodes.i_TopNodeInRange;
     if (k < 1 || k > PileNodes.i_BottomNodeInRange) return;
     const PyNodeDepths d = PY_Node_Depths(k);
+    PyNode node;
+    node.layer = layer;
+    node.k = node.first = node.last = k;
+    node.print = PY_Print_Mode();
+    node.d = d;
     double b = 0.0, gamma = 0.0, pm = 1.0, ym = 1.0;
-    if (!PY_Pile_Width(d.x, b)) return;
-    if (!PY_Unit_Weight(d.xv, gamma)) return;
-    if (!PY_Multipliers(d.x, pm, ym)) return;
+    if (!PY_Pile_Width(node, b)) return;
+    if (!PY_Unit_Weight(node, gamma)) return;
+    if (!PY_Multipliers(node, pm, ym)) return;
     fn_HB_qu_at_DepthX(d.xv);
     if (Error_Stop()) return;
     Write_Massive_Rock_Stop(layer, k, d.x);

@@ -90,16 +90,16 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
     n.last = node.last;
     n.d = d;
     bool at_layer_point = false;
-    if (!PY_Pile_Width(d.x, n.b)) return false;
-    if (!PY_Strength(d.xv, n.c, at_layer_point)) return false;
-    if (!PY_Unit_Weight(d.xv, n.gamma)) return false;
+    if (!PY_Pile_Width(node, n.b)) return false;
+    if (!PY_Strength(node, n.c, at_layer_point)) return false;
+    if (!PY_Unit_Weight(node, n.gamma)) return false;
     if (var.looks_up_J) {
         n.J = values.JAtX = fn_J_at_DepthX(d.xv);
         if (Error_Stop()) return false;
     } else {
         n.J = values.JDefault;
     }
-    if (!PY_Multipliers(d.x, n.pm, n.ym)) return false;
+    if (!PY_Multipliers(node, n.pm, n.ym)) return false;
 
     const double c = n.c;
     if (!at_layer_point) {
@@ -113,7 +113,7 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
         Stop_Zero_Cohesion(n, var);
         return false;
     }
-    n.e50 = fn_e50_at_DepthX(d.xv);
+    n.e50 = PY_E50(node);
     if (Error_Stop()) return false;
     if (n.e50 <= 0.0) {
         if (General_Units()) {

@@ -134,8 +134,8 @@ void Compute_PY_Piedmont_Residual(int L) {
         const PyNodeDepths& d = node.d;
         double pm = 1.0, ym = 1.0;
         PiedmontCurve c;
-        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
-        if (!PY_Pile_Width(d.x, c.b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, c.b)) return PyNodeEnd::Stop;
         const double V = Field_Test_Value(L, kind, d.xv);
         c.ks = Modulus_From_Field_Test(kind, V);
         c.y1 = kLinearEnd * c.b;

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/model/codes.h"
@@ -50,41 +53,145 @@ double PY_Deflection_At_Printed_Depth(int k) {
     return nodes.YNode(n);
 }
 
-bool PY_Pile_Width(double x, double& b) {
-    Compute_Pile_Properties_At_Depth(x);
+namespace {
+
+// The inputs of one node as its first lookups of a step found them, with the
+// depths they were made at. Each lookup has its own mark: a criterion makes
+// only some of them, and one that stops the run keeps nothing.
+struct KeptNodeInputs {
+    std::uint64_t x = 0, xv = 0;  // the depths, bit for bit
+    bool width = false, strength = false, unit_weight = false, friction = false, multipliers = false,
+         e50 = false;
+    double b = 0.0;
+    double c = 0.0;
+    bool at_layer_point = false;
+    double gamma = 0.0;
+    double phi_deg = 0.0, phi = 0.0;
+    double pm = 1.0, ym = 1.0;
+    double e50_value = 0.0;
+};
+std::array<KeptNodeInputs, kMaxNodeSlots + 1> g_node_inputs{};
+bool g_keep_node_inputs = false;
+
+// The kept inputs of node n, cleared where its depths moved; nullptr for a
+// printed depth, a node outside the slots or while keeping is off, which
+// are looked up afresh.
+KeptNodeInputs* Kept_Inputs(const PyNode& n) {
+    if (!g_keep_node_inputs || n.print || n.k < 1 || n.k > kMaxNodeSlots) return nullptr;
+    KeptNodeInputs& kept = g_node_inputs[static_cast<std::size_t>(n.k)];
+    const std::uint64_t x = std::bit_cast<std::uint64_t>(n.d.x), xv = std::bit_cast<std::uint64_t>(n.d.xv);
+    if (kept.x != x || kept.xv != xv) {
+        kept = KeptNodeInputs{};
+        kept.x = x;
+        kept.xv = xv;
+    }
+    return &kept;
+}
+
+}  // namespace
+
+void PY_Keep_Node_Inputs(bool keep) {
+    g_node_inputs.fill(KeptNodeInputs{});
+    g_keep_node_inputs = keep;
+}
+
+bool PY_Pile_Width(const PyNode& n, double& b) {
+    // In store mode x is the node's own depth XNode(k), whose properties the
+    // node lookup keeps.
+    if (n.print) Compute_Pile_Properties_At_Depth(n.d.x);
+    else Compute_Pile_Properties_At_Node(n.k);
     if (Error_Stop()) return false;
     b = PyDepthValues.DiameterAtX = PileNodes.PileWidthAtX;
     return true;
 }
 
-bool PY_Strength(double xv, double& c, bool& at_layer_point) {
-    c = PyDepthValues.CohesionAtX = fn_c(xv);
+bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point) {
+    KeptNodeInputs* kept = Kept_Inputs(n);
+    if (kept != nullptr && kept->strength) {
+        PyDepthValues.b_AtNode = kept->at_layer_point;
+        c = PyDepthValues.CohesionAtX = kept->c;
+        at_layer_point = kept->at_layer_point;
+        return !Error_Stop();
+    }
+    c = PyDepthValues.CohesionAtX = fn_c(n.d.xv);
     at_layer_point = PyDepthValues.b_AtNode;
-    return !Error_Stop();
-}
-
-bool PY_Strength(double xv, double& c) {
-    bool at_layer_point = false;
-    return PY_Strength(xv, c, at_layer_point);
-}
-
-bool PY_Friction_Angle(double xv, double& phi_deg, double& phi) {
-    phi_deg = fn_phi_at_DepthX(xv);
     if (Error_Stop()) return false;
-    phi = PyDepthValues.PhiAtX = Degrees_To_Radians(phi_deg);
+    if (kept != nullptr) {
+        kept->c = c;
+        kept->at_layer_point = at_layer_point;
+        kept->strength = true;
+    }
     return true;
 }
 
-bool PY_Unit_Weight(double xv, double& gamma) {
-    gamma = PyDepthValues.AvgGammaAtX = fn_AvgGamma_at_DepthX(xv);
-    return !Error_Stop();
+bool PY_Strength(const PyNode& n, double& c) {
+    bool at_layer_point = false;
+    return PY_Strength(n, c, at_layer_point);
 }
 
-bool PY_Multipliers(double x, double& pm, double& ym) {
-    pm = fn_pMult_at_DepthX(x);
+bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi) {
+    KeptNodeInputs* kept = Kept_Inputs(n);
+    if (kept != nullptr && kept->friction) {
+        phi_deg = kept->phi_deg;
+        if (Error_Stop()) return false;
+        phi = PyDepthValues.PhiAtX = kept->phi;
+        return true;
+    }
+    phi_deg = fn_phi_at_DepthX(n.d.xv);
     if (Error_Stop()) return false;
-    ym = fn_yMult_at_DepthX(x);
-    return !Error_Stop();
+    phi = PyDepthValues.PhiAtX = Degrees_To_Radians(phi_deg);
+    if (kept != nullptr) {
+        kept->phi_deg = phi_deg;
+        kept->phi = phi;
+        kept->friction = true;
+    }
+    return true;
+}
+
+bool PY_Unit_Weight(const PyNode& n, double& gamma) {
+    KeptNodeInputs* kept = Kept_Inputs(n);
+    if (kept != nullptr && kept->unit_weight) {
+        gamma = PyDepthValues.AvgGammaAtX = kept->gamma;
+        return !Error_Stop();
+    }
+    gamma = PyDepthValues.AvgGammaAtX = fn_AvgGamma_at_DepthX(n.d.xv);
+    if (Error_Stop()) return false;
+    if (kept != nullptr) {
+        kept->gamma = gamma;
+        kept->unit_weight = true;
+    }
+    return true;
+}
+
+bool PY_Multipliers(const PyNode& n, double& pm, double& ym) {
+    KeptNodeInputs* kept = Kept_Inputs(n);
+    if (kept != nullptr && kept->multipliers) {
+        pm = kept->pm;
+        if (Error_Stop()) return false;
+        ym = kept->ym;
+        return true;
+    }
+    pm = fn_pMult_at_DepthX(n.d.x);
+    if (Error_Stop()) return false;
+    ym = fn_yMult_at_DepthX(n.d.x);
+    if (Error_Stop()) return false;
+    if (kept != nullptr) {
+        kept->pm = pm;
+        kept->ym = ym;
+        kept->multipliers = true;
+    }
+    return true;
+}
+
+double PY_E50(const PyNode& n) {
+    KeptNodeInputs* kept = Kept_Inputs(n);
+    if (kept != nullptr && kept->e50) return kept->e50_value;
+    const double e50 = fn_e50_at_DepthX(n.d.xv);
+    if (kept != nullptr) {
+        kept->e50_value = e50;
+        kept->e50 = true;
+    }
+    return e50;
 }
 
 namespace {

@@ -133,23 +133,34 @@ double PY_Deflection_At_Printed_Depth(int k);
 
 // The node's inputs, each followed by the error test of its lookup, so a
 // criterion calls them in its own order. False when the lookup stopped the
-// run.
-// Pile width b at x, kept as PyDepthValues.DiameterAtX.
-bool PY_Pile_Width(double x, double& b);
+// run. They depend on the node's depths alone: while keeping is on (the
+// iterations of a step), the first lookup of each node in store mode is kept
+// with the depths it was made at and found again, bit for bit, while the
+// node stays at them, so the iterations look each node up once. Printed
+// depths, and every lookup while keeping is off, are made afresh.
+// Pile width b at x, kept as PyDepthValues.DiameterAtX (and the pile
+// properties at x in PileNodes, as the property lookup sets them).
+bool PY_Pile_Width(const PyNode& n, double& b);
 // Strength c at soil depth xv (the undrained strength of a clay, qu of a
 // rock), kept as PyDepthValues.CohesionAtX; `at_layer_point` tells whether
 // xv lies at an interior layer point, where the criteria skip their
-// strength warnings.
-bool PY_Strength(double xv, double& c, bool& at_layer_point);
-bool PY_Strength(double xv, double& c);
+// strength warnings (kept as PyDepthValues.b_AtNode).
+bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point);
+bool PY_Strength(const PyNode& n, double& c);
 // Friction angle at soil depth xv, in degrees and in radians (kept as
 // PyDepthValues.PhiAtX).
-bool PY_Friction_Angle(double xv, double& phi_deg, double& phi);
+bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi);
 // Average effective unit weight from the ground surface to xv, kept as
 // PyDepthValues.AvgGammaAtX.
-bool PY_Unit_Weight(double xv, double& gamma);
+bool PY_Unit_Weight(const PyNode& n, double& gamma);
 // p- and y-multipliers at x (1 where no modifier applies).
-bool PY_Multipliers(double x, double& pm, double& ym);
+bool PY_Multipliers(const PyNode& n, double& pm, double& ym);
+// Epsilon-50 at soil depth xv (0 asks for the criterion's default); the
+// lookup never fails.
+double PY_E50(const PyNode& n);
+// Drops the kept node inputs and turns keeping on or off: on for the
+// iterations of a step, through which the soil and the pile do not change.
+void PY_Keep_Node_Inputs(bool keep);
 
 // The value of a per-point array of SoilLayerTable at soil depth xv, on the
 // straight line through layer L's top and bottom points (XPointDepth) and

@@ -277,11 +277,11 @@ bool Sand_Node_Inputs(const PyNode& node, SandNode& s, bool& default_k) {
     const int L = node.layer;
     const PyNodeDepths& d = node.d;
     PyDepthValuesRecord& values = PyDepthValues;
-    if (!PY_Pile_Width(d.x, s.b)) return false;
-    if (!PY_Unit_Weight(d.xv, s.gamma)) return false;
+    if (!PY_Pile_Width(node, s.b)) return false;
+    if (!PY_Unit_Weight(node, s.gamma)) return false;
     double phi = 0.0;
-    if (!PY_Friction_Angle(d.xv, s.phi_deg, phi)) return false;
-    if (!PY_Multipliers(d.x, s.pm, s.ym)) return false;
+    if (!PY_Friction_Angle(node, s.phi_deg, phi)) return false;
+    if (!PY_Multipliers(node, s.pm, s.ym)) return false;
 
     s.k = Sand_Layer_Subgrade_Modulus(L, d.xv, default_k);
     if (default_k) {

@@ -65,8 +65,8 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
     const PyNodeDepths& d = node.d;
     n.k = node.k;
     n.d = d;
-    if (!PY_Multipliers(d.x, n.pm, n.ym)) return false;
-    if (!PY_Pile_Width(d.x, n.b)) return false;
+    if (!PY_Multipliers(node, n.pm, n.ym)) return false;
+    if (!PY_Pile_Width(node, n.b)) return false;
     bool at_layer_point = false;
     if (!Stiff_Clay_Strength(node, var.zero_cohesion_block, "INP00013", 113, n.c, at_layer_point)) return false;
     const double c = n.c;
@@ -84,8 +84,8 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
         n.ca_layer_1 = fn_Avg_c_at_DepthX(d.xv);
         if (Error_Stop()) return false;
     }
-    if (!PY_Unit_Weight(d.xv, n.gamma)) return false;
-    n.e50 = fn_e50_at_DepthX(d.xv);
+    if (!PY_Unit_Weight(node, n.gamma)) return false;
+    n.e50 = PY_E50(node);
     if (n.e50 <= 0.0 && (US() || SI())) n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
     return true;
 }
@@ -94,7 +94,7 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
 
 bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
                          bool& at_layer_point) {
-    if (!PY_Strength(n.d.xv, c, at_layer_point)) return false;
+    if (!PY_Strength(n, c, at_layer_point)) return false;
     if (!(n.is_first() ? c < 0.0 : c < kStiffClayZeroCohesion)) return true;
     Write_Layout(Message, zero_block);
     Write_Layout(Report, zero_block);

@@ -212,8 +212,8 @@ bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v
     v.layer = L;
     v.k = node.k;
     v.d = d;
-    if (!PY_Multipliers(d.x, v.pm, v.ym)) return false;
-    if (!PY_Pile_Width(d.x, v.b)) return false;
+    if (!PY_Multipliers(node, v.pm, v.ym)) return false;
+    if (!PY_Pile_Width(node, v.b)) return false;
     bool at_layer_point = false;
     if (!Stiff_Clay_Strength(node, kZeroCohesionBlock, "INP00014", 114, v.c, at_layer_point)) return false;
     const double c = v.c;
@@ -223,7 +223,7 @@ bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v
         if (SI() && c < kWarnLowSI) Register_Warning(-3053);
         if (SI() && c > kWarnHighSI) Register_Warning(-3054);
     }
-    if (!PY_Unit_Weight(d.xv, v.gamma)) return false;
+    if (!PY_Unit_Weight(node, v.gamma)) return false;
     // The average strength above the node: in the first layer from the
     // ground surface (at the depth along the pile), below it over the
     // node's increment.
@@ -237,7 +237,7 @@ bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v
 
     v.ks = Stiff_Clay_Layer_K(L, d.xv);
     if (SoilLayerTable.KLayerTop(L) <= 0.0 && defaults) v.ks = Default_K(c, cyclic);
-    v.e50 = fn_e50_at_DepthX(d.xv);
+    v.e50 = PY_E50(node);
     if (v.e50 <= 0.0 && defaults) v.e50 = Default_E50(c);
     return true;
 }

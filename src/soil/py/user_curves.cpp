@@ -123,8 +123,8 @@ void Compute_PY_User_Curves(int L) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
         double b = 0.0, pm = 1.0, ym = 1.0;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
-        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, pm, ym)) return PyNodeEnd::Stop;
         const double share = Bottom_Share(d.x, dT, dB);
         if (node.print) {
             Print_User_Curve(L, k, d, b, pm, ym, share);

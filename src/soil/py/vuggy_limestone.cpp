@@ -82,11 +82,11 @@ void Compute_PY_Vuggy_Limestone(int L) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
         double pm = 1.0, ym = 1.0, b = 0.0, gamma = 0.0;
-        if (!PY_Multipliers(d.x, pm, ym)) return PyNodeEnd::Stop;
-        if (!PY_Pile_Width(d.x, b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, pm, ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, b)) return PyNodeEnd::Stop;
         double qu = 0.0;
-        if (!PY_Strength(d.xv, qu)) return PyNodeEnd::Stop;
-        if (!PY_Unit_Weight(d.xv, gamma)) return PyNodeEnd::Stop;
+        if (!PY_Strength(node, qu)) return PyNodeEnd::Stop;
+        if (!PY_Unit_Weight(node, gamma)) return PyNodeEnd::Stop;
         VuggyCurve c;
         c.su = qu / 2.0;
         if (d.xv > SoilLayerTable.XLayerTop(L)) {

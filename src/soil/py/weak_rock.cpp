@@ -198,10 +198,10 @@ void Compute_PY_Weak_Rock(int L) {
         n.k = k;
         n.d = node.d;
         const PyNodeDepths& d = n.d;
-        if (!PY_Multipliers(d.x, n.pm, n.ym)) return PyNodeEnd::Stop;
-        if (!PY_Pile_Width(d.x, n.b)) return PyNodeEnd::Stop;
+        if (!PY_Multipliers(node, n.pm, n.ym)) return PyNodeEnd::Stop;
+        if (!PY_Pile_Width(node, n.b)) return PyNodeEnd::Stop;
         bool at_layer_point = false;
-        if (!PY_Strength(d.xv, n.qu, at_layer_point)) return PyNodeEnd::Stop;
+        if (!PY_Strength(node, n.qu, at_layer_point)) return PyNodeEnd::Stop;
         const double qu = n.qu;
 
         if (!at_layer_point) {
@@ -223,7 +223,7 @@ void Compute_PY_Weak_Rock(int L) {
             Stop_Zero_Strength_Below_First_Node();
             return PyNodeEnd::Stop;
         }
-        if (!PY_Unit_Weight(d.xv, n.gamma)) return PyNodeEnd::Stop;
+        if (!PY_Unit_Weight(node, n.gamma)) return PyNodeEnd::Stop;
         n.krm = fn_krm_at_DepthX(d.xv);
         if (n.krm <= 0.0) {
             Stop_Zero_Krm(L);
