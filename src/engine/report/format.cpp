@@ -416,9 +416,9 @@ const Layout& Parsed_Layout(std::string_view layout, Layout& uncached) {
     static Cache cache;
     static std::array<Site, std::size_t{1} << kSiteBits> sites;
 
-    const auto address = reinterpret_cast<std::uintptr_t>(layout.data());
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(layout.data()));
     Site& site = sites[static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ULL) >> (64 - kSiteBits))];
-    if (site.address == layout.data() && site.entry->first.size() == layout.size() &&
+    if (site.entry != nullptr && site.address == layout.data() && site.entry->first.size() == layout.size() &&
         std::memcmp(site.entry->first.data(), layout.data(), layout.size()) == 0)
         return site.entry->second;
 
@@ -430,7 +430,7 @@ const Layout& Parsed_Layout(std::string_view layout, Layout& uncached) {
         }
         found = cache.emplace(std::string(layout), Parse_Layout(layout)).first;
     }
-    site = Site{layout.data(), &*found};
+    if (layout.data() != nullptr) site = Site{layout.data(), &*found};  // an empty view may have no address
     return found->second;
 }
 

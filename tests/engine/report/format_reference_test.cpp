@@ -248,5 +248,18 @@ TEST(FieldsAsBefore, LinesOfLayouts) {
     }
 }
 
+// A layout composed at run time in a buffer used again for another layout
+// of the same length is read by its new text, not by where it stands.
+TEST(FieldsAsBefore, LayoutInAReusedBufferIsReadByItsText) {
+    std::string layout = "(I5,F8.2)";
+    const char* address = layout.data();
+    EXPECT_EQ(Format_Layout_Of(layout, 7, 1.5).lines, std::vector<std::string>{"    7    1.50"});
+    layout.replace(0, layout.size(), "(I3,F8.4)");
+    ASSERT_EQ(layout.data(), address);
+    EXPECT_EQ(Format_Layout_Of(layout, 7, 1.5).lines, std::vector<std::string>{"  7  1.5000"});
+    EXPECT_EQ(Format_Layout_Of(std::string_view()).lines, std::vector<std::string>{""});
+    EXPECT_EQ(Format_Layout_Of(std::string_view()).lines, std::vector<std::string>{""});
+}
+
 }  // namespace
 }  // namespace tovak
