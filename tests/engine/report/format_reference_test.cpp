@@ -208,7 +208,8 @@ TEST(FieldsAsBefore, RealNumberCellsOfEveryWidth) {
 TEST(FieldsAsBefore, Integers) {
     std::vector<long long> values = {0, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(),
                                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    for (long long p = 1; p <= 1000000000000000000LL; p *= 10)
+    long long p = 1;
+    for (int k = 0; k <= 18; ++k, p = k <= 18 ? p * 10 : p)
         for (long long x : {p - 1, p, p + 1}) {
             values.push_back(x);
             values.push_back(-x);
