@@ -47,8 +47,8 @@
 **   Negative_Eigenvalues::sb         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sc         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sd         work    finite_difference_solution.cpp
-**   Write_Layout_Values::cur         work    format.cpp (the line being built)
 **   Parsed_Layout::cache             memo    format.cpp (keyed by the layout text)
+**   Parsed_Layout::sites             memo    format.cpp (keyed by the layout text's address, its text compared)
 **   Thresholds_Of_Width::width       memo    report_writers.cpp (the key of the thresholds)
 **   Thresholds_Of_Width::t           memo    report_writers.cpp (keyed by the width)
 **   g_node_properties                reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)

@@ -8,6 +8,8 @@
 #include <cassert>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -15,97 +17,186 @@
 #include <unordered_map>
 
 namespace tovak {
+
 namespace {
-
-std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 1), '*'); }
-
-std::string Pad_Left(std::string s, int w) {
-    if (w <= 0) return s;
-    if (static_cast<int>(s.size()) > w) return Stars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
-}
 
 // Not-a-number and infinities: the texts a Fortran run shows for them, or
 // asterisks where even those do not fit.
-std::string Format_Non_Finite(double x, int w) {
-    if (std::isnan(x)) return w >= 3 ? Pad_Left("NaN", w) : Stars(w);
-    std::string sign = x < 0 ? "-" : "";
-    if (w >= static_cast<int>(sign.size()) + 8) return Pad_Left(sign + "Infinity", w);
-    if (w >= static_cast<int>(sign.size()) + 3) return Pad_Left(sign + "Inf", w);
-    return Stars(w);
+void Non_Finite_Field(FieldText& out, double x, int w) {
+    if (std::isnan(x)) {
+        if (w >= 3) out.Padded("NaN", w);
+        else out.Stars(w);
+        return;
+    }
+    const bool negative = x < 0;
+    const int sign = negative ? 1 : 0;
+    if (w >= sign + 8) out.Padded(negative ? std::string_view("-Infinity") : std::string_view("Infinity"), w);
+    else if (w >= sign + 3) out.Padded(negative ? std::string_view("-Inf") : std::string_view("Inf"), w);
+    else out.Stars(w);
 }
 
-// The digits of printf's "%.*f" or "%.*E" for x with d decimals.
-// std::to_chars gives the same correctly rounded digits (exact ties to even)
-// several times faster than snprintf, which dominates long reports.
-std::string Decimal_Digits(double x, int d, bool scientific) {
+// The digits of printf's "%.*f" or "%.*E" for x with d decimals, in `local`
+// or, when they are longer than it, in `spill`; one character is left free
+// after them. std::to_chars gives the same correctly rounded digits (exact
+// ties to even) several times faster than snprintf.
+constexpr std::size_t kDigitsRoom = 400;
+std::span<char> Decimal_Digits(double x, int d, bool scientific, char (&local)[kDigitsRoom], std::string& spill) {
     const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
-    char local[400];
-    auto r = std::to_chars(local, local + sizeof local, x, form, d);
-    std::string s;
-    if (r.ec == std::errc()) {
-        s.assign(local, r.ptr);
-    } else {
-        // Only a fixed form of a huge value or of very many decimals is
-        // longer: a sign, at most 309 integer digits, the point and d decimals.
-        s.resize(static_cast<std::size_t>(d) + 320);
-        r = std::to_chars(s.data(), s.data() + s.size(), x, form, d);
-        s.resize(static_cast<std::size_t>(r.ptr - s.data()));
-    }
-    if (scientific)
-        for (char& c : s)
-            if (c == 'e') c = 'E';
-    return s;
+    auto r = std::to_chars(local, local + kDigitsRoom - 1, x, form, d);
+    if (r.ec == std::errc()) return std::span<char>(local, r.ptr);
+    // Only a fixed form of a huge value or of very many decimals is longer:
+    // a sign, at most 309 integer digits, the point and d decimals.
+    spill.resize(static_cast<std::size_t>(d) + 320);
+    r = std::to_chars(spill.data(), spill.data() + spill.size() - 1, x, form, d);
+    return std::span<char>(spill.data(), r.ptr);
 }
 
 }  // namespace
 
+void FieldText::Append(std::string_view s) {
+    if (!spilled_ && size_ + s.size() <= kRoom) {
+        std::memcpy(local_ + size_, s.data(), s.size());
+        size_ += s.size();
+        return;
+    }
+    Spill().append(s);
+}
+
+void FieldText::Repeat(char c, std::size_t n) {
+    if (!spilled_ && size_ + n <= kRoom) {
+        std::memset(local_ + size_, c, n);
+        size_ += n;
+        return;
+    }
+    Spill().append(n, c);
+}
+
+std::string& FieldText::Spill() {
+    if (!spilled_) {
+        spill_.assign(local_, size_);
+        spilled_ = true;
+    }
+    return spill_;
+}
+
+void FieldText::Stars(int w) { Repeat('*', static_cast<std::size_t>(w > 0 ? w : 1)); }
+
+void FieldText::Padded(std::string_view s, int w) {
+    if (w <= 0) Append(s);
+    else if (s.size() > static_cast<std::size_t>(w)) Stars(w);
+    else {
+        Repeat(' ', static_cast<std::size_t>(w) - s.size());
+        Append(s);
+    }
+}
+
+void Integer_Field(FieldText& out, long long value, int w, int m) {
+    const bool negative = value < 0;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value);
+    // A sign, the zeros of Iw.m and the at most 20 digits of the magnitude.
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
+    const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+    const std::size_t zeros = m > 0 && n < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - n : 0;
+    const std::size_t size = (negative ? 1 : 0) + zeros + n;
+    if (w > 0 && size > static_cast<std::size_t>(w)) {
+        out.Stars(w);
+        return;
+    }
+    if (w > 0) out.Repeat(' ', static_cast<std::size_t>(w) - size);
+    if (negative) out.Append("-");
+    out.Repeat('0', zeros);
+    out.Append(std::string_view(digits, n));
+}
+
+void Fixed_Field(FieldText& out, double x, int w, int d) {
+    if (!std::isfinite(x)) {
+        Non_Finite_Field(out, x, w);
+        return;
+    }
+    if (x == 0.0) x = 0.0;  // no sign on a zero
+    char local[kDigitsRoom];
+    std::string spill;
+    const std::span<char> digits = Decimal_Digits(x, d < 0 ? 0 : d, false, local, spill);
+    char* s = digits.data();
+    std::size_t n = digits.size();
+    if (d <= 0) s[n++] = '.';  // the room left after the digits
+    if (w > 0 && n > static_cast<std::size_t>(w)) {
+        // The zero before the point is optional when the field is tight.
+        if (n >= 2 && s[0] == '0' && s[1] == '.') {
+            ++s;
+            --n;
+        } else if (n >= 3 && s[0] == '-' && s[1] == '0' && s[2] == '.') {
+            s[1] = '-';
+            ++s;
+            --n;
+        }
+    }
+    out.Padded(std::string_view(s, n), w);
+}
+
+void Scientific_Field(FieldText& out, double x, int w, int d) {
+    if (!std::isfinite(x)) {
+        Non_Finite_Field(out, x, w);
+        return;
+    }
+    if (x == 0.0) x = 0.0;
+    char local[kDigitsRoom];
+    std::string spill;
+    const std::span<char> digits = Decimal_Digits(x, d < 0 ? 0 : d, true, local, spill);
+    const std::size_t n = digits.size();
+    // The exponent has a sign and two digits; a larger one does not fit the form.
+    if (n < 4 || digits[n - 4] != 'e') {
+        out.Stars(w);
+        return;
+    }
+    digits[n - 4] = 'E';
+    out.Padded(std::string_view(digits.data(), n), w);
+}
+
+void Text_Field(FieldText& out, std::string_view text, int w) {
+    if (w <= 0) out.Append(text);
+    else if (text.size() >= static_cast<std::size_t>(w)) out.Append(text.substr(0, static_cast<std::size_t>(w)));
+    else out.Padded(text, w);
+}
+
+void Logical_Field(FieldText& out, bool b, int w) {
+    if (w <= 0) w = 1;
+    out.Repeat(' ', static_cast<std::size_t>(w - 1));
+    out.Append(b ? "T" : "F");
+}
+
 std::string Format_Integer(long long value, int w, int m) {
-    bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                            : static_cast<unsigned long long>(value);
-    std::string digits = std::to_string(magnitude);
-    if (m > 0 && static_cast<int>(digits.size()) < m)
-        digits = std::string(static_cast<std::size_t>(m) - digits.size(), '0') + digits;
-    std::string s = negative ? "-" + digits : digits;
-    return w == 0 ? s : Pad_Left(s, w);
+    FieldText f;
+    Integer_Field(f, value, w, m);
+    return std::string(f.View());
 }
 
 std::string Format_Whole_Part(double x, int w) {
     constexpr int kStarsOfMinimalWidth = 10;
     const double whole = std::trunc(x);
     const bool fits = std::isfinite(whole) && whole >= -2147483648.0 && whole <= 2147483647.0;
-    if (!fits) return Stars(w > 0 ? w : kStarsOfMinimalWidth);
+    if (!fits) return std::string(static_cast<std::size_t>(w > 0 ? w : kStarsOfMinimalWidth), '*');
     return Format_Integer(static_cast<long long>(whole), w);
 }
 
 std::string Format_Fixed(double x, int w, int d) {
-    if (!std::isfinite(x)) return Format_Non_Finite(x, w);
-    if (x == 0.0) x = 0.0;  // no sign on a zero
-    std::string s = Decimal_Digits(x, d < 0 ? 0 : d, false);
-    if (d <= 0) s += ".";
-    if (w > 0 && static_cast<int>(s.size()) > w) {
-        // The zero before the point is optional when the field is tight.
-        if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-        else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    }
-    return Pad_Left(s, w);
+    FieldText f;
+    Fixed_Field(f, x, w, d);
+    return std::string(f.View());
 }
 
 std::string Format_Scientific(double x, int w, int d) {
-    if (!std::isfinite(x)) return Format_Non_Finite(x, w);
-    if (x == 0.0) x = 0.0;
-    std::string s = Decimal_Digits(x, d < 0 ? 0 : d, true);
-    std::size_t e = s.find('E');
-    // The exponent has a sign and two digits; a larger one does not fit the form.
-    if (e == std::string::npos || s.size() - e != 4) return Stars(w);
-    return Pad_Left(s, w);
+    FieldText f;
+    Scientific_Field(f, x, w, d);
+    return std::string(f.View());
 }
 
 std::string Format_Text(std::string_view text, int w) {
-    if (w <= 0) return std::string(text);
-    if (static_cast<int>(text.size()) >= w) return std::string(text.substr(0, static_cast<std::size_t>(w)));
-    return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + std::string(text);
+    FieldText f;
+    Text_Field(f, text, w);
+    return std::string(f.View());
 }
 
 std::string Format_Shortest(double x) {
@@ -121,8 +212,9 @@ std::string Format_Significant(double x, int digits) {
 }
 
 std::string Format_Logical(bool b, int w) {
-    if (w <= 0) w = 1;
-    return std::string(static_cast<std::size_t>(w - 1), ' ') + (b ? "T" : "F");
+    FieldText f;
+    Logical_Field(f, b, w);
+    return std::string(f.View());
 }
 
 namespace {
@@ -307,49 +399,76 @@ struct Layout_Hash {
 // them again each time was a large part of its cost. Layouts are texts of the
 // program, so the distinct ones are few; past the bound (never reached by
 // the program's own layouts) a layout is parsed for each write as before.
+//
+// Most layouts are literals of their call sites, so a write is first looked
+// for by the address of its text, in a slot that remembers the layout last
+// parsed from that address; the texts are compared, so a layout composed at
+// run time in a buffer used again is never taken for another. Only a missed
+// slot pays for hashing the text.
 const Layout& Parsed_Layout(std::string_view layout, Layout& uncached) {
     constexpr std::size_t kMaxCachedLayouts = 4096;
-    static std::unordered_map<std::string, Layout, Layout_Hash, std::equal_to<>> cache;
-    if (auto found = cache.find(layout); found != cache.end()) return found->second;
-    if (cache.size() >= kMaxCachedLayouts) {
-        uncached = Parse_Layout(layout);
-        return uncached;
+    constexpr int kSiteBits = 11;
+    using Cache = std::unordered_map<std::string, Layout, Layout_Hash, std::equal_to<>>;
+    struct Site {
+        const char* address = nullptr;
+        const Cache::value_type* entry = nullptr;  // nodes of the cache stay where they are
+    };
+    static Cache cache;
+    static std::array<Site, std::size_t{1} << kSiteBits> sites;
+
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(layout.data()));
+    Site& site = sites[static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ULL) >> (64 - kSiteBits))];
+    if (site.entry != nullptr && site.address == layout.data() && site.entry->first.size() == layout.size() &&
+        std::memcmp(site.entry->first.data(), layout.data(), layout.size()) == 0)
+        return site.entry->second;
+
+    auto found = cache.find(layout);
+    if (found == cache.end()) {
+        if (cache.size() >= kMaxCachedLayouts) {
+            uncached = Parse_Layout(layout);
+            return uncached;
+        }
+        found = cache.emplace(std::string(layout), Parse_Layout(layout)).first;
     }
-    return cache.emplace(std::string(layout), Parse_Layout(layout)).first->second;
+    if (layout.data() != nullptr) site = Site{layout.data(), &*found};  // an empty view may have no address
+    return found->second;
 }
 
-std::string Format_Value(const Item& it, const LayoutValue& v) {
+// The field of one item for its value, into out.
+void Format_Value(FieldText& out, const Item& it, const LayoutValue& v) {
     const long long* i = std::get_if<long long>(&v);
     const double* x = std::get_if<double>(&v);
-    const std::string_view* t = std::get_if<std::string_view>(&v);
-    const bool* b = std::get_if<bool>(&v);
     switch (it.kind) {
         case Kind::Int:
-            if (i) return Format_Integer(*i, it.w, it.d);
+            if (i) return Integer_Field(out, *i, it.w, it.d);
             break;
         case Kind::Fixed:
-            if (x) return Format_Fixed(*x, it.w, it.d);
-            if (i) return Format_Fixed(static_cast<double>(*i), it.w, it.d);
+            if (x) return Fixed_Field(out, *x, it.w, it.d);
+            if (i) return Fixed_Field(out, static_cast<double>(*i), it.w, it.d);
             break;
         case Kind::Sci:
-            if (x) return Format_Scientific(*x, it.w, it.d);
-            if (i) return Format_Scientific(static_cast<double>(*i), it.w, it.d);
+            if (x) return Scientific_Field(out, *x, it.w, it.d);
+            if (i) return Scientific_Field(out, static_cast<double>(*i), it.w, it.d);
             break;
         case Kind::Alpha:
-            if (t) return Format_Text(*t, it.w);
+            if (const std::string_view* t = std::get_if<std::string_view>(&v)) return Text_Field(out, *t, it.w);
             break;
         case Kind::Logical:
-            if (b) return Format_Logical(*b, it.w);
+            if (const bool* b = std::get_if<bool>(&v)) return Logical_Field(out, *b, it.w);
             break;
         default:
             break;
     }
     // A value of the wrong kind for its field: a coding error, shown plainly.
-    return Stars(it.w > 0 ? it.w : 1);
+    out.Stars(it.w);
 }
 
 // Writes s over the line from pos, padding with blanks up to pos.
 void Place(std::string& line, std::size_t pos, std::string_view s) {
+    if (line.size() == pos) {
+        line.append(s);
+        return;
+    }
     if (line.size() < pos + s.size()) line.resize(pos + s.size(), ' ');
     line.replace(pos, s.size(), s);
 }
@@ -372,23 +491,21 @@ struct NonFiniteSpot {
 
 bool All_Asterisks(std::string_view f) { return !f.empty() && f.find_first_not_of('*') == std::string_view::npos; }
 
-// Formats the values through the layout, the line begun as open_line. Each
-// completed line goes to done(line) as it is completed; the last line is
-// left in cur (open when the result is true and the layout ends with $).
-// cur is the caller's, so that its capacity serves call after call.
+// Formats the values through the layout on the line in cur, which holds the
+// text of a line left open before this write. Each completed line goes to
+// done(cur), which empties it; the last line is left in cur (open when the
+// result is true and the layout ends with $).
 template <typename Done>
-bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line,
-                  std::string& cur, NonFiniteSpot& spot, Done&& done) {
+bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, std::string& cur,
+                  NonFiniteSpot& spot, Done&& done) {
     Layout uncached;
     const Layout& parsed = Parsed_Layout(layout, uncached);
     const std::vector<Item>& items = parsed.items;
 
-    cur.assign(open_line);
     int lines_done = 0;
     const auto complete_line = [&] {
-        done(std::string_view(cur));
+        done(cur);
         ++lines_done;
-        cur.clear();
     };
     std::size_t base = cur.size();
     std::size_t pos = base;
@@ -427,7 +544,9 @@ bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, 
                     break;
                 default: {
                     const LayoutValue& v = values[vi++];
-                    std::string f = Format_Value(it, v);
+                    FieldText field;
+                    Format_Value(field, it, v);
+                    const std::string_view f = field.View();
                     if (const double* x = std::get_if<double>(&v);
                         x != nullptr && !std::isfinite(*x) && spot.line < 0 &&
                         (it.kind == Kind::Fixed || it.kind == Kind::Sci)) {
@@ -468,10 +587,12 @@ bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, 
 
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values, std::string_view open_line) {
     LayoutResult result;
-    std::string cur;
+    std::string cur(open_line);
     NonFiniteSpot spot;
-    result.keep_open = Format_Lines(layout, values, open_line, cur, spot,
-                                    [&](std::string_view line) { result.lines.emplace_back(line); });
+    result.keep_open = Format_Lines(layout, values, cur, spot, [&](std::string& line) {
+        result.lines.push_back(line);
+        line.clear();
+    });
     result.lines.push_back(std::move(cur));
     result.non_finite_line = spot.line;
     result.non_finite_column = spot.column;
@@ -480,18 +601,14 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
 }
 
 void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values) {
-    // The line being built; kept from call to call for its capacity. A
-    // layout never writes another one while it is being formatted.
-    static std::string cur;
     const long long lines_before = Channel_Lines_Written(ch);
-    std::string& open = Open_Line_Buffer(ch);
+    // The lines are built in the channel's own line, and each goes out from
+    // there as it is completed. A layout never writes another one while it
+    // is being formatted.
+    std::string& line = Open_Line_Buffer(ch);
+    if (!Line_Is_Open(ch)) line.clear();
     NonFiniteSpot spot;
-    const bool keep_open = Format_Lines(layout, values, Line_Is_Open(ch) ? std::string_view(open) : std::string_view(),
-                                        cur, spot, [&](std::string_view line) {
-                                            open.clear();
-                                            Write_Line(ch, line);
-                                        });
-    open.clear();
+    const bool keep_open = Format_Lines(layout, values, line, spot, [ch](std::string&) { End_Line(ch); });
     if (spot.line >= 0) Note_Non_Finite_Field(ch, lines_before + 1 + spot.line, spot.column, spot.width);
     // A host reads the numbers of the plot and moment-versus-EI files: a
     // number there that did not fit its field is as lost as one not finite.
@@ -499,12 +616,8 @@ void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const La
     if (spot.starred_line >= 0 && (ch == Plot || ch == MEIReport))
         Note_Non_Finite_Field(ch, lines_before + 1 + spot.starred_line, spot.starred_column, spot.starred_width,
                               true);
-    if (keep_open) {
-        open = cur;
-        Mark_Line_Open(ch);
-    } else {
-        Write_Line(ch, cur);
-    }
+    if (keep_open) Mark_Line_Open(ch);
+    else End_Line(ch);
 }
 
 }  // namespace tovak

@@ -37,6 +37,41 @@
 
 namespace tovak {
 
+// The text of one field as it is built, in a buffer of its own: a field of
+// the program's layouts never needs more, so formatting a number allocates
+// nothing; a longer text (a huge fixed-form value, a long A field) goes on in
+// a string.
+class FieldText {
+public:
+    FieldText() = default;
+    FieldText(const FieldText&) = delete;
+    FieldText& operator=(const FieldText&) = delete;
+
+    void Append(std::string_view s);
+    void Repeat(char c, std::size_t n);
+    // w asterisks (one when w < 1): a value that does not fit its field.
+    void Stars(int w);
+    // s right-justified in w characters, asterisks when it is longer; s as
+    // it stands when w < 1.
+    void Padded(std::string_view s, int w);
+    std::string_view View() const { return spilled_ ? std::string_view(spill_) : std::string_view(local_, size_); }
+
+private:
+    static constexpr std::size_t kRoom = 160;
+    std::string& Spill();
+    char local_[kRoom];
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::string spill_;
+};
+
+// The field primitives below, appending their characters to a field.
+void Integer_Field(FieldText& out, long long value, int w, int m = -1);
+void Fixed_Field(FieldText& out, double x, int w, int d);
+void Scientific_Field(FieldText& out, double x, int w, int d);
+void Text_Field(FieldText& out, std::string_view text, int w);
+void Logical_Field(FieldText& out, bool b, int w);
+
 std::string Format_Integer(long long value, int w, int m = -1);
 std::string Format_Fixed(double x, int w, int d);
 std::string Format_Scientific(double x, int w, int d);

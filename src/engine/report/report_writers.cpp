@@ -43,39 +43,55 @@ const FormThresholds& Thresholds_Of_Width(int w) {
     return t;
 }
 
-}  // namespace
-
-std::string Real_Number_Field(double x, int w) {
+// The field of Print_Real_Number, into out.
+void Real_Number_Chars(FieldText& out, double x, int w) {
     assert(w >= 8);
     double y = std::fabs(x) < 1e-12 ? 0.0 : x;
-    if (!std::isfinite(y)) return Format_Text("  Not-a-Number", w);
+    if (!std::isfinite(y)) {
+        Text_Field(out, "  Not-a-Number", w);
+        return;
+    }
     const int f = w - 1;
     const auto [t1, t2, t3] = Thresholds_Of_Width(w);
     const double a = std::fabs(y);
-    std::string field;
-    if (a == 0.0 || a < 1e-25) field = Format_Fixed(0.0, f, w - 8);
-    else if (a > t1) field = Format_Scientific(y, f, w - 8);
-    else if (a > 10000.0) field = Format_Fixed(y, f, 0);
-    else if (a > t2) field = Format_Fixed(y, f, w - 7);
-    else if (a >= t3) field = Format_Fixed(y, f, w - 5);
-    else field = Format_Scientific(y, f, w - 8);
-    return " " + field;
+    out.Append(" ");
+    if (a == 0.0 || a < 1e-25) Fixed_Field(out, 0.0, f, w - 8);
+    else if (a > t1) Scientific_Field(out, y, f, w - 8);
+    else if (a > 10000.0) Fixed_Field(out, y, f, 0);
+    else if (a > t2) Fixed_Field(out, y, f, w - 7);
+    else if (a >= t3) Fixed_Field(out, y, f, w - 5);
+    else Scientific_Field(out, y, f, w - 8);
+}
+
+}  // namespace
+
+std::string Real_Number_Field(double x, int w) {
+    FieldText field;
+    Real_Number_Chars(field, x, w);
+    return std::string(field.View());
 }
 
 void Print_Real_Number(double x, int w) {
-    if (!std::isfinite(x) && Channel_Is_Open(Report))
+    if (!Channel_Is_Open(Report)) return;
+    if (!std::isfinite(x))
         Note_Non_Finite_Field(Report, Channel_Lines_Written(Report) + 1,
                               static_cast<int>(Open_Line_Buffer(Report).size()) + 1, w);
-    Append(Real_Number_Field(x, w));
+    FieldText field;
+    Real_Number_Chars(field, x, w);
+    Append(field.View());
 }
 
 void Print_Integer_Number(int i, int& w) {
     if (w < 1 || w > 16) w = 10;
-    Append(Format_Integer(i, w));
+    FieldText field;
+    Integer_Field(field, i, w);
+    Append(field.View());
 }
 
 void Print_Blanks(int n) {
-    if (n > 0) Append(std::string(static_cast<std::size_t>(n), ' '));
+    if (n <= 0 || !Channel_Is_Open(Report)) return;
+    Open_Line_Buffer(Report).append(static_cast<std::size_t>(n), ' ');
+    Mark_Line_Open(Report);
 }
 
 void Print_Text_Cell(std::string_view text10) { Append(FixedText<10>(text10).view()); }
