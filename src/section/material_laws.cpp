@@ -14,9 +14,8 @@
 namespace tovak {
 namespace {
 
-constexpr double kCrushingStrain = double(0.0038f);
-constexpr double kDescendingDrop = double(0.15f);   // of f'c, from eps0 to the crushing strain
-constexpr double kCrushedStress = double(0.001f);   // token stress of crushed concrete
+constexpr double kCrushingStrain = ConcreteLaw::kCrushingStrain;
+constexpr double kCrushedStress = ConcreteLaw::kCrushedStress;
 constexpr double kPeakStrainFactor = double(1.7f);
 constexpr double kBarTensileFactor = double(0.0075f);       // ft = -7.5 sqrt(f'c psi)
 constexpr double kPrestressedTensileFactor = double(0.004f);  // ft = -4 sqrt(f'c psi)
@@ -46,29 +45,13 @@ int Slices() {
 
 bool SI_Section() { return SectionWorkRecord.i_Section_Units == kUnitsSI; }
 
-// f'c (2x - x^2): the parabola of the concrete law at x = strain / eps0.
-double Parabola(double fc, double x) { return fc * (2.0 * x - x * x); }
+double Parabola(double fc, double x) { return ConcreteLaw::Parabola(fc, x); }
 
 // Strain at the tension face of this trial, with the concrete's prestrain.
 double Tension_Face_Strain() {
     const WorkingSectionRecord& w = SectionWorkRecord;
     const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
     return phi * (w.TrialNeutralAxisDepth - w.rd_Depth) + w.ConcretePrestrain;
-}
-
-// Elastic-perfectly plastic steel; `limited` is set when the stress is cut at
-// the yield stress.
-double Elastic_Plastic_Stress(double E, double fy, double strain, bool& limited) {
-    const double s = E * strain;
-    if (s > fy) {
-        limited = true;
-        return fy;
-    }
-    if (s < -fy) {
-        limited = true;
-        return -fy;
-    }
-    return s;
 }
 
 double Strand_Stress(const StrandLaw& law, double x) {
@@ -136,37 +119,25 @@ void Set_Concrete_Parameters(int model) {
     }
 }
 
+ConcreteLaw Current_Concrete_Law() {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    return ConcreteLaw{w.ConcreteStrength, w.ConcreteTensileStrength, w.StrainAtPeakStress, w.b_TensionCracked};
+}
+
+bool Concrete_Cracked_At_Face() { return Tension_Face_Strain() < SectionWorkRecord.TensileStrainAtFracture; }
+
 void Compute_Concrete_Stresses() {
     WorkingSectionRecord& w = SectionWorkRecord;
     if (w.i_Concrete_Model != kParabolicConcrete) {
         w.ConcreteStress.fill(0.0);
         return;
     }
-    // Locals, as in the force sums: the stores of the stresses would make the
-    // compiler read the record's values again at every slice.
-    const double fc = w.ConcreteStrength, ft = w.ConcreteTensileStrength, eps0 = w.StrainAtPeakStress;
-    const bool tension_cracked = w.b_TensionCracked;
-    bool cracked = Tension_Face_Strain() < w.TensileStrainAtFracture;
+    // The law in a local, as in the force sums: the stores of the stresses
+    // would make the compiler read the record's values again at every slice.
+    const ConcreteLaw law = Current_Concrete_Law();
+    bool cracked = Concrete_Cracked_At_Face();
     const int N = Slices();
-    for (int i = 1; i <= N; ++i) {
-        const double e = w.SliceStrain(i);
-        double stress = 0.0;
-        if (e <= 0.0) {
-            if (!cracked) {
-                const double s = -Parabola(fc, std::abs(e / eps0));
-                if (s < ft || tension_cracked)
-                    cracked = true;
-                else
-                    stress = s;
-            }
-        } else if (e <= kCrushingStrain) {
-            const double x = e / eps0;
-            stress = x < 1.0 ? Parabola(fc, x) : fc - kDescendingDrop * fc * (e - eps0) / (kCrushingStrain - eps0);
-        } else {
-            stress = kCrushedStress;
-        }
-        w.ConcreteStress(i) = stress;
-    }
+    for (int i = 1; i <= N; ++i) w.ConcreteStress(i) = law.Stress(w.SliceStrain(i), cracked);
     w.b_ConcreteCracked = cracked;
 }
 

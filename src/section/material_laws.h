@@ -19,6 +19,8 @@
 #ifndef TOVAK_SECTION_MATERIAL_LAWS_H
 #define TOVAK_SECTION_MATERIAL_LAWS_H
 
+#include <cmath>
+
 #include "engine/model/section_work_record.h"
 
 namespace tovak {
@@ -45,6 +47,59 @@ void Set_Concrete_Parameters(int model);
 // line down to 0.85 f'c at 0.0038, then the token 0.001. A section without
 // concrete gets zero stresses and keeps its crack flag.
 void Compute_Concrete_Stresses();
+
+// The concrete law of one slice, as Compute_Concrete_Stresses runs it from
+// the first slice down: `cracked` is carried from slice to slice (it starts
+// as Concrete_Cracked_At_Face()). The search for the neutral axis sums the
+// forces of its trials through it without writing the slice arrays.
+struct ConcreteLaw {
+    double fc = 0.0, ft = 0.0, eps0 = 0.0;
+    bool tension_cracked = false;
+
+    static constexpr double kCrushingStrain = double(0.0038f);
+    static constexpr double kDescendingDrop = double(0.15f);  // of f'c, from eps0 to the crushing strain
+    static constexpr double kCrushedStress = double(0.001f);  // token stress of crushed concrete
+
+    // f'c (2x - x^2): the parabola at x = strain / eps0.
+    static double Parabola(double fc, double x) { return fc * (2.0 * x - x * x); }
+
+    double Stress(double e, bool& cracked) const {
+        if (e <= 0.0) {
+            if (cracked) return 0.0;
+            const double s = -Parabola(fc, std::abs(e / eps0));
+            if (s < ft || tension_cracked) {
+                cracked = true;
+                return 0.0;
+            }
+            return s;
+        }
+        if (e <= kCrushingStrain) {
+            const double x = e / eps0;
+            return x < 1.0 ? Parabola(fc, x) : fc - kDescendingDrop * fc * (e - eps0) / (kCrushingStrain - eps0);
+        }
+        return kCrushedStress;
+    }
+};
+
+// The parabolic concrete of the section being computed, and whether a trial
+// starts cracked: its tension face strained beyond eps_cr.
+ConcreteLaw Current_Concrete_Law();
+bool Concrete_Cracked_At_Face();
+
+// Elastic-perfectly plastic steel; `limited` is set when the stress is cut
+// at the yield stress.
+inline double Elastic_Plastic_Stress(double E, double fy, double strain, bool& limited) {
+    const double s = E * strain;
+    if (s > fy) {
+        limited = true;
+        return fy;
+    }
+    if (s < -fy) {
+        limited = true;
+        return -fy;
+    }
+    return s;
+}
 
 // CoreConcreteStress of the concrete inside a steel core (core model 2): the
 // parabola alone in compression, never below zero, 0.001 beyond 0.0038; in

@@ -8,6 +8,7 @@
 #include "section/neutral_axis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -193,6 +194,93 @@ void Compute_Axial_Thrust_Force(const double& z) {
     w.TotalAxialForce = Force_Sum(row);
 }
 
+namespace {
+
+// How a trial of the search is summed. The search reads only the total force
+// and the marks of its trials; the slice arrays matter only after it, as the
+// last trial left them. The kinds most sections are, concrete with bars and
+// the steel pipe, sum their trials in one pass without writing the arrays,
+// each sum in slice order as the laws and sums of the full evaluation take
+// it, so the totals and marks are the same doubles and flags; the last trial
+// is then evaluated again in full. The other kinds evaluate every trial in
+// full.
+enum class TrialSum { Full, ConcreteAndBars, Pipe };
+
+TrialSum Trial_Sum_Of_Section() {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    const SectionKindRow& row = Current_Kind_Row();
+    const KindSum concrete_and_bars{KindPart::Concrete, KindPart::Bars};
+    const KindSum casing{KindPart::Casing};
+    if (row.force_sum == concrete_and_bars && row.force_tail == 0 && w.i_Reinforcement_Type == kReinforcingBars &&
+        (w.i_Concrete_Model == kParabolicConcrete || w.i_Concrete_Model == kNoConcrete))
+        return TrialSum::ConcreteAndBars;
+    if (row.force_sum == casing && row.force_tail == 0 && w.CasingThickness > 0.0) return TrialSum::Pipe;
+    return TrialSum::Full;
+}
+
+// The slices that hold bar area, in slice order: a slice of zero area adds a
+// zero force (of either sign, the stresses being finite) to the bars' sum,
+// which leaves the sum as it is, and sets no yield mark.
+struct BarSlices {
+    std::array<int, kSectionSlices> k{};
+    int n = 0;
+};
+
+void Find_Bar_Slices(BarSlices& bars) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    bars.n = 0;
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k)
+        if (w.RebarSliceArea(k) != 0.0) bars.k[static_cast<std::size_t>(bars.n++)] = k;
+}
+
+// TotalAxialForce of a trial at depth z with the component forces and marks
+// Compute_Axial_Thrust_Force sets, the slice arrays left alone.
+void Trial_Force(TrialSum sum, const BarSlices& bars, double z) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
+    const int N = Slices();
+    if (sum == TrialSum::Pipe) {
+        const double E = w.CasingModulus, fy = w.CasingYieldStress;
+        bool limited = false;
+        double F = 0.0;
+        for (int k = 1; k <= N; ++k)
+            F += Elastic_Plastic_Stress(E, fy, (z - w.SliceCentroid(k)) * phi, limited) * w.CasingSliceArea(k);
+        if (limited) w.b_SteelYielded = true;
+        w.CasingForce = F;
+        w.TotalAxialForce = F;
+        return;
+    }
+    double Fc = 0.0;
+    if (w.i_Concrete_Model == kParabolicConcrete) {
+        const ConcreteLaw law = Current_Concrete_Law();
+        bool cracked = Concrete_Cracked_At_Face();
+        for (int k = 1; k <= N; ++k) Fc += law.Stress((z - w.SliceCentroid(k)) * phi, cracked) * w.ConcreteSliceArea(k);
+        w.b_ConcreteCracked = cracked;
+    }
+    const double E = w.RebarModulus, fy = w.RebarYieldStress;
+    bool yielded = false;
+    double Fs = 0.0;
+    for (int j = 0; j < bars.n; ++j) {
+        const int k = bars.k[static_cast<std::size_t>(j)];
+        const double area = w.RebarSliceArea(k);
+        bool limited = false;
+        Fs += Elastic_Plastic_Stress(E, fy, (z - w.SliceCentroid(k)) * phi, limited) * area;
+        if (limited && area > 0.0) yielded = true;
+    }
+    if (yielded && w.NumBars > 0) w.b_SteelYielded = true;
+    w.ConcreteForce = Fc;
+    w.RebarForce = Fs;
+    w.TotalAxialForce = Fc + Fs;
+}
+
+void Evaluate_Trial(TrialSum sum, const BarSlices& bars, double z) {
+    if (sum == TrialSum::Full) Compute_Axial_Thrust_Force(z);
+    else Trial_Force(sum, bars, z);
+}
+
+}  // namespace
+
 void Find_Neutral_Axis(const int& t) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const bool us = w.i_Section_Units == kUnitsUS;
@@ -217,18 +305,35 @@ void Find_Neutral_Axis(const int& t) {
         c = 0.5 * D;
         w.NeutralAxisStart = c;
     }
+    const TrialSum sum = Trial_Sum_Of_Section();
+    BarSlices bars;
+    if (sum == TrialSum::ConcreteAndBars) Find_Bar_Slices(bars);
+    // The depth of the last trial and the trial depth it was taken at (the
+    // concrete's crack test reads the latter), for its evaluation in full.
+    double last_z = c, last_trial = c;
+    const auto Leave_Last_Trial = [&] {
+        if (sum == TrialSum::Full) return;
+        const double trial = w.TrialNeutralAxisDepth;
+        w.TrialNeutralAxisDepth = last_trial;
+        w.b_SteelYielded = false;
+        Compute_Axial_Thrust_Force(last_z);
+        w.TrialNeutralAxisDepth = trial;
+    };
+
     double best_c = c, best_r = 0.0;
     for (int n = 1;; ++n) {
         w.TrialNeutralAxisDepth = c;
-        Compute_Axial_Thrust_Force(c);
+        Evaluate_Trial(sum, bars, c);
         const double r = w.TotalAxialForce - P;
         const double below = c - h, above = c + h;
-        Compute_Axial_Thrust_Force(below);
+        Evaluate_Trial(sum, bars, below);
         const double F_below = w.TotalAxialForce;
         w.b_SteelYielded = false;
-        Compute_Axial_Thrust_Force(above);
+        Evaluate_Trial(sum, bars, above);
         const double F_above = w.TotalAxialForce;
         yielded_last = w.b_SteelYielded;
+        last_z = above;
+        last_trial = c;
         if (n == 1 || std::abs(r) < std::abs(best_r)) {
             best_c = c;
             best_r = r;
@@ -243,6 +348,7 @@ void Find_Neutral_Axis(const int& t) {
                          "('**** Runtime Error No. 16 ****',/,/,"
                          "'Location of neutral axis was not found within 1,000 iterations.')");
             Stop_With_Error_Code("RUN00016", 216);
+            Leave_Last_Trial();
             w.b_SteelYielded = yielded_before;
             return;
         }
@@ -255,6 +361,7 @@ void Find_Neutral_Axis(const int& t) {
             break;
         }
     }
+    Leave_Last_Trial();
     w.b_SteelYielded = yielded_before || yielded_last;
     w.DepthToNeutralAxis(w.i_Current_Point, t) = c;
 }

@@ -4,7 +4,9 @@
 // that never falls for concrete sections; the casing and core sums that a
 // section without them leaves at zero; run-time error 16; the interpolation
 // in a curve.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -123,6 +125,118 @@ TEST_F(NeutralAxis, DepthAndMomentAgreeWithTheIndependentSliceComputation) {
         EXPECT_NEAR(w.TotalAxialForce, c.P, 1e-3);
         EXPECT_EQ(w.b_ConcreteCracked, p.cracked);
         EXPECT_EQ(w.b_SteelYielded, p.yielded);
+    }
+}
+
+// The search's Newton rule with every trial evaluated in full by
+// Compute_Axial_Thrust_Force (US units): the depth it ends at.
+double Search_With_Full_Trials(int t) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    const double h = double(1e-7f), tol = double(1e-6f);
+    const double P = w.SectionThrust(t);
+    const bool yielded_before = w.b_SteelYielded;
+    double c = std::abs(w.NeutralAxisStart) > w.rd_Depth ? 0.5 * w.rd_Depth : w.NeutralAxisStart;
+    double best_c = c, best_r = 0.0;
+    bool yielded_last = false;
+    for (int n = 1; n <= 1000; ++n) {
+        w.TrialNeutralAxisDepth = c;
+        Compute_Axial_Thrust_Force(c);
+        const double r = w.TotalAxialForce - P;
+        Compute_Axial_Thrust_Force(c - h);
+        const double F_below = w.TotalAxialForce;
+        w.b_SteelYielded = false;
+        Compute_Axial_Thrust_Force(c + h);
+        const double F_above = w.TotalAxialForce;
+        yielded_last = w.b_SteelYielded;
+        if (n == 1 || std::abs(r) < std::abs(best_r)) {
+            best_c = c;
+            best_r = r;
+        }
+        const double dF = (F_above - F_below) / (2.0 * h);
+        const double delta = dF == 0.0 ? double(1e-8f) : -r / dF;
+        c += delta;
+        w.TrialNeutralAxisDepth = c;
+        if (std::abs(delta) <= tol) {
+            if (std::abs(r) > std::abs(best_r)) {
+                c = best_c;
+                continue;
+            }
+            break;
+        }
+    }
+    w.b_SteelYielded = yielded_before || yielded_last;
+    return c;
+}
+
+// Everything a search leaves that the point's results read.
+struct SearchState {
+    double c = 0.0, total = 0.0, concrete = 0.0, bars = 0.0, trial = 0.0;
+    bool cracked = false, yielded = false;
+    SliceArray strain, concrete_stress, bar_stress, bar_force;
+};
+
+SearchState State_After_Search(double c) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    return {c, w.TotalAxialForce, w.ConcreteForce, w.RebarForce, w.TrialNeutralAxisDepth, w.b_ConcreteCracked,
+            w.b_SteelYielded, w.SliceStrain, w.ConcreteStress, w.RebarStress, w.RebarSliceForce};
+}
+
+bool Same_Bits(const SliceArray& a, const SliceArray& b) {
+    for (int k = 1; k <= kSectionSlices; ++k)
+        if (std::bit_cast<std::uint64_t>(a(k)) != std::bit_cast<std::uint64_t>(b(k))) return false;
+    return true;
+}
+
+TEST_F(NeutralAxis, TheSearchEndsAndLeavesTheSlicesAsTrialsEvaluatedInFull) {
+    struct Case {
+        const char* name;
+        bool circle, concrete;
+        double P, phi;
+        bool yielded_before;
+    };
+    const Case cases[] = {
+        {"rectangle, uncracked", false, true, 0.0, 2e-6, false},
+        {"rectangle, compression, cracked", false, true, 300.0, 2e-4, false},
+        {"rectangle, tension, yielded", false, true, -150.0, 6e-4, false},
+        {"circle, compression, uncracked, yielded before", true, true, 800.0, 5e-6, true},
+        {"circle, tension, cracked and yielded", true, true, -200.0, 4e-4, false},
+        {"circle without concrete, yielded", true, false, 100.0, 4e-4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchState states[2];
+        for (int way = 0; way < 2; ++way) {
+            Set_Working_Section(c.circle ? Circle() : Rectangle());
+            WorkingSectionRecord& w = SectionWorkRecord;
+            if (!c.concrete) w.i_Concrete_Model = kNoConcrete;
+            w.i_Current_Thrust = 1;
+            w.i_Current_Point = 1;
+            w.SectionThrust(1) = c.P;
+            w.BendingCurvature(1, 1) = c.phi;
+            w.NeutralAxisStart = 0.5 * w.rd_Depth;
+            w.b_TensionCracked = false;
+            w.b_SteelYielded = c.yielded_before;
+            const int t = 1;
+            if (way == 0) {
+                Find_Neutral_Axis(t);
+                ASSERT_EQ(RunStatus.i_Error_Status, 0);
+                states[0] = State_After_Search(w.DepthToNeutralAxis(1, 1));
+            } else {
+                states[1] = State_After_Search(Search_With_Full_Trials(t));
+            }
+        }
+        const SearchState &a = states[0], &b = states[1];
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.c), std::bit_cast<std::uint64_t>(b.c)) << a.c << " " << b.c;
+        EXPECT_EQ(a.total, b.total);
+        EXPECT_EQ(a.concrete, b.concrete);
+        EXPECT_EQ(a.bars, b.bars);
+        EXPECT_EQ(a.trial, b.trial);
+        EXPECT_EQ(a.cracked, b.cracked);
+        EXPECT_EQ(a.yielded, b.yielded);
+        EXPECT_TRUE(Same_Bits(a.strain, b.strain));
+        EXPECT_TRUE(Same_Bits(a.concrete_stress, b.concrete_stress));
+        EXPECT_TRUE(Same_Bits(a.bar_stress, b.bar_stress));
+        EXPECT_TRUE(Same_Bits(a.bar_force, b.bar_force));
     }
 }
 
