@@ -129,6 +129,9 @@ double Capacity_At_Depth(const PileSectionRecord& sec, double x) {
 // measured since keeping began).
 std::array<std::array<int, 2>, kMaxNodeSlots + 1> g_last_segment{};
 std::array<std::array<int, kMaxCurveThrusts + 1>, kMaxCurveSections + 1> g_rising_points{};
+// The highest node and table section written since the last clear, where
+// the clear stops.
+int g_last_segment_reached = 0, g_rising_points_reached = 0;
 bool g_keep_segments = false;
 
 // The number of leading points of table (d, t) whose curvatures never fall,
@@ -136,11 +139,17 @@ bool g_keep_segments = false;
 int Rising_Points(int d, int t, int n) {
     int& m = g_rising_points[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)];
     if (m == 0) {
+        g_rising_points_reached = std::max(g_rising_points_reached, d);
         const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
         m = 1;
         while (m < n && mc.CurveCurvature(d, t, m) <= mc.CurveCurvature(d, t, m + 1)) ++m;
     }
     return m;
+}
+
+void Keep_Segment(int& last, int i, int j) {
+    last = j;
+    g_last_segment_reached = std::max(g_last_segment_reached, i);
 }
 
 // Find_Curve_Segment for a table of n >= 2 points.
@@ -160,7 +169,7 @@ int Curve_Segment(int i, int d, int t, int n, double phi) {
         while (j < m - 1 && phi > C(j + 1)) ++j;
         while (j > 1 && !(C(j) < phi)) --j;
         if (C(j) < phi && phi <= C(j + 1)) {
-            if (last != nullptr) *last = j;
+            if (last != nullptr) Keep_Segment(*last, i, j);
             return j;
         }
     }
@@ -172,7 +181,7 @@ int Curve_Segment(int i, int d, int t, int n, double phi) {
             break;
         }
     }
-    if (last != nullptr) *last = j;
+    if (last != nullptr) Keep_Segment(*last, i, j);
     return j;
 }
 
@@ -184,8 +193,9 @@ int Find_Curve_Segment(int i, int d, int t, double phi) {
 }
 
 void Keep_EI_Segments(bool keep) {
-    for (auto& node : g_last_segment) node.fill(0);
-    for (auto& section : g_rising_points) section.fill(0);
+    std::fill_n(g_last_segment.begin(), g_last_segment_reached + 1, std::array<int, 2>{});
+    std::fill_n(g_rising_points.begin(), g_rising_points_reached + 1, std::array<int, kMaxCurveThrusts + 1>{});
+    g_last_segment_reached = g_rising_points_reached = 0;
     g_keep_segments = keep;
 }
 

@@ -35,6 +35,8 @@ struct KeptNodeProperties {
 };
 std::array<KeptNodeProperties, kMaxNodeSlots + 1> g_node_properties{};
 std::array<bool, kMaxNodeSlots + 1> g_node_properties_kept{};
+// The highest slot kept since the last clear, where the clear stops.
+int g_node_properties_reached = 0;
 bool g_keep_node_properties = false;
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
@@ -233,11 +235,14 @@ void Compute_Pile_Properties_At_Node(int i) {
             .area = p.PileAreaAtX,
             .EI = p.PileEIAtX};
     g_node_properties_kept[slot] = true;
+    g_node_properties_reached = std::max(g_node_properties_reached, i);
 }
 
 void Keep_Pile_Properties_At_Nodes(bool keep) {
-    g_node_properties.fill(KeptNodeProperties{});
-    g_node_properties_kept.fill(false);
+    const auto reached = static_cast<std::size_t>(g_node_properties_reached) + 1;
+    std::fill_n(g_node_properties.begin(), reached, KeptNodeProperties{});
+    std::fill_n(g_node_properties_kept.begin(), reached, false);
+    g_node_properties_reached = 0;
     g_keep_node_properties = keep;
 }
 

@@ -67,10 +67,13 @@ struct KeptNodeInputs {
     bool at_layer_point = false;
     double gamma = 0.0;
     double phi_deg = 0.0, phi = 0.0;
-    double pm = 1.0, ym = 1.0;
+    double pm = 0.0, ym = 0.0;
     double e50_value = 0.0;
-};
+};  // all zero: the table needs no pages of the library's file
 std::array<KeptNodeInputs, kMaxNodeSlots + 1> g_node_inputs{};
+// The highest slot handed out since the last clear: the clear stops there,
+// so that a run of few nodes touches few of the table's pages.
+int g_node_inputs_reached = 0;
 bool g_keep_node_inputs = false;
 
 // The kept inputs of node n, cleared where its depths moved; nullptr for a
@@ -85,13 +88,15 @@ KeptNodeInputs* Kept_Inputs(const PyNode& n) {
         kept.x = x;
         kept.xv = xv;
     }
+    g_node_inputs_reached = std::max(g_node_inputs_reached, n.k);
     return &kept;
 }
 
 }  // namespace
 
 void PY_Keep_Node_Inputs(bool keep) {
-    g_node_inputs.fill(KeptNodeInputs{});
+    std::fill_n(g_node_inputs.begin(), g_node_inputs_reached + 1, KeptNodeInputs{});
+    g_node_inputs_reached = 0;
     g_keep_node_inputs = keep;
 }
 
