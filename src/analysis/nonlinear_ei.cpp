@@ -230,12 +230,25 @@ void Set_Elastic_Plastic_Nodes(int s) {
     }
 }
 
-double fn_EI_at_Node(int i, int d, int t) {
-    PileNodesRecord& pn = PileNodes;
-    if (i < 1 || i > pn.i_Number_of_Nodes || i > kMaxNodes) return 0.0;
-    const int n = Table_Points(d, t);
-    if (n == 0) return pn.EINode(i);  // nothing to look up
+namespace {
 
+// The curvature of node i, taken once however many tables its update reads.
+struct NodeCurvature {
+    int i = 0;
+    bool known = false;
+    double phi = 0.0;
+    double operator()() {
+        if (!known) {
+            phi = Node_Curvature(i);
+            known = true;
+        }
+        return phi;
+    }
+};
+
+// fn_EI_at_Node for a table (d, t) of n >= 1 readable points.
+double EI_From_Table(int i, int d, int t, int n, NodeCurvature& curvature) {
+    PileNodesRecord& pn = PileNodes;
     const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
     auto M = [&](int j) { return mc.CurveMoment(d, t, j); };
     auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
@@ -244,7 +257,7 @@ double fn_EI_at_Node(int i, int d, int t) {
 
     // Below the first point the initial stiffness holds.
     if (std::fabs(pn.MNode(i)) <= M(1)) return mc.CurveEI(d, t, 1) * scale;
-    const double phi = Node_Curvature(i);
+    const double phi = curvature();
     if (phi <= C(1)) return mc.CurveEI(d, t, 1) * scale;
     // Beyond the last point the moment stays at the last one's.
     if (phi >= C(n)) {
@@ -261,6 +274,17 @@ double fn_EI_at_Node(int i, int d, int t) {
     double Mi = M(j);
     if (M(j + 1) != M(j)) Mi = M(j) + (M(j + 1) - M(j)) * (phi - C(j)) / (C(j + 1) - C(j));
     return Mi / phi * scale;
+}
+
+}  // namespace
+
+double fn_EI_at_Node(int i, int d, int t) {
+    PileNodesRecord& pn = PileNodes;
+    if (i < 1 || i > pn.i_Number_of_Nodes || i > kMaxNodes) return 0.0;
+    const int n = Table_Points(d, t);
+    if (n == 0) return pn.EINode(i);  // nothing to look up
+    NodeCurvature curvature{.i = i};
+    return EI_From_Table(i, d, t, n, curvature);
 }
 
 void Update_Nonlinear_EI(int thrust_index, double thrust) {
@@ -321,10 +345,12 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         // above a user-EI section, whose curves replace the list) has no
         // table t + 1: its lookup returns E1, which then stands.
         if (!thrust_ok) continue;
-        const double E1 = fn_EI_at_Node(i, d, t);
+        NodeCurvature curvature{.i = i};
+        const double E1 = points == 0 ? pn.EINode(i) : EI_From_Table(i, d, t, points, curvature);
         pn.EINode(i) = E1;
         if (t < thrusts && P > T(1)) {
-            const double E2 = fn_EI_at_Node(i, d, t + 1);
+            const int next_points = Table_Points(d, t + 1);
+            const double E2 = next_points == 0 ? pn.EINode(i) : EI_From_Table(i, d, t + 1, next_points, curvature);
             pn.EINode(i) = E2 - (E2 - E1) * (T(t + 1) - P) / (T(t + 1) - T(t));
         }
     }
