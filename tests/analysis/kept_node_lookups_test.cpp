@@ -62,12 +62,14 @@ void Run_Six_Criteria() {
     ASSERT_EQ(PileNodes.i_Number_of_Nodes, 61);
 }
 
-// Node k in store mode, as the node loop gives it.
+// Node k in store mode, as the node loop gives it (its layer integral left
+// alone), with the kept inputs of the node's depths.
 PyNode Store_Node(int k) {
     PyNode n;
+    n.layer = 1;
     n.k = n.first = n.last = k;
     n.print = false;
-    n.d = PY_Node_Depths(k);
+    PY_Begin_Node(n, PyLoopRules{.clears_layer_integral = false});
     return n;
 }
 

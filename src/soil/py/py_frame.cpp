@@ -53,8 +53,6 @@ double PY_Deflection_At_Printed_Depth(int k) {
     return nodes.YNode(n);
 }
 
-namespace {
-
 // The inputs of one node as its first lookups of a step found them, with the
 // depths they were made at. Each lookup has its own mark: a criterion makes
 // only some of them, and one that stops the run keeps nothing.
@@ -70,6 +68,9 @@ struct KeptNodeInputs {
     double pm = 0.0, ym = 0.0;
     double e50_value = 0.0;
 };  // all zero: the table needs no pages of the library's file
+
+namespace {
+
 std::array<KeptNodeInputs, kMaxNodeSlots + 1> g_node_inputs{};
 // The highest slot handed out since the last clear: the clear stops there,
 // so that a run of few nodes touches few of the table's pages.
@@ -111,7 +112,7 @@ bool PY_Pile_Width(const PyNode& n, double& b) {
 }
 
 bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point) {
-    KeptNodeInputs* kept = Kept_Inputs(n);
+    KeptNodeInputs* kept = n.kept;
     if (kept != nullptr && kept->strength) {
         PyDepthValues.b_AtNode = kept->at_layer_point;
         c = PyDepthValues.CohesionAtX = kept->c;
@@ -135,7 +136,7 @@ bool PY_Strength(const PyNode& n, double& c) {
 }
 
 bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi) {
-    KeptNodeInputs* kept = Kept_Inputs(n);
+    KeptNodeInputs* kept = n.kept;
     if (kept != nullptr && kept->friction) {
         phi_deg = kept->phi_deg;
         if (Error_Stop()) return false;
@@ -154,7 +155,7 @@ bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi) {
 }
 
 bool PY_Unit_Weight(const PyNode& n, double& gamma) {
-    KeptNodeInputs* kept = Kept_Inputs(n);
+    KeptNodeInputs* kept = n.kept;
     if (kept != nullptr && kept->unit_weight) {
         gamma = PyDepthValues.AvgGammaAtX = kept->gamma;
         return !Error_Stop();
@@ -169,7 +170,7 @@ bool PY_Unit_Weight(const PyNode& n, double& gamma) {
 }
 
 bool PY_Multipliers(const PyNode& n, double& pm, double& ym) {
-    KeptNodeInputs* kept = Kept_Inputs(n);
+    KeptNodeInputs* kept = n.kept;
     if (kept != nullptr && kept->multipliers) {
         pm = kept->pm;
         if (Error_Stop()) return false;
@@ -189,7 +190,7 @@ bool PY_Multipliers(const PyNode& n, double& pm, double& ym) {
 }
 
 double PY_E50(const PyNode& n) {
-    KeptNodeInputs* kept = Kept_Inputs(n);
+    KeptNodeInputs* kept = n.kept;
     if (kept != nullptr && kept->e50) return kept->e50_value;
     const double e50 = fn_e50_at_DepthX(n.d.xv);
     if (kept != nullptr) {
@@ -287,6 +288,7 @@ bool PY_Begin_Range(int L, PyNode& n) {
 void PY_Begin_Node(PyNode& n, const PyLoopRules& rules) {
     if (rules.clears_layer_integral && !n.print && n.is_first()) SoilLayerTable.FIntegralLayer(n.layer) = 0.0;
     n.d = PY_Node_Depths(n.k);
+    n.kept = Kept_Inputs(n);
 }
 
 double PY_Curve_Depth(const PyNode& n, double above_head, bool once_per_run) {

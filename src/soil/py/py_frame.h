@@ -36,6 +36,9 @@ PyNodeDepths PY_Node_Depths(int k);
 
 bool PY_Store_Soil_Movement_Load(int k, double x);
 
+// The inputs a node's lookups keep through the iterations of a step.
+struct KeptNodeInputs;
+
 // One node (or printed depth) of the range a criterion routine works on.
 struct PyNode {
     int layer = 0;
@@ -45,6 +48,9 @@ struct PyNode {
     bool print = false;
     double h = 0.0;  // node spacing: pile length over the increments
     PyNodeDepths d;
+    // The node's kept inputs, found once by PY_Begin_Node for all its
+    // lookups; none (every lookup made afresh) for a node not begun there.
+    KeptNodeInputs* kept = nullptr;
     bool is_first() const { return k == first; }
 };
 
@@ -64,7 +70,8 @@ struct PyLoopRules {
 // first node below 1, a last beyond the node capacity, a layer outside the
 // table). Sets everything of `n` but k and its depths.
 bool PY_Begin_Range(int L, PyNode& n);
-// Node n.k: the layer integral cleared where the rules ask, the depths.
+// Node n.k: the layer integral cleared where the rules ask, the depths and
+// the node's kept inputs.
 void PY_Begin_Node(PyNode& n, const PyLoopRules& rules);
 
 // Runs `node_routine(n)` over the nodes (or printed depths) of layer L's
