@@ -218,12 +218,17 @@ TrialSum Trial_Sum_Of_Section() {
     return TrialSum::Full;
 }
 
-// The slices that hold bar area, in slice order: a slice of zero area adds a
-// zero force (of either sign, the stresses being finite) to the bars' sum,
-// which leaves the sum as it is, and sets no yield mark.
+// What the trials of one search share. The slices that hold bar area, in
+// slice order: a slice of zero area adds a zero force (of either sign, the
+// stresses being finite) to the bars' sum, which leaves the sum as it is,
+// and sets no yield mark. And whether the strains fall from slice to slice
+// (a positive curvature, slice centres that never rise) over finite
+// concrete areas: then, once the concrete has cracked, the first slice in
+// tension has only cracked slices below it, each adding a zero force.
 struct BarSlices {
     std::array<int, kSectionSlices> k{};
     int n = 0;
+    bool falling_strains = false;
 };
 
 void Find_Bar_Slices(BarSlices& bars) {
@@ -232,6 +237,10 @@ void Find_Bar_Slices(BarSlices& bars) {
     const int N = Slices();
     for (int k = 1; k <= N; ++k)
         if (w.RebarSliceArea(k) != 0.0) bars.k[static_cast<std::size_t>(bars.n++)] = k;
+    bool falling = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust) > 0.0;
+    for (int k = 1; k <= N && falling; ++k)
+        falling = std::isfinite(w.ConcreteSliceArea(k)) && (k == 1 || w.SliceCentroid(k) >= w.SliceCentroid(k - 1));
+    bars.falling_strains = falling;
 }
 
 // TotalAxialForce of a trial at depth z with the component forces and marks
@@ -255,7 +264,12 @@ void Trial_Force(TrialSum sum, const BarSlices& bars, double z) {
     if (w.i_Concrete_Model == kParabolicConcrete) {
         const ConcreteLaw law = Current_Concrete_Law();
         bool cracked = Concrete_Cracked_At_Face();
-        for (int k = 1; k <= N; ++k) Fc += law.Stress((z - w.SliceCentroid(k)) * phi, cracked) * w.ConcreteSliceArea(k);
+        const bool falling = bars.falling_strains;
+        for (int k = 1; k <= N; ++k) {
+            const double e = (z - w.SliceCentroid(k)) * phi;
+            if (falling && cracked && e <= 0.0) break;
+            Fc += law.Stress(e, cracked) * w.ConcreteSliceArea(k);
+        }
         w.b_ConcreteCracked = cracked;
     }
     const double E = w.RebarModulus, fy = w.RebarYieldStress;
