@@ -33,15 +33,18 @@ using ControlFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // names list are each read in one read call where they are no longer.
 char g_control_file_buffer[16 * 1024];
 
+// NAMES.DAT as this call read it, for the tests that no run file names it.
+FileIdentity g_names_file_identity;
+
 // The control file if it is a regular file that can be read; null otherwise.
 // An editor's byte-order mark before its first line is skipped, as in the
-// input data file: it would begin the first path. `identity`, where given,
-// is set to the open file's.
-ControlFile Open_Control_File(const char* path, FileIdentity* identity = nullptr) {
+// input data file: it would begin the first path. `identity` is set to the
+// open file's (unknown when it was not opened).
+ControlFile Open_Control_File(const char* path, FileIdentity& identity) {
     OpenedFile opened;
     if (Open_Regular_File(path, g_control_file_buffer, opened) != ReadOpen::Opened) opened = {};
     if (opened.file != nullptr) Skip_Byte_Order_Mark(opened.file);
-    if (identity != nullptr) *identity = opened.identity;
+    identity = opened.identity;
     return ControlFile(opened.file, &std::fclose);
 }
 
@@ -129,7 +132,7 @@ struct ProtectedFile {
 }  // namespace
 
 bool Read_Names_File() {
-    const ControlFile names = Open_Control_File(kNamesFile);
+    const ControlFile names = Open_Control_File(kNamesFile, g_names_file_identity);
     if (!names) {
         Stop_Names_File_Error(2);
         return false;
@@ -189,7 +192,7 @@ bool Open_Run_Files() {
     const Channel channels[3] = {Report, Plot, Message};
     // The input is the file open on its channel, whatever its path reaches now.
     RunFile input_file{input, Channel_File_Identity(InputFile)};
-    RunFile controls[2] = {{kNamesFile, Path_File_Identity(kNamesFile)},
+    RunFile controls[2] = {{kNamesFile, g_names_file_identity},
                            {kMEINamesFile, Path_File_Identity(kMEINamesFile)}};
     RunFile output_files[3];
     for (int k = 0; k < 3; ++k) {
@@ -238,7 +241,7 @@ bool Open_Run_Files() {
 
 bool Read_MEI_Names() {
     FileIdentity list_identity;
-    const ControlFile list = Open_Control_File(kMEINamesFile, &list_identity);
+    const ControlFile list = Open_Control_File(kMEINamesFile, list_identity);
     if (!list) {
         Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
                                      kMEINamesFile);
@@ -253,7 +256,7 @@ bool Read_MEI_Names() {
         {"the output report file", Channel_File_Identity(Report)},
         {"the plot output file", Channel_File_Identity(Plot)},
         {"the runtime message file", Channel_File_Identity(Message)},
-        {kNamesFile, Path_File_Identity(kNamesFile)},
+        {kNamesFile, g_names_file_identity},
         {"the list of moment-versus-EI report files itself", list_identity},
     };
     FileNames.i_Number_of_MEI_Files = 0;
