@@ -168,10 +168,10 @@ bool Is_Refused_Kind(const struct stat& st) {
 }
 
 // Makes the reads or writes of a descriptor opened with O_NONBLOCK wait
-// again. The file status flags it was opened with are known, and O_NONBLOCK
-// is the only one of them F_SETFL changes (the access mode stays as it is):
-// setting them without it needs no look-up of the flags first.
-void Clear_Nonblocking(int fd, int opened_with) { ::fcntl(fd, F_SETFL, opened_with & ~O_NONBLOCK); }
+// again. O_NONBLOCK is the only file status flag the opens here set, so the
+// flags are set to none without looking them up first (F_SETFL keeps the
+// access mode whatever it is given).
+void Clear_Nonblocking(int fd, int opened_with) { ::fcntl(fd, F_SETFL, opened_with & O_ACCMODE); }
 
 // Opens the file for writing from its start, creating it if it is not
 // there; its previous contents go when its first bytes are written (Drain).
