@@ -10,8 +10,6 @@
 #include <tovak/lgo.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "analysis/analysis.h"
 #include "analysis/force_balance.h"
@@ -54,8 +52,6 @@
 namespace tovak {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The values a run starts from besides the zeros of the records.
 void Set_Initial_Values() {
     Set_Soil_Criterion_Names();
@@ -68,11 +64,8 @@ void Set_Initial_Values() {
     for (int L = 2; L <= kMaxLayers; ++L) SoilLayerTable.XEquivDepthLayerTop(L) = kEquivDepthNotComputed;
 }
 
-bool Input_File_Is_Empty() {
-    std::error_code ec;
-    const auto size = fs::file_size(std::string(FileNames.InputFileName.trimmed()), ec);
-    return !ec && size == 0;
-}
+// The size the input data file had when its channel opened it.
+bool Input_File_Is_Empty() { return Channel_Size_At_Open(InputFile) == 0; }
 
 void Write_Banner() {
     Write_Layout(Report,

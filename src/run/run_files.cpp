@@ -29,14 +29,23 @@ constexpr const char* kMEINamesFile = "M_vs_EI_report_names.txt";
 // machinery, a noticeable share of a fresh process's first call.
 using ControlFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+// The buffer of the one control file open at a time: NAMES.DAT and the
+// names list are each read in one read call where they are no longer.
+char g_control_file_buffer[16 * 1024];
+
+// NAMES.DAT as this call read it, for the tests that no run file names it.
+FileIdentity g_names_file_identity;
+
 // The control file if it is a regular file that can be read; null otherwise.
 // An editor's byte-order mark before its first line is skipped, as in the
-// input data file: it would begin the first path.
-ControlFile Open_Control_File(const char* path) {
-    std::FILE* file = nullptr;
-    if (Open_Regular_File(path, file) != ReadOpen::Opened) file = nullptr;
-    if (file != nullptr) Skip_Byte_Order_Mark(file);
-    return ControlFile(file, &std::fclose);
+// input data file: it would begin the first path. `identity` is set to the
+// open file's (unknown when it was not opened).
+ControlFile Open_Control_File(const char* path, FileIdentity& identity) {
+    OpenedFile opened;
+    if (Open_Regular_File(path, g_control_file_buffer, opened) != ReadOpen::Opened) opened = {};
+    if (opened.file != nullptr) Skip_Byte_Order_Mark(opened.file);
+    identity = opened.identity;
+    return ControlFile(opened.file, &std::fclose);
 }
 
 // Run-time errors 2 to 6: NAMES.DAT missing or a line of it unreadable.
@@ -74,15 +83,34 @@ fs::path Resolved_Path(const std::string& path) {
     return ec ? fs::path() : resolved;
 }
 
-// Whether two paths name one file: for two files that exist, their identity
-// decides; otherwise the files they will reach once opened. Two existing
-// files cost one status look-up each, which is the repeated call's case:
-// its files are there from the call before.
-bool Same_File(const std::string& a, const std::string& b) {
-    const FileIdentity ia = Path_File_Identity(a), ib = Path_File_Identity(b);
-    if (ia.known && ib.known) return ia.Same_As(ib);
-    const fs::path ra = Resolved_Path(a);
-    return !ra.empty() && ra == Resolved_Path(b);
+// A run file as the one-file tests see it: its path, the identity of the
+// file it names (taken once for all the pairs it is in) and, only once a
+// pair needs it, the file the path will reach once opened.
+struct RunFile {
+    RunFile() = default;
+    RunFile(std::string_view p, const FileIdentity& id) : path(p), identity(id) {}
+    std::string path;
+    FileIdentity identity;
+    bool resolved = false;
+    fs::path reached;
+};
+
+const fs::path& Reached(RunFile& f) {
+    if (!f.resolved) {
+        f.reached = Resolved_Path(f.path);
+        f.resolved = true;
+    }
+    return f.reached;
+}
+
+// Whether two run files are one file: for two files that exist, their
+// identity decides; otherwise the files they will reach once opened. The
+// repeated call's files are there from the call before, and are told apart
+// by identities alone.
+bool Same_File(RunFile& a, RunFile& b) {
+    if (a.identity.known && b.identity.known) return a.identity.Same_As(b.identity);
+    const fs::path& ra = Reached(a);
+    return !ra.empty() && ra == Reached(b);
 }
 
 // Error 46 of a path in a control file longer than a path can be: a cut
@@ -104,7 +132,7 @@ struct ProtectedFile {
 }  // namespace
 
 bool Read_Names_File() {
-    const ControlFile names = Open_Control_File(kNamesFile);
+    const ControlFile names = Open_Control_File(kNamesFile, g_names_file_identity);
     if (!names) {
         Stop_Names_File_Error(2);
         return false;
@@ -162,23 +190,32 @@ bool Open_Run_Files() {
     const FixedText<kPathLength>* outputs[3] = {&FileNames.ReportFileName, &FileNames.PlotFileName,
                                                 &FileNames.MessageFileName};
     const Channel channels[3] = {Report, Plot, Message};
+    // The input is the file open on its channel, whatever its path reaches now.
+    RunFile input_file{input, Channel_File_Identity(InputFile)};
+    RunFile controls[2] = {{kNamesFile, g_names_file_identity},
+                           {kMEINamesFile, Path_File_Identity(kMEINamesFile)}};
+    RunFile output_files[3];
     for (int k = 0; k < 3; ++k) {
-        const std::string path(outputs[k]->trimmed());
-        if (Same_File(input, path)) {
+        RunFile& output = output_files[k];
+        output.path = outputs[k]->trimmed();
+        const std::string& path = output.path;
+        const PathStatus status = Path_Status(path);
+        output.identity = status.identity;
+        if (Same_File(input_file, output)) {
             Stop_With_File_Error(46, "An output file names the input data file: " + path);
             return false;
         }
-        for (const char* control : {kNamesFile, kMEINamesFile}) {
-            if (!Same_File(control, path)) continue;
-            Stop_With_File_Error(46, std::string("An output file names ") + control + ": " + path);
+        for (RunFile& control : controls) {
+            if (!Same_File(control, output)) continue;
+            Stop_With_File_Error(46, "An output file names " + control.path + ": " + path);
             return false;
         }
-        if (Is_Refused_Output(path)) {
+        if (status.refused_output) {
             Stop_Output_Not_Opened(path);
             return false;
         }
         for (int j = 0; j < k; ++j) {
-            if (Same_File(std::string(outputs[j]->trimmed()), path)) {
+            if (Same_File(output_files[j], output)) {
                 Stop_With_File_Error(46, "Two output files name the same file: " + path);
                 return false;
             }
@@ -203,7 +240,8 @@ bool Open_Run_Files() {
 }
 
 bool Read_MEI_Names() {
-    const ControlFile list = Open_Control_File(kMEINamesFile);
+    FileIdentity list_identity;
+    const ControlFile list = Open_Control_File(kMEINamesFile, list_identity);
     if (!list) {
         Stop_With_File_Error(47, std::string("The list of moment-versus-EI report files cannot be opened: ") +
                                      kMEINamesFile);
@@ -218,8 +256,8 @@ bool Read_MEI_Names() {
         {"the output report file", Channel_File_Identity(Report)},
         {"the plot output file", Channel_File_Identity(Plot)},
         {"the runtime message file", Channel_File_Identity(Message)},
-        {kNamesFile, Path_File_Identity(kNamesFile)},
-        {"the list of moment-versus-EI report files itself", Stream_File_Identity(list.get())},
+        {kNamesFile, g_names_file_identity},
+        {"the list of moment-versus-EI report files itself", list_identity},
     };
     FileNames.i_Number_of_MEI_Files = 0;
     std::string line;
@@ -242,14 +280,14 @@ bool Read_MEI_Names() {
                                          " holds a NUL byte.");
             return false;
         }
-        const FileIdentity reached = path.empty() ? FileIdentity{} : Path_File_Identity(path);
+        const PathStatus status = path.empty() ? PathStatus{} : Path_Status(path);
         for (const ProtectedFile& p : protected_files) {
-            if (!reached.Same_As(p.identity)) continue;
+            if (!status.identity.Same_As(p.identity)) continue;
             Stop_With_File_Error(46, "Line " + std::to_string(n) + " of " + kMEINamesFile + " names " + p.what +
                                          ": " + path);
             return false;
         }
-        if (Is_Refused_Output(path)) {
+        if (status.refused_output) {
             Stop_With_File_Error(46, "Line " + std::to_string(n) + " of " + kMEINamesFile + " names " +
                                          kRefusedOutputKinds + ": " + path);
             return false;

@@ -70,6 +70,9 @@
 **   PY_Clay_Sloping_Factors::kept    memo    py_frame.cpp (keyed by the slope and sin 45 degrees)
 **   Channels::channels               closed  channels.cpp
 **   g_output_buffers                 closed  channels.cpp (emptied as its channel closes)
+**   g_input_buffer                   closed  channels.cpp (the input channel's stream buffer, filled by its reads)
+**   g_control_file_buffer            work    run_files.cpp (the stream buffer of a control file, filled by its reads)
+**   g_names_file_identity            reset   run_files.cpp (Read_Names_File, as every call begins)
 **   g_fixed                          hook    date_time.cpp (the fixed date and time of a test)
 **   Start_Fresh_Call::earlier_call   call    start_call.cpp
 ** state list end

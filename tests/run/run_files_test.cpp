@@ -344,6 +344,58 @@ TEST(OutputFiles, AnOutputNamingAControlFileByAnySpellingIsRefused) {
     }
 }
 
+// An output that names the input data file, by any spelling and in each
+// of the three output lines, would destroy it before it is read; one that
+// reaches an earlier output through a hard link would write over it. Each
+// stops before any output is opened: the input stays as it was and no file
+// appears.
+TEST(OutputFiles, AnOutputNamingTheInputOrAnotherOutputByAnySpellingIsRefused) {
+    const std::string input_named = "An output file names the input data file: ";
+    struct Case {
+        const char* what;
+        std::string path;  // '@' stands for the run directory
+        int first_line;    // the first line of NAMES.DAT (2 to 4) that takes it
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the input", "input.dat", 2, input_named},
+        {"the input by ./", "./input.dat", 2, input_named},
+        {"the input through ..", "sub/../input.dat", 2, input_named},
+        {"the input by its absolute path", "@/input.dat", 2, input_named},
+        {"the input by a symbolic link", "in.link", 2, input_named},
+        {"the input by a hard link", "in.hard", 2, input_named},
+        {"the report there from an earlier call, by a hard link", "rep.hard", 3,
+         "Two output files name the same file: "},
+    };
+    const std::string lines[4] = {"input.dat", "report.out", "plot.out", "messages.out"};
+    const std::string input = test::Test_Data("elastic-subgrade-pile.dat");
+    for (const Case& c : cases) {
+        for (int k = c.first_line - 1; k <= 3; ++k) {
+            SCOPED_TRACE(std::string(c.what) + ", line " + std::to_string(k + 1) + " of NAMES.DAT");
+            RunDirectory d;
+            std::string path = c.path;
+            if (path[0] == '@') path.replace(0, 1, d.path().string());
+            std::string names;
+            for (int j = 0; j < 4; ++j) names += (j == k ? path : lines[j]) + "\n";
+            d.Write_Names(names);
+            d.Write_MEI_Names("");
+            d.Write_Input(input);
+            test::Write_File(d.path() / "report.out", "earlier report\n");
+            fs::create_directory(d.path() / "sub");
+            fs::create_symlink("input.dat", d.path() / "in.link");
+            fs::create_hard_link(d.path() / "input.dat", d.path() / "in.hard");
+            fs::create_hard_link(d.path() / "report.out", d.path() / "rep.hard");
+            const std::set<std::string> before = Files_In(d.path());
+            const RunResult r = d.Run();
+            EXPECT_EQ(r.status, 246);
+            EXPECT_TRUE(Contains(r.stderr_text, c.message + path)) << r.stderr_text;
+            EXPECT_EQ(test::Read_File(d.path() / "input.dat"), input);
+            EXPECT_EQ(test::Read_File(d.path() / "report.out"), "earlier report\n");
+            EXPECT_EQ(Files_In(d.path()), before);
+        }
+    }
+}
+
 // A FIFO as the report, the plot file, the run-message file (also through a
 // link, also with a reader waiting on it) or as an entry of the names list
 // is error 46 naming it, and the call returns: nothing is written into it,

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,8 @@ namespace {
 // typical run goes out in one write, its plot file in two.
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
 constexpr int kOutputChannels = 4;  // report, plot, run messages, moment-versus-EI report
+// The input data file's buffer: a typical input is read in one read call.
+constexpr std::size_t kInputBufferSize = 64 * 1024;
 
 struct ChannelState {
     int fd = -1;                // an output file
@@ -45,10 +48,12 @@ struct ChannelState {
     bool failed = false;        // a write or the closing of the file failed
     bool reached_file = false;  // bytes were written to the file since it was opened
     bool regular = false;       // a regular file, which can be cut to a length
+    bool old_bytes = false;     // bytes not written by this channel may be in the file
     bool cut = false;           // cut to the length of its first bytes since it was opened
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
     FileIdentity identity;      // of the open file
+    long long size_at_open = -1;  // bytes the file held when it was opened
 };
 
 // The channels and the output buffers live in zero-filled static storage
@@ -59,6 +64,7 @@ std::array<ChannelState, 9>& Channels() {
 }
 
 char g_output_buffers[kOutputChannels][kOutputBufferSize];
+char g_input_buffer[kInputBufferSize];
 
 ChannelState& State(Channel ch) {
     assert(ch >= 0 && ch < 9);
@@ -85,7 +91,8 @@ void Drain(Channel ch) {
     const char* bytes = Output_Buffer(ch);
     if (!s.cut && !s.failed) {
         s.cut = true;
-        if (s.regular) {
+        // A file that held nothing when it was opened has nothing to cut.
+        if (s.regular && s.old_bytes) {
             int r;
             do r = ::ftruncate(s.fd, static_cast<off_t>(s.buffered));
             while (r != 0 && errno == EINTR);
@@ -139,12 +146,6 @@ FileIdentity Identity_Of(const struct stat& st) {
     return id;
 }
 
-FileIdentity Descriptor_Identity(int fd) {
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) return {};
-    return Identity_Of(st);
-}
-
 // A character device is written only where no write can wait and nothing
 // reaches a reader: the null device, which takes every byte, and the full
 // device, which refuses every one as a full disk does (a host, and the tests,
@@ -166,17 +167,25 @@ bool Is_Refused_Kind(const struct stat& st) {
     return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISBLK(st.st_mode);
 }
 
+// Makes the reads or writes of a descriptor opened with O_NONBLOCK wait
+// again. O_NONBLOCK is the only file status flag the opens here set, so the
+// flags are set to none without looking them up first (F_SETFL keeps the
+// access mode whatever it is given).
+void Clear_Nonblocking(int fd, int opened_with) { ::fcntl(fd, F_SETFL, opened_with & O_ACCMODE); }
+
 // Opens the file for writing from its start, creating it if it is not
 // there; its previous contents go when its first bytes are written (Drain).
 // The open does not wait: a FIFO without a reader fails at once (ENXIO), one
 // with a reader is told by its kind and closed unwritten, as are a socket, a
 // block device and a character device other than the null and full devices.
 // What is kept is written with blocking writes, as before.
-int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
-    regular = false;
-    identity = {};
+int Open_File(const std::string& path, ChannelState& s) {
+    s.regular = false;
+    s.identity = {};
+    s.size_at_open = -1;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
     int fd;
-    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    do fd = ::open(path.c_str(), kFlags, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return fd;
     struct stat st {};
@@ -184,10 +193,10 @@ int Open_File(const std::string& path, bool& regular, FileIdentity& identity) {
         ::close(fd);
         return -1;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    regular = S_ISREG(st.st_mode);
-    identity = Identity_Of(st);
+    Clear_Nonblocking(fd, kFlags);
+    s.regular = S_ISREG(st.st_mode);
+    s.identity = Identity_Of(st);
+    s.size_at_open = static_cast<long long>(st.st_size);
     return fd;
 }
 
@@ -204,7 +213,7 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     assert(Is_Output(ch));
     Close_Channel(ch);
     ChannelState& s = State(ch);
-    s.fd = Open_File(path, s.regular, s.identity);
+    s.fd = Open_File(path, s);
     // Two channels on one file would write over each other, whatever names
     // reach it (a symbolic link to a file not yet created, a hard link). The
     // file is left as it was: nothing was written and it was not cut.
@@ -218,18 +227,20 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     s.line_open = false;
     s.failed = false;
     s.reached_file = false;
+    s.old_bytes = s.size_at_open != 0;
     s.cut = false;
     s.buffered = 0;
     s.lines = 0;
     return s.fd >= 0;
 }
 
-ReadOpen Open_Regular_File(const std::string& path, std::FILE*& file) {
-    file = nullptr;
+ReadOpen Open_Regular_File(const std::string& path, std::span<char> buffer, OpenedFile& opened) {
+    opened = {};
     // Opening without blocking returns at once for a FIFO without a writer;
     // the kind of the file is known before anything is read from it.
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
     int fd;
-    do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    do fd = ::open(path.c_str(), kFlags);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) return ReadOpen::CannotOpen;
     struct stat st {};
@@ -238,13 +249,18 @@ ReadOpen Open_Regular_File(const std::string& path, std::FILE*& file) {
         ::close(fd);
         return directory ? ReadOpen::CannotOpen : ReadOpen::NotRegular;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    file = ::fdopen(fd, "r");
+    Clear_Nonblocking(fd, kFlags);
+    std::FILE* file = ::fdopen(fd, "r");
     if (file == nullptr) {
         ::close(fd);
         return ReadOpen::CannotOpen;
     }
+    // A buffer given before the first read spares the stream a status
+    // look-up of its own to size one.
+    if (!buffer.empty()) std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+    opened.file = file;
+    opened.identity = Identity_Of(st);
+    opened.size = static_cast<long long>(st.st_size);
     return ReadOpen::Opened;
 }
 
@@ -254,39 +270,47 @@ ReadOpen Open_Input_Channel(const std::string& path) {
     s.path = path;
     s.failed = false;
     s.lines = 0;
-    const ReadOpen result = Open_Regular_File(path, s.file);
+    OpenedFile opened;
+    const ReadOpen result = Open_Regular_File(path, g_input_buffer, opened);
     if (result != ReadOpen::Opened) return result;
+    s.file = opened.file;
+    s.identity = opened.identity;
+    s.size_at_open = opened.size;
     Skip_Byte_Order_Mark(s.file);
     return ReadOpen::Opened;
 }
 
 void Skip_Byte_Order_Mark(std::FILE* file) {
-    unsigned char mark[3] = {0, 0, 0};
-    const std::size_t n = std::fread(mark, 1, 3, file);
-    if (!(n == 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)) std::rewind(file);
+    // The first byte alone tells a file without a mark, nearly every file:
+    // it goes back into the stream's buffer, with no read of the file again.
+    const int first = std::fgetc(file);
+    if (first != 0xEF && first != EOF) {
+        std::ungetc(first, file);
+        return;
+    }
+    if (first == 0xEF && std::fgetc(file) == 0xBB && std::fgetc(file) == 0xBF) return;
+    std::rewind(file);
 }
 
 FileIdentity Channel_File_Identity(Channel ch) {
-    if (ch == StdErr) return {};
-    const ChannelState& s = State(ch);
-    if (ch == InputFile) return Stream_File_Identity(s.file);
-    return s.fd >= 0 ? s.identity : FileIdentity{};
+    if (ch == StdErr || !Channel_Is_Open(ch)) return {};
+    return State(ch).identity;
 }
 
-FileIdentity Stream_File_Identity(std::FILE* file) {
-    return file == nullptr ? FileIdentity{} : Descriptor_Identity(::fileno(file));
+long long Channel_Size_At_Open(Channel ch) {
+    if (ch == StdErr || !Channel_Is_Open(ch)) return -1;
+    return State(ch).size_at_open;
 }
 
-bool Is_Refused_Output(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && Is_Refused_Kind(st);
-}
-
-FileIdentity Path_File_Identity(const std::string& path) {
+PathStatus Path_Status(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    return Identity_Of(st);
+    return {Identity_Of(st), Is_Refused_Kind(st)};
 }
+
+bool Is_Refused_Output(const std::string& path) { return Path_Status(path).refused_output; }
+
+FileIdentity Path_File_Identity(const std::string& path) { return Path_Status(path).identity; }
 
 bool Close_Channel(Channel ch) {
     if (ch == StdErr) return true;
@@ -346,6 +370,7 @@ bool Restart_Report() {
     // went into a pipe or a device cannot be taken back.
     if (s.reached_file && s.regular) {
         if (::lseek(s.fd, 0, SEEK_SET) != 0) s.failed = true;
+        s.old_bytes = true;
         s.cut = false;
         s.reached_file = false;
     }

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,21 +41,6 @@ bool Open_Output_Channel(Channel ch, const std::string& path);
 bool Is_Refused_Output(const std::string& path);
 inline constexpr const char* kRefusedOutputKinds = "a FIFO, a socket or a device other than /dev/null and /dev/full";
 
-// What opening a file for reading found.
-enum class ReadOpen { Opened, CannotOpen, NotRegular };
-// Opens an existing regular file for reading; `file` is set only when the
-// result is Opened. A directory cannot be opened; a FIFO, a device or a socket
-// is NotRegular, found without blocking (a FIFO without a writer would hold
-// an open for reading forever, a device such as /dev/zero never ends).
-ReadOpen Open_Regular_File(const std::string& path, std::FILE*& file);
-// Opens an existing regular file for reading on the input channel (as
-// Open_Regular_File); a UTF-8 byte-order mark at its start is skipped.
-ReadOpen Open_Input_Channel(const std::string& path);
-// Skips a UTF-8 byte-order mark that an editor put before the first line of
-// a file just opened for reading: it is no text of the line. Without one the
-// file is read from its start.
-void Skip_Byte_Order_Mark(std::FILE* file);
-
 // One file, whatever names reach it: its device and inode. `known` is false
 // when there is no file to ask (a channel not open, a path naming nothing).
 struct FileIdentity {
@@ -65,11 +51,44 @@ struct FileIdentity {
         return known && other.known && device == other.device && inode == other.inode;
     }
 };
-// The identity of the file open on the channel.
+
+// What opening a file for reading found.
+enum class ReadOpen { Opened, CannotOpen, NotRegular };
+// A file opened for reading, with what the status of its open descriptor
+// told: the file's identity and its size in bytes when it was opened.
+struct OpenedFile {
+    std::FILE* file = nullptr;
+    FileIdentity identity;
+    long long size = 0;
+};
+// Opens an existing regular file for reading; `opened` is set only when the
+// result is Opened. A directory cannot be opened; a FIFO, a device or a socket
+// is NotRegular, found without blocking (a FIFO without a writer would hold
+// an open for reading forever, a device such as /dev/zero never ends). The
+// stream reads through `buffer`, which must outlive it, and through a buffer
+// of its own when `buffer` is empty.
+ReadOpen Open_Regular_File(const std::string& path, std::span<char> buffer, OpenedFile& opened);
+// Opens an existing regular file for reading on the input channel (as
+// Open_Regular_File); a UTF-8 byte-order mark at its start is skipped.
+ReadOpen Open_Input_Channel(const std::string& path);
+// Skips a UTF-8 byte-order mark that an editor put before the first line of
+// a file just opened for reading: it is no text of the line. Without one the
+// file is read from its start.
+void Skip_Byte_Order_Mark(std::FILE* file);
+
+// The identity of the file open on the channel, and its size in bytes when
+// the channel opened it (-1 when the channel is not open).
 FileIdentity Channel_File_Identity(Channel ch);
-// The identity of an open file, and of the file a path names (after its
-// symbolic links).
-FileIdentity Stream_File_Identity(std::FILE* file);
+long long Channel_Size_At_Open(Channel ch);
+// What one status look-up of a path tells (after its symbolic links): the
+// identity of the file it names, and whether that file is of a kind no
+// output may be (Is_Refused_Output).
+struct PathStatus {
+    FileIdentity identity;
+    bool refused_output = false;
+};
+PathStatus Path_Status(const std::string& path);
+// The identity of the file a path names (after its symbolic links).
 FileIdentity Path_File_Identity(const std::string& path);
 // Ends an open line, then closes the file. Closing a closed channel does
 // nothing. False when anything written to the file since it was opened failed

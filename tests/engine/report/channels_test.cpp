@@ -75,18 +75,22 @@ TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
 }
 
 // The report begun anew after its first bytes reached the file holds only
-// what follows the restart; a channel on a device writes and closes cleanly.
+// what follows the restart, whether the file was there before the open or
+// was created by it; a channel on a device writes and closes cleanly.
 TEST(Channels, RestartedReportAndDeviceFiles) {
-    test::RunDirectory d;
-    const auto path = d.path() / "report.out";
-    test::Write_File(path, std::string(200'000, 'p'));
-    ASSERT_TRUE(Open_Output_Channel(Report, path.string()));
-    Write_Line(Report, std::string(70'000, 'q'));  // beyond the buffer: reaches the file
-    ASSERT_TRUE(Flush_Channel(Report));
-    ASSERT_TRUE(Restart_Report());
-    Write_Line(Report, "after the restart");
-    EXPECT_TRUE(Close_Channel(Report));
-    EXPECT_EQ(test::Read_File(path), "after the restart\n");
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "a file there before" : "a file the open created");
+        test::RunDirectory d;
+        const auto path = d.path() / "report.out";
+        if (existed) test::Write_File(path, std::string(200'000, 'p'));
+        ASSERT_TRUE(Open_Output_Channel(Report, path.string()));
+        Write_Line(Report, std::string(70'000, 'q'));  // beyond the buffer: reaches the file
+        ASSERT_TRUE(Flush_Channel(Report));
+        ASSERT_TRUE(Restart_Report());
+        Write_Line(Report, "after the restart");
+        EXPECT_TRUE(Close_Channel(Report));
+        EXPECT_EQ(test::Read_File(path), "after the restart\n");
+    }
 
     ASSERT_TRUE(Open_Output_Channel(Plot, "/dev/null"));
     Write_Line(Plot, "gone");
@@ -134,7 +138,8 @@ TEST(Channels, ATextLineEndsAtLfCrLfOrALoneCr) {
 }
 
 // A UTF-8 byte-order mark before the first line is skipped; any other start
-// of a file, a shorter one included, is read from its first byte.
+// of a file, a shorter one or a part of a mark included, is read from its
+// first byte.
 TEST(Channels, AByteOrderMarkIsSkippedAndNothingElse) {
     const std::string mark = "\xEF\xBB\xBF";
     struct Case {
@@ -144,6 +149,8 @@ TEST(Channels, AByteOrderMarkIsSkippedAndNothingElse) {
     const Case cases[] = {
         {mark + "in.dat\n", "in.dat"}, {"in.dat\n", "in.dat"},  {mark + mark + "x\n", mark + "x"},
         {"\xEF\xBBx\n", "\xEF\xBBx"}, {"ab", "ab"},           {mark, ""},
+        {"\xEF", "\xEF"},             {"\xEF\xBB", "\xEF\xBB"}, {"", ""},
+        {"\xEFx\n", "\xEFx"},
     };
     for (const Case& c : cases) {
         test::RunDirectory d;
