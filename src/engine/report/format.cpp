@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -35,12 +36,229 @@ void Non_Finite_Field(FieldText& out, double x, int w) {
     else out.Stars(w);
 }
 
+// Exact decimal digits of the numbers a report prints, without the general
+// machinery of std::to_chars: x = m * 2^e is scaled by a power of ten in
+// 128-bit integers and rounded by its exact remainder, which gives the very
+// digits to_chars gives (the correctly rounded digits of the binary value,
+// exact ties to the even digit). Values whose scaled digits do not fit in
+// 128 bits, and very many decimals, are left to to_chars.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kMostFives = 55;  // 5^55 < 2^128
+constexpr std::array<Wide, kMostFives + 1> kPowersOfFive = [] {
+    std::array<Wide, kMostFives + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kMostFives; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 5;
+    return p;
+}();
+constexpr int kMostTens = 38;  // 10^38 < 2^128
+constexpr std::array<Wide, kMostTens + 1> kPowersOfTen = [] {
+    std::array<Wide, kMostTens + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= kMostTens; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 10;
+    return p;
+}();
+// The most decimals of the exponent form done here: its digits, one more
+// while the decimal exponent is corrected, stay within kPowersOfTen.
+constexpr int kMostExponentDecimals = 30;
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int Bit_Length(Wide v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    const auto low = static_cast<std::uint64_t>(v);
+    if (high != 0) return 128 - __builtin_clzll(high);
+    return low != 0 ? 64 - __builtin_clzll(low) : 0;
+}
+
+// q = m * 2^e * 10^k rounded to an integer, ties to even, by exact integer
+// arithmetic; false when an operand or q needs more than 128 bits.
+bool Scaled_Rounded(std::uint64_t m, int e, int k, Wide& q) {
+    const Wide all = ~Wide(0);
+    if (k >= 0) {
+        if (k > kMostFives) return false;
+        // m * 10^k * 2^e = (m * 5^k) * 2^(e + k), with m * 5^k = high * 2^64 + low.
+        const Wide five = kPowersOfFive[static_cast<std::size_t>(k)];
+        const Wide low_product = Wide(m) * static_cast<std::uint64_t>(five);
+        const Wide high = Wide(m) * static_cast<std::uint64_t>(five >> 64) + (low_product >> 64);
+        const auto low = static_cast<std::uint64_t>(low_product);
+        const int shift = e + k;
+        if (shift >= 0) {
+            if ((high >> 64) != 0) return false;
+            const Wide n = (high << 64) | low;
+            if (Bit_Length(n) + shift > 128) return false;
+            q = n << shift;
+            return true;
+        }
+        // Shifted right by t: the first bit shifted out is the half, the
+        // others say whether the value lies above the half.
+        const int t = -shift;
+        bool half = false;
+        bool above = false;
+        if (t < 64) {
+            if ((high >> (64 + t)) != 0) return false;
+            q = (high << (64 - t)) | (low >> t);
+            half = ((low >> (t - 1)) & 1) != 0;
+            above = (low & ((std::uint64_t(1) << (t - 1)) - 1)) != 0;
+        } else if (t == 64) {
+            q = high;
+            half = (low >> 63) != 0;
+            above = (low & ((std::uint64_t(1) << 63) - 1)) != 0;
+        } else if (t < 192) {
+            const int u = t - 64;  // 1..127
+            q = high >> u;
+            half = ((high >> (u - 1)) & 1) != 0;
+            above = (high & ((Wide(1) << (u - 1)) - 1)) != 0 || low != 0;
+        } else {
+            q = 0;  // m * 5^k < 2^181: below any half
+            return true;
+        }
+        if (half && (above || (q & 1) != 0)) {
+            if (q == all) return false;
+            ++q;
+        }
+        return true;
+    }
+    // m * 2^e / 10^j = (m * 2^(e - j)) / 5^j, as an exact quotient and remainder.
+    const int j = -k;
+    if (j > kMostFives) return false;
+    const Wide five = kPowersOfFive[static_cast<std::size_t>(j)];
+    const int shift = e - j;
+    Wide numerator = m;
+    Wide denominator = five;
+    if (shift >= 0) {
+        if (Bit_Length(numerator) + shift > 128) return false;
+        numerator <<= shift;
+    } else {
+        if (Bit_Length(denominator) - shift > 128) return false;
+        denominator <<= -shift;
+    }
+    Wide r = 0;
+    if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
+        const auto n = static_cast<std::uint64_t>(numerator);
+        const auto dn = static_cast<std::uint64_t>(denominator);
+        q = n / dn;
+        r = n % dn;
+    } else {
+        q = numerator / denominator;
+        r = numerator % denominator;
+    }
+    const Wide rest = denominator - r;
+    if (r > rest || (r == rest && (q & 1) != 0)) ++q;  // q < 2^128 - 1 here: the denominator is above 1
+    return true;
+}
+
+// The decimal digits of q, at least `least` of them (zeros before), in
+// `out`; returns their number. `out` holds the 39 digits of any q and `least`.
+int Wide_Digits(Wide q, int least, char* out) {
+    char backwards[48];
+    char* p = backwards + sizeof backwards;
+    while ((q >> 64) != 0) {
+        constexpr std::uint64_t kNineteenDigits = 10000000000000000000ULL;
+        auto part = static_cast<std::uint64_t>(q % kNineteenDigits);
+        q /= kNineteenDigits;
+        for (int i = 0; i < 19; ++i) {
+            *--p = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+    }
+    auto v = static_cast<std::uint64_t>(q);
+    while (v >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    }
+    if (v >= 10) {
+        const std::size_t pair = static_cast<std::size_t>(v) * 2;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    const int n = static_cast<int>(backwards + sizeof backwards - p);
+    const int zeros = least > n ? least - n : 0;
+    std::memset(out, '0', static_cast<std::size_t>(zeros));
+    std::memcpy(out + zeros, p, static_cast<std::size_t>(n));
+    return zeros + n;
+}
+
+// The characters std::to_chars writes for x with d decimals in `out`, for
+// the values done exactly here; their number, or 0 for a value left to
+// to_chars. `out` has room for any value done here.
+std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, char* out) {
+    if (d > (scientific ? kMostExponentDecimals : kMostFives)) return 0;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biased == 0x7ff) return 0;
+    std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
+    int e = -1074;  // zero and subnormals
+    if (biased != 0) {
+        m |= std::uint64_t(1) << 52;
+        e = biased - 1075;
+    }
+    char* p = out;
+    if ((bits >> 63) != 0) *p++ = '-';
+    // The digits with one before the point: all the scaled value's digits in
+    // the fixed form, the d + 1 significant ones in the exponent form.
+    char digits[48 + kMostFives];
+    int count = 0;
+    int exponent = 0;
+    if (m == 0) {
+        count = Wide_Digits(0, d + 1, digits);
+    } else if (!scientific) {
+        Wide q = 0;
+        if (!Scaled_Rounded(m, e, d, q)) return 0;
+        count = Wide_Digits(q, d + 1, digits);
+    } else {
+        // floor(log10(2^b)) for the binary exponent b of x: the decimal
+        // exponent or one short of it. A q of d + 2 digits, from that or
+        // from a rounding that carries, moves the exponent up by one.
+        const int b = e + 63 - __builtin_clzll(m);
+        exponent = (b * 78913) >> 18;
+        Wide q = 0;
+        int pass = 0;
+        for (;; ++pass) {
+            if (pass == 3 || !Scaled_Rounded(m, e, d - exponent, q)) return 0;
+            if (q < kPowersOfTen[static_cast<std::size_t>(d) + 1]) break;
+            ++exponent;
+        }
+        if (q < kPowersOfTen[static_cast<std::size_t>(d)]) return 0;
+        count = Wide_Digits(q, d + 1, digits);
+    }
+    const int whole = scientific ? 1 : count - d;  // digits before the point
+    std::memcpy(p, digits, static_cast<std::size_t>(whole));
+    p += whole;
+    if (d > 0) {
+        *p++ = '.';
+        std::memcpy(p, digits + whole, static_cast<std::size_t>(d));
+        p += d;
+    }
+    if (scientific) {
+        *p++ = 'e';
+        *p++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
+        const std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        *p++ = kDigitPairs[pair];
+        *p++ = kDigitPairs[pair + 1];
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 // The digits of printf's "%.*f" or "%.*E" for x with d decimals, in `local`
 // or, when they are longer than it, in `spill`; one character is left free
 // after them. std::to_chars gives the same correctly rounded digits (exact
-// ties to even) several times faster than snprintf.
+// ties to even) several times faster than snprintf; the common values go
+// faster still by the exact integer scaling above.
 constexpr std::size_t kDigitsRoom = 400;
 std::span<char> Decimal_Digits(double x, int d, bool scientific, char (&local)[kDigitsRoom], std::string& spill) {
+    const std::size_t n = Exact_Decimal_Digits(x, d, scientific, local);
+    if (n != 0) return std::span<char>(local, n);
     const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
     auto r = std::to_chars(local, local + kDigitsRoom - 1, x, form, d);
     if (r.ec == std::errc()) return std::span<char>(local, r.ptr);
