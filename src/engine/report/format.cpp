@@ -58,6 +58,17 @@ constexpr std::array<Wide, kMostTens + 1> kPowersOfTen = [] {
     for (int k = 1; k <= kMostTens; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 10;
     return p;
 }();
+// The doubles nearest 10^n for n from kLeastNearTen to kMostTens: the
+// integers converted, and below 1 the quotient 1 / 10^j of the exact 10^j.
+constexpr int kLeastNearTen = -22;
+constexpr std::array<double, kMostTens - kLeastNearTen + 1> kNearTens = [] {
+    std::array<double, kMostTens - kLeastNearTen + 1> t{};
+    for (int n = kLeastNearTen; n <= kMostTens; ++n)
+        t[static_cast<std::size_t>(n - kLeastNearTen)] =
+            n >= 0 ? static_cast<double>(kPowersOfTen[static_cast<std::size_t>(n)])
+                   : 1.0 / static_cast<double>(kPowersOfTen[static_cast<std::size_t>(-n)]);
+    return t;
+}();
 // The most decimals of the exponent form done here: its digits, one more
 // while the decimal exponent is corrected, stay within kPowersOfTen.
 constexpr int kMostExponentDecimals = 30;
@@ -150,41 +161,47 @@ bool Scaled_Rounded(std::uint64_t m, int e, int k, Wide& q) {
     return true;
 }
 
-// The decimal digits of q, at least `least` of them (zeros before), in
-// `out`; returns their number. `out` holds the 39 digits of any q and `least`.
-int Wide_Digits(Wide q, int least, char* out) {
-    char backwards[48];
-    char* p = backwards + sizeof backwards;
+// The eight decimal digits of v < 10^8, zeros before, at `out`.
+void Eight_Digits(char* out, std::uint32_t v) {
+    const std::uint32_t high = v / 10000;
+    const std::uint32_t low = v % 10000;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// The number of decimal digits of q, none for 0.
+int Decimal_Length(Wide q) {
+    const int guess = (Bit_Length(q) * 1233) >> 12;  // floor(log10(2^bits)): the length or one short
+    return guess + (q >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// Writes the last `count` decimal digits of q (zeros where it has fewer)
+// backwards from `end`; returns q without them.
+Wide Digits_Backwards(char* end, Wide q, int count) {
     while ((q >> 64) != 0) {
-        constexpr std::uint64_t kNineteenDigits = 10000000000000000000ULL;
-        auto part = static_cast<std::uint64_t>(q % kNineteenDigits);
-        q /= kNineteenDigits;
-        for (int i = 0; i < 19; ++i) {
-            *--p = static_cast<char>('0' + part % 10);
-            part /= 10;
-        }
+        if (count == 0) return q;
+        const int part = count < 19 ? count : 19;
+        const Wide unit = kPowersOfTen[static_cast<std::size_t>(part)];
+        Digits_Backwards(end, q % unit, part);
+        q /= unit;
+        end -= part;
+        count -= part;
     }
     auto v = static_cast<std::uint64_t>(q);
-    while (v >= 100) {
+    for (; count >= 2; count -= 2) {
         const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
         v /= 100;
-        p -= 2;
-        p[0] = kDigitPairs[pair];
-        p[1] = kDigitPairs[pair + 1];
+        end -= 2;
+        end[0] = kDigitPairs[pair];
+        end[1] = kDigitPairs[pair + 1];
     }
-    if (v >= 10) {
-        const std::size_t pair = static_cast<std::size_t>(v) * 2;
-        p -= 2;
-        p[0] = kDigitPairs[pair];
-        p[1] = kDigitPairs[pair + 1];
-    } else {
-        *--p = static_cast<char>('0' + v);
+    if (count == 1) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
     }
-    const int n = static_cast<int>(backwards + sizeof backwards - p);
-    const int zeros = least > n ? least - n : 0;
-    std::memset(out, '0', static_cast<std::size_t>(zeros));
-    std::memcpy(out + zeros, p, static_cast<std::size_t>(n));
-    return zeros + n;
+    return v;
 }
 
 // The characters std::to_chars writes for x with d decimals in `out`, for
@@ -201,42 +218,61 @@ std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, char* out) {
         m |= std::uint64_t(1) << 52;
         e = biased - 1075;
     }
-    char* p = out;
-    if ((bits >> 63) != 0) *p++ = '-';
-    // The digits with one before the point: all the scaled value's digits in
-    // the fixed form, the d + 1 significant ones in the exponent form.
-    char digits[48 + kMostFives];
-    int count = 0;
+    // The digits with d of them after the point: all of the scaled value's
+    // in the fixed form, the d + 1 significant ones in the exponent form.
+    Wide q = 0;
     int exponent = 0;
     if (m == 0) {
-        count = Wide_Digits(0, d + 1, digits);
+        q = 0;
     } else if (!scientific) {
-        Wide q = 0;
         if (!Scaled_Rounded(m, e, d, q)) return 0;
-        count = Wide_Digits(q, d + 1, digits);
     } else {
-        // floor(log10(2^b)) for the binary exponent b of x: the decimal
-        // exponent or one short of it. A q of d + 2 digits, from that or
-        // from a rounding that carries, moves the exponent up by one.
+        // floor(log10(2^b)) for the binary exponent b of x is the decimal
+        // exponent or one short of it; one more when x lies above the double
+        // nearest the next power of ten, and so above that power. A q of
+        // d + 2 digits, from an exponent still one short (x equal to such a
+        // double above its power) or from a rounding that carries, moves
+        // the exponent up by one. (Never too high: at an exponent one too
+        // high the rounding could itself give a q of d + 1 digits.)
         const int b = e + 63 - __builtin_clzll(m);
         exponent = (b * 78913) >> 18;
-        Wide q = 0;
-        int pass = 0;
-        for (;; ++pass) {
+        const int next = exponent + 1 - kLeastNearTen;
+        if (next >= 0 && next < static_cast<int>(kNearTens.size()) &&
+            std::fabs(x) > kNearTens[static_cast<std::size_t>(next)])
+            ++exponent;
+        for (int pass = 0;; ++pass) {
             if (pass == 3 || !Scaled_Rounded(m, e, d - exponent, q)) return 0;
             if (q < kPowersOfTen[static_cast<std::size_t>(d) + 1]) break;
             ++exponent;
         }
         if (q < kPowersOfTen[static_cast<std::size_t>(d)]) return 0;
-        count = Wide_Digits(q, d + 1, digits);
     }
-    const int whole = scientific ? 1 : count - d;  // digits before the point
-    std::memcpy(p, digits, static_cast<std::size_t>(whole));
-    p += whole;
-    if (d > 0) {
-        *p++ = '.';
-        std::memcpy(p, digits + whole, static_cast<std::size_t>(d));
-        p += d;
+    char* p = out;
+    if ((bits >> 63) != 0) *p++ = '-';
+    const int length = Decimal_Length(q);
+    const int whole = length > d + 1 ? length - d : 1;  // digits before the point
+    if (length <= 16 && d < 16) {
+        // All the digits, sixteen with zeros before, placed by fixed-size
+        // copies: the whole part, then the point and the decimals over the
+        // digits copied past it.
+        const auto v = static_cast<std::uint64_t>(q);
+        char digits[32];
+        Eight_Digits(digits, static_cast<std::uint32_t>(v / 100000000));
+        Eight_Digits(digits + 8, static_cast<std::uint32_t>(v % 100000000));
+        std::memset(digits + 16, '0', 16);
+        std::memcpy(p, digits + 16 - (whole + d), 16);
+        p += whole;
+        if (d > 0) {
+            *p = '.';
+            std::memcpy(p + 1, digits + 16 - d, 16);
+            p += d + 1;
+        }
+    } else {
+        char* end = p + whole + (d > 0 ? d + 1 : 0);
+        q = Digits_Backwards(end, q, d);
+        if (d > 0) end[-d - 1] = '.';
+        Digits_Backwards(p + whole, q, whole);
+        p = end;
     }
     if (scientific) {
         *p++ = 'e';

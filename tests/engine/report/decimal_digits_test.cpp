@@ -101,7 +101,7 @@ TEST(DecimalDigits, ExactTiesGoToTheEvenDigit) {
 
 TEST(DecimalDigits, RoundingThatCarriesIntoANewDigit) {
     std::vector<double> values = {9.5, 99.995, 0.9999999, 9.9999999999e5, 999.9996, 9.99999999e-7, 0.95, 0.0995};
-    for (int n = -30; n <= 22; ++n) {
+    for (int n = -30; n <= 40; ++n) {
         // Powers of ten and their neighbours, and the nines below them.
         const double ten = std::pow(10.0, n);
         double below = ten;
@@ -114,7 +114,7 @@ TEST(DecimalDigits, RoundingThatCarriesIntoANewDigit) {
         values.push_back(ten);
         for (int nines = 1; nines <= 12; ++nines) values.push_back(ten * (1.0 - 0.5 * std::pow(10.0, -nines)));
     }
-    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 14));
+    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 17));
 }
 
 TEST(DecimalDigits, EveryBinaryExponentAndTheLimitsOfTheScaling) {
