@@ -161,14 +161,16 @@ bool Scaled_Rounded(std::uint64_t m, int e, int k, Wide& q) {
     return true;
 }
 
-// The eight decimal digits of v < 10^8, zeros before, at `out`.
-void Eight_Digits(char* out, std::uint32_t v) {
-    const std::uint32_t high = v / 10000;
-    const std::uint32_t low = v % 10000;
-    std::memcpy(out, kDigitPairs + 2 * (high / 100), 2);
-    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100), 2);
-    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100), 2);
-    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100), 2);
+// The eight decimal digits of v < 10^8, zeros before, as the characters of
+// a little-endian word: split into lanes of four, two and one digits, each
+// lane divided by multiplying with a reciprocal exact for its range.
+std::uint64_t Eight_Digit_Characters(std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    std::uint64_t high = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // y / 100 for y < 10^4
+    x = high | ((x - high * 100) << 16);
+    high = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // y / 10 for y < 100
+    x = high | ((x - high * 10) << 8);
+    return x | 0x3030303030303030ULL;
 }
 
 // The number of decimal digits of q, none for 0.
@@ -251,20 +253,20 @@ std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, char* out) {
     if ((bits >> 63) != 0) *p++ = '-';
     const int length = Decimal_Length(q);
     const int whole = length > d + 1 ? length - d : 1;  // digits before the point
-    if (length <= 16 && d < 16) {
-        // All the digits, sixteen with zeros before, placed by fixed-size
-        // copies: the whole part, then the point and the decimals over the
-        // digits copied past it.
+    if (std::endian::native == std::endian::little && length <= 16 && d < 16) {
+        // All sixteen digits, zeros before, held in a register: the whole
+        // part and then the decimals after the point, each stored in one
+        // go (the bytes past a part's end are written over or left unused).
         const auto v = static_cast<std::uint64_t>(q);
-        char digits[32];
-        Eight_Digits(digits, static_cast<std::uint32_t>(v / 100000000));
-        Eight_Digits(digits + 8, static_cast<std::uint32_t>(v % 100000000));
-        std::memset(digits + 16, '0', 16);
-        std::memcpy(p, digits + 16 - (whole + d), 16);
+        const Wide all = Eight_Digit_Characters(static_cast<std::uint32_t>(v / 100000000)) |
+                         Wide(Eight_Digit_Characters(static_cast<std::uint32_t>(v % 100000000))) << 64;
+        const Wide whole_part = all >> (8 * (16 - whole - d));
+        std::memcpy(p, &whole_part, 16);
         p += whole;
         if (d > 0) {
+            const Wide decimals = all >> (8 * (16 - d));
             *p = '.';
-            std::memcpy(p + 1, digits + 16 - d, 16);
+            std::memcpy(p + 1, &decimals, 16);
             p += d + 1;
         }
     } else {
