@@ -1,0 +1,159 @@
+// The digits of the fixed and exponent fields against std::to_chars's, byte
+// for byte: the fields make the common values' digits by exact integer
+// scaling and leave the rest to to_chars, so any difference between the two
+// ways, at a rounding tie, a carry, the edge of the values done by scaling,
+// or anywhere else, shows up here.
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/report/format.h"
+
+namespace tovak {
+namespace {
+
+// The field of width 0 against to_chars's text as the field shows it: E for
+// e, the point kept after a fixed form without decimals, one star for an
+// exponent of three digits; a zero shows no sign.
+testing::AssertionResult Same_As_To_Chars(double x, int d, bool scientific) {
+    char text[512];
+    const auto r = std::to_chars(text, text + sizeof text - 1, x == 0.0 ? 0.0 : x,
+                                 scientific ? std::chars_format::scientific : std::chars_format::fixed, d);
+    char* end = r.ptr;
+    if (scientific) {
+        char* e = std::find(text, end, 'e');
+        *e = 'E';
+        if (end - e > 4) {
+            text[0] = '*';
+            end = text + 1;
+        }
+    } else if (d == 0) {
+        *end++ = '.';
+    }
+    const std::string_view expected(text, static_cast<std::size_t>(end - text));
+    FieldText field;
+    if (scientific) Scientific_Field(field, x, 0, d);
+    else Fixed_Field(field, x, 0, d);
+    if (field.View() == expected) return testing::AssertionSuccess();
+    char value[64];
+    std::snprintf(value, sizeof value, "%a", x);
+    return testing::AssertionFailure() << value << (scientific ? " in the exponent form" : " in the fixed form")
+                                       << " with " << d << " decimals: " << field.View() << " instead of "
+                                       << expected;
+}
+
+// Every x in both forms with 0 to `most` decimals.
+testing::AssertionResult All_Same_As_To_Chars(const std::vector<double>& values, int most = 12) {
+    for (double x : values)
+        for (int d = 0; d <= most; ++d)
+            for (bool scientific : {false, true})
+                if (testing::AssertionResult same = Same_As_To_Chars(x, d, scientific); !same) return same;
+    return testing::AssertionSuccess();
+}
+
+std::vector<double> With_Negatives(std::vector<double> values) {
+    const std::size_t n = values.size();
+    for (std::size_t k = 0; k < n; ++k) values.push_back(-values[k]);
+    return values;
+}
+
+TEST(DecimalDigits, RandomValuesOfEveryMagnitude) {
+    // Decimal magnitudes spread evenly from 1e-30 to 1e20, and raw mantissa
+    // bits over the binary exponents of that span.
+    std::mt19937_64 random(7005);
+    std::uniform_real_distribution<double> decimal(-30.0, 20.0);
+    std::uniform_int_distribution<int> binary(1023 - 100, 1023 + 67);
+    std::vector<double> values;
+    for (int k = 0; k < 60000; ++k) {
+        values.push_back(std::pow(10.0, decimal(random)));
+        const std::uint64_t bits = (static_cast<std::uint64_t>(binary(random)) << 52) | (random() >> 12);
+        values.push_back(std::bit_cast<double>(bits));
+    }
+    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 10));
+}
+
+TEST(DecimalDigits, ExactTiesGoToTheEvenDigit) {
+    std::vector<double> values = {0.125, 0.375, 2.5, 1.5, 0.5, 1234.5, 2.5e5, 3.5e7, 0.0625, 0.0078125};
+    std::mt19937_64 random(54);
+    for (int k = 0; k < 400; ++k) {
+        // An odd number over a power of two is a tie at that many decimals
+        // less one, and an odd number times 10^j / 2 at its own digits.
+        const std::uint64_t odd = (random() >> (11 + k % 50)) | 1;
+        values.push_back(std::ldexp(static_cast<double>(odd), -(1 + k % 60)));
+        const int j = 1 + k % 20;
+        const double half_tens = static_cast<double>(odd % 100000) * std::pow(5.0, j) * std::ldexp(1.0, j - 1);
+        if (half_tens < 0x1p53) values.push_back(half_tens);
+    }
+    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 20));
+}
+
+TEST(DecimalDigits, RoundingThatCarriesIntoANewDigit) {
+    std::vector<double> values = {9.5, 99.995, 0.9999999, 9.9999999999e5, 999.9996, 9.99999999e-7, 0.95, 0.0995};
+    for (int n = -30; n <= 40; ++n) {
+        // Powers of ten and their neighbours, and the nines below them.
+        const double ten = std::pow(10.0, n);
+        double below = ten;
+        double above = ten;
+        for (int step = 0; step < 3; ++step) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, INFINITY);
+            values.insert(values.end(), {below, above});
+        }
+        values.push_back(ten);
+        for (int nines = 1; nines <= 12; ++nines) values.push_back(ten * (1.0 - 0.5 * std::pow(10.0, -nines)));
+    }
+    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 17));
+}
+
+TEST(DecimalDigits, EveryBinaryExponentAndTheLimitsOfTheScaling) {
+    // Each binary exponent with its least, its largest and a random mantissa
+    // passes every edge of the scaled range; the decimals go past the most
+    // done by scaling in both forms.
+    std::mt19937_64 random(1075);
+    std::vector<double> values;
+    for (std::uint64_t biased = 1; biased <= 2046; ++biased) {
+        const std::uint64_t top = biased << 52;
+        for (std::uint64_t mantissa : {std::uint64_t(0), (std::uint64_t(1) << 52) - 1, random() >> 12})
+            values.push_back(std::bit_cast<double>(top | mantissa));
+    }
+    EXPECT_TRUE(All_Same_As_To_Chars(values, 12));
+    const std::vector<double> some = {1.0, 0.1, 123.456, 1e-20, 1e-25, 3.0e10, 0x1p-60, 0x1p70, 1e30};
+    for (double x : With_Negatives(some))
+        for (int d : {29, 30, 31, 32, 40, 54, 55, 56, 57, 70, 120})
+            for (bool scientific : {false, true}) EXPECT_TRUE(Same_As_To_Chars(x, d, scientific));
+    // Fixed forms near 2^128, where the scaled digits stop fitting.
+    std::vector<double> wide;
+    for (int d = 0; d <= 12; ++d) {
+        double x = std::ldexp(1.0, 128) / std::pow(10.0, d);
+        for (int step = 0; step < 4; ++step) {
+            wide.insert(wide.end(), {x, std::nextafter(x, 0.0)});
+            x = std::nextafter(x, INFINITY);
+        }
+    }
+    EXPECT_TRUE(All_Same_As_To_Chars(wide, 12));
+}
+
+TEST(DecimalDigits, IntegersSubnormalsZeroAndTheLargest) {
+    std::vector<double> values = {0.0, 1.0, 7005.0, 0x1p53, 0x1p53 + 2, 0x1p53 - 1, 0x1p63, 0x1p64, 0x1p64 + 4096,
+                                  0x1p64 - 2048, 0x1p100, 1e22, 1e23, 1e300,
+                                  std::numeric_limits<double>::denorm_min(), DBL_MIN, std::nextafter(DBL_MIN, 0.0),
+                                  0x1.23456789abcdp-1030, DBL_MAX};
+    std::mt19937_64 random(9);
+    for (int k = 0; k < 200; ++k) values.push_back(static_cast<double>(random() >> (k % 64)));
+    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 12));
+}
+
+}  // namespace
+}  // namespace tovak
