@@ -661,7 +661,7 @@ struct Layout_Hash {
 // parsed from that address; the texts are compared, so a layout composed at
 // run time in a buffer used again is never taken for another. Only a missed
 // slot pays for hashing the text.
-const Layout& Parsed_Layout(std::string_view layout, Layout& uncached) {
+const Layout& Parsed_Layout(std::string_view layout, LayoutText text, Layout& uncached) {
     constexpr std::size_t kMaxCachedLayouts = 4096;
     constexpr int kSiteBits = 11;
     using Cache = std::unordered_map<std::string, Layout, Layout_Hash, std::equal_to<>>;
@@ -675,7 +675,7 @@ const Layout& Parsed_Layout(std::string_view layout, Layout& uncached) {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(layout.data()));
     Site& site = sites[static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ULL) >> (64 - kSiteBits))];
     if (site.entry != nullptr && site.address == layout.data() && site.entry->first.size() == layout.size() &&
-        std::memcmp(site.entry->first.data(), layout.data(), layout.size()) == 0)
+        (text == LayoutText::Literal || std::memcmp(site.entry->first.data(), layout.data(), layout.size()) == 0))
         return site.entry->second;
 
     auto found = cache.find(layout);
@@ -752,10 +752,10 @@ bool All_Asterisks(std::string_view f) { return !f.empty() && f.find_first_not_o
 // done(cur), which empties it; the last line is left in cur (open when the
 // result is true and the layout ends with $).
 template <typename Done>
-bool Format_Lines(std::string_view layout, std::span<const LayoutValue> values, std::string& cur,
+bool Format_Lines(std::string_view layout, LayoutText text, std::span<const LayoutValue> values, std::string& cur,
                   NonFiniteSpot& spot, Done&& done) {
     Layout uncached;
-    const Layout& parsed = Parsed_Layout(layout, uncached);
+    const Layout& parsed = Parsed_Layout(layout, text, uncached);
     const std::vector<Item>& items = parsed.items;
 
     int lines_done = 0;
@@ -845,7 +845,7 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
     LayoutResult result;
     std::string cur(open_line);
     NonFiniteSpot spot;
-    result.keep_open = Format_Lines(layout, values, cur, spot, [&](std::string& line) {
+    result.keep_open = Format_Lines(layout, LayoutText::Composed, values, cur, spot, [&](std::string& line) {
         result.lines.push_back(line);
         line.clear();
     });
@@ -856,7 +856,7 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
     return result;
 }
 
-void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values) {
+void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values, LayoutText text) {
     const long long lines_before = Channel_Lines_Written(ch);
     // The lines are built in the channel's own line, and each goes out from
     // there as it is completed. A layout never writes another one while it
@@ -864,7 +864,7 @@ void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const La
     std::string& line = Open_Line_Buffer(ch);
     if (!Line_Is_Open(ch)) line.clear();
     NonFiniteSpot spot;
-    const bool keep_open = Format_Lines(layout, values, line, spot, [ch](std::string&) { End_Line(ch); });
+    const bool keep_open = Format_Lines(layout, text, values, line, spot, [ch](std::string&) { End_Line(ch); });
     if (spot.line >= 0) Note_Non_Finite_Field(ch, lines_before + 1 + spot.line, spot.column, spot.width);
     // A host reads the numbers of the plot and moment-versus-EI files: a
     // number there that did not fit its field is as lost as one not finite.

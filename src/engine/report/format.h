@@ -108,9 +108,15 @@ struct LayoutResult {
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values,
                            std::string_view open_line = {});
 
+// Where a layout's text lives. A string literal's text never changes, so
+// its parse is found again by the literal's address alone; a layout composed
+// at run time may stand where another stood, and is compared as well.
+enum class LayoutText { Composed, Literal };
+
 // Writes the values through the layout on a channel (see above); a value
 // that is not finite is noted in the net (engine/report/non_finite_net.h).
-void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values);
+void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values,
+                         LayoutText text = LayoutText::Composed);
 
 namespace detail {
 inline LayoutValue To_Layout_Value(bool v) { return LayoutValue(v); }
@@ -130,6 +136,16 @@ template <typename... Args>
 void Write_Layout(Channel ch, std::string_view layout, const Args&... args) {
     const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
     Write_Layout_Values(ch, layout, std::span<const LayoutValue>(values, sizeof...(Args)));
+}
+
+// A layout quoted at the call site, as nearly every one is. Only string
+// literals are passed as character arrays here: a layout built in a buffer
+// goes through a std::string or a std::string_view.
+template <std::size_t N, typename... Args>
+void Write_Layout(Channel ch, const char (&layout)[N], const Args&... args) {
+    const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
+    Write_Layout_Values(ch, std::string_view(layout), std::span<const LayoutValue>(values, sizeof...(Args)),
+                        LayoutText::Literal);
 }
 
 // The same layout formatted to lines without writing (for tests).
