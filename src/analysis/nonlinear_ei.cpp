@@ -301,6 +301,9 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     const bool thrust_ok = t >= 1 && t <= thrusts;
 
     int d = 0;  // table section of the previous node
+    // The point counts of the two tables of section d, found again only
+    // where the nodes pass into another section.
+    int counted = -1, points = 0, next_points = 0;
     for (int i = 1; i <= v; ++i) {
         // Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
@@ -316,7 +319,11 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
             moment = moment / kPoundsPerKip;
         }
         pn.b_Plastic_Node(i) = false;
-        const int points = thrust_ok ? Table_Points(d, t) : 0;
+        if (d != counted) {
+            points = thrust_ok ? Table_Points(d, t) : 0;
+            next_points = thrust_ok ? Table_Points(d, t + 1) : 0;
+            counted = d;
+        }
         // The moment the node's capacity is compared with: at least the table's first moment.
         const double Mref = points > 0 ? std::max(MomentCurvatureTables.CurveMoment(d, t, 1), moment) : moment;
 
@@ -349,7 +356,6 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         const double E1 = points == 0 ? pn.EINode(i) : EI_From_Table(i, d, t, points, curvature);
         pn.EINode(i) = E1;
         if (t < thrusts && P > T(1)) {
-            const int next_points = Table_Points(d, t + 1);
             const double E2 = next_points == 0 ? pn.EINode(i) : EI_From_Table(i, d, t + 1, next_points, curvature);
             pn.EINode(i) = E2 - (E2 - E1) * (T(t + 1) - P) / (T(t + 1) - T(t));
         }

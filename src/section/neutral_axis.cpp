@@ -384,17 +384,24 @@ void Compute_Section_Moment(const int& t) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const int i = w.i_Current_Point;
     const double D = w.rd_Depth;
-    w.ConcreteMoment = w.CoreConcreteMoment = w.RebarMoment = w.CasingMoment = w.CoreMoment = 0.0;
-    for (int k = 1; k <= Slices(); ++k) {
+    // The sums in locals, each in slice order (see the force sums above).
+    double concrete = 0.0, core_concrete = 0.0, bars = 0.0, casing = 0.0, core = 0.0;
+    const int N = Slices();
+    for (int k = 1; k <= N; ++k) {
         const double a = 0.5 * D - w.SliceCentroid(k);
-        w.ConcreteMoment += w.ConcreteStress(k) * w.ConcreteSliceArea(k) * a;
-        w.CoreConcreteMoment += w.CoreConcreteStress(k) * w.CoreConcreteSliceArea(k) * a;
-        w.RebarMoment += a * w.RebarSliceForce(k);
-        w.CasingMoment += a * w.CasingSliceForce(k);
+        concrete += w.ConcreteStress(k) * w.ConcreteSliceArea(k) * a;
+        core_concrete += w.CoreConcreteStress(k) * w.CoreConcreteSliceArea(k) * a;
+        bars += a * w.RebarSliceForce(k);
+        casing += a * w.CasingSliceForce(k);
     }
     int first = 0, last = 0;
     Insert_Range(first, last);
-    for (int k = first; k <= last; ++k) w.CoreMoment += (0.5 * D - w.SliceCentroid(k)) * w.InsertSliceForce(k);
+    for (int k = first; k <= last; ++k) core += (0.5 * D - w.SliceCentroid(k)) * w.InsertSliceForce(k);
+    w.ConcreteMoment = concrete;
+    w.CoreConcreteMoment = core_concrete;
+    w.RebarMoment = bars;
+    w.CasingMoment = casing;
+    w.CoreMoment = core;
 
     const SectionKindRow& row = Current_Kind_Row();
     const bool pipe = row.curve == KindCurve::SteelPipe;
