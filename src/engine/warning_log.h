@@ -32,6 +32,8 @@ void Add_Warning_Note(int id, std::string_view line);
 // Clears the counts, the notes, the run's kinds and the last registration
 // (at every call of LGO).
 void Clear_Warning_Log();
+// At the start of a call, with the warning record put back: no id given yet.
+void Forget_Warning_Ids();
 // Clears the counts and the notes only, but for the kinds registered through
 // Register_Run_Warning (at the start of every load case).
 void Clear_Warning_Counts();

@@ -69,6 +69,7 @@
 **   Sand_Angles_At_Node::kept        memo    sand_wedge.cpp (keyed by phi and K0)
 **   PY_Clay_Sloping_Factors::kept    memo    py_frame.cpp (keyed by the slope and sin 45 degrees)
 **   Channels::channels               closed  channels.cpp
+**   g_ids_used                       reset   warning_log.cpp (Forget_Warning_Ids: Start_Fresh_Call)
 **   g_output_buffers                 closed  channels.cpp (emptied as its channel closes)
 **   g_input_buffer                   closed  channels.cpp (the input channel's stream buffer, filled by its reads)
 **   g_control_file_buffer            work    run_files.cpp (the stream buffer of a control file, filled by its reads)
@@ -90,6 +91,7 @@
 #include "analysis/force_balance.h"
 #include "analysis/solve_load_step.h"
 #include "engine/model/records.h"
+#include "engine/warning_log.h"
 #include "input/input_lines.h"
 
 namespace tovak {
@@ -233,6 +235,7 @@ void Start_Fresh_Call() {
     Start_Input_Lines();
     Clear_Finite_Difference_Work_Arrays();
     Keep_Node_Lookups(false);
+    Forget_Warning_Ids();
     Start_Output_Force_Balance();
 }
 

@@ -33,8 +33,10 @@ namespace tovak {
 namespace {
 
 // Bytes an output file collects before they are written: the report of a
-// typical run goes out in one write, its plot file in two.
-constexpr std::size_t kOutputBufferSize = 64 * 1024;
+// typical run goes out in three writes, its plot file in six. A larger
+// buffer saves a few writes but costs a fresh process a page fault for
+// every 4 KB it fills, several times the cost of a write.
+constexpr std::size_t kOutputBufferSize = 16 * 1024;
 constexpr int kOutputChannels = 4;  // report, plot, run messages, moment-versus-EI report
 // The input data file's buffer: a typical input is read in one read call.
 constexpr std::size_t kInputBufferSize = 64 * 1024;

@@ -663,7 +663,8 @@ struct Layout_Hash {
 // slot pays for hashing the text.
 const Layout& Parsed_Layout(std::string_view layout, LayoutText text, Layout& uncached) {
     constexpr std::size_t kMaxCachedLayouts = 4096;
-    constexpr int kSiteBits = 11;
+    // 512 slots, two pages: a fresh process faults in every page it touches.
+    constexpr int kSiteBits = 9;
     using Cache = std::unordered_map<std::string, Layout, Layout_Hash, std::equal_to<>>;
     struct Site {
         const char* address = nullptr;
