@@ -194,11 +194,12 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         }
 
         double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
-        const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-        const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
-        // With k a deflection of exactly the sign tolerance counts as neither sign.
-        const double S = var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
-        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) pct *= S;
+        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) {
+            const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+            const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
+            // With k a deflection of exactly the sign tolerance counts as neither sign.
+            pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+        }
         const double pcd = 9.0 * c * b;
         const double pu = std::min(pct, pcd);
 
