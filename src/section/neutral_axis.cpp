@@ -384,26 +384,34 @@ void Compute_Section_Moment(const int& t) {
     WorkingSectionRecord& w = SectionWorkRecord;
     const int i = w.i_Current_Point;
     const double D = w.rd_Depth;
-    // The sums in locals, each in slice order (see the force sums above).
+    // The moments of the components the kind's moment sums, each summed in
+    // slice order in a local (see the force sums above); the others are 0.
+    const SectionKindRow& row = Current_Kind_Row();
+    const auto summed = [&](KindPart part) {
+        return std::find(row.moment_sum.begin(), row.moment_sum.end(), part) != row.moment_sum.end();
+    };
     double concrete = 0.0, core_concrete = 0.0, bars = 0.0, casing = 0.0, core = 0.0;
     const int N = Slices();
-    for (int k = 1; k <= N; ++k) {
-        const double a = 0.5 * D - w.SliceCentroid(k);
-        concrete += w.ConcreteStress(k) * w.ConcreteSliceArea(k) * a;
-        core_concrete += w.CoreConcreteStress(k) * w.CoreConcreteSliceArea(k) * a;
-        bars += a * w.RebarSliceForce(k);
-        casing += a * w.CasingSliceForce(k);
+    if (summed(KindPart::Concrete))
+        for (int k = 1; k <= N; ++k) concrete += w.ConcreteStress(k) * w.ConcreteSliceArea(k) * (0.5 * D - w.SliceCentroid(k));
+    if (summed(KindPart::CoreConcrete))
+        for (int k = 1; k <= N; ++k)
+            core_concrete += w.CoreConcreteStress(k) * w.CoreConcreteSliceArea(k) * (0.5 * D - w.SliceCentroid(k));
+    if (summed(KindPart::Bars))
+        for (int k = 1; k <= N; ++k) bars += (0.5 * D - w.SliceCentroid(k)) * w.RebarSliceForce(k);
+    if (summed(KindPart::Casing))
+        for (int k = 1; k <= N; ++k) casing += (0.5 * D - w.SliceCentroid(k)) * w.CasingSliceForce(k);
+    if (summed(KindPart::Core)) {
+        int first = 0, last = 0;
+        Insert_Range(first, last);
+        for (int k = first; k <= last; ++k) core += (0.5 * D - w.SliceCentroid(k)) * w.InsertSliceForce(k);
     }
-    int first = 0, last = 0;
-    Insert_Range(first, last);
-    for (int k = first; k <= last; ++k) core += (0.5 * D - w.SliceCentroid(k)) * w.InsertSliceForce(k);
     w.ConcreteMoment = concrete;
     w.CoreConcreteMoment = core_concrete;
     w.RebarMoment = bars;
     w.CasingMoment = casing;
     w.CoreMoment = core;
 
-    const SectionKindRow& row = Current_Kind_Row();
     const bool pipe = row.curve == KindCurve::SteelPipe;
     if (row.moment_sum[0] == KindPart::None) {
         // No force model: the table keeps its value.
