@@ -28,8 +28,12 @@ foreach(line IN LISTS lines)
   endif()
   # The toolchain's own (unwinding, start-up, coverage), the standard
   # library's, and the guards of function statics, which go with the object
-  # they guard.
+  # they guard. Every object of the engine lies in namespace tovak: others
+  # are the C++ runtime's, where the library is linked with it.
   if(name MATCHES "^(__|DW\\.ref\\.|completed\\.|std::|__gnu_cxx::|guard variable for )")
+    continue()
+  endif()
+  if(NOT name MATCHES "^tovak::")
     continue()
   endif()
   string(REPLACE "(anonymous namespace)::" "" name "${name}")
