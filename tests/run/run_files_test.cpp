@@ -285,6 +285,20 @@ TEST(OutputFiles, ReproducersOfAControlFileAndAFifoAsTheReport) {
 // output would create it, and the list of the next call would be a report).
 // Nothing is opened: both control files stay as they were, and no file
 // appears.
+
+// A case's path, where a leading @ stands for the run directory's path.
+std::string Expanded_Path(const RunDirectory& d, std::string path) {
+    if (path[0] == '@') path.replace(0, 1, d.path().string());
+    return path;
+}
+
+// NAMES.DAT of the four lines with line k + 1 (k from 0) replaced by path.
+std::string Names_With_Line(const std::string (&lines)[4], int k, const std::string& path) {
+    std::string names;
+    for (int j = 0; j < 4; ++j) names += (j == k ? path : lines[j]) + "\n";
+    return names;
+}
+
 TEST(OutputFiles, AnOutputNamingAControlFileByAnySpellingIsRefused) {
     const std::string names_dat = "An output file names NAMES.DAT: ";
     const std::string list = "An output file names M_vs_EI_report_names.txt: ";
@@ -316,10 +330,8 @@ TEST(OutputFiles, AnOutputNamingAControlFileByAnySpellingIsRefused) {
         for (int k = 1; k <= 3; ++k) {
             SCOPED_TRACE(std::string(c.what) + ", line " + std::to_string(k + 1) + " of NAMES.DAT");
             RunDirectory d;
-            std::string path = c.path;
-            if (path[0] == '@') path.replace(0, 1, d.path().string());
-            std::string names;
-            for (int j = 0; j < 4; ++j) names += (j == k ? path : lines[j]) + "\n";
+            const std::string path = Expanded_Path(d, c.path);
+            const std::string names = Names_With_Line(lines, k, path);
             d.Write_Names(names);
             d.Write_Input(test::Test_Data("elastic-subgrade-pile.dat"));
             fs::create_directory(d.path() / "sub");
@@ -373,10 +385,8 @@ TEST(OutputFiles, AnOutputNamingTheInputOrAnotherOutputByAnySpellingIsRefused) {
         for (int k = c.first_line - 1; k <= 3; ++k) {
             SCOPED_TRACE(std::string(c.what) + ", line " + std::to_string(k + 1) + " of NAMES.DAT");
             RunDirectory d;
-            std::string path = c.path;
-            if (path[0] == '@') path.replace(0, 1, d.path().string());
-            std::string names;
-            for (int j = 0; j < 4; ++j) names += (j == k ? path : lines[j]) + "\n";
+            const std::string path = Expanded_Path(d, c.path);
+            const std::string names = Names_With_Line(lines, k, path);
             d.Write_Names(names);
             d.Write_MEI_Names("");
             d.Write_Input(input);

@@ -74,6 +74,19 @@ void Set_Working_Section(const test::RefSection& s) {
     Initialize_EI_Vars(0.0, kParabolicConcrete);
 }
 
+// The first point of thrust P at curvature phi, its search to start at
+// mid-depth, the yield mark of the points before as given.
+void Set_First_Point(double P, double phi, bool yielded_before) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    w.i_Current_Thrust = 1;
+    w.i_Current_Point = 1;
+    w.SectionThrust(1) = P;
+    w.BendingCurvature(1, 1) = phi;
+    w.NeutralAxisStart = 0.5 * w.rd_Depth;
+    w.b_TensionCracked = false;
+    w.b_SteelYielded = yielded_before;
+}
+
 class NeutralAxis : public test::OutputChannelsTest {
 protected:
     void SetUp() override {
@@ -102,14 +115,8 @@ TEST_F(NeutralAxis, DepthAndMomentAgreeWithTheIndependentSliceComputation) {
         SCOPED_TRACE(c.name);
         const test::RefSection ref_section = c.circle ? Circle() : Rectangle();
         Set_Working_Section(ref_section);
+        Set_First_Point(c.P, c.phi, false);
         WorkingSectionRecord& w = SectionWorkRecord;
-        w.i_Current_Thrust = 1;
-        w.i_Current_Point = 1;
-        w.SectionThrust(1) = c.P;
-        w.BendingCurvature(1, 1) = c.phi;
-        w.NeutralAxisStart = 0.5 * w.rd_Depth;
-        w.b_TensionCracked = false;
-        w.b_SteelYielded = false;
         const int t = 1;
         Find_Neutral_Axis(t);
         ASSERT_EQ(RunStatus.i_Error_Status, 0);
@@ -209,13 +216,7 @@ TEST_F(NeutralAxis, TheSearchEndsAndLeavesTheSlicesAsTrialsEvaluatedInFull) {
             Set_Working_Section(c.circle ? Circle() : Rectangle());
             WorkingSectionRecord& w = SectionWorkRecord;
             if (!c.concrete) w.i_Concrete_Model = kNoConcrete;
-            w.i_Current_Thrust = 1;
-            w.i_Current_Point = 1;
-            w.SectionThrust(1) = c.P;
-            w.BendingCurvature(1, 1) = c.phi;
-            w.NeutralAxisStart = 0.5 * w.rd_Depth;
-            w.b_TensionCracked = false;
-            w.b_SteelYielded = c.yielded_before;
+            Set_First_Point(c.P, c.phi, c.yielded_before);
             const int t = 1;
             if (way == 0) {
                 Find_Neutral_Axis(t);

@@ -44,20 +44,18 @@ void Non_Finite_Field(FieldText& out, double x, int w) {
 // 128 bits, and very many decimals, are left to to_chars.
 __extension__ typedef unsigned __int128 Wide;
 
+// base^0 .. base^most.
+template <unsigned Base, int Most>
+constexpr std::array<Wide, Most + 1> Powers() {
+    std::array<Wide, Most + 1> p{};
+    p[0] = 1;
+    for (int k = 1; k <= Most; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * Base;
+    return p;
+}
 constexpr int kMostFives = 55;  // 5^55 < 2^128
-constexpr std::array<Wide, kMostFives + 1> kPowersOfFive = [] {
-    std::array<Wide, kMostFives + 1> p{};
-    p[0] = 1;
-    for (int k = 1; k <= kMostFives; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 5;
-    return p;
-}();
+constexpr std::array<Wide, kMostFives + 1> kPowersOfFive = Powers<5, kMostFives>();
 constexpr int kMostTens = 38;  // 10^38 < 2^128
-constexpr std::array<Wide, kMostTens + 1> kPowersOfTen = [] {
-    std::array<Wide, kMostTens + 1> p{};
-    p[0] = 1;
-    for (int k = 1; k <= kMostTens; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * 10;
-    return p;
-}();
+constexpr std::array<Wide, kMostTens + 1> kPowersOfTen = Powers<10, kMostTens>();
 // The doubles nearest 10^n for n from kLeastNearTen to kMostTens: the
 // integers converted, and below 1 the quotient 1 / 10^j of the exact 10^j.
 constexpr int kLeastNearTen = -22;
