@@ -60,7 +60,8 @@ struct ChannelState {
 
 // The channels and the output buffers live in zero-filled static storage
 // built on first use: nothing of them is written when the engine is loaded.
-std::array<ChannelState, 9>& Channels() {
+// Inlined: every write goes through it, and its guard is one test.
+[[gnu::always_inline]] inline std::array<ChannelState, 9>& Channels() {
     static std::array<ChannelState, 9> channels;
     return channels;
 }
@@ -68,7 +69,7 @@ std::array<ChannelState, 9>& Channels() {
 char g_output_buffers[kOutputChannels][kOutputBufferSize];
 char g_input_buffer[kInputBufferSize];
 
-ChannelState& State(Channel ch) {
+[[gnu::always_inline]] inline ChannelState& State(Channel ch) {
     assert(ch >= 0 && ch < 9);
     return Channels()[static_cast<std::size_t>(ch)];
 }

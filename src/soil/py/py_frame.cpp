@@ -53,21 +53,6 @@ double PY_Deflection_At_Printed_Depth(int k) {
     return nodes.YNode(n);
 }
 
-// The inputs of one node as its first lookups of a step found them, with the
-// depths they were made at. Each lookup has its own mark: a criterion makes
-// only some of them, and one that stops the run keeps nothing.
-struct KeptNodeInputs {
-    std::uint64_t x = 0, xv = 0;  // the depths, bit for bit
-    bool width = false, strength = false, unit_weight = false, friction = false, multipliers = false,
-         e50 = false;
-    double b = 0.0;
-    double c = 0.0;
-    bool at_layer_point = false;
-    double gamma = 0.0;
-    double phi_deg = 0.0, phi = 0.0;
-    double pm = 0.0, ym = 0.0;
-    double e50_value = 0.0;
-};  // all zero: the table needs no pages of the library's file
 
 namespace {
 
@@ -111,14 +96,8 @@ bool PY_Pile_Width(const PyNode& n, double& b) {
     return true;
 }
 
-bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point) {
+bool PY_Strength_Afresh(const PyNode& n, double& c, bool& at_layer_point) {
     KeptNodeInputs* kept = n.kept;
-    if (kept != nullptr && kept->strength) {
-        PyDepthValues.b_AtNode = kept->at_layer_point;
-        c = PyDepthValues.CohesionAtX = kept->c;
-        at_layer_point = kept->at_layer_point;
-        return !Error_Stop();
-    }
     c = PyDepthValues.CohesionAtX = fn_c(n.d.xv);
     at_layer_point = PyDepthValues.b_AtNode;
     if (Error_Stop()) return false;
@@ -135,14 +114,8 @@ bool PY_Strength(const PyNode& n, double& c) {
     return PY_Strength(n, c, at_layer_point);
 }
 
-bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi) {
+bool PY_Friction_Angle_Afresh(const PyNode& n, double& phi_deg, double& phi) {
     KeptNodeInputs* kept = n.kept;
-    if (kept != nullptr && kept->friction) {
-        phi_deg = kept->phi_deg;
-        if (Error_Stop()) return false;
-        phi = PyDepthValues.PhiAtX = kept->phi;
-        return true;
-    }
     phi_deg = fn_phi_at_DepthX(n.d.xv);
     if (Error_Stop()) return false;
     phi = PyDepthValues.PhiAtX = Degrees_To_Radians(phi_deg);
@@ -154,12 +127,8 @@ bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi) {
     return true;
 }
 
-bool PY_Unit_Weight(const PyNode& n, double& gamma) {
+bool PY_Unit_Weight_Afresh(const PyNode& n, double& gamma) {
     KeptNodeInputs* kept = n.kept;
-    if (kept != nullptr && kept->unit_weight) {
-        gamma = PyDepthValues.AvgGammaAtX = kept->gamma;
-        return !Error_Stop();
-    }
     gamma = PyDepthValues.AvgGammaAtX = fn_AvgGamma_at_DepthX(n.d.xv);
     if (Error_Stop()) return false;
     if (kept != nullptr) {
@@ -169,14 +138,8 @@ bool PY_Unit_Weight(const PyNode& n, double& gamma) {
     return true;
 }
 
-bool PY_Multipliers(const PyNode& n, double& pm, double& ym) {
+bool PY_Multipliers_Afresh(const PyNode& n, double& pm, double& ym) {
     KeptNodeInputs* kept = n.kept;
-    if (kept != nullptr && kept->multipliers) {
-        pm = kept->pm;
-        if (Error_Stop()) return false;
-        ym = kept->ym;
-        return true;
-    }
     pm = fn_pMult_at_DepthX(n.d.x);
     if (Error_Stop()) return false;
     ym = fn_yMult_at_DepthX(n.d.x);
@@ -189,9 +152,8 @@ bool PY_Multipliers(const PyNode& n, double& pm, double& ym) {
     return true;
 }
 
-double PY_E50(const PyNode& n) {
+double PY_E50_Afresh(const PyNode& n) {
     KeptNodeInputs* kept = n.kept;
-    if (kept != nullptr && kept->e50) return kept->e50_value;
     const double e50 = fn_e50_at_DepthX(n.d.xv);
     if (kept != nullptr) {
         kept->e50_value = e50;

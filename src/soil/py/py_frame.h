@@ -12,9 +12,12 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/model/py_depth_values.h"
+#include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 
 namespace tovak {
@@ -152,19 +155,19 @@ bool PY_Pile_Width(const PyNode& n, double& b);
 // rock), kept as PyDepthValues.CohesionAtX; `at_layer_point` tells whether
 // xv lies at an interior layer point, where the criteria skip their
 // strength warnings (kept as PyDepthValues.b_AtNode).
-bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point);
+inline bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point);
 bool PY_Strength(const PyNode& n, double& c);
 // Friction angle at soil depth xv, in degrees and in radians (kept as
 // PyDepthValues.PhiAtX).
-bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi);
+inline bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi);
 // Average effective unit weight from the ground surface to xv, kept as
 // PyDepthValues.AvgGammaAtX.
-bool PY_Unit_Weight(const PyNode& n, double& gamma);
+inline bool PY_Unit_Weight(const PyNode& n, double& gamma);
 // p- and y-multipliers at x (1 where no modifier applies).
-bool PY_Multipliers(const PyNode& n, double& pm, double& ym);
+inline bool PY_Multipliers(const PyNode& n, double& pm, double& ym);
 // Epsilon-50 at soil depth xv (0 asks for the criterion's default); the
 // lookup never fails.
-double PY_E50(const PyNode& n);
+inline double PY_E50(const PyNode& n);
 // Drops the kept node inputs and turns keeping on or off: on for the
 // iterations of a step, through which the soil and the pile do not change.
 void PY_Keep_Node_Inputs(bool keep);
@@ -242,6 +245,70 @@ void PY_Print_Labelled_Integer(std::string_view label, int value);
 
 // One point of a printed curve: 3 blanks, y, 5 blanks, p (each in width 12).
 void PY_Print_Curve_Point(double y, double p);
+
+// ---- The node's inputs found kept: inline, as every node of every
+// iteration asks for them; the lookups made afresh keep what they find.
+
+// The inputs of one node as its first lookups of a step found them, with the
+// depths they were made at. Each lookup has its own mark: a criterion makes
+// only some of them, and one that stops the run keeps nothing.
+struct KeptNodeInputs {
+    std::uint64_t x = 0, xv = 0;  // the depths, bit for bit
+    bool width = false, strength = false, unit_weight = false, friction = false, multipliers = false,
+         e50 = false;
+    double b = 0.0;
+    double c = 0.0;
+    bool at_layer_point = false;
+    double gamma = 0.0;
+    double phi_deg = 0.0, phi = 0.0;
+    double pm = 0.0, ym = 0.0;
+    double e50_value = 0.0;
+};  // all zero: the table needs no pages of the library's file
+
+bool PY_Strength_Afresh(const PyNode& n, double& c, bool& at_layer_point);
+bool PY_Friction_Angle_Afresh(const PyNode& n, double& phi_deg, double& phi);
+bool PY_Unit_Weight_Afresh(const PyNode& n, double& gamma);
+bool PY_Multipliers_Afresh(const PyNode& n, double& pm, double& ym);
+double PY_E50_Afresh(const PyNode& n);
+
+inline bool PY_Strength(const PyNode& n, double& c, bool& at_layer_point) {
+    const KeptNodeInputs* kept = n.kept;
+    if (kept == nullptr || !kept->strength) return PY_Strength_Afresh(n, c, at_layer_point);
+    PyDepthValues.b_AtNode = kept->at_layer_point;
+    c = PyDepthValues.CohesionAtX = kept->c;
+    at_layer_point = kept->at_layer_point;
+    return !Error_Stop();
+}
+
+inline bool PY_Friction_Angle(const PyNode& n, double& phi_deg, double& phi) {
+    const KeptNodeInputs* kept = n.kept;
+    if (kept == nullptr || !kept->friction) return PY_Friction_Angle_Afresh(n, phi_deg, phi);
+    phi_deg = kept->phi_deg;
+    if (Error_Stop()) return false;
+    phi = PyDepthValues.PhiAtX = kept->phi;
+    return true;
+}
+
+inline bool PY_Unit_Weight(const PyNode& n, double& gamma) {
+    const KeptNodeInputs* kept = n.kept;
+    if (kept == nullptr || !kept->unit_weight) return PY_Unit_Weight_Afresh(n, gamma);
+    gamma = PyDepthValues.AvgGammaAtX = kept->gamma;
+    return !Error_Stop();
+}
+
+inline bool PY_Multipliers(const PyNode& n, double& pm, double& ym) {
+    const KeptNodeInputs* kept = n.kept;
+    if (kept == nullptr || !kept->multipliers) return PY_Multipliers_Afresh(n, pm, ym);
+    pm = kept->pm;
+    if (Error_Stop()) return false;
+    ym = kept->ym;
+    return true;
+}
+
+inline double PY_E50(const PyNode& n) {
+    const KeptNodeInputs* kept = n.kept;
+    return kept != nullptr && kept->e50 ? kept->e50_value : PY_E50_Afresh(n);
+}
 
 }  // namespace tovak
 
