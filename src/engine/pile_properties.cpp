@@ -209,33 +209,48 @@ void Compute_Pile_Properties_At_Depth(double x) {
     if (Is_EI_Given(t.Section(n).i_Section_Type_Input)) Apply_Elastic_Shape(n, i, x);
 }
 
-void Compute_Pile_Properties_At_Node(int i) {
+namespace {
+
+// The lookup of node i's properties made afresh, and kept where keeping is
+// on: out of line, so that a kept node's return needs no frame.
+[[gnu::noinline]] void Look_Up_Node_Properties(int i, double x) {
     PileNodesRecord& p = PileNodes;
-    const double x = p.XNode(i);
     // Without a depth table the lookup changes nothing, and nothing is kept.
     if (!g_keep_node_properties || i < 1 || i > kMaxNodeSlots || Section_Points() < 1) {
         Compute_Pile_Properties_At_Depth(x);
         return;
     }
-    const auto slot = static_cast<std::size_t>(i);
-    KeptNodeProperties& kept = g_node_properties[slot];
-    if (g_node_properties_kept[slot] && std::bit_cast<std::uint64_t>(kept.x) == std::bit_cast<std::uint64_t>(x)) {
-        p.PileWidthAtX = kept.width;
-        p.PilePoleWidthAtX = kept.pole_width;
-        p.PileInertiaAtX = kept.inertia;
-        p.PileAreaAtX = kept.area;
-        p.PileEIAtX = kept.EI;
-        return;
-    }
     Compute_Pile_Properties_At_Depth(x);
-    kept = {.x = x,
-            .width = p.PileWidthAtX,
-            .pole_width = p.PilePoleWidthAtX,
-            .inertia = p.PileInertiaAtX,
-            .area = p.PileAreaAtX,
-            .EI = p.PileEIAtX};
+    const auto slot = static_cast<std::size_t>(i);
+    g_node_properties[slot] = {.x = x,
+                               .width = p.PileWidthAtX,
+                               .pole_width = p.PilePoleWidthAtX,
+                               .inertia = p.PileInertiaAtX,
+                               .area = p.PileAreaAtX,
+                               .EI = p.PileEIAtX};
     g_node_properties_kept[slot] = true;
     g_node_properties_reached = std::max(g_node_properties_reached, i);
+}
+
+}  // namespace
+
+void Compute_Pile_Properties_At_Node(int i) {
+    PileNodesRecord& p = PileNodes;
+    const double x = p.XNode(i);
+    // Only a slot kept this step holds anything (keeping on, a depth table).
+    if (i >= 1 && i <= kMaxNodeSlots) {
+        const auto slot = static_cast<std::size_t>(i);
+        const KeptNodeProperties& kept = g_node_properties[slot];
+        if (g_node_properties_kept[slot] && std::bit_cast<std::uint64_t>(kept.x) == std::bit_cast<std::uint64_t>(x)) {
+            p.PileWidthAtX = kept.width;
+            p.PilePoleWidthAtX = kept.pole_width;
+            p.PileInertiaAtX = kept.inertia;
+            p.PileAreaAtX = kept.area;
+            p.PileEIAtX = kept.EI;
+            return;
+        }
+    }
+    Look_Up_Node_Properties(i, x);
 }
 
 void Keep_Pile_Properties_At_Nodes(bool keep) {
