@@ -154,8 +154,7 @@ void Keep_Segment(int& last, int i, int j) {
 
 // Find_Curve_Segment for a table of n >= 2 points.
 int Curve_Segment(int i, int d, int t, int n, double phi) {
-    const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
-    auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
+    const auto C = MomentCurvatureTables.CurveCurvature.row(d, t);
     int* last = g_keep_segments && Table<int, kMaxNodeSlots>::in_range(i)
                     ? &g_last_segment[static_cast<std::size_t>(i)][t % 2]
                     : nullptr;
@@ -250,8 +249,8 @@ struct NodeCurvature {
 double EI_From_Table(int i, int d, int t, int n, NodeCurvature& curvature) {
     PileNodesRecord& pn = PileNodes;
     const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
-    auto M = [&](int j) { return mc.CurveMoment(d, t, j); };
-    auto C = [&](int j) { return mc.CurveCurvature(d, t, j); };
+    const auto M = mc.CurveMoment.row(d, t);
+    const auto C = mc.CurveCurvature.row(d, t);
     // US tables hold kip-in and kip-in^2; the solution works in lb-in and lb-in^2.
     const double scale = US() ? kPoundsPerKip : 1.0;
 

@@ -122,6 +122,21 @@ struct Table3 {
     T& operator()(int i, int j, int k) { return at(i, j, k); }
     const T& operator()(int i, int j, int k) const { return at(i, j, k); }
 
+    // The row (i, j) for reading, its own index checked at each read: for
+    // loops that read many values of one row.
+    class Row {
+    public:
+        explicit Row(const T* first) : first_(first) {}
+        const T& operator()(int k) const {
+            assert(k >= 1 && k <= K);
+            return first_[k - 1];
+        }
+
+    private:
+        const T* first_;
+    };
+    Row row(int i, int j) const { return Row(&at(i, j, 1)); }
+
     void fill(const T& v) {
         if constexpr (kReach == Reach::Marked) reached.fill(M);
         slot.fill(v);
