@@ -305,6 +305,34 @@ std::span<char> Decimal_Digits(double x, int d, bool scientific, char (&local)[k
     return std::span<char>(spill.data(), r.ptr);
 }
 
+// The widest field the plain path below builds on the stack.
+constexpr int kPlainFieldRoom = 64;
+
+// The w characters of Fw.d (scientific false) or ESw.d for a finite x, in
+// `out` (room for kPlainFieldRoom): the digits the exact scaling gives,
+// right-justified in blanks. 0 when the field needs more than that (a value
+// left to to_chars, one that does not fit its field, a field too wide), which
+// the general path then writes: only the plain case is done here, and it
+// gives the general path's very characters.
+std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out) {
+    if (w < 1 || w > kPlainFieldRoom) return 0;
+    if (x == 0.0) x = 0.0;  // no sign on a zero
+    char digits[kDigitsRoom];
+    std::size_t n = Exact_Decimal_Digits(x, d < 0 ? 0 : d, scientific, digits);
+    if (n == 0) return 0;
+    if (scientific) {
+        if (n < 4 || digits[n - 4] != 'e') return 0;
+        digits[n - 4] = 'E';
+    } else if (d <= 0) {
+        digits[n++] = '.';
+    }
+    if (n > static_cast<std::size_t>(w)) return 0;
+    const std::size_t blanks = static_cast<std::size_t>(w) - n;
+    std::memset(out, ' ', blanks);
+    std::memcpy(out + blanks, digits, n);
+    return static_cast<std::size_t>(w);
+}
+
 }  // namespace
 
 void FieldText::Append(std::string_view s) {
@@ -369,6 +397,11 @@ void Fixed_Field(FieldText& out, double x, int w, int d) {
         Non_Finite_Field(out, x, w);
         return;
     }
+    char plain[kPlainFieldRoom];
+    if (const std::size_t n = Plain_Number_Field(x, false, w, d, plain); n != 0) {
+        out.Append(std::string_view(plain, n));
+        return;
+    }
     if (x == 0.0) x = 0.0;  // no sign on a zero
     char local[kDigitsRoom];
     std::string spill;
@@ -393,6 +426,11 @@ void Fixed_Field(FieldText& out, double x, int w, int d) {
 void Scientific_Field(FieldText& out, double x, int w, int d) {
     if (!std::isfinite(x)) {
         Non_Finite_Field(out, x, w);
+        return;
+    }
+    char plain[kPlainFieldRoom];
+    if (const std::size_t n = Plain_Number_Field(x, true, w, d, plain); n != 0) {
+        out.Append(std::string_view(plain, n));
         return;
     }
     if (x == 0.0) x = 0.0;
@@ -799,6 +837,19 @@ bool Format_Lines(std::string_view layout, LayoutText text, std::span<const Layo
                     break;
                 default: {
                     const LayoutValue& v = values[vi++];
+                    // A finite real in its own field at the end of the line,
+                    // nearly every number a report prints, goes straight on.
+                    if (const double* x = std::get_if<double>(&v);
+                        x != nullptr && cur.size() == pos && (it.kind == Kind::Fixed || it.kind == Kind::Sci) &&
+                        std::isfinite(*x)) {
+                        char plain[kPlainFieldRoom];
+                        const std::size_t n = Plain_Number_Field(*x, it.kind == Kind::Sci, it.w, it.d, plain);
+                        if (n != 0) {
+                            cur.append(plain, n);
+                            pos += n;
+                            break;
+                        }
+                    }
                     FieldText field;
                     Format_Value(field, it, v);
                     const std::string_view f = field.View();

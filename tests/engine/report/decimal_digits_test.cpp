@@ -24,10 +24,10 @@
 namespace tovak {
 namespace {
 
-// The field of width 0 against to_chars's text as the field shows it: E for
-// e, the point kept after a fixed form without decimals, one star for an
-// exponent of three digits; a zero shows no sign.
-testing::AssertionResult Same_As_To_Chars(double x, int d, bool scientific) {
+// to_chars's text as a field of width 0 shows it: E for e, the point kept
+// after a fixed form without decimals, one star for an exponent of three
+// digits; a zero shows no sign.
+std::string Width_Zero_Text(double x, int d, bool scientific) {
     char text[512];
     const auto r = std::to_chars(text, text + sizeof text - 1, x == 0.0 ? 0.0 : x,
                                  scientific ? std::chars_format::scientific : std::chars_format::fixed, d);
@@ -42,7 +42,11 @@ testing::AssertionResult Same_As_To_Chars(double x, int d, bool scientific) {
     } else if (d == 0) {
         *end++ = '.';
     }
-    const std::string_view expected(text, static_cast<std::size_t>(end - text));
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+testing::AssertionResult Same_As_To_Chars(double x, int d, bool scientific) {
+    const std::string expected = Width_Zero_Text(x, d, scientific);
     FieldText field;
     if (scientific) Scientific_Field(field, x, 0, d);
     else Fixed_Field(field, x, 0, d);
@@ -143,6 +147,42 @@ TEST(DecimalDigits, EveryBinaryExponentAndTheLimitsOfTheScaling) {
         }
     }
     EXPECT_TRUE(All_Same_As_To_Chars(wide, 12));
+}
+
+// A field of width w: the text of width 0 right-justified in blanks; when it
+// is one too long, a fixed form drops its zero before the point; else w stars.
+std::string Field_Of_Width(double x, int w, int d, bool scientific) {
+    std::string text = Width_Zero_Text(x, d, scientific);
+    if (text == "*") return std::string(static_cast<std::size_t>(w), '*');
+    if (text.size() > static_cast<std::size_t>(w) && !scientific) {
+        if (text.starts_with("0.")) text.erase(0, 1);
+        else if (text.starts_with("-0.")) text.erase(1, 1);
+    }
+    if (text.size() > static_cast<std::size_t>(w)) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+}
+
+TEST(DecimalDigits, FieldsOfAWidthFromTooNarrowToWide) {
+    // Both ways a field is made, alone and in a layout, at the widths where
+    // the digits stop fitting, just fit and stand in many blanks.
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> decimal(-12.0, 12.0);
+    std::vector<double> values = {0.0, 0.5, 1.0, 9.9999996, 12345.678, 0.001234, 1e-99, 9.99e99, 1e100, 2e-100};
+    for (int k = 0; k < 300; ++k) values.push_back(std::pow(10.0, decimal(random)));
+    for (double x : With_Negatives(values))
+        for (int w : {1, 4, 7, 9, 10, 11, 12, 13, 14, 15, 16, 20, 40, 64, 65, 80})
+            for (int d : {0, 1, 3, 7})
+                for (bool scientific : {false, true}) {
+                    const std::string expected = Field_Of_Width(x, w, d, scientific);
+                    FieldText field;
+                    if (scientific) Scientific_Field(field, x, w, d);
+                    else Fixed_Field(field, x, w, d);
+                    ASSERT_EQ(field.View(), expected) << x << " in " << (scientific ? "ES" : "F") << w << '.' << d;
+                    const std::string layout = std::string("(I2,") + (scientific ? "ES" : "F") +
+                                               std::to_string(w) + "." + std::to_string(d) + ",'|')";
+                    const LayoutResult lines = Format_Layout_Of(layout, 7, x);
+                    ASSERT_EQ(lines.lines.at(0), " 7" + expected + "|") << x << " through " << layout;
+                }
 }
 
 TEST(DecimalDigits, IntegersSubnormalsZeroAndTheLargest) {
