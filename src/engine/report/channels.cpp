@@ -137,6 +137,14 @@ void Emit(Channel ch, std::string_view text) {
     ChannelState& s = State(ch);
     if (s.fd < 0) return;
     ++s.lines;
+    // A line and its end in one copy when the buffer holds both.
+    if (text.size() < kOutputBufferSize - s.buffered) {
+        char* at = Output_Buffer(ch) + s.buffered;
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '\n';
+        s.buffered += text.size() + 1;
+        return;
+    }
     Put(ch, text);
     Put(ch, "\n");
 }

@@ -256,8 +256,12 @@ std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, char* out) {
         // part and then the decimals after the point, each stored in one
         // go (the bytes past a part's end are written over or left unused).
         const auto v = static_cast<std::uint64_t>(q);
-        const Wide all = Eight_Digit_Characters(static_cast<std::uint32_t>(v / 100000000)) |
-                         Wide(Eight_Digit_Characters(static_cast<std::uint32_t>(v % 100000000))) << 64;
+        // Eight digits or fewer, the most common, take one conversion.
+        const Wide all = v < 100000000 ? Wide(Eight_Digit_Characters(static_cast<std::uint32_t>(v))) << 64 |
+                                             Wide(0x3030303030303030ULL)
+                                       : Eight_Digit_Characters(static_cast<std::uint32_t>(v / 100000000)) |
+                                             Wide(Eight_Digit_Characters(static_cast<std::uint32_t>(v % 100000000)))
+                                                 << 64;
         const Wide whole_part = all >> (8 * (16 - whole - d));
         std::memcpy(p, &whole_part, 16);
         p += whole;

@@ -1,6 +1,7 @@
 // The run's channels: the fresh start that closes them all.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,12 @@ TEST(Channels, ResetClosesEveryFileAndDropsOpenLines) {
 // before the close.
 TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
     const std::string longer_than_buffer(100'000, 'o');
+    // Lines whose ends fall on, just before and just after the end of the
+    // channel's buffer of 16 KiB, and a run of lines that meet it exactly.
+    std::string at_the_buffer_end;
+    for (const auto& [length, c] : {std::pair{16'383, 'a'}, {16'384, 'b'}, {16'385, 'c'}})
+        at_the_buffer_end.append(static_cast<std::size_t>(length), c).push_back('\n');
+    for (int k = 0; k < 3000; ++k) at_the_buffer_end += "fifteen bytes..\n";
     struct Case {
         const char* name;
         bool exists;
@@ -58,6 +65,7 @@ TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
         {"shorter before", true, "x\n", "a longer second run\n"},
         {"nothing written", true, "old\n", ""},
         {"new bytes beyond the buffer", true, "old\n", longer_than_buffer + "\n" + "end\n"},
+        {"line ends at the buffer's end", true, "old\n", at_the_buffer_end},
     };
     for (const Case& c : cases) {
         test::RunDirectory d;
