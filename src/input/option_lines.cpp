@@ -36,7 +36,7 @@ std::string Option_Line_Accepted(const OptionLine& o) {
     while (n < o.values.size() && !o.values[n].empty()) ++n;
     for (std::size_t k = 0; k < n; ++k) {
         if (k > 0) text += k + 1 == n ? " or " : ", ";
-        text += "\"" + std::string(o.word) + " " + std::string(o.values[k]) + "\"";
+        text.append("\"").append(o.word).append(" ").append(o.values[k]).append("\"");
     }
     text += ", from column 1, upper case, one blank";
     if (o.form == OptionLineForm::YesOnly) text += "; a line that does not name the option switches the analysis off";

@@ -100,6 +100,10 @@ void End_Output_Line() { End_Line(Report); }
 
 void Print_Text_Line(std::string_view text) { Write_Line(Report, text); }
 
-void Print_Trimmed_Text_Line(std::string_view text) { Write_Line(Report, " " + std::string(Trim_Trailing_Blanks(text))); }
+void Print_Trimmed_Text_Line(std::string_view text) {
+    std::string line(" ");
+    line += Trim_Trailing_Blanks(text);
+    Write_Line(Report, line);
+}
 
 }  // namespace tovak
