@@ -293,6 +293,46 @@ void Evaluate_Trial(TrialSum sum, const BarSlices& bars, double z) {
     else Trial_Force(sum, bars, z);
 }
 
+// The three trials of one step, at c and at c - h and c + h: their forces,
+// and the force and marks the record is left with, those of the trial at
+// c + h. The search sets the yield mark aside before that trial, so only its
+// mark stays. A steel pipe sums the three in one pass, each sum in slice
+// order as Trial_Force takes it (the same doubles), side by side so that no
+// sum waits for the additions of another; its one chain of additions was
+// most of the time of a trial.
+struct StepForces {
+    double at = 0.0, below = 0.0, above = 0.0;
+};
+
+StepForces Step_Forces(TrialSum sum, const BarSlices& bars, double c, double below, double above) {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    StepForces F;
+    if (sum != TrialSum::Pipe) {
+        Evaluate_Trial(sum, bars, c);
+        F.at = w.TotalAxialForce;
+        Evaluate_Trial(sum, bars, below);
+        F.below = w.TotalAxialForce;
+        w.b_SteelYielded = false;
+        Evaluate_Trial(sum, bars, above);
+        F.above = w.TotalAxialForce;
+        return F;
+    }
+    const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
+    const double E = w.CasingModulus, fy = w.CasingYieldStress;
+    const int N = Slices();
+    bool limited_at = false, limited_below = false, limited_above = false;
+    for (int k = 1; k <= N; ++k) {
+        const double y = w.SliceCentroid(k), area = w.CasingSliceArea(k);
+        F.at += Elastic_Plastic_Stress(E, fy, (c - y) * phi, limited_at) * area;
+        F.below += Elastic_Plastic_Stress(E, fy, (below - y) * phi, limited_below) * area;
+        F.above += Elastic_Plastic_Stress(E, fy, (above - y) * phi, limited_above) * area;
+    }
+    w.b_SteelYielded = limited_above;
+    w.CasingForce = F.above;
+    w.TotalAxialForce = F.above;
+    return F;
+}
+
 }  // namespace
 
 void Find_Neutral_Axis(const int& t) {
@@ -337,14 +377,10 @@ void Find_Neutral_Axis(const int& t) {
     double best_c = c, best_r = 0.0;
     for (int n = 1;; ++n) {
         w.TrialNeutralAxisDepth = c;
-        Evaluate_Trial(sum, bars, c);
-        const double r = w.TotalAxialForce - P;
         const double below = c - h, above = c + h;
-        Evaluate_Trial(sum, bars, below);
-        const double F_below = w.TotalAxialForce;
-        w.b_SteelYielded = false;
-        Evaluate_Trial(sum, bars, above);
-        const double F_above = w.TotalAxialForce;
+        const StepForces F = Step_Forces(sum, bars, c, below, above);
+        const double r = F.at - P;
+        const double F_below = F.below, F_above = F.above;
         yielded_last = w.b_SteelYielded;
         last_z = above;
         last_trial = c;

@@ -10,7 +10,10 @@
 ** same files again) is not emptied when it is opened: cutting a file to length zero
 ** makes ext4 write it back to the disk when it is closed, which cost a
 ** quarter of a typical call. It is cut instead when its first bytes go out,
-** to the length of those bytes, and grows from there. So at any moment the
+** to the length of those bytes, and grows from there; where those bytes
+** cover all of the old ones (a run writing its files again at the same
+** lengths) nothing is cut, the cut of a file costing several writes, unless
+** their write fails short of the old length. So at any moment the
 ** file holds a beginning of either its previous contents or its new ones,
 ** never new bytes followed by old ones, and a closed channel leaves exactly
 ** the bytes written since it was opened.
@@ -50,7 +53,7 @@ struct ChannelState {
     bool failed = false;        // a write or the closing of the file failed
     bool reached_file = false;  // bytes were written to the file since it was opened
     bool regular = false;       // a regular file, which can be cut to a length
-    bool old_bytes = false;     // bytes not written by this channel may be in the file
+    long long old_length = 0;   // bytes not written by this channel the file may hold
     bool cut = false;           // cut to the length of its first bytes since it was opened
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
@@ -89,18 +92,23 @@ bool Writable(Channel ch) { return ch == StdErr || (Is_Output(ch) && State(ch).f
 
 // Writes what the channel's buffer holds. After a failure nothing more is
 // written: the file can no longer be whole.
+void Cut_File(ChannelState& s, std::size_t length) {
+    int r;
+    do r = ::ftruncate(s.fd, static_cast<off_t>(length));
+    while (r != 0 && errno == EINTR);
+    if (r != 0) s.failed = true;
+}
+
 void Drain(Channel ch) {
     ChannelState& s = State(ch);
     const char* bytes = Output_Buffer(ch);
+    bool covering = false;  // the first bytes are to write over all the old ones
     if (!s.cut && !s.failed) {
         s.cut = true;
-        // A file that held nothing when it was opened has nothing to cut.
-        if (s.regular && s.old_bytes) {
-            int r;
-            do r = ::ftruncate(s.fd, static_cast<off_t>(s.buffered));
-            while (r != 0 && errno == EINTR);
-            if (r != 0) s.failed = true;
-        }
+        // A file that held nothing when it was opened has nothing to cut,
+        // nor one whose old bytes these bytes write over.
+        if (s.regular && s.old_length > static_cast<long long>(s.buffered)) Cut_File(s, s.buffered);
+        else covering = s.regular && s.old_length > 0;
     }
     std::size_t done = 0;
     while (done < s.buffered && !s.failed) {
@@ -113,6 +121,9 @@ void Drain(Channel ch) {
         done += static_cast<std::size_t>(n);
         s.reached_file = true;
     }
+    // Written short of the old length, the file would hold new bytes and
+    // then old ones: it keeps only the new.
+    if (covering && static_cast<long long>(done) < s.old_length) Cut_File(s, done);
     s.buffered = 0;
 }
 
@@ -238,7 +249,7 @@ bool Open_Output_Channel(Channel ch, const std::string& path) {
     s.line_open = false;
     s.failed = false;
     s.reached_file = false;
-    s.old_bytes = s.size_at_open != 0;
+    s.old_length = s.size_at_open > 0 ? s.size_at_open : 0;
     s.cut = false;
     s.buffered = 0;
     s.lines = 0;
@@ -380,8 +391,9 @@ bool Restart_Report() {
     // is written from its start again and cut when those bytes go out. What
     // went into a pipe or a device cannot be taken back.
     if (s.reached_file && s.regular) {
-        if (::lseek(s.fd, 0, SEEK_SET) != 0) s.failed = true;
-        s.old_bytes = true;
+        const off_t length = ::lseek(s.fd, 0, SEEK_END);
+        if (length < 0 || ::lseek(s.fd, 0, SEEK_SET) != 0) s.failed = true;
+        s.old_length = length > 0 ? static_cast<long long>(length) : 0;
         s.cut = false;
         s.reached_file = false;
     }

@@ -1,8 +1,11 @@
 // The run's channels: the fresh start that closes them all.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,7 @@ TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
         {"new file", false, "", "first\nsecond\n"},
         {"longer before", true, longer_than_buffer + "\n", "short\n"},
         {"shorter before", true, "x\n", "a longer second run\n"},
+        {"as long before", true, "0123456789ab\n", "a second run\n"},
         {"nothing written", true, "old\n", ""},
         {"new bytes beyond the buffer", true, "old\n", longer_than_buffer + "\n" + "end\n"},
         {"line ends at the buffer's end", true, "old\n", at_the_buffer_end},
@@ -80,6 +84,29 @@ TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
         EXPECT_TRUE(Close_Channel(Report)) << c.name;
         EXPECT_EQ(test::Read_File(path), c.lines) << c.name;
     }
+}
+
+// New bytes that were to write over all of the old ones but stop short of
+// them (the file size limit reached) leave only their beginning in the
+// file, never new bytes and then old ones; the channel reports the failure.
+TEST(Channels, AWriteShortOfTheOldBytesLeavesOnlyNewOnes) {
+    test::RunDirectory d;
+    const auto path = d.path() / "report.out";
+    test::Write_File(path, std::string(6000, 'o'));
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 4000;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool opened = Open_Output_Channel(Report, path.string());
+    Write_Line(Report, std::string(7999, 'n'));  // 8000 bytes, in one buffer
+    const bool closed = Close_Channel(Report);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(test::Read_File(path), std::string(4000, 'n'));
 }
 
 // The report begun anew after its first bytes reached the file holds only
