@@ -36,10 +36,12 @@ namespace tovak {
 namespace {
 
 // Bytes an output file collects before they are written: the report of a
-// typical run goes out in three writes, its plot file in six. A larger
-// buffer saves a few writes but costs a fresh process a page fault for
-// every 4 KB it fills, several times the cost of a write.
-constexpr std::size_t kOutputBufferSize = 16 * 1024;
+// typical run goes out in two writes, its plot file in two. A fresh process
+// pays a page fault for every 4 KB a buffer fills, but a smaller buffer
+// sends a file out in more writes and, where the file is there from an
+// earlier run, cuts it at its first write where a larger one would write
+// over its old bytes whole; the cut costs ext4 several writes.
+constexpr std::size_t kOutputBufferSize = 64 * 1024;
 constexpr int kOutputChannels = 4;  // report, plot, run messages, moment-versus-EI report
 // The input data file's buffer: a typical input is read in one read call.
 constexpr std::size_t kInputBufferSize = 64 * 1024;

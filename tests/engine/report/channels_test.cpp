@@ -51,11 +51,12 @@ TEST(Channels, ResetClosesEveryFileAndDropsOpenLines) {
 TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
     const std::string longer_than_buffer(100'000, 'o');
     // Lines whose ends fall on, just before and just after the end of the
-    // channel's buffer of 16 KiB, and a run of lines that meet it exactly.
+    // channel's buffer of 64 KiB, and a run of lines that meet it exactly.
     std::string at_the_buffer_end;
-    for (const auto& [length, c] : {std::pair{16'383, 'a'}, {16'384, 'b'}, {16'385, 'c'}})
+    for (const auto& [length, c] : {std::pair{65'535, 'a'}, {65'536, 'b'}, {65'537, 'c'}})
         at_the_buffer_end.append(static_cast<std::size_t>(length), c).push_back('\n');
-    for (int k = 0; k < 3000; ++k) at_the_buffer_end += "fifteen bytes..\n";
+    at_the_buffer_end += "twelve bytes\n";  // the next line begins 16 bytes past a buffer's end
+    for (int k = 0; k < 12'000; ++k) at_the_buffer_end += "fifteen bytes..\n";
     struct Case {
         const char* name;
         bool exists;
