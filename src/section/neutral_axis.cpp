@@ -243,94 +243,90 @@ void Find_Bar_Slices(BarSlices& bars) {
     bars.falling_strains = falling;
 }
 
-// TotalAxialForce of a trial at depth z with the component forces and marks
-// Compute_Axial_Thrust_Force sets, the slice arrays left alone.
-void Trial_Force(TrialSum sum, const BarSlices& bars, double z) {
+// The three trials of one step, at c and at c - h and c + h: their total
+// forces, and the component forces and marks Compute_Axial_Thrust_Force sets
+// for the last of them, which the record is left with. The search sets the
+// yield mark aside before that trial, so only its mark stays. All three are
+// taken at the trial depth c the record holds, which the concrete's crack
+// test reads, and none reads what another sets: summed in one pass over the
+// slices (the slice arrays left alone), each in slice order as the laws and
+// sums of the full evaluation take it, they give the same doubles and marks,
+// and side by side no sum waits for the additions of another, the one chain
+// of additions that was most of the time of a trial.
+constexpr std::size_t kStepTrials = 3;
+using StepValues = std::array<double, kStepTrials>;
+using StepMarks = std::array<bool, kStepTrials>;
+constexpr std::size_t kLastTrial = kStepTrials - 1;
+
+StepValues Step_Forces(TrialSum sum, const BarSlices& bars, const StepValues& z) {
     WorkingSectionRecord& w = SectionWorkRecord;
+    StepValues total{};
+    if (sum == TrialSum::Full) {
+        for (std::size_t t = 0; t < kStepTrials; ++t) {
+            if (t == kLastTrial) w.b_SteelYielded = false;
+            Compute_Axial_Thrust_Force(z[t]);
+            total[t] = w.TotalAxialForce;
+        }
+        return total;
+    }
     const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
     const int N = Slices();
     if (sum == TrialSum::Pipe) {
         const double E = w.CasingModulus, fy = w.CasingYieldStress;
-        bool limited = false;
-        double F = 0.0;
-        for (int k = 1; k <= N; ++k)
-            F += Elastic_Plastic_Stress(E, fy, (z - w.SliceCentroid(k)) * phi, limited) * w.CasingSliceArea(k);
-        if (limited) w.b_SteelYielded = true;
-        w.CasingForce = F;
-        w.TotalAxialForce = F;
-        return;
+        StepMarks limited{};
+        for (int k = 1; k <= N; ++k) {
+            const double y = w.SliceCentroid(k), area = w.CasingSliceArea(k);
+            for (std::size_t t = 0; t < kStepTrials; ++t)
+                total[t] += Elastic_Plastic_Stress(E, fy, (z[t] - y) * phi, limited[t]) * area;
+        }
+        w.b_SteelYielded = limited[kLastTrial];
+        w.CasingForce = total[kLastTrial];
+        w.TotalAxialForce = total[kLastTrial];
+        return total;
     }
-    double Fc = 0.0;
+    StepValues Fc{};
     if (w.i_Concrete_Model == kParabolicConcrete) {
         const ConcreteLaw law = Current_Concrete_Law();
-        bool cracked = Concrete_Cracked_At_Face();
+        StepMarks cracked;
+        cracked.fill(Concrete_Cracked_At_Face());
+        StepMarks summing;
+        summing.fill(true);
         const bool falling = bars.falling_strains;
         for (int k = 1; k <= N; ++k) {
-            const double e = (z - w.SliceCentroid(k)) * phi;
-            if (falling && cracked && e <= 0.0) break;
-            Fc += law.Stress(e, cracked) * w.ConcreteSliceArea(k);
+            const double y = w.SliceCentroid(k), area = w.ConcreteSliceArea(k);
+            bool any = false;
+            for (std::size_t t = 0; t < kStepTrials; ++t) {
+                if (!summing[t]) continue;
+                const double e = (z[t] - y) * phi;
+                if (falling && cracked[t] && e <= 0.0) {
+                    summing[t] = false;
+                    continue;
+                }
+                Fc[t] += law.Stress(e, cracked[t]) * area;
+                any = true;
+            }
+            if (!any) break;
         }
-        w.b_ConcreteCracked = cracked;
+        w.b_ConcreteCracked = cracked[kLastTrial];
     }
     const double E = w.RebarModulus, fy = w.RebarYieldStress;
-    bool yielded = false;
-    double Fs = 0.0;
+    StepMarks yielded{};
+    StepValues Fs{};
     for (int j = 0; j < bars.n; ++j) {
         const int k = bars.k[static_cast<std::size_t>(j)];
-        const double area = w.RebarSliceArea(k);
-        bool limited = false;
-        Fs += Elastic_Plastic_Stress(E, fy, (z - w.SliceCentroid(k)) * phi, limited) * area;
-        if (limited && area > 0.0) yielded = true;
+        const double y = w.SliceCentroid(k), area = w.RebarSliceArea(k);
+        for (std::size_t t = 0; t < kStepTrials; ++t) {
+            bool limited = false;
+            Fs[t] += Elastic_Plastic_Stress(E, fy, (z[t] - y) * phi, limited) * area;
+            if (limited && area > 0.0) yielded[t] = true;
+        }
     }
-    if (yielded && w.NumBars > 0) w.b_SteelYielded = true;
-    w.ConcreteForce = Fc;
-    w.RebarForce = Fs;
-    w.TotalAxialForce = Fc + Fs;
-}
-
-void Evaluate_Trial(TrialSum sum, const BarSlices& bars, double z) {
-    if (sum == TrialSum::Full) Compute_Axial_Thrust_Force(z);
-    else Trial_Force(sum, bars, z);
-}
-
-// The three trials of one step, at c and at c - h and c + h: their forces,
-// and the force and marks the record is left with, those of the trial at
-// c + h. The search sets the yield mark aside before that trial, so only its
-// mark stays. A steel pipe sums the three in one pass, each sum in slice
-// order as Trial_Force takes it (the same doubles), side by side so that no
-// sum waits for the additions of another; its one chain of additions was
-// most of the time of a trial.
-struct StepForces {
-    double at = 0.0, below = 0.0, above = 0.0;
-};
-
-StepForces Step_Forces(TrialSum sum, const BarSlices& bars, double c, double below, double above) {
-    WorkingSectionRecord& w = SectionWorkRecord;
-    StepForces F;
-    if (sum != TrialSum::Pipe) {
-        Evaluate_Trial(sum, bars, c);
-        F.at = w.TotalAxialForce;
-        Evaluate_Trial(sum, bars, below);
-        F.below = w.TotalAxialForce;
-        w.b_SteelYielded = false;
-        Evaluate_Trial(sum, bars, above);
-        F.above = w.TotalAxialForce;
-        return F;
-    }
-    const double phi = w.BendingCurvature(w.i_Current_Point, w.i_Current_Thrust);
-    const double E = w.CasingModulus, fy = w.CasingYieldStress;
-    const int N = Slices();
-    bool limited_at = false, limited_below = false, limited_above = false;
-    for (int k = 1; k <= N; ++k) {
-        const double y = w.SliceCentroid(k), area = w.CasingSliceArea(k);
-        F.at += Elastic_Plastic_Stress(E, fy, (c - y) * phi, limited_at) * area;
-        F.below += Elastic_Plastic_Stress(E, fy, (below - y) * phi, limited_below) * area;
-        F.above += Elastic_Plastic_Stress(E, fy, (above - y) * phi, limited_above) * area;
-    }
-    w.b_SteelYielded = limited_above;
-    w.CasingForce = F.above;
-    w.TotalAxialForce = F.above;
-    return F;
+    w.b_SteelYielded = yielded[kLastTrial] && w.NumBars > 0;
+    w.ConcreteForce = Fc[kLastTrial];
+    w.RebarForce = Fs[kLastTrial];
+    for (std::size_t t = 0; t < kStepTrials; ++t) total[t] = Fc[t] + Fs[t];
+    w.TotalAxialForce = total[kLastTrial];
+    return total;
 }
 
 }  // namespace
@@ -378,9 +374,9 @@ void Find_Neutral_Axis(const int& t) {
     for (int n = 1;; ++n) {
         w.TrialNeutralAxisDepth = c;
         const double below = c - h, above = c + h;
-        const StepForces F = Step_Forces(sum, bars, c, below, above);
-        const double r = F.at - P;
-        const double F_below = F.below, F_above = F.above;
+        const StepValues F = Step_Forces(sum, bars, {c, below, above});
+        const double r = F[0] - P;
+        const double F_below = F[1], F_above = F[2];
         yielded_last = w.b_SteelYielded;
         last_z = above;
         last_trial = c;
