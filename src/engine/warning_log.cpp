@@ -220,10 +220,6 @@ const std::array<WarningEntry, 33> kWarningTexts = {{
     {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},
 }};
 
-}  // namespace
-
-namespace {
-
 // The warning ids that may hold a count or a run mark: every id
 // Register_Warning was given since the call began (the record is put back
 // with them). The tables are read and cleared at these ids alone, in rising

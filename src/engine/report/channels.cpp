@@ -92,8 +92,7 @@ bool Is_Output(Channel ch) { return ch == Report || ch == Plot || ch == Message 
 
 bool Writable(Channel ch) { return ch == StdErr || (Is_Output(ch) && State(ch).fd >= 0); }
 
-// Writes what the channel's buffer holds. After a failure nothing more is
-// written: the file can no longer be whole.
+// Cuts the channel's file to `length` bytes; a failure fails the channel.
 void Cut_File(ChannelState& s, std::size_t length) {
     int r;
     do r = ::ftruncate(s.fd, static_cast<off_t>(length));
@@ -101,6 +100,8 @@ void Cut_File(ChannelState& s, std::size_t length) {
     if (r != 0) s.failed = true;
 }
 
+// Writes what the channel's buffer holds. After a failure nothing more is
+// written: the file can no longer be whole.
 void Drain(Channel ch) {
     ChannelState& s = State(ch);
     const char* bytes = Output_Buffer(ch);
