@@ -288,6 +288,15 @@ void Print_Rebar_Table() {
     else
         Write_Layout(Report, "('NOTE: The positions of the above rebars were input by the user',/)");
     if (w.NumBars < 2) return;
+    // The bars of a bundle touch: one bundle has no clear spacing to print,
+    // nor a ratio of it to the aggregate.
+    if (Bars_Form_One_Bundle()) {
+        Write_Layout(Report,
+                     "('Minimum spacing between bundles of bars: Bars 1 to ',I0,' form one bundle, so no spacing "
+                     "between bundles applies',/)",
+                     w.NumBars);
+        return;
+    }
     double s = 0.0;
     int a = 0, b = 0;
     fn_Min_Bar_Spacing(s, a, b);

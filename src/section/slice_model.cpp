@@ -29,15 +29,6 @@ int Slices() {
     return N;
 }
 
-// Bars to a bundle of the working section's bar circle, 1 for bars entered
-// by position and for strands.
-int Bars_Per_Bundle() {
-    if (!SectionWorkRecord.b_RebarInCircle) return 1;
-    const int s = RunStatus.i_Current_Section;
-    if (s < 1 || s > kMaxSections) return 1;
-    return std::clamp(PileSectionTable.Section(s).i_Bars_Per_Bundle, 1, 3);
-}
-
 // Area of a full circle of diameter D.
 double Circle_Area(double D) { return kSectionPi * D * D / 4.0; }
 
@@ -212,6 +203,18 @@ void Calculate_Core_Slice_Areas(int k) {
     Distribute_Circle_Area(yc + 0.5 * Do - t, yc - 0.5 * Do + t, Di, Circle_Area(Di), inside, first, last);
     Subtract_Slices(w.CoreSteelSliceArea, inside);
     if (w.i_Core_Concrete_Model != kNoConcrete && w.b_FillCoreWithConcrete) w.CoreConcreteSliceArea = inside;
+}
+
+int Bars_Per_Bundle() {
+    if (!SectionWorkRecord.b_RebarInCircle) return 1;
+    const int s = RunStatus.i_Current_Section;
+    if (s < 1 || s > kMaxSections) return 1;
+    return std::clamp(PileSectionTable.Section(s).i_Bars_Per_Bundle, 1, 3);
+}
+
+bool Bars_Form_One_Bundle() {
+    const int n = SectionWorkRecord.NumBars;
+    return n >= 2 && n <= Bars_Per_Bundle();
 }
 
 void fn_Min_Bar_Spacing(double& s, int& a, int& b) {

@@ -50,6 +50,13 @@ void Calculate_Casing_Slice_Areas();
 // CoreConcreteSliceArea; i_Insert_First_Slice and i_Insert_Last_Slice.
 void Calculate_Core_Slice_Areas(int k);
 
+// Bars to a bundle of the working section's bar circle, 1 for bars entered
+// by position and for strands.
+int Bars_Per_Bundle();
+// The working section's bars, two or more, are one bundle of a bar circle:
+// there is no spacing between bundles.
+bool Bars_Form_One_Bundle();
+
 // Smallest clear spacing s between two bars of different bundles, from the
 // bar positions as placed (BarX, BarY), and the bar numbers a < b of that
 // pair: bars of one bundle of a bar circle, and bars closer than 1e-4

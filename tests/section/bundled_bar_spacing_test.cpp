@@ -1,6 +1,7 @@
 // The section report's minimum spacing between bars, for bars in bundles on
 // a circle: the clear spacing between neighbouring bundles (the bars of one
-// bundle touch), never a negative number, against the chord by hand.
+// bundle touch), never a negative number, against the chord by hand; and
+// none for a single bundle.
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -56,6 +57,42 @@ TEST(BundledBars, TheMinimumSpacingIsTheClearSpacingBetweenBundles) {
         // A bar of one bundle and the next bundle's first bar.
         const int k = per_bundle[0] - '0';
         EXPECT_EQ((sp.a - 1) / k + 1, (sp.b - 1) / k) << sp.a << " and " << sp.b;
+    }
+}
+
+// One bundle has no spacing between bundles: the report says so in place of
+// the spacing and its ratio to the aggregate. Two bundles print the spacing.
+TEST(BundledBars, OneBundleSaysNoSpacingBetweenBundlesApplies) {
+    struct Case {
+        const char* what;
+        std::string bundles, per_bundle;
+        std::string line;  // the line in place of the spacing, or "" where it is printed
+    };
+    const Case cases[] = {
+        {"one bundle of two bars", "1", "2",
+         "Minimum spacing between bundles of bars: Bars 1 to 2 form one bundle, so no spacing between bundles "
+         "applies"},
+        {"one bundle of three bars", "1", "3",
+         "Minimum spacing between bundles of bars: Bars 1 to 3 form one bundle, so no spacing between bundles "
+         "applies"},
+        {"two bundles of two bars", "2", "2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = test::Replaced(test::Repro_File("bundled-bars-negative-spacing", "in.dat"),
+                                                 "10\n2\n1.128\n", c.bundles + "\n" + c.per_bundle + "\n1.128\n");
+        const test::RunResult r = test::Run_Input(input);
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const Spacing sp = Spacing_Lines(r.report);
+        if (c.line.empty()) {
+            EXPECT_GT(sp.s, 0.0) << r.report;
+            EXPECT_GT(sp.ratio, 0.0) << r.report;
+            EXPECT_FALSE(test::Contains(r.report, "form one bundle")) << r.report;
+        } else {
+            EXPECT_TRUE(test::Contains(r.report, "\n" + c.line + "\n")) << r.report;
+            EXPECT_FALSE(test::Contains(r.report, "Minimum spacing between any two bars")) << r.report;
+            EXPECT_FALSE(test::Contains(r.report, "Spacing to aggregate size ratio")) << r.report;
+        }
     }
 }
 
