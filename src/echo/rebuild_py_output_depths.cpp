@@ -3,9 +3,11 @@
 ** rebuilt from the depths between the ground surface and the pile tip (in
 ** their order); a depth below the tip is input-data error 30, one above the
 ** ground surface or negative error 29, and a depth that is not a number is
-** dropped. Printing is switched off when no depth remains.
+** dropped. Printing is switched off when no depth remains. Values given
+** after a depth on its line are said to be unused.
 */
 #include <algorithm>
+#include <string_view>
 
 #include "echo/echo_blocks.h"
 #include "echo/echo_stop.h"
@@ -74,6 +76,19 @@ void Echo_User_Y_Values(int n) {
     }
 }
 
+// The y-values that depth lines may give after their depth are read over:
+// the curves are printed at their own deflections.
+void Echo_Values_After_Depths() {
+    const PyOutputDepthsRecord& p = PyOutputDepths;
+    const int lines = p.i_Depth_Lines_With_Values;
+    if (lines <= 0) return;
+    const std::string_view counted = lines == 1 ? " depth line" : " depth lines";
+    Write_Layout(Report,
+                 "(/,'Values given after the depth on ',I0,A,' are not used (the first on line ',I0,"
+                 "' of the input data file).')",
+                 lines, counted, p.i_First_Line_With_Values);
+}
+
 }  // namespace
 
 void Rebuild_PY_Output_Depths() {
@@ -98,6 +113,7 @@ void Rebuild_PY_Output_Depths() {
                      p.XPYOutputDepth(k) - PileNodes.XGroundSurface);
     Write_Layout(Report, "(/,'Depth of ground surface below top of pile = ',F10.2,TR1,A)", PileNodes.XGroundSurface,
                  length);
+    Echo_Values_After_Depths();
     Echo_User_Y_Values(n);
 }
 

@@ -9,15 +9,17 @@
 ** on to the next lines. A read that takes a number must leave no number on
 ** the last line it touched (input-data error 80: a decimal comma splits a
 ** value in two, and the halves would be read as values of their own); what
-** stands there from the first word on is a note and ignored.
+** stands there from the first word on is a note and ignored. The lines whose
+** layout lets further values follow (the printed p-y depths) are read by a
+** read that ignores them.
 ** A value that cannot be read as what the read needs (a malformed number such
 ** as "1OO", a word where a number belongs, a value that is not finite) stops
 ** the run with input-data error 80; a file that ends inside a read stops it
 ** with error 81. A line longer than the bound of the channels (far above
 ** any line of the format) stops it with error 80. Every primitive returns
 ** false once it has stopped the run. The module also keeps where the
-** reading is (the line, the section, the counted list), which the blocks of
-** these errors quote.
+** reading is (the line, the section, the counted list, what the read is
+** for, and the read before), which the blocks of these errors quote.
 */
 #ifndef TOVAK_INPUT_INPUT_LINES_H
 #define TOVAK_INPUT_INPUT_LINES_H
@@ -74,6 +76,10 @@ private:
 // One free-format read of the given values (see above).
 bool Read_Free_Format(std::initializer_list<FreeValue> values);
 bool Read_Free_Format(std::span<const FreeValue> values);
+// As Read_Free_Format, but the numbers that stand after the values on the
+// last line are ignored, not an error; `numbers_left` tells whether there
+// were any. For the lines whose layout lets further values follow.
+bool Read_Free_Format_Ignoring_Rest(std::initializer_list<FreeValue> values, bool& numbers_left);
 // One free-format read of n reals into out[0 .. n-1].
 bool Read_Free_Format_Reals(std::span<double> out);
 
@@ -83,20 +89,37 @@ bool Read_Free_Format_Reals(std::span<double> out);
 // the run is stopped. Words there are a note.
 bool Nothing_Left_After(std::string_view rest, std::span<const std::string> taken);
 
+// What the reads made during its life are read for, named in the blocks of
+// error 80: `name` ("the distributed-load count", "the top value line of
+// soil layer 2, criterion code 16 (Massive Rock) on line 44"), the names of
+// its values in order where they help (empty: none), and what the block's
+// solution adds (empty: nothing). The texts must outlive the object. Reads
+// nest like counted lists: the innermost is named.
+class ReadFor {
+public:
+    explicit ReadFor(std::string_view name, std::span<const std::string_view> values = {},
+                     std::string_view remedy = {});
+    ~ReadFor();
+    ReadFor(const ReadFor&) = delete;
+    ReadFor& operator=(const ReadFor&) = delete;
+
+    std::string_view name() const { return name_; }
+    std::span<const std::string_view> values() const { return values_; }
+    std::string_view remedy() const { return remedy_; }
+
+private:
+    std::string_view name_;
+    std::span<const std::string_view> values_;
+    std::string_view remedy_;
+    ReadFor* outer_;
+};
+
 // Error 80: a value on the current line cannot be read as `what_needed`.
 // When that line is a keyword line (or END), the section being read ended
 // before its lines were all given: the block then names the section, and the
 // counted list being read in it with its count and the entries given, and
 // quotes the keyword line.
 void Stop_Unreadable_Value(std::string_view what_needed);
-
-// Error 80: a free-format read of `values` values, begun on line
-// `first_line`, took `taken` from the current line, which holds the numbers
-// `left` after them: values the line is not read for, often the halves of a
-// number written with a decimal comma. The block quotes the line, the values
-// read from it and those left over.
-void Stop_Numbers_Left_Over(int values, int first_line, std::span<const std::string> taken,
-                            std::span<const std::string> left);
 
 // Where the reading is, for the block of a section that ends early. The
 // keyword loop names the section it hands the input to (a keyword of its
@@ -118,6 +141,7 @@ public:
     std::string_view entry() const { return entry_; }
     int count() const { return count_; }
     int given() const { return reading_ - 1; }
+    int reading() const { return reading_; }
 
 private:
     std::string_view entry_;

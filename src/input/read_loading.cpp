@@ -57,7 +57,13 @@ void Read_Loading() {
     if (!Read_Load_Cases(cases)) return;
 
     int points = 0;
-    if (!Read_Free_Format({points})) return;
+    {
+        // After the last load case: a file that leaves it out meets the next
+        // keyword here, and a load-case line short of a value gives it away.
+        const ReadFor count_line("the distributed-load count", {},
+                                 "give the distributed-load count, 0 for no distributed load");
+        if (!Read_Free_Format({points})) return;
+    }
     if (points > kMaxDistLoadPoints) {
         Stop_Table_Full("the distributed lateral load of LOADING", kMaxDistLoadPoints);
         return;

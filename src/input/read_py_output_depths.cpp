@@ -2,8 +2,10 @@
 ** DEPTHS OF PRINTED P-Y CURVES: the depths at which the first load case
 ** prints its p-y curves. The user deflection values of every entry are
 ** cleared whatever the option; the lines are read only when p-y curves are
-** printed, each depth held to its physical range. The list is then sorted
-** and a depth within 1e-6 of an earlier one is dropped.
+** printed, each depth held to its physical range. Numbers after the depth
+** on a depth line (the y-values the layout allows there) are ignored and
+** counted for the echo. The list is then sorted and a depth within 1e-6 of
+** an earlier one is dropped.
 */
 #include <cmath>
 #include <string>
@@ -70,11 +72,20 @@ void Read_PY_Output_Depths() {
         }
         d.i_Number_of_PY_Depths = count;
         d.b_Depths_Read = true;
+        d.i_Depth_Lines_With_Values = 0;
+        d.i_First_Line_With_Values = 0;
         CountedEntries depth_lines("depth", count);
         for (int k = 1; k <= count; ++k) {
             depth_lines.Reading(k);
             double number = 0.0;
-            if (!Read_Free_Format({number, d.XPYOutputDepth(k)})) return;
+            // A depth line may give y-values after its depth; they are not
+            // used, and the echo says so.
+            bool values_after = false;
+            if (!Read_Free_Format_Ignoring_Rest({number, d.XPYOutputDepth(k)}, values_after)) return;
+            if (values_after) {
+                if (d.i_Depth_Lines_With_Values == 0) d.i_First_Line_With_Values = Input_Line_Number();
+                ++d.i_Depth_Lines_With_Values;
+            }
             if (!In_Physical_Range("depth of printed p-y curve " + std::to_string(k), d.XPYOutputDepth(k),
                                    PhysicalQuantity::Depth))
                 return;

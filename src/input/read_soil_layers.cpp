@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
@@ -97,10 +98,12 @@ bool Store_Friction_Angle(int P, double phi) {
 }
 
 // One value line of criterion c into point P of layer L (2L-1 top, 2L
-// bottom), its fields in the catalogue's order. The friction angle is held
-// back until the whole line has been read, and stored only when it is below
-// 90 degrees.
-bool Read_Value_Line(const SoilCriterion& c, int L, int P) {
+// bottom), its fields in the catalogue's order; the layer line was line
+// `layer_line`. The friction angle is held back until the whole line has
+// been read, and stored only when it is below 90 degrees. A value the line
+// cannot give names the criterion it is read for, whose code may be the
+// mistake.
+bool Read_Value_Line(const SoilCriterion& c, int L, int P, int layer_line) {
     const std::span<const SoilField> fields = Value_Fields(c);
     if (fields.empty()) return true;  // frozen soil: no value line
     if (fields.front() == SoilField::UserCurve)
@@ -108,6 +111,7 @@ bool Read_Value_Line(const SoilCriterion& c, int L, int P) {
     double phi = 0.0;
     std::array<FreeValue, kMaxValueFields> values{FreeValue::Skip(), FreeValue::Skip(), FreeValue::Skip(),
                                                   FreeValue::Skip(), FreeValue::Skip(), FreeValue::Skip()};
+    std::array<std::string_view, kMaxValueFields> names{};
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const SoilFieldSlot slot = Soil_Field_Slot(fields[k], L, P);
         if (fields[k] == SoilField::FrictionAngle) values[k] = FreeValue(phi);
@@ -116,8 +120,17 @@ bool Read_Value_Line(const SoilCriterion& c, int L, int P) {
             assert(slot.real != nullptr);  // the catalogue test holds every listed field to a slot
             values[k] = FreeValue(*slot.real);
         }
+        names[k] = Soil_Field_Name(fields[k]);
     }
-    if (!Read_Free_Format(std::span<const FreeValue>(values.data(), fields.size()))) return false;
+    {
+        const std::string what = std::string(P == 2 * L - 1 ? "the top" : "the bottom") +
+                                 " value line of soil layer " + std::to_string(L) + ", of criterion code " +
+                                 std::to_string(c.code) + ", " + std::string(c.long_name) + " (line " +
+                                 std::to_string(layer_line) + ")";
+        const std::string remedy = "the criterion code on line " + std::to_string(layer_line);
+        const ReadFor read_for(what, std::span<const std::string_view>(names.data(), fields.size()), remedy);
+        if (!Read_Free_Format(std::span<const FreeValue>(values.data(), fields.size()))) return false;
+    }
     return !Reads_Field(c, SoilField::FrictionAngle) || Store_Friction_Angle(P, phi);
 }
 
@@ -168,6 +181,7 @@ bool Read_Layer(int L) {
     int code = 0;
     double top = 0.0, bottom = 0.0;
     if (!Read_Free_Format({code, top, bottom})) return false;
+    const int layer_line = Input_Line_Number();
     const SoilCriterion* c = Soil_Criterion(code);
     if (c == nullptr) {
         Stop_Unreadable_Value("a soil criterion code from 1 to " + std::to_string(kCriterionCodes));
@@ -187,8 +201,8 @@ bool Read_Layer(int L) {
     }
     const int top_point = 2 * L - 1;
     const int bottom_point = 2 * L;
-    if (!Read_Value_Line(*c, L, top_point) || !Check_Strain(*c, top_point)) return false;
-    if (!Read_Value_Line(*c, L, bottom_point) || !Check_Strain(*c, bottom_point)) return false;
+    if (!Read_Value_Line(*c, L, top_point, layer_line) || !Check_Strain(*c, top_point)) return false;
+    if (!Read_Value_Line(*c, L, bottom_point, layer_line) || !Check_Strain(*c, bottom_point)) return false;
     s.XPointDepth(top_point) = s.XLayerTop(L);
     s.XUnitWeightDepth(top_point) = s.XLayerTop(L);
     s.XPointDepth(bottom_point) = s.XLayerBottom(L);

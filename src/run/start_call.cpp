@@ -40,6 +40,8 @@
 **   g_cut_inside_item                reset   input_lines.cpp (Start_Input_Lines)
 **   g_section                        reset   input_lines.cpp (by Read_Input_Data as its keyword loop begins)
 **   g_entries                        work    input_lines.cpp (set and put back by each CountedEntries)
+**   g_read                           work    input_lines.cpp (set and put back by each ReadFor)
+**   Previous_Read::read              reset   input_lines.cpp (Start_Input_Lines, and as each section begins)
 **   g_left_unread                    reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   g_keyword_line                   reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   Negative_Eigenvalues::sD         work    finite_difference_solution.cpp

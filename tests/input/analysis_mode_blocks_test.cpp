@@ -1,6 +1,7 @@
 // DEPTHS OF PRINTED P-Y CURVES, FOUNDATION STIFFNESS, PILE PUSHOVER ANALYSIS
-// DATA and PILE BUCKLING ANALYSIS DATA: what each stores, and the sorting and
-// merging of the printed depths.
+// DATA and PILE BUCKLING ANALYSIS DATA: what each stores, the sorting and
+// merging of the printed depths, and the values a depth line may give after
+// its depth.
 #include <map>
 #include <string>
 #include <vector>
@@ -73,6 +74,45 @@ TEST(PrintedPyDepths, UserValuesAreClearedEvenWhenTheOptionIsOff) {
     EXPECT_EQ(PyOutputDepths.i_PY_Depth_Reserved(100), 0);
     // The kept count and its depths go through the sort all the same.
     EXPECT_EQ(Depths(), (std::vector<double>{3.0, 8.0}));
+}
+
+// A depth line may give y-values after its depth: they are read over, the
+// run prints what it prints without them, and the echo of the depths says
+// they are not used. A note after the depth says nothing; the count line is
+// held to its one value.
+TEST(PrintedPyDepths, ValuesAfterADepthAreNotUsedAndTheEchoSaysSo) {
+    const std::string given = test::Repro_File("py-depth-line-with-y-values-error80", "in.dat");
+    const std::string plain = test::Replaced(given, "1 5.0 0.1 0.5 1.0\n", "1 5.0\n");
+    const test::RunResult control = test::Run_Input(plain);
+    ASSERT_EQ(control.status, 0) << control.messages;
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string note;  // the echo's line, "" for none
+    };
+    const Case cases[] = {
+        {"y-values after the first depth", given,
+         "Values given after the depth on 1 depth line are not used (the first on line 52 of the input data file)."},
+        {"y-values on two lines, a note after them",
+         test::Replaced(given, "3 20.0\n", "3 20.0 0.5 and then a note\n"),
+         "Values given after the depth on 2 depth lines are not used (the first on line 52 of the input data "
+         "file)."},
+        {"a note alone after a depth", test::Replaced(plain, "2 10.0\n", "2 10.0 below the clay crust\n"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RunResult r = test::Run_Input(c.input);
+        if (!c.note.empty()) {
+            const std::string echoed = "\n\n" + c.note + "\n";
+            ASSERT_TRUE(test::Contains(r.report, echoed)) << r.report;
+            r.report = test::Replaced(r.report, echoed, "\n");
+        }
+        EXPECT_FALSE(test::Contains(r.report, "are not used (the first on line")) << r.report;
+        test::Expect_Same_Files(control, r, c.what);
+    }
+    const test::RunResult count = test::Run_Input(test::Replaced(given, "CURVES\n3\n", "CURVES\n3 5\n"));
+    EXPECT_EQ(count.status, 180) << count.messages;
+    EXPECT_TRUE(test::Contains(count.report, "1 value is read from it (3); left over: 5.")) << count.report;
 }
 
 TEST(SpecialBlocks, ValuesAfterAGoodRead) {

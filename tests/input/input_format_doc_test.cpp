@@ -132,8 +132,10 @@ std::string Document_Words() {
 }
 
 // What the document says a mistake does, the bundled example written with
-// that mistake does: the decimal commas of a load-case line and an analysis
-// switch in lower case stop the run, each with its input-data error.
+// that mistake does: the decimal commas of a load-case line, a number after
+// the values of a soil value line and an analysis switch in lower case stop
+// the run, each with its input-data error; y-values after a printed depth
+// do not.
 TEST(InputFormatDocument, StatedMistakesStopAsTheDocumentSays) {
     const std::string doc = Document_Words();
     const std::string example =
@@ -153,6 +155,11 @@ TEST(InputFormatDocument, StatedMistakesStopAsTheDocumentSays) {
          "error 80)",
          "\n60.0\n", "\n60.0 2\n", 180},
         {"`ComputePileBuckling yes` is error 95", "ComputePileBuckling NO", "ComputePileBuckling yes", 195},
+        {"the layer lines, value lines and user-curve pair lines of `SOIL LAYERS`", "\n50.0 400.0 0.02\n",
+         "\n50.0 400.0 0.02 0.5\n", 180},
+        {"The one exception is the depth line of `DEPTHS OF PRINTED P-Y CURVES`, whose layout allows y-values after "
+         "the depth: values after the depth are ignored there",
+         "\n1 5.0\n", "\n1 5.0 0.1 0.5 1.0\n", 0},
     };
     for (const Case& c : cases) {
         EXPECT_NE(doc.find(c.statement), std::string::npos) << c.statement;

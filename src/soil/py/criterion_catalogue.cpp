@@ -200,6 +200,34 @@ SoilFieldSlot Soil_Field_Slot(SoilField field, int L, int P) {
     return {};
 }
 
+std::string_view Soil_Field_Name(SoilField field) {
+    switch (field) {
+        case SoilField::EffUnitWeight: return "effective unit weight";
+        case SoilField::Cohesion: return "cohesion c";
+        case SoilField::RockStrength: return "uniaxial strength qu";
+        case SoilField::Epsilon50: return "epsilon-50";
+        case SoilField::Krm: return "k_rm";
+        case SoilField::SubgradeK: return "subgrade modulus k";
+        case SoilField::RockModulus: return "rock modulus Eir";
+        case SoilField::FrictionAngle: return "friction angle";
+        case SoilField::RockRQD: return "RQD";
+        case SoilField::FieldTestType: return "field test kind";
+        case SoilField::SptN60: return "SPT N60";
+        case SoilField::ConeTipResistance: return "cone tip resistance qc";
+        case SoilField::DilatometerModulus: return "dilatometer modulus";
+        case SoilField::PressuremeterModulus: return "pressuremeter modulus";
+        case SoilField::ElasticSubgradeK: return "elastic subgrade modulus";
+        case SoilField::JFactor: return "J";
+        case SoilField::MassRockQu: return "uniaxial strength qu";
+        case SoilField::RockType: return "rock-type code";
+        case SoilField::MassRockGSI: return "GSI";
+        case SoilField::MassRockValue5: return "fifth value";
+        case SoilField::UserCurve: return "number of pairs";
+        case SoilField::None: break;
+    }
+    return {};
+}
+
 void Set_Soil_Criterion_Names() {
     for (int i = 1; i <= kSoilCriterionNames; ++i) {
         const SoilCriterion* c = Soil_Criterion(i);

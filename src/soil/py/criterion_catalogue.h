@@ -191,6 +191,10 @@ struct SoilFieldSlot {
 };
 SoilFieldSlot Soil_Field_Slot(SoilField field, int L, int P);
 
+// The name of `field` as messages give it ("effective unit weight",
+// "rock-type code"); empty for None.
+std::string_view Soil_Field_Name(SoilField field);
+
 // Fills SoilCriterionNames from the catalogue (codes beyond it "Undefined ").
 void Set_Soil_Criterion_Names();
 
