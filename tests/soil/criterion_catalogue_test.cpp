@@ -132,6 +132,7 @@ TEST(CriterionCatalogue, EveryRowAgreesWithItself) {
         std::set<SoilField> seen;
         for (SoilField f : fields) {
             EXPECT_TRUE(seen.insert(f).second) << "field twice";
+            EXPECT_FALSE(Soil_Field_Name(f).empty()) << "a field the messages cannot name";
             if (f == SoilField::UserCurve) continue;
             for (int P : {1, 2}) {
                 const SoilFieldSlot s = Soil_Field_Slot(f, 1, P);
