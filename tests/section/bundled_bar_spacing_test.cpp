@@ -67,11 +67,13 @@ TEST(BundledBars, OneBundleSaysNoSpacingBetweenBundlesApplies) {
         const char* what;
         std::string bundles, per_bundle;
         std::string line;  // the line in place of the spacing, or "" where it is printed
+        int status = 0;    // the run's status: one bundle of two bars ends with warning 305
     };
     const Case cases[] = {
         {"one bundle of two bars", "1", "2",
          "Minimum spacing between bundles of bars: Bars 1 to 2 form one bundle, so no spacing between bundles "
-         "applies"},
+         "applies",
+         -305},
         {"one bundle of three bars", "1", "3",
          "Minimum spacing between bundles of bars: Bars 1 to 3 form one bundle, so no spacing between bundles "
          "applies"},
@@ -82,7 +84,7 @@ TEST(BundledBars, OneBundleSaysNoSpacingBetweenBundlesApplies) {
         const std::string input = test::Replaced(test::Repro_File("bundled-bars-negative-spacing", "in.dat"),
                                                  "10\n2\n1.128\n", c.bundles + "\n" + c.per_bundle + "\n1.128\n");
         const test::RunResult r = test::Run_Input(input);
-        ASSERT_EQ(r.status, 0) << r.messages;
+        ASSERT_EQ(r.status, c.status) << r.messages;
         const Spacing sp = Spacing_Lines(r.report);
         if (c.line.empty()) {
             EXPECT_GT(sp.s, 0.0) << r.report;
