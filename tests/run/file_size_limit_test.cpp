@@ -70,6 +70,13 @@ int Run_Until_Killed(RunDirectory& d) {
     return status;
 }
 
+// The file holds the first kLimit bytes of the run's file, clock lines aside.
+void Expect_Beginning(const std::string& now, const std::string& fresh) {
+    EXPECT_EQ(now.size(), kLimit);
+    EXPECT_EQ(now.find(kOldByte), std::string::npos);
+    EXPECT_EQ(test::First_Difference(fresh.substr(0, kLimit), now), "");
+}
+
 TEST(FileSizeLimit, NoOutputHoldsNewBytesFollowedByOldOnes) {
     std::string fresh[3];  // the files of the run without a limit
     {
@@ -79,8 +86,8 @@ TEST(FileSizeLimit, NoOutputHoldsNewBytesFollowedByOldOnes) {
         for (int k = 0; k < 3; ++k) fresh[k] = test::Read_File(d.path() / kOutputs[k]);
     }
     ASSERT_GT(fresh[0].size(), kLimit);
-    ASSERT_GT(fresh[1].size(), 64 * 1024 + kLimit);  // its first write reaches the limit
-    ASSERT_LT(fresh[2].size(), kLimit / 2);
+    ASSERT_GT(fresh[1].size(), 64 * 1024);  // its first write, of a full buffer, reaches the limit
+    ASSERT_LT(fresh[2].size(), kLimit - 4096);  // with room for the lines that tell a failure
 
     struct Old {
         const char* name;
@@ -105,18 +112,18 @@ TEST(FileSizeLimit, NoOutputHoldsNewBytesFollowedByOldOnes) {
                 EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
                 // The plot file's first write reached the limit: its
                 // beginning is there; the files not yet written are whole.
-                EXPECT_EQ(test::Read_File(d.path() / "in.plt"), fresh[1].substr(0, kLimit));
+                Expect_Beginning(test::Read_File(d.path() / "in.plt"), fresh[1]);
                 EXPECT_EQ(test::Read_File(d.path() / "in.rpt"), old[0]);
                 EXPECT_EQ(test::Read_File(d.path() / "in.msg"), old[2]);
             } else {
                 EXPECT_EQ(Run_Ignoring_Signal(d), 246);
                 // The report and plot file hold the beginnings the limit
                 // lets through; the run-message file tells the failure.
-                EXPECT_EQ(test::Read_File(d.path() / "in.rpt"), fresh[0].substr(0, kLimit));
-                EXPECT_EQ(test::Read_File(d.path() / "in.plt"), fresh[1].substr(0, kLimit));
+                Expect_Beginning(test::Read_File(d.path() / "in.rpt"), fresh[0]);
+                Expect_Beginning(test::Read_File(d.path() / "in.plt"), fresh[1]);
                 const std::string messages = test::Read_File(d.path() / "in.msg");
                 EXPECT_EQ(messages.find(kOldByte), std::string::npos);
-                EXPECT_TRUE(test::Contains(messages, "RUN00046")) << messages;
+                EXPECT_TRUE(test::Contains(messages, "The analysis ended due to runtime error No. 46.")) << messages;
             }
         }
     }
