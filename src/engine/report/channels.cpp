@@ -7,16 +7,16 @@
 ** latest when the channel is flushed or closed.
 **
 ** A file that already exists (an earlier call's, when a host runs the
-** same files again) is not emptied when it is opened: cutting a file to length zero
-** makes ext4 write it back to the disk when it is closed, which cost a
-** quarter of a typical call. It is cut instead when its first bytes go out,
-** to the length of those bytes, and grows from there; where those bytes
-** cover all of the old ones (a run writing its files again at the same
-** lengths) nothing is cut, the cut of a file costing several writes, unless
-** their write fails short of the old length. So at any moment the
+** same files again) is not emptied when it is opened, so a run stopped
+** before a file's first bytes go out leaves it as the earlier call left it.
+** Just before those bytes are written it is cut to its first byte, which
+** the first of them replaces, and it grows from there. No file is written
+** over in place: a write may stop anywhere (a file-size limit or a quota,
+** a full disk, a signal that ends the process), and a file written over
+** would then hold new bytes followed by old ones. So at any moment the
 ** file holds a beginning of either its previous contents or its new ones,
-** never new bytes followed by old ones, and a closed channel leaves exactly
-** the bytes written since it was opened.
+** and a closed channel leaves exactly the bytes written since it was
+** opened.
 */
 #include "engine/report/channels.h"
 
@@ -38,9 +38,7 @@ namespace {
 // Bytes an output file collects before they are written: the report of a
 // typical run goes out in two writes, its plot file in two. A fresh process
 // pays a page fault for every 4 KB a buffer fills, but a smaller buffer
-// sends a file out in more writes and, where the file is there from an
-// earlier run, cuts it at its first write where a larger one would write
-// over its old bytes whole; the cut costs ext4 several writes.
+// sends a file out in more writes.
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
 constexpr int kOutputChannels = 4;  // report, plot, run messages, moment-versus-EI report
 // The input data file's buffer: a typical input is read in one read call.
@@ -56,7 +54,7 @@ struct ChannelState {
     bool reached_file = false;  // bytes were written to the file since it was opened
     bool regular = false;       // a regular file, which can be cut to a length
     long long old_length = 0;   // bytes not written by this channel the file may hold
-    bool cut = false;           // cut to the length of its first bytes since it was opened
+    bool cut = false;           // cut for its first bytes since it was opened
     std::size_t buffered = 0;   // bytes waiting in the channel's buffer
     long long lines = 0;        // lines written to the file since it was opened
     FileIdentity identity;      // of the open file
@@ -93,25 +91,31 @@ bool Is_Output(Channel ch) { return ch == Report || ch == Plot || ch == Message 
 bool Writable(Channel ch) { return ch == StdErr || (Is_Output(ch) && State(ch).fd >= 0); }
 
 // Cuts the channel's file to `length` bytes; a failure fails the channel.
-void Cut_File(ChannelState& s, std::size_t length) {
+bool Cut_File(ChannelState& s, off_t length) {
     int r;
-    do r = ::ftruncate(s.fd, static_cast<off_t>(length));
+    do r = ::ftruncate(s.fd, length);
     while (r != 0 && errno == EINTR);
     if (r != 0) s.failed = true;
+    return r == 0;
 }
 
-// Writes what the channel's buffer holds. After a failure nothing more is
-// written: the file can no longer be whole.
-void Drain(Channel ch) {
+// Writes what the channel's buffer holds; `closing` when the channel is
+// closed after it. After a failure nothing more is written: the file can no
+// longer be whole.
+void Drain(Channel ch, bool closing) {
     ChannelState& s = State(ch);
     const char* bytes = Output_Buffer(ch);
-    bool covering = false;  // the first bytes are to write over all the old ones
-    if (!s.cut && !s.failed) {
+    // Before the first bytes go out, the old ones go, all but the first:
+    // the first write begins on it, so once that write has put anything in
+    // the file the file holds new bytes only, wherever it stops. Cutting to
+    // length zero would do as well, but it makes ext4 write the file back to
+    // the disk when it is closed, which costs a repeated call more than its
+    // writes do. A file closed with nothing written is emptied; one that
+    // held nothing when it was opened has nothing to cut.
+    bool one_old_byte = false;  // the cut kept the first old byte
+    if (!s.cut && !s.failed && (s.buffered > 0 || closing)) {
         s.cut = true;
-        // A file that held nothing when it was opened has nothing to cut,
-        // nor one whose old bytes these bytes write over.
-        if (s.regular && s.old_length > static_cast<long long>(s.buffered)) Cut_File(s, s.buffered);
-        else covering = s.regular && s.old_length > 0;
+        if (s.regular && s.old_length > 0) one_old_byte = Cut_File(s, s.buffered > 0 ? 1 : 0) && s.buffered > 0;
     }
     std::size_t done = 0;
     while (done < s.buffered && !s.failed) {
@@ -124,9 +128,8 @@ void Drain(Channel ch) {
         done += static_cast<std::size_t>(n);
         s.reached_file = true;
     }
-    // Written short of the old length, the file would hold new bytes and
-    // then old ones: it keeps only the new.
-    if (covering && static_cast<long long>(done) < s.old_length) Cut_File(s, done);
+    // A first write that put nothing in the file leaves no old byte there.
+    if (one_old_byte && done == 0) Cut_File(s, 0);
     s.buffered = 0;
 }
 
@@ -134,7 +137,7 @@ void Put(Channel ch, std::string_view text) {
     ChannelState& s = State(ch);
     char* buffer = Output_Buffer(ch);
     while (!text.empty()) {
-        if (s.buffered == kOutputBufferSize) Drain(ch);
+        if (s.buffered == kOutputBufferSize) Drain(ch, false);
         const std::size_t n = std::min(text.size(), kOutputBufferSize - s.buffered);
         std::memcpy(buffer + s.buffered, text.data(), n);
         s.buffered += n;
@@ -349,7 +352,7 @@ bool Close_Channel(Channel ch) {
     }
     if (s.fd < 0) return !s.failed;
     if (s.line_open) End_Line(ch);
-    Drain(ch);
+    Drain(ch, true);
     if (::close(s.fd) != 0 && errno != EINTR) s.failed = true;
     s.fd = -1;
     s.line.clear();
@@ -360,7 +363,7 @@ bool Close_Channel(Channel ch) {
 bool Flush_Channel(Channel ch) {
     if (!Is_Output(ch)) return true;
     ChannelState& s = State(ch);
-    if (s.fd >= 0) Drain(ch);
+    if (s.fd >= 0) Drain(ch, false);
     return !s.failed;
 }
 
@@ -373,7 +376,7 @@ void Reset_Channels() {
         ChannelState& s = State(static_cast<Channel>(ch));
         // What was written reaches the file; only the open line is dropped.
         if (s.fd >= 0) {
-            Drain(static_cast<Channel>(ch));
+            Drain(static_cast<Channel>(ch), true);
             ::close(s.fd);
         }
         if (s.file != nullptr) std::fclose(s.file);
@@ -391,8 +394,8 @@ bool Restart_Report() {
     s.buffered = 0;
     s.lines = 0;
     // Only bytes that already reached the file need the file begun anew: it
-    // is written from its start again and cut when those bytes go out. What
-    // went into a pipe or a device cannot be taken back.
+    // is written from its start again, cut before the next bytes go out.
+    // What went into a pipe or a device cannot be taken back.
     if (s.reached_file && s.regular) {
         const off_t length = ::lseek(s.fd, 0, SEEK_END);
         if (length < 0 || ::lseek(s.fd, 0, SEEK_SET) != 0) s.failed = true;

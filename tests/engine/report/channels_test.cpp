@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,9 @@
 
 namespace tovak {
 namespace {
+
+// The lines the file-size limit tests write: 99 characters and their end.
+constexpr std::size_t kLineOfN = 99;
 
 // A line left open, on a file or on the standard error stream, must not reach
 // the next run: the reset drops it instead of ending it.
@@ -87,27 +92,96 @@ TEST(Channels, AnExistingFileEndsWithExactlyTheNewBytes) {
     }
 }
 
-// New bytes that were to write over all of the old ones but stop short of
-// them (the file size limit reached) leave only their beginning in the
-// file, never new bytes and then old ones; the channel reports the failure.
-TEST(Channels, AWriteShortOfTheOldBytesLeavesOnlyNewOnes) {
-    test::RunDirectory d;
-    const auto path = d.path() / "report.out";
-    test::Write_File(path, std::string(6000, 'o'));
+// Writes `text` (lines of kLineOfN characters, each with its end) through
+// the report channel to `path` and closes it: whether it closed clean.
+bool Write_Report(const std::string& path, const std::string& text) {
+    if (!Open_Output_Channel(Report, path)) return false;
+    for (std::size_t at = 0; at < text.size(); at += kLineOfN + 1) Write_Line(Report, text.substr(at, kLineOfN));
+    return Close_Channel(Report);
+}
+
+// Write_Report under a file-size limit of `limit` bytes with SIGXFSZ
+// ignored, in this process. The limit and the signal's disposition are
+// restored before it returns.
+bool Write_Under_Limit_Ignoring_Signal(const std::string& path, const std::string& text, rlim_t limit) {
     struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) ADD_FAILURE() << "getrlimit";
     struct rlimit limited = saved;
-    limited.rlim_cur = 4000;
+    limited.rlim_cur = limit;
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool opened = Open_Output_Channel(Report, path.string());
-    Write_Line(Report, std::string(7999, 'n'));  // 8000 bytes, in one buffer
-    const bool closed = Close_Channel(Report);
+    const bool limit_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    const bool closed = Write_Report(path, text);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, handler);
-    ASSERT_TRUE(opened);
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(test::Read_File(path), std::string(4000, 'n'));
+    EXPECT_TRUE(limit_set);
+    return closed;
+}
+
+// The same in a child process with SIGXFSZ at its default, which ends the
+// child at the first write past the limit: returns the child's wait status.
+int Write_Under_Limit_Until_Killed(const std::string& path, const std::string& text, rlim_t limit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct rlimit limited {};
+        ::getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = limit;
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(2);
+        ::_exit(Write_Report(path, text) ? 0 : 1);
+    }
+    int status = -1;
+    EXPECT_GT(child, 0) << "fork";
+    if (child > 0) {
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+    }
+    return status;
+}
+
+// A write may stop anywhere: at a file-size limit (a quota) it fails short
+// where SIGXFSZ is ignored and ends the process where it is not. Either way
+// the file holds only the beginning of the new bytes (or of the old ones),
+// never new bytes and then old ones, whether the old file was longer,
+// shorter or as long as the new contents, and whether the limit falls in
+// the first buffer's write or in a later one; where the signal is ignored
+// the channel reports it.
+TEST(Channels, AWriteShortOfTheOldBytesLeavesOnlyNewOnes) {
+    struct Case {
+        std::size_t old_length, new_length, limit;
+    };
+    const Case cases[] = {
+        {6000, 8000, 4000},          // shorter, beyond the limit
+        {2000, 8000, 4000},          // shorter, within the limit
+        {12000, 8000, 4000},         // longer
+        {8000, 8000, 4000},          // as long
+        {150'000, 100'000, 70'000},  // longer, the limit in the second buffer's write
+        {80'000, 100'000, 70'000},   // shorter
+        {100'000, 100'000, 70'000},  // as long
+        {100'000, 100'000, 30'000},  // as long, the limit in the first buffer's write
+        {6000, 8000, 0},             // no byte written at all
+    };
+    for (const Case& c : cases) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "old " << c.old_length << ", new " << c.new_length << ", limit "
+                                            << c.limit << (killed ? ", SIGXFSZ at its default" : ", SIGXFSZ ignored"));
+            test::RunDirectory d;
+            const std::string path = (d.path() / "report.out").string();
+            test::Write_File(path, std::string(c.old_length, 'o'));
+            std::string text;
+            while (text.size() < c.new_length) text.append(kLineOfN, 'n').push_back('\n');
+            text.resize(c.new_length);
+            ASSERT_EQ(text.back(), '\n');
+            if (killed) {
+                const int status = Write_Under_Limit_Until_Killed(path, text, c.limit);
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
+            } else {
+                EXPECT_FALSE(Write_Under_Limit_Ignoring_Signal(path, text, c.limit));
+            }
+            // Where not one byte went out, the process ended leaves the old
+            // file's first byte, which the first write was to replace.
+            const std::string kept = c.limit == 0 && killed ? "o" : text.substr(0, c.limit);
+            EXPECT_EQ(test::Read_File(path), kept);
+        }
+    }
 }
 
 // The report begun anew after its first bytes reached the file holds only
