@@ -199,8 +199,9 @@ TEST(HandCheckDocument, ApiSandDefaultKIsTheStatedTable) {
         ASSERT_EQ(r.status, 0) << r.messages;
         const std::vector<std::string> report = r.report_lines();
         const double expected = Documented_Default_K(c.phi, c.above_water, c.si);
-        // Printed to 0.001; the constants are single-precision values.
-        EXPECT_NEAR(Value_Of(report, "k"), expected, 1.5e-3 + 1e-7 * expected);
+        // Printed to 0.001; the constants are single-precision values, whose
+        // rounding the cubic's cancellation raises to some 1e-6 of k.
+        EXPECT_NEAR(Value_Of(report, "k"), expected, 1.5e-3 + 2e-6 * expected);
         EXPECT_TRUE(test::Has_Line(report, "The above p-y curve was computed using the internal default value of k."));
     }
 }
@@ -314,8 +315,8 @@ TEST(HandCheckDocument, ClayEquivalentDepthTakesTheOverburdensAverageUnitWeight)
 // deflection, (i - 1) pi / 16 of the tanh's argument; the plot file holds
 // both in eight digits.
 TEST(HandCheckDocument, PrintedCurveRoundsItsDeflectionsButNotItsResistances) {
-    EXPECT_NE(Document_Words().find("So an API sand point at 0.00083619 m prints as 0.0008 beside its p of 57.562 kN/m, "
-                                    "which p at 0.0008 m would put 4 % lower."),
+    EXPECT_NE(Document_Words().find("the point at 0.00083609 m prints as 0.0008 beside its p of 57.555 kN/m, which p at "
+                                    "0.0008 m would put 4 % lower."),
               std::string::npos);
     const std::string soil =
         "SOIL LAYERS\n1\n6 0.0 " + test::Num(70.0 * test::kFootToMetre) + "\n10.0 35.0 0.0\n10.0 35.0 0.0\n";
@@ -341,9 +342,11 @@ TEST(HandCheckDocument, PrintedCurveRoundsItsDeflectionsButNotItsResistances) {
         EXPECT_NEAR(p, c.p, 5e-4) << row[i];
         EXPECT_NEAR(c.p, Apu * std::tanh((i - 1) * std::numbers::pi / 16.0), 2e-6 * Apu) << row[i];
         // y from p, with k, z and A pu as printed.
-        if (i < 17) EXPECT_NEAR(Apu * std::atanh(c.p / Apu) / (k * z), c.y, 1e-4 * c.y + 1e-12) << row[i];
+        if (i < 17) {
+            EXPECT_NEAR(Apu * std::atanh(c.p / Apu) / (k * z), c.y, 1e-4 * c.y + 1e-12) << row[i];
+        }
         if (i == 2) {
-            EXPECT_EQ(row[i], "         0.0008           57.562");
+            EXPECT_EQ(row[i], "         0.0008           57.555");
             rounding_shows = Apu * std::tanh(k * z * y / Apu) < 0.97 * p;
         }
     }

@@ -1,5 +1,5 @@
 /*
-** The engine's documents (docs/*.md) as the document tests read them: their
+** The engine's documents (the files of docs/) as the document tests read them: their
 ** lines, their words in one string, and the value of a labelled report line.
 */
 #ifndef TOVAK_TESTS_SUPPORT_DOCUMENT_TEXT_H
