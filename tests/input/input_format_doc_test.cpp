@@ -21,15 +21,15 @@
 #include "input/keywords.h"
 #include "section/section_kinds.h"
 #include "soil/py/criterion_catalogue.h"
+#include "support/document_text.h"
 #include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
 namespace {
 
-std::vector<std::string> Document_Lines(const char* name = "input-format.md") {
-    return test::Split_Lines(test::Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "docs" / name));
-}
+using test::Document_Lines;
+using test::Document_Words;
 
 bool Starts_With(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -116,19 +116,6 @@ TEST(InputFormatDocument, AnnotatedExampleIsTheShippedFile) {
         EXPECT_EQ(rest.find_first_not_of(' '), kNoteColumn - expected.size()) << "line " << k + 1 << ": " << line;
     }
     EXPECT_EQ(k, file.size());
-}
-
-// The document's words, its lines joined and each run of blanks taken as
-// one, so that a statement is found wherever its lines break.
-std::string Document_Words() {
-    std::string words;
-    for (const std::string& line : Document_Lines()) {
-        for (char c : line + " ") {
-            if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
-            words.push_back(c);
-        }
-    }
-    return words;
 }
 
 // What the document says a mistake does, the bundled example written with
