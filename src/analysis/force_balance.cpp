@@ -50,6 +50,25 @@ double Head_Bending_Shear() {
 
 double Head_Central_Slope() { return (PileNodes.YNode(2) - PileNodes.YNode0) / (2.0 * PileNodes.HIncrement); }
 
+// Where the stiffness changes from node to node (a tapered elastic section)
+// the equations of the end nodes carry a moment with a stiffness other than
+// the one the shears below them take. The head-shear row takes the moment of
+// node 2 with the stiffness of node 1; the rows below carry it with node 2's,
+// so the shears from node 2 down follow the head shear plus this step. The
+// tip row takes the moment of node v-1 with the mean of the stiffnesses of
+// nodes v-1 and v; the shear above the tip reaches the tip shear plus this
+// step. Both are 0 where the stiffness does not change between the nodes.
+double Stiffness_Step_Shear(int i, int j, int k) {
+    const PileNodesRecord& pn = PileNodes;
+    const double h = pn.HIncrement;
+    return (pn.EINode(j) - pn.EINode(i)) * (pn.YNode(k - 1) - 2.0 * pn.YNode(k) + pn.YNode(k + 1)) / (2.0 * h * h * h);
+}
+double Head_Stiffness_Step_Shear() { return Stiffness_Step_Shear(1, 2, 2); }
+double Tip_Stiffness_Step_Shear() {
+    const int v = PileNodes.i_Number_of_Nodes;
+    return Stiffness_Step_Shear(v - 1, v, v - 1);
+}
+
 void Write_Warning_US_Report(const ForceImbalance& m) {
     Write_Layout(Report,
                  "(/,/,'**** Warning - POSSIBLE SOLUTION ERROR 5501 ****',/,/,"
@@ -243,12 +262,22 @@ double Global_Force_Imbalance() {
     // the largest printed shear and the node of the largest shear the balance
     // gives; with both in balance the largest printed shear is that of the
     // balance.
+    // The shear of the balance at node i from that of node i - 1: the net
+    // lateral loads between them, and the steps of stiffness that the
+    // equations of the end nodes take.
+    const double head_step = Head_Stiffness_Step_Shear(), tip_step = Tip_Stiffness_Step_Shear();
+    const auto next_balanced = [&](double previous, int i) {
+        double next = previous + 0.5 * h * (Node_Lateral_Load(i - 1) + Node_Lateral_Load(i));
+        if (i == 2) next += head_step;
+        if (i == v) next -= tip_step;
+        return next;
+    };
     double printed_max = 0.0, balanced_max = 0.0, balanced = V0, applied = std::fabs(V0), terms = 0.0;
     int printed_node = v, balanced_node = v;
     for (int i = 1; i <= v; ++i) {
         const double w = Node_Lateral_Load(i);
         const double weight = (i == 1 || i == v) ? 0.5 * h : h;
-        if (i > 1) balanced += 0.5 * h * (Node_Lateral_Load(i - 1) + w);
+        if (i > 1) balanced = next_balanced(balanced, i);
         applied += std::fabs(weight * pn.QLoadNode(i));
         terms += std::fabs(weight * w);
         if (i < first) continue;
@@ -266,7 +295,7 @@ double Global_Force_Imbalance() {
     double imbalance = 0.0;
     balanced = V0;
     for (int i = 1; i <= v; ++i) {
-        if (i > 1) balanced += 0.5 * h * (Node_Lateral_Load(i - 1) + Node_Lateral_Load(i));
+        if (i > 1) balanced = next_balanced(balanced, i);
         if (i >= first && (i == v || i == printed_node || i == balanced_node))
             imbalance = std::max(imbalance, std::fabs(pn.VNode(i) - balanced));
     }

@@ -55,7 +55,11 @@ double Global_Moment_Imbalance();
 // balance puts the largest shear. Types 1 to 3 balance from the head shear
 // applied, type 4 from the head shear computed and type 5 from the head shear
 // of the difference equations (the one-sided shear it prints at the head is
-// not checked). The largest difference is returned relative to the loads
+// not checked). Where the stiffness changes between the first two nodes or
+// the last two (a tapered elastic section), the balance takes the steps that
+// the head-shear and tip rows of the equations put there, so a solution of
+// the equations balances to round-off whatever its stiffness profile. The
+// largest difference is returned relative to the loads
 // applied: the head shear, the head moment over the pile length and the
 // distributed loads (with the soil movement's). 0 for a balanced solution;
 // never fails.

@@ -9,18 +9,26 @@
 // force imbalance R / 2 there; a moment X at node v - 1 alone gives the
 // largest moment imbalance X at the call after the tip (node v + 1) and the
 // force imbalance -X / 2 at node v - 1.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "analysis/analysis.h"
 #include "analysis/force_balance.h"
+#include "analysis/node_results.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
+#include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
+#include "engine/model/run_status.h"
 #include "engine/report/report_writers.h"
 #include "engine/report/unit_labels.h"
+#include "run/harness_reset.h"
+#include "support/beam_on_foundation.h"
 #include "support/output_channels.h"
 
 namespace tovak {
@@ -175,6 +183,127 @@ TEST_F(ForceBalance, ImbalanceAfterTheTipIsReportedAtNodeVPlusOne) {
               "Maximum internal moment imbalance for pile solution         =  4.00000E+00 in-lbs at node 12");
     EXPECT_EQ(messages.back(),
               "Maximum internal lateral force imbalance for pile  solution = -2.00000E+00 lbs at node 10");
+}
+
+// ---------------------------------------------------------------------------
+// Horizontal balance of a solution, as a length study judges its rows. The
+// difference equations balance their shears exactly, whatever the stiffness
+// does along the pile: each row carries the moments of its node and of the
+// nodes beside it with their own stiffnesses. Only the head-shear row takes
+// the moment of node 2 with the stiffness of node 1, and the tip row the
+// moment of node v-1 with the mean of the last two; where an elastic section
+// tapers, the shears printed below the head follow the head shear plus that
+// step (about half the change of stiffness per increment, 0.2 % of the head
+// shear for a 16-to-14-in pole at 100 increments), not an error. Over a table
+// of stiffness profiles and every head type, a solution of the engine's own
+// equations balances to round-off; a shear put wrong by 1 % of the loads is
+// found at the tip and at the node of the largest shear.
+
+struct BalanceProfile {
+    const char* what;
+    int section_type;  // elastic sections keep their own stiffness at node 2
+    double tip_over_head;  // stiffness at the tip over that at the head, linear in depth
+};
+
+struct BalanceHead {
+    int type;
+    double c1, c2;
+};
+
+// A 100-increment pile whose stiffness runs linearly from 2e5 at the head to
+// `ratio` times that at the tip; soil from node 5 down, stiffening with
+// depth; an axial thrust. Solved once (the problem is linear) with a pass of
+// the node results.
+void Solve_Tapered_Pile(const BalanceProfile& profile, const BalanceHead& head) {
+    Reset_Engine_State();
+    test::Set_Up_Uniform_Pile(100, test::UniformPile{});
+    PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    PileSectionTable.Section(1).i_Section_Type_Input = profile.section_type;
+    for (int i = 1; i <= v; ++i) {
+        pn.EINode(i) = 2.0e5 * (1.0 + (profile.tip_over_head - 1.0) * (i - 1) / (v - 1.0));
+        pn.EsNode(i) = i <= 5 ? 0.0 : 3000 + 800 * pn.XNode(i);
+    }
+    pn.i_Head_Load_Type = head.type;
+    pn.QAxial = 3000.0;
+    switch (head.type) {
+        case kHeadShearMoment: pn.HeadShear = head.c1; pn.HeadMoment = head.c2; break;
+        case kHeadShearSlope: pn.HeadShear = head.c1; pn.HeadSlope = head.c2; break;
+        case kHeadShearRotationalStiffness: pn.HeadShear = head.c1; pn.HeadRotationalStiffness = head.c2; break;
+        case kHeadDeflectionMoment: pn.HeadDeflection = head.c1; pn.HeadMoment = head.c2; break;
+        default: pn.HeadDeflection = head.c1; pn.HeadSlope = head.c2; break;
+    }
+    RunStatus.i_Current_Load_Case = 1;
+    PileHeadLoadCases.i_Load_Type(1) = head.type;
+    PileHeadLoadCases.LoadCondition1(1) = head.c1;
+    PileHeadLoadCases.LoadCondition2(1) = head.c2;
+    Solve_Finite_Difference_Equations(1);
+    for (int i = 1; i <= v; ++i) Compute_Node_Results(i);
+}
+
+// The loads the balance is measured against, as the check takes them: the
+// head shear of the equations (the central one for a type-5 head, whose
+// printed head shear is one-sided) and the head moment over the length.
+double Balance_Scale(int type) {
+    const PileNodesRecord& pn = PileNodes;
+    const double h = pn.HIncrement;
+    double V = pn.HeadShear;
+    if (type == kHeadDeflectionSlope)
+        V = pn.QAxial * (pn.YNode(2) - pn.YNode0) / (2 * h) +
+            pn.EINode(1) * (pn.YNode(3) - 2 * pn.YNode(2) + 2 * pn.YNode0 - pn.YNodeMinus1) / (2 * h * h * h);
+    return std::fabs(V) + std::fabs(pn.HeadMoment) / pn.XPileLength;
+}
+
+TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
+    const BalanceProfile profiles[] = {
+        {"uniform elastic", kElasticSection, 1.0},
+        {"elastic, narrowing to 0.6 of its head stiffness", kElasticSection, 0.6},
+        {"elastic, widening to 1.7 times its head stiffness", kElasticSection, 1.7},
+        {"elastic-plastic, narrowing to 0.3", kElasticPlasticSection, 0.3},
+        {"concrete, stiffness falling to 0.5 (node 2 takes the head's)", kRectangularConcrete, 0.5},
+    };
+    const BalanceHead heads[] = {{kHeadShearMoment, 100, 50},
+                                 {kHeadShearSlope, 100, 0.0},
+                                 {kHeadShearRotationalStiffness, 100, 1.0e5},
+                                 {kHeadDeflectionMoment, 0.01, 20},
+                                 {kHeadDeflectionSlope, 0.01, -0.001}};
+    for (const BalanceProfile& profile : profiles) {
+        for (const BalanceHead& head : heads) {
+            SCOPED_TRACE(std::string(profile.what) + ", head type " + std::to_string(head.type));
+            Solve_Tapered_Pile(profile, head);
+            ASSERT_EQ(RunStatus.i_Error_Status, 0);
+            const PileNodesRecord& pn = PileNodes;
+            const int v = pn.i_Number_of_Nodes;
+            // The whole pile from the head shear of the equations, without
+            // the steps of stiffness at its ends: off by the taper where the
+            // section keeps its own stiffness at node 2 (the old balance).
+            if (head.type == kHeadShearMoment) {
+                const double h = pn.HIncrement;
+                double whole = pn.HeadShear - pn.TipShearForce;
+                for (int i = 1; i <= v; ++i)
+                    whole += ((i == 1 || i == v) ? h / 2 : h) * Node_Lateral_Load(i);
+                // (A section of computed stiffness keeps node 1's at node 2,
+                // so it steps at the tip alone, by less.)
+                if (profile.tip_over_head == 1.0) {
+                    EXPECT_LT(std::fabs(whole) / Balance_Scale(head.type), 1e-10);
+                } else if (Is_EI_Given(profile.section_type)) {
+                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-4);
+                }
+            }
+            EXPECT_LT(Global_Force_Imbalance(), 1e-10);
+            // A tip shear wrong by 1 % of the loads.
+            const double scale = Balance_Scale(head.type);
+            const double tip = pn.VNode(v);
+            PileNodes.VNode(v) = tip + 0.01 * scale;
+            EXPECT_NEAR(Global_Force_Imbalance(), 0.01, 1e-8);
+            PileNodes.VNode(v) = tip;
+            // A mid-pile shear above all the others by 1 % of the loads.
+            double largest = 0.0;
+            for (int i = 1; i <= v; ++i) largest = std::max(largest, std::fabs(pn.VNode(i)));
+            PileNodes.VNode(v / 2) = std::copysign(largest, pn.VNode(v / 2)) + std::copysign(0.01 * scale, pn.VNode(v / 2));
+            EXPECT_GE(Global_Force_Imbalance(), 0.01 - 1e-8);
+        }
+    }
 }
 
 }  // namespace

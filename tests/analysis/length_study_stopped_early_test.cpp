@@ -29,6 +29,7 @@ using test::Replaced;
 const char* kAtLimit = "repro/length-study-stops-at-limit-status0/in.dat";
 const char* kSmallPivot = "repro/length-study-small-pivot-stops-run/in.dat";
 const char* kShearLost = "repro/length-study-shear-out-of-balance/in.dat";
+const char* kTaperedPole = "repro/length-study-tapered-pole-cut-at-full-length/in.dat";
 
 const std::string kWarningsEnded =
     "The analysis ended with one or more warning messages. See the output report file for more details.";
@@ -262,6 +263,75 @@ TEST(LengthStudyStoppedEarly, BalancedStudiesKeepEveryRow) {
         for (const std::string& l : test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve"))
             counts.push_back(l.substr(0, 5));
         EXPECT_EQ(counts, c.counts);
+    }
+}
+
+// Studies of tapered and uniform piles, free and fixed heads, against the
+// rows a build that did not judge the horizontal balance printed (revision
+// 9b49073): every one of its rows is printed, the same numbers, except the
+// rows of a uniform rigid pile whose shears are lost to rounding (trial
+// lengths 7 to 11 of the 20-ft pile; its study ends there under warning
+// 360). The counts and last rows below were read from the Line 12 records of
+// the plot files of these very inputs run by tovak-run built from 9b49073.
+// The full length is the load case's own solution: its row is the case's
+// head deflection, largest moment and largest shear (its Line 13 record).
+TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
+    const std::string pole = test::Test_Data(kTaperedPole);
+    const std::string load = "1 1 5000 0.0 0.0 0\n", fixed = "1 2 5000 0.0 0.0 0\n";
+    const std::string taper = "16\n14\n201.06193\n153.93804\n3216.9909\n1885.741\n";
+    const std::string widening = "14\n16\n153.93804\n201.06193\n1885.741\n3216.9909\n";
+    const std::string uniform = "16\n16\n201.06193\n201.06193\n3216.9909\n3216.9909\n";
+    const std::string clay = "1 0.0 50\n50.0 400.0 0.02\n50.0 1200.0 0.01\n";
+    const std::string subgrade = "13 0.0 50\n50.0 100\n50.0 100\n";
+    const struct {
+        const char* name;
+        std::string input;
+        std::size_t earlier_rows;  // rows 9b49073 printed
+        std::size_t rows;          // rows printed now
+        const char* last_row;      // 9b49073's record of the last row printed now, its four numbers
+    } cases[] = {
+        {"16-to-14-in pole, free head", pole, 20, 20,
+         "  2.4000006E+01  3.7882130E-01  1.7769798E+04  5.0000000E+03"},
+        {"16-to-14-in pole, fixed head", Replaced(pole, load, fixed), 20, 20,
+         "  2.4000006E+01  9.5852372E-02 -6.0114858E+04  5.0000000E+03"},
+        {"16-to-14-in pole, head deflection and slope", Replaced(pole, load, "1 5 0.2 0.0 0.0 0\n"), 20, 20,
+         "  2.4000006E+01  2.0000000E-01 -1.2543217E+05  1.0485710E+04"},
+        {"16-to-14-in pole standing 10 ft above the ground", Replaced(pole, "13 0.0 50\n", "13 10.0 50\n"), 15, 15,
+         "  1.4400001E+02  3.6262051E+01  6.0442437E+05 -3.9066120E+04"},
+        {"16-to-14-in pole in soft clay", Replaced(pole, subgrade, clay), 18, 18,
+         "  7.1999989E+01  5.1378933E+00  7.6607392E+04  5.0000000E+03"},
+        {"14-to-16-in pole, fixed head, thrust 20 kips", Replaced(Replaced(pole, taper, widening), load,
+                                                                  "1 2 5000 0.0 20000.0 0\n"),
+         20, 20, "  2.4000006E+01  9.5011515E-02 -5.9228234E+04  5.0000000E+03"},
+        {"uniform 16-in pole, free head", Replaced(pole, taper, uniform), 20, 20,
+         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03"},
+        {"uniform 16-in pole, fixed head", Replaced(Replaced(pole, taper, uniform), load, fixed), 20, 20,
+         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03"},
+        {"uniform rigid pile at 400 increments", test::Test_Data(kShearLost), 11, 6,
+         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Clear_Carried_Over_Records();
+        const test::RunResult r = test::Run_Input(c.input);
+        const bool all = c.rows == c.earlier_rows;
+        EXPECT_EQ(r.status, all ? 0 : -kLengthStudyStoppedWarning) << r.messages;
+        EXPECT_EQ(test::Contains(r.report, "off balance"), !all) << r.report;
+        EXPECT_FALSE(test::Contains(r.report, "No computations for top deflection")) << r.report;
+        const auto rows = test::Plot_Records(r, "Line 12:");
+        ASSERT_EQ(rows.size(), c.rows) << r.messages;
+        EXPECT_EQ(rows.back().substr(0, 60), c.last_row);
+        const auto counts = test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve");
+        ASSERT_EQ(counts.size(), 1u);
+        EXPECT_EQ(std::stoul(counts[0].substr(0, 5)), c.rows);
+        // Row 1 against the load case: head deflection, moment and shear.
+        const auto summary = test::Plot_Records(r, "Line 13:");
+        ASSERT_EQ(summary.size(), 1u);
+        const auto first = test::Record_Numbers(rows.front(), 0, 4);
+        const auto own = test::Record_Numbers(summary[0], 0, 4);
+        EXPECT_EQ(first[1], own[1]);
+        EXPECT_EQ(first[2], own[2]);
+        EXPECT_EQ(first[3], own[3]);
     }
 }
 
