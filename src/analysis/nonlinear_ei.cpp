@@ -35,6 +35,7 @@
 #include "analysis/node_results.h"
 #include "analysis/node_section.h"
 #include "analysis/nonlinear_ei.h"
+#include "engine/kept_slots.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/moment_curvature_tables.h"
@@ -124,22 +125,24 @@ double Capacity_At_Depth(const PileSectionRecord& sec, double x) {
 }
 
 // Where the segment search of each node last ended, for each of the two
-// tables a node reads (thrust t and t + 1 alternate by the parity of t), and
-// how far each table's curvatures rise from its first point (0: not yet
-// measured since keeping began).
-std::array<std::array<int, 2>, kMaxNodeSlots + 1> g_last_segment{};
-std::array<std::array<int, kMaxCurveThrusts + 1>, kMaxCurveSections + 1> g_rising_points{};
-// The highest node and table section written since the last clear, where
-// the clear stops.
-int g_last_segment_reached = 0, g_rising_points_reached = 0;
-bool g_keep_segments = false;
+// tables a node reads (thrust t and t + 1 alternate by the parity of t): a
+// place to start the next search from, which the search itself proves or
+// drops, so any value is sound. And how far each table's curvatures rise
+// from its first point (0: not yet measured since keeping began), which
+// depends on the table alone, and the tables are fixed through a step.
+using NodeSegments = std::array<int, 2>;
+using RisingPoints = std::array<int, kMaxCurveThrusts + 1>;
+KeptSlots<FixedThroughStep, NodeSegments, kMaxNodeSlots> g_last_segment;
+KeptSlots<FixedThroughStep, RisingPoints, kMaxCurveSections> g_rising_points;
 
 // The number of leading points of table (d, t) whose curvatures never fall,
-// C(1) <= C(2) <= ... <= C(m); a value that is not a number ends them.
+// C(1) <= C(2) <= ... <= C(m); a value that is not a number ends them. 0
+// where the rise is not kept (keeping off).
 int Rising_Points(int d, int t, int n) {
-    int& m = g_rising_points[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)];
+    RisingPoints* kept = g_rising_points.Take(d, {});
+    if (kept == nullptr) return 0;
+    int& m = (*kept)[static_cast<std::size_t>(t)];
     if (m == 0) {
-        g_rising_points_reached = std::max(g_rising_points_reached, d);
         const MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
         m = 1;
         while (m < n && mc.CurveCurvature(d, t, m) <= mc.CurveCurvature(d, t, m + 1)) ++m;
@@ -147,28 +150,23 @@ int Rising_Points(int d, int t, int n) {
     return m;
 }
 
-void Keep_Segment(int& last, int i, int j) {
-    last = j;
-    g_last_segment_reached = std::max(g_last_segment_reached, i);
-}
-
 // Find_Curve_Segment for a table of n >= 2 points.
 int Curve_Segment(int i, int d, int t, int n, double phi) {
     const auto C = MomentCurvatureTables.CurveCurvature.row(d, t);
-    int* last = g_keep_segments && Table<int, kMaxNodeSlots>::in_range(i)
-                    ? &g_last_segment[static_cast<std::size_t>(i)][t % 2]
-                    : nullptr;
+    NodeSegments* kept = g_last_segment.Take(i, {});
+    int* last = kept != nullptr ? &(*kept)[static_cast<std::size_t>(t % 2)] : nullptr;
     // From the segment the node's last search ended at (the curvatures of a
     // node change little from one iteration to the next), as long as the
     // walk stays among points whose curvatures rise: there no earlier
     // segment can hold phi, so the one found is the scan's.
+    // (m >= 2 only where the node's segments are kept.)
     const int m = last != nullptr ? Rising_Points(d, t, n) : 0;
     if (m >= 2) {
-        int j = std::clamp(last != nullptr ? *last : 1, 1, m - 1);
+        int j = std::clamp(*last, 1, m - 1);
         while (j < m - 1 && phi > C(j + 1)) ++j;
         while (j > 1 && !(C(j) < phi)) --j;
         if (C(j) < phi && phi <= C(j + 1)) {
-            if (last != nullptr) Keep_Segment(*last, i, j);
+            *last = j;
             return j;
         }
     }
@@ -180,7 +178,7 @@ int Curve_Segment(int i, int d, int t, int n, double phi) {
             break;
         }
     }
-    if (last != nullptr) Keep_Segment(*last, i, j);
+    if (last != nullptr) *last = j;
     return j;
 }
 
@@ -192,10 +190,8 @@ int Find_Curve_Segment(int i, int d, int t, double phi) {
 }
 
 void Keep_EI_Segments(bool keep) {
-    std::fill_n(g_last_segment.begin(), g_last_segment_reached + 1, std::array<int, 2>{});
-    std::fill_n(g_rising_points.begin(), g_rising_points_reached + 1, std::array<int, kMaxCurveThrusts + 1>{});
-    g_last_segment_reached = g_rising_points_reached = 0;
-    g_keep_segments = keep;
+    g_last_segment.Start(keep);
+    g_rising_points.Start(keep);
 }
 
 void Set_Elastic_Plastic_Nodes(int s) {

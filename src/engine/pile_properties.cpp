@@ -9,13 +9,10 @@
 #include "engine/pile_properties.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 
 #include "engine/input_errors.h"
+#include "engine/kept_slots.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
@@ -28,16 +25,18 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;     // area of a circle over D^2
 constexpr double kPiOver64 = 0.04908738521234052;     // inertia of a circle over D^4
 
-// The properties of each node as its first lookup of a step found them.
+// The properties of a node at depth x depend on x alone among what may
+// change through a step: the depth table and the sections are fixed while
+// keeping is on. So the key is the depth along the pile, bit for bit.
+struct NodePropertiesKey {
+    DepthBits x;
+    bool operator==(const NodePropertiesKey&) const = default;
+};
+// The properties of a node as its first lookup of a step found them.
 struct KeptNodeProperties {
-    double x = 0.0;  // the depth of the lookup
     double width = 0.0, pole_width = 0.0, inertia = 0.0, area = 0.0, EI = 0.0;
 };
-std::array<KeptNodeProperties, kMaxNodeSlots + 1> g_node_properties{};
-std::array<bool, kMaxNodeSlots + 1> g_node_properties_kept{};
-// The highest slot kept since the last clear, where the clear stops.
-int g_node_properties_reached = 0;
-bool g_keep_node_properties = false;
+KeptSlots<NodePropertiesKey, KeptNodeProperties, kMaxNodeSlots> g_node_properties;
 
 int Section_Points() { return std::clamp(PileSectionTable.i_Section_Points, 0, kMaxSectionPoints); }
 
@@ -214,22 +213,17 @@ namespace {
 // The lookup of node i's properties made afresh, and kept where keeping is
 // on: out of line, so that a kept node's return needs no frame.
 [[gnu::noinline]] void Look_Up_Node_Properties(int i, double x) {
-    PileNodesRecord& p = PileNodes;
-    // Without a depth table the lookup changes nothing, and nothing is kept.
-    if (!g_keep_node_properties || i < 1 || i > kMaxNodeSlots || Section_Points() < 1) {
-        Compute_Pile_Properties_At_Depth(x);
-        return;
-    }
+    const PileNodesRecord& p = PileNodes;
     Compute_Pile_Properties_At_Depth(x);
-    const auto slot = static_cast<std::size_t>(i);
-    g_node_properties[slot] = {.x = x,
-                               .width = p.PileWidthAtX,
-                               .pole_width = p.PilePoleWidthAtX,
-                               .inertia = p.PileInertiaAtX,
-                               .area = p.PileAreaAtX,
-                               .EI = p.PileEIAtX};
-    g_node_properties_kept[slot] = true;
-    g_node_properties_reached = std::max(g_node_properties_reached, i);
+    // Without a depth table the lookup changes nothing, and nothing is kept.
+    if (Section_Points() < 1) return;
+    KeptNodeProperties* kept = g_node_properties.Take(i, {DepthBits(x)});
+    if (kept == nullptr) return;
+    *kept = {.width = p.PileWidthAtX,
+             .pole_width = p.PilePoleWidthAtX,
+             .inertia = p.PileInertiaAtX,
+             .area = p.PileAreaAtX,
+             .EI = p.PileEIAtX};
 }
 
 }  // namespace
@@ -237,29 +231,18 @@ namespace {
 void Compute_Pile_Properties_At_Node(int i) {
     PileNodesRecord& p = PileNodes;
     const double x = p.XNode(i);
-    // Only a slot kept this step holds anything (keeping on, a depth table).
-    if (i >= 1 && i <= kMaxNodeSlots) {
-        const auto slot = static_cast<std::size_t>(i);
-        const KeptNodeProperties& kept = g_node_properties[slot];
-        if (g_node_properties_kept[slot] && std::bit_cast<std::uint64_t>(kept.x) == std::bit_cast<std::uint64_t>(x)) {
-            p.PileWidthAtX = kept.width;
-            p.PilePoleWidthAtX = kept.pole_width;
-            p.PileInertiaAtX = kept.inertia;
-            p.PileAreaAtX = kept.area;
-            p.PileEIAtX = kept.EI;
-            return;
-        }
+    if (const KeptNodeProperties* kept = g_node_properties.Find(i, {DepthBits(x)})) {
+        p.PileWidthAtX = kept->width;
+        p.PilePoleWidthAtX = kept->pole_width;
+        p.PileInertiaAtX = kept->inertia;
+        p.PileAreaAtX = kept->area;
+        p.PileEIAtX = kept->EI;
+        return;
     }
     Look_Up_Node_Properties(i, x);
 }
 
-void Keep_Pile_Properties_At_Nodes(bool keep) {
-    const auto reached = static_cast<std::size_t>(g_node_properties_reached) + 1;
-    std::fill_n(g_node_properties.begin(), reached, KeptNodeProperties{});
-    std::fill_n(g_node_properties_kept.begin(), reached, false);
-    g_node_properties_reached = 0;
-    g_keep_node_properties = keep;
-}
+void Keep_Pile_Properties_At_Nodes(bool keep) { g_node_properties.Start(keep); }
 
 double fn_DistLoad_at_DepthX(double x) {
     const int n = std::min(PileHeadLoadCases.i_Dist_Load_Points, kMaxDistLoadPoints);

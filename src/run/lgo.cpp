@@ -9,22 +9,16 @@
 */
 #include <tovak/lgo.h>
 
-#include <cstdio>
-
 #include "analysis/analysis.h"
-#include "analysis/force_balance.h"
 #include "echo/echo_blocks.h"
 #include "echo/echo_input_data.h"
 #include "engine/error_stop.h"
-#include "engine/model/analysis_results.h"
-#include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/file_names.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/py_depth_values.h"
-#include "engine/model/records.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
@@ -39,7 +33,6 @@
 #include "engine/report/run_messages.h"
 #include "engine/report/unit_labels.h"
 #include "input/check_required_sections.h"
-#include "input/input_lines.h"
 #include "input/read_input_data.h"
 #include "input/unit_conversion.h"
 #include "run/load_case_loop.h"

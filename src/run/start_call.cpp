@@ -54,17 +54,9 @@
 **   Thresholds_Of_Width::width       memo    report_writers.cpp (the key of the thresholds)
 **   Thresholds_Of_Width::t           memo    report_writers.cpp (keyed by the width)
 **   g_node_properties                reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_node_properties_kept           reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_node_properties_reached        reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_keep_node_properties           reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
 **   g_node_inputs                    reset   py_frame.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_node_inputs_reached            reset   py_frame.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_keep_node_inputs               reset   py_frame.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
 **   g_last_segment                   reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
 **   g_rising_points                  reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_last_segment_reached           reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_rising_points_reached          reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
-**   g_keep_segments                  reset   nonlinear_ei.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
 **   g_integral_points                memo    api_sand.cpp (keyed by the depth, width and resistance)
 **   Sand_Depth::kept                 memo    layering_correction.cpp (keyed by all its inputs)
 **   Sand_Depth::next                 memo    layering_correction.cpp (the slot the next answer takes)
@@ -126,57 +118,46 @@ unsigned char* Bytes_Of(T& object) {
 class Passed {
 public:
     template <typename Table>
-    void Table_Slot(Table& table) {
-        Add(Bytes_Of(table.slot), Bytes_Of(table.slot) + sizeof(table.slot));
+    void Cells_Of(const Table& table) {
+        const auto* begin = reinterpret_cast<const unsigned char*>(table.cells().data());
+        Add(begin, begin + sizeof(table.cells()));
     }
-    void Add(unsigned char* begin, unsigned char* end) {
+    void Add(const unsigned char* begin, const unsigned char* end) {
         if (n_ < kCapacity) spans_[static_cast<std::size_t>(n_++)] = {begin, end};
     }
     // Zeroes the blocks of [first, last) outside the spans passed over.
     void Zero_Around(unsigned char* first, unsigned char* last) {
         const auto end = spans_.begin() + n_;
         std::sort(spans_.begin(), end, [](const Span& a, const Span& b) { return a.begin < b.begin; });
+        // The spans lie inside [first, last): the record's own bytes, reached
+        // again from its first.
         unsigned char* cursor = first;
         for (auto span = spans_.begin(); span != end; ++span) {
-            Zero_Written_Blocks(cursor, span->begin);
-            cursor = span->end;
+            Zero_Written_Blocks(cursor, first + (span->begin - first));
+            cursor = first + (span->end - first);
         }
         Zero_Written_Blocks(cursor, last);
     }
 
 private:
     struct Span {
-        unsigned char* begin = nullptr;
-        unsigned char* end = nullptr;
+        const unsigned char* begin = nullptr;
+        const unsigned char* end = nullptr;
     };
     static constexpr int kCapacity = 3 * kMaxSections + 1;
     std::array<Span, kCapacity> spans_{};
     int n_ = 0;
 };
 
-// A marked table cleared as far as its writers reached; its slot is passed.
-// Its writers write through at(), operator(), fill and fill_column, which
-// raise the mark, never through the slot itself, which would pass it by
-// (the record tests and the call sequences check, after runs of every kept
-// input, that the reset leaves no byte written).
-template <typename T, int N, int M>
-void Zero_Reached(Table2<T, N, M, Reach::Marked>& table, Passed& passed) {
-    const int columns = std::clamp(table.columns_reached, 0, M);
-    unsigned char* const begin = Bytes_Of(table.slot);
-    Zero_Written_Blocks(begin, begin + static_cast<std::size_t>(columns) * N * sizeof(T));
-    passed.Table_Slot(table);
-}
-
-template <typename T, int N, int M, int K>
-void Zero_Reached(Table3<T, N, M, K, Reach::Marked>& table, Passed& passed) {
-    constexpr std::size_t kRowBytes = static_cast<std::size_t>(K) * sizeof(T);
-    unsigned char* const begin = Bytes_Of(table.slot);
-    for (int i = 1; i <= N; ++i) {
-        const int rows = std::clamp(table.reached[static_cast<std::size_t>(i - 1)], 0, M);
-        unsigned char* const first = begin + static_cast<std::size_t>(i - 1) * M * kRowBytes;
-        Zero_Written_Blocks(first, first + static_cast<std::size_t>(rows) * kRowBytes);
-    }
-    passed.Table_Slot(table);
+// A marked table cleared as far as its writers reached; its cells are
+// passed. Its writers can reach the cells only through the table's
+// accessors, which raise the mark (the record tests and the call sequences
+// check, after runs of every kept input, that the reset leaves no byte
+// written).
+template <typename Table>
+void Zero_Reached(Table& table, Passed& passed) {
+    table.Zero_Reached(Zero_Written_Blocks);
+    passed.Cells_Of(table);
 }
 
 // The marked tables of a record, cleared as far as they were reached.

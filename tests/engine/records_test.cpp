@@ -1,11 +1,13 @@
 // The reset of all process-wide records, and the one every call begins with.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -109,8 +111,8 @@ TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
     // slot of a marked table, where only a writer's access may write.
     const auto in_marked_slot = [](const unsigned char* p) {
         const auto inside = [p](const auto& table) {
-            const auto* begin = reinterpret_cast<const unsigned char*>(&table.slot);
-            return p >= begin && p < begin + sizeof table.slot;
+            const auto* begin = reinterpret_cast<const unsigned char*>(table.cells().data());
+            return p >= begin && p < begin + sizeof table.cells();
         };
         const MomentCurvatureTablesRecord& m = MomentCurvatureTables;
         const WorkingSectionRecord& w = SectionWorkRecord;
@@ -152,6 +154,65 @@ TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
     ASSERT_EQ(First_Record_Not_At_Load(), 1);
     Reset_Records_Written();
     EXPECT_EQ(test::Record_Not_At_Load(), "");
+}
+
+// A marked table's cells can be written only through the accessors that
+// raise its mark (any other write would not compile), and the bytes it hands
+// the reset are exactly those of the columns, or rows, its writers reached.
+template <typename Table>
+concept Cells_Writable_Past_Mark = requires(Table& t) { t.cells()[0] = t.cells()[0]; } ||
+                                   requires(Table& t) { t.slot; } || requires(Table& t) { t.cells_; };
+static_assert(!Cells_Writable_Past_Mark<CurveTable>);
+static_assert(!Cells_Writable_Past_Mark<CurvatureWorkTable>);
+static_assert(!Cells_Writable_Past_Mark<UserCurveArray>);
+static_assert(!Cells_Writable_Past_Mark<decltype(WorkingSectionRecord::RunMessageMarks)>);
+static_assert(Cells_Writable_Past_Mark<SectionPointArray>);  // an unmarked table, for contrast
+
+TEST(Records, AMarkedTableHandsTheResetTheBytesItsWritersReached) {
+    using Marked2 = MarkedTable2<double, 4, 6>;
+    using Marked3 = MarkedTable3<double, 3, 5, 2>;
+    struct Span {
+        std::ptrdiff_t begin, end;  // bytes from the first cell
+        bool operator==(const Span&) const = default;
+    };
+    const auto reached = [](auto& table) {
+        const auto* cells = reinterpret_cast<const unsigned char*>(table.cells().data());
+        std::vector<Span> spans;
+        table.Zero_Reached([&](unsigned char* first, unsigned char* last) {
+            if (last > first) spans.push_back({first - cells, last - cells});
+        });
+        return spans;
+    };
+    constexpr std::ptrdiff_t kColumn = 4 * sizeof(double), kRow = 2 * sizeof(double), kFirst = 5 * kRow;
+    struct Case2 {
+        const char* name;
+        void (*write)(Marked2&);
+        std::vector<Span> spans;
+    };
+    const Case2 cases2[] = {
+        {"nothing written", [](Marked2&) {}, {}},
+        {"a cell through at", [](Marked2& t) { t.at(4, 3) = 1.0; }, {{0, 3 * kColumn}}},
+        {"a cell through ()", [](Marked2& t) { t(1, 6) = 1.0; }, {{0, 6 * kColumn}}},
+        {"a read through a table not constant", [](Marked2& t) { (void)t(2, 2); }, {{0, 2 * kColumn}}},
+        {"a read through a constant table", [](Marked2& t) { (void)std::as_const(t)(2, 5); }, {}},
+        {"a column", [](Marked2& t) { t.fill_column(5, 1.0); }, {{0, 5 * kColumn}}},
+        {"the whole table", [](Marked2& t) { t.fill(0.0); }, {{0, 6 * kColumn}}},
+        {"the highest column counts", [](Marked2& t) { t(1, 4) = t(1, 2) = 1.0; }, {{0, 4 * kColumn}}},
+    };
+    for (const Case2& c : cases2) {
+        SCOPED_TRACE(c.name);
+        Marked2 table;
+        c.write(table);
+        EXPECT_EQ(reached(table), c.spans);
+    }
+    Marked3 table;
+    EXPECT_EQ(reached(table), std::vector<Span>{});
+    table(1, 2, 2) = 1.0;
+    table(3, 4, 1) = 1.0;
+    (void)std::as_const(table)(2, 5, 2);
+    EXPECT_EQ(reached(table), (std::vector<Span>{{0, 2 * kRow}, {2 * kFirst, 2 * kFirst + 4 * kRow}}));
+    table.fill(0.0);
+    EXPECT_EQ(reached(table), (std::vector<Span>{{0, kFirst}, {kFirst, 2 * kFirst}, {2 * kFirst, 3 * kFirst}}));
 }
 
 // The reset that follows a run leaves every byte as at load, whatever the

@@ -1,7 +1,8 @@
 // Neutral-axis search and section sums of a rectangular and a circular
 // reinforced section at zero, compressive and tensile thrust, before and
-// after cracking, against the independent slice computation; the moment
-// that never falls for concrete sections; the casing and core sums that a
+// after cracking, against the independent slice computation; the search's
+// one-pass sums of concrete with bars and of the steel pipe against trials
+// evaluated in full; the moment that never falls for concrete sections; the casing and core sums that a
 // section without them leaves at zero; run-time error 16; the interpolation
 // in a curve.
 #include <bit>
@@ -46,6 +47,24 @@ test::RefSection Circle() {
     s.depth = 36.0;
     for (int b = 0; b < 12; ++b) s.bars.push_back({14.0 * std::cos(2.0 * std::numbers::pi * b / 12.0), 1.0});
     return s;
+}
+
+// A steel pipe of 24 in by 0.5 in, 29000 ksi and 36 ksi, in the working
+// record set up for its first thrust.
+void Set_Working_Pipe() {
+    WorkingSectionRecord& w = SectionWorkRecord;
+    test::Set_Slice_Counts();
+    w.i_Section_Units = kUnitsUS;
+    w.i_Loading_Direction = 1;
+    w.i_Pile_Section_Type = kKindSteelPipePile;
+    w.i_Reinforcement_Type = kNoReinforcement;
+    w.i_Concrete_Model = kNoConcrete;
+    w.SectionDepth = 24.0;
+    w.CasingThickness = 0.5;
+    w.CasingModulus = 29000.0;
+    w.CasingYieldStress = 36.0;
+    w.NumBars = 0;
+    Initialize_EI_Vars(0.0, kNoConcrete);
 }
 
 // The same section in the working record, set up for its first thrust.
@@ -180,13 +199,18 @@ struct SearchState {
     double c = 0.0, total = 0.0, concrete = 0.0, bars = 0.0, trial = 0.0;
     bool cracked = false, yielded = false;
     SliceArray strain, concrete_stress, bar_stress, bar_force;
+    double casing = 0.0;
+    SliceArray casing_stress, casing_force;
 };
 
 SearchState State_After_Search(double c) {
     const WorkingSectionRecord& w = SectionWorkRecord;
-    return {c, w.TotalAxialForce, w.ConcreteForce, w.RebarForce, w.TrialNeutralAxisDepth, w.b_ConcreteCracked,
-            w.b_SteelYielded, w.SliceStrain, w.ConcreteStress, w.RebarStress, w.RebarSliceForce};
+    return {c,           w.TotalAxialForce, w.ConcreteForce,  w.RebarForce,     w.TrialNeutralAxisDepth,
+            w.b_ConcreteCracked, w.b_SteelYielded, w.SliceStrain, w.ConcreteStress, w.RebarStress,
+            w.RebarSliceForce,   w.CasingForce,  w.CasingStress, w.CasingSliceForce};
 }
+
+enum class Shape { Rectangle, Circle, Pipe };
 
 bool Same_Bits(const SliceArray& a, const SliceArray& b) {
     for (int k = 1; k <= kSectionSlices; ++k)
@@ -197,23 +221,32 @@ bool Same_Bits(const SliceArray& a, const SliceArray& b) {
 TEST_F(NeutralAxis, TheSearchEndsAndLeavesTheSlicesAsTrialsEvaluatedInFull) {
     struct Case {
         const char* name;
-        bool circle, concrete;
+        Shape shape;
+        bool concrete;
         double P, phi;
         bool yielded_before;
     };
     const Case cases[] = {
-        {"rectangle, uncracked", false, true, 0.0, 2e-6, false},
-        {"rectangle, compression, cracked", false, true, 300.0, 2e-4, false},
-        {"rectangle, tension, yielded", false, true, -150.0, 6e-4, false},
-        {"circle, compression, uncracked, yielded before", true, true, 800.0, 5e-6, true},
-        {"circle, tension, cracked and yielded", true, true, -200.0, 4e-4, false},
-        {"circle without concrete, yielded", true, false, 100.0, 4e-4, false},
+        {"rectangle, uncracked", Shape::Rectangle, true, 0.0, 2e-6, false},
+        {"rectangle, compression, cracked", Shape::Rectangle, true, 300.0, 2e-4, false},
+        {"rectangle, tension, yielded", Shape::Rectangle, true, -150.0, 6e-4, false},
+        {"circle, compression, uncracked, yielded before", Shape::Circle, true, 800.0, 5e-6, true},
+        {"circle, tension, cracked and yielded", Shape::Circle, true, -200.0, 4e-4, false},
+        {"circle without concrete, yielded", Shape::Circle, false, 100.0, 4e-4, false},
+        // The pipe's own one-pass sum: elastic, yielded at one face and at
+        // both, under compression and tension.
+        {"pipe, no thrust, elastic", Shape::Pipe, false, 0.0, 2e-6, false},
+        {"pipe, no thrust, yielded", Shape::Pipe, false, 0.0, 3e-4, false},
+        {"pipe, compression, yielded at one face", Shape::Pipe, false, 600.0, 1e-4, false},
+        {"pipe, tension, yielded at both faces, yielded before", Shape::Pipe, false, -400.0, 8e-4, true},
+        {"pipe, compression near the capacity", Shape::Pipe, false, 1200.0, 5e-5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SearchState states[2];
         for (int way = 0; way < 2; ++way) {
-            Set_Working_Section(c.circle ? Circle() : Rectangle());
+            if (c.shape == Shape::Pipe) Set_Working_Pipe();
+            else Set_Working_Section(c.shape == Shape::Circle ? Circle() : Rectangle());
             WorkingSectionRecord& w = SectionWorkRecord;
             if (!c.concrete) w.i_Concrete_Model = kNoConcrete;
             Set_First_Point(c.P, c.phi, c.yielded_before);
@@ -238,6 +271,9 @@ TEST_F(NeutralAxis, TheSearchEndsAndLeavesTheSlicesAsTrialsEvaluatedInFull) {
         EXPECT_TRUE(Same_Bits(a.concrete_stress, b.concrete_stress));
         EXPECT_TRUE(Same_Bits(a.bar_stress, b.bar_stress));
         EXPECT_TRUE(Same_Bits(a.bar_force, b.bar_force));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.casing), std::bit_cast<std::uint64_t>(b.casing));
+        EXPECT_TRUE(Same_Bits(a.casing_stress, b.casing_stress));
+        EXPECT_TRUE(Same_Bits(a.casing_force, b.casing_force));
     }
 }
 

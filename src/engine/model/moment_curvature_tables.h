@@ -28,7 +28,7 @@ inline constexpr int kMaxCurveSections = 20;
 inline constexpr int kMaxCurveThrusts = 100;
 inline constexpr int kMaxCurvePoints = 150;
 
-using CurveTable = Table3<double, kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints, Reach::Marked>;
+using CurveTable = MarkedTable3<double, kMaxCurveSections, kMaxCurveThrusts, kMaxCurvePoints>;
 
 struct MomentCurvatureTablesRecord {
     CurveTable CurveMoment;     // (section, thrust, point)

@@ -14,19 +14,8 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
-#include <type_traits>
 
 namespace tovak {
-
-// Whether a table keeps the mark of how far its writers reached. A marked
-// table of several hundred kilobytes, which a run fills for a few columns,
-// is cleared at the start of a later call only as far as the mark reaches
-// (run/start_call.cpp), so the pages beyond are neither read nor written.
-// Every access through a table that is not constant raises the mark, reads
-// included, which can only make it reach further than needed.
-enum class Reach { Unmarked, Marked };
-
-struct NoReachMark {};
 
 template <typename T, int N>
 struct Table {
@@ -54,17 +43,14 @@ struct Table {
 // values of the second, and those few columns lie together, so the rest of
 // a table of several hundred kilobytes stays untouched (in a fresh process,
 // pages never written are never faulted in).
-template <typename T, int N, int M, Reach kReach = Reach::Unmarked>
+template <typename T, int N, int M>
 struct Table2 {
     static constexpr int kRows = N;
     static constexpr int kColumns = M;
     std::array<T, static_cast<std::size_t>(N) * M> slot{};
-    // Marked: columns 1 .. columns_reached are all a writer was handed.
-    [[no_unique_address]] std::conditional_t<kReach == Reach::Marked, int, NoReachMark> columns_reached{};
 
     T& at(int i, int j) {
         assert(i >= 1 && i <= N && j >= 1 && j <= M);
-        Reach_Column(j);
         return slot[static_cast<std::size_t>(j - 1) * N + static_cast<std::size_t>(i - 1)];
     }
     const T& at(int i, int j) const {
@@ -74,50 +60,31 @@ struct Table2 {
     T& operator()(int i, int j) { return at(i, j); }
     const T& operator()(int i, int j) const { return at(i, j); }
 
-    void fill(const T& v) {
-        Reach_Column(M);
-        slot.fill(v);
-    }
+    void fill(const T& v) { slot.fill(v); }
     // Every row of column j set to v.
     void fill_column(int j, const T& v) {
         assert(j >= 1 && j <= M);
-        Reach_Column(j);
         const auto first = slot.begin() + static_cast<std::ptrdiff_t>(j - 1) * N;
         std::fill(first, first + N, v);
-    }
-
-private:
-    void Reach_Column(int j) {
-        if constexpr (kReach == Reach::Marked)
-            if (j > columns_reached) columns_reached = j;
     }
 };
 
 // Three-dimensional one-based table, all indices checked; the last index
 // varies fastest.
-template <typename T, int N, int M, int K, Reach kReach = Reach::Unmarked>
+template <typename T, int N, int M, int K>
 struct Table3 {
     static constexpr int kFirst = N;
     static constexpr int kSecond = M;
     static constexpr int kThird = K;
     std::array<T, static_cast<std::size_t>(N) * M * K> slot{};
-    // Marked: for each first index i, the second indices 1 .. reached[i - 1]
-    // are all a writer was handed.
-    [[no_unique_address]] std::conditional_t<kReach == Reach::Marked, std::array<int, N>, NoReachMark> reached{};
 
     T& at(int i, int j, int k) {
         assert(i >= 1 && i <= N && j >= 1 && j <= M && k >= 1 && k <= K);
-        if constexpr (kReach == Reach::Marked) {
-            int& mark = reached[static_cast<std::size_t>(i - 1)];
-            if (j > mark) mark = j;
-        }
-        return slot[(static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
-                    static_cast<std::size_t>(k - 1)];
+        return slot[Index(i, j, k)];
     }
     const T& at(int i, int j, int k) const {
         assert(i >= 1 && i <= N && j >= 1 && j <= M && k >= 1 && k <= K);
-        return slot[(static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
-                    static_cast<std::size_t>(k - 1)];
+        return slot[Index(i, j, k)];
     }
     T& operator()(int i, int j, int k) { return at(i, j, k); }
     const T& operator()(int i, int j, int k) const { return at(i, j, k); }
@@ -137,10 +104,112 @@ struct Table3 {
     };
     Row row(int i, int j) const { return Row(&at(i, j, 1)); }
 
-    void fill(const T& v) {
-        if constexpr (kReach == Reach::Marked) reached.fill(M);
-        slot.fill(v);
+    void fill(const T& v) { slot.fill(v); }
+
+private:
+    static constexpr std::size_t Index(int i, int j, int k) {
+        return (static_cast<std::size_t>(i - 1) * M + static_cast<std::size_t>(j - 1)) * K +
+               static_cast<std::size_t>(k - 1);
     }
+};
+
+// A marked table: one of the large tables (several hundred kilobytes) that a
+// run fills for a few columns or rows, and that the start of a later call
+// clears only as far as its writers reached (run/start_call.cpp), so that
+// the pages beyond are neither read nor written. Its cells are private: every
+// access that can write, reads through a table that is not constant
+// included, goes through at(), operator() or fill and raises the mark, so a
+// write past the mark does not compile. Reads through a constant table leave
+// the mark alone.
+//
+// Two-dimensional, the first index fastest: the mark is the highest column
+// handed out.
+template <typename T, int N, int M>
+class MarkedTable2 {
+public:
+    static constexpr int kRows = N;
+    static constexpr int kColumns = M;
+
+    T& at(int i, int j) {
+        Reach_Column(j);
+        return cells_.at(i, j);
+    }
+    const T& at(int i, int j) const { return cells_.at(i, j); }
+    T& operator()(int i, int j) { return at(i, j); }
+    const T& operator()(int i, int j) const { return at(i, j); }
+
+    void fill(const T& v) {
+        Reach_Column(M);
+        cells_.fill(v);
+    }
+    void fill_column(int j, const T& v) {
+        Reach_Column(j);
+        cells_.fill_column(j, v);
+    }
+
+    // The cells, for reading only.
+    const auto& cells() const { return cells_.slot; }
+    // Hands `zero(first, last)` the bytes of the columns handed out, for the
+    // reset of a call; the mark itself lies outside the cells.
+    template <typename Zero>
+    void Zero_Reached(Zero&& zero) {
+        const int columns = std::clamp(columns_reached_, 0, M);
+        auto* const first = reinterpret_cast<unsigned char*>(cells_.slot.data());
+        zero(first, first + static_cast<std::size_t>(columns) * N * sizeof(T));
+    }
+
+private:
+    void Reach_Column(int j) {
+        if (j > columns_reached_) columns_reached_ = j;
+    }
+    Table2<T, N, M> cells_;
+    int columns_reached_ = 0;  // columns 1 .. columns_reached_ are all a writer was handed
+};
+
+// Three-dimensional, the last index fastest: for each first index i, the
+// mark is the highest second index handed out.
+template <typename T, int N, int M, int K>
+class MarkedTable3 {
+public:
+    static constexpr int kFirst = N;
+    static constexpr int kSecond = M;
+    static constexpr int kThird = K;
+    using Row = typename Table3<T, N, M, K>::Row;
+
+    T& at(int i, int j, int k) {
+        T& cell = cells_.at(i, j, k);
+        int& mark = reached_[static_cast<std::size_t>(i - 1)];
+        if (j > mark) mark = j;
+        return cell;
+    }
+    const T& at(int i, int j, int k) const { return cells_.at(i, j, k); }
+    T& operator()(int i, int j, int k) { return at(i, j, k); }
+    const T& operator()(int i, int j, int k) const { return at(i, j, k); }
+    Row row(int i, int j) const { return cells_.row(i, j); }
+
+    void fill(const T& v) {
+        reached_.fill(M);
+        cells_.fill(v);
+    }
+
+    // The cells, for reading only.
+    const auto& cells() const { return cells_.slot; }
+    // Hands `zero(first, last)` the bytes of the rows handed out under each
+    // first index, for the reset of a call; the marks lie outside the cells.
+    template <typename Zero>
+    void Zero_Reached(Zero&& zero) {
+        constexpr std::size_t kRowBytes = static_cast<std::size_t>(K) * sizeof(T);
+        auto* const begin = reinterpret_cast<unsigned char*>(cells_.slot.data());
+        for (int i = 1; i <= N; ++i) {
+            const int rows = std::clamp(reached_[static_cast<std::size_t>(i - 1)], 0, M);
+            unsigned char* const first = begin + static_cast<std::size_t>(i - 1) * M * kRowBytes;
+            zero(first, first + static_cast<std::size_t>(rows) * kRowBytes);
+        }
+    }
+
+private:
+    Table3<T, N, M, K> cells_;
+    std::array<int, N> reached_{};  // for first index i, the second indices 1 .. reached_[i - 1]
 };
 
 }  // namespace tovak

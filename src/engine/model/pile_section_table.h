@@ -29,7 +29,7 @@ using SectionPointArray = Table<double, kMaxSectionPoints>;
 using BarArray = Table<double, kMaxBars>;
 using ConcreteCurveArray = Table<double, kMaxConcreteCurvePoints>;
 // Point p of user-entered curve t is (p, t).
-using UserCurveArray = Table2<double, kMaxUserCurvePoints, kMaxUserCurveThrusts, Reach::Marked>;
+using UserCurveArray = MarkedTable2<double, kMaxUserCurvePoints, kMaxUserCurveThrusts>;
 
 // One stored section. Input types: 0 rectangular concrete, 1 drilled shaft,
 // 2 with permanent casing, 3 with casing and core, 4 steel pipe, 5 to 10

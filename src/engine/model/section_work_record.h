@@ -83,7 +83,7 @@ using PolygonArray = Table<double, kMaxPolygonPoints>;
 using SectionBarArray = Table<double, kMaxBars>;
 using SectionThrustArray = Table<double, kMaxThrusts>;
 // Work table of the moment-curvature computation: (curvature point, thrust).
-using CurvatureWorkTable = Table2<double, kMaxCurvePoints, kMaxThrusts, Reach::Marked>;
+using CurvatureWorkTable = MarkedTable2<double, kMaxCurvePoints, kMaxThrusts>;
 using SectionLabel = FixedText<kSectionLabelLength>;
 
 // Slice boundaries 0 .. 100: boundary 0 is the top of the section, boundary
@@ -256,7 +256,7 @@ struct WorkingSectionRecord {
     CurvatureWorkTable MaxCasingStress;
     CurvatureWorkTable MaxCoreStress;
     CurvatureWorkTable MinBarStrain;
-    Table2<FixedText<3>, kMaxCurvePoints, kMaxThrusts, Reach::Marked> RunMessageMarks;
+    MarkedTable2<FixedText<3>, kMaxCurvePoints, kMaxThrusts> RunMessageMarks;
     Table<int, kMaxThrusts> i_Points_Of_Thrust;
     Table<double, kMaxThrusts> ThrustMomentCapacity;
     Table<double, kMaxThrusts> StrainAtCapacity;

@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <numbers>
 
 #include "engine/model/codes.h"
@@ -18,6 +15,7 @@
 #include "engine/model/soil_movement_profile.h"
 #include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
+#include "engine/kept_slots.h"
 #include "engine/pile_properties.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
@@ -56,35 +54,27 @@ double PY_Deflection_At_Printed_Depth(int k) {
 
 namespace {
 
-std::array<KeptNodeInputs, kMaxNodeSlots + 1> g_node_inputs{};
-// The highest slot handed out since the last clear: the clear stops there,
-// so that a run of few nodes touches few of the table's pages.
-int g_node_inputs_reached = 0;
-bool g_keep_node_inputs = false;
+// A node's inputs depend, among what may change through a step, on its two
+// depths alone: the multipliers on x along the pile, the soil values on the
+// depth xv (the soil profile, the ground surface and the pile length are
+// fixed while keeping is on). So the key is the pair, bit for bit.
+struct NodeInputsKey {
+    DepthBits x, xv;
+    bool operator==(const NodeInputsKey&) const = default;
+};
+KeptSlots<NodeInputsKey, KeptNodeInputs, kMaxNodeSlots> g_node_inputs;
 
-// The kept inputs of node n, cleared where its depths moved; nullptr for a
+// The kept inputs of node n, emptied where its depths moved; nullptr for a
 // printed depth, a node outside the slots or while keeping is off, which
 // are looked up afresh.
 KeptNodeInputs* Kept_Inputs(const PyNode& n) {
-    if (!g_keep_node_inputs || n.print || n.k < 1 || n.k > kMaxNodeSlots) return nullptr;
-    KeptNodeInputs& kept = g_node_inputs[static_cast<std::size_t>(n.k)];
-    const std::uint64_t x = std::bit_cast<std::uint64_t>(n.d.x), xv = std::bit_cast<std::uint64_t>(n.d.xv);
-    if (kept.x != x || kept.xv != xv) {
-        kept = KeptNodeInputs{};
-        kept.x = x;
-        kept.xv = xv;
-    }
-    g_node_inputs_reached = std::max(g_node_inputs_reached, n.k);
-    return &kept;
+    if (n.print) return nullptr;
+    return g_node_inputs.Take(n.k, {DepthBits(n.d.x), DepthBits(n.d.xv)});
 }
 
 }  // namespace
 
-void PY_Keep_Node_Inputs(bool keep) {
-    std::fill_n(g_node_inputs.begin(), g_node_inputs_reached + 1, KeptNodeInputs{});
-    g_node_inputs_reached = 0;
-    g_keep_node_inputs = keep;
-}
+void PY_Keep_Node_Inputs(bool keep) { g_node_inputs.Start(keep); }
 
 bool PY_Pile_Width(const PyNode& n, double& b) {
     // In store mode x is the node's own depth XNode(k), whose properties the

@@ -12,7 +12,6 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +36,9 @@ PyNodeDepths PY_Node_Depths(int k);
 
 // ---- The node loop
 
+// When the run applies soil movement, the load of node k: the moving soil pushing
+// through the spring plus the distributed load at x. Returns false when the
+// lookup of the distributed load stopped the run.
 bool PY_Store_Soil_Movement_Load(int k, double x);
 
 // The inputs a node's lookups keep through the iterations of a step.
@@ -143,10 +145,13 @@ double PY_Deflection_At_Printed_Depth(int k);
 
 // The node's inputs, each followed by the error test of its lookup, so a
 // criterion calls them in its own order. False when the lookup stopped the
-// run. They depend on the node's depths alone: while keeping is on (the
-// iterations of a step), the first lookup of each node in store mode is kept
-// with the depths it was made at and found again, bit for bit, while the
-// node stays at them, so the iterations look each node up once. Printed
+// run. Of what may change through a step they depend on the node's depths
+// alone (the multipliers and the width on x, the soil values on xv; the soil
+// profile, the ground surface and the pile are fixed through a step): while
+// keeping is on (the iterations of a step), the first lookup of each node in
+// store mode is kept with the two depths it was made at and found again,
+// bit for bit, while the node stays at them, so the iterations look each
+// node up once. Printed
 // depths, and every lookup while keeping is off, are made afresh.
 // Pile width b at x, kept as PyDepthValues.DiameterAtX (and the pile
 // properties at x in PileNodes, as the property lookup sets them).
@@ -180,11 +185,6 @@ double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv);
 
 // |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
 double PY_Relative_Deflection(int k, double ym);
-
-// When the run applies soil movement, the load of node k: the moving soil pushing
-// through the spring plus the distributed load at x. Returns false when the
-// lookup of the distributed load stopped the run.
-bool PY_Store_Soil_Movement_Load(int k, double x);
 
 // Adds the ultimate resistance pu of node n to the integral of its layer
 // that the layering correction takes: by the trapezoid rule from the
@@ -249,14 +249,12 @@ void PY_Print_Curve_Point(double y, double p);
 // ---- The node's inputs found kept: inline, as every node of every
 // iteration asks for them; the lookups made afresh keep what they find.
 
-// The inputs of one node as its first lookups of a step found them, with the
-// depths they were made at. Each lookup has its own mark: a criterion makes
-// only some of them, and one that stops the run keeps nothing.
+// The inputs of one node as its first lookups of a step found them, kept
+// with the depths they were made at (engine/kept_slots.h). Each lookup has
+// its own mark: a criterion makes only some of them, and one that stops the
+// run keeps nothing.
 struct KeptNodeInputs {
-    std::uint64_t x = 0, xv = 0;  // the depths, bit for bit
-    bool width = false, strength = false, unit_weight = false, friction = false, multipliers = false,
-         e50 = false;
-    double b = 0.0;
+    bool strength = false, unit_weight = false, friction = false, multipliers = false, e50 = false;
     double c = 0.0;
     bool at_layer_point = false;
     double gamma = 0.0;
