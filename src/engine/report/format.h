@@ -169,7 +169,9 @@ void Write_Layout(Channel ch, LayoutLiteral layout, const Args&... args) {
 }
 
 // A layout composed in a writable character array is no literal: write it
-// as a view of its text (std::string_view(buffer)).
+// as a view of its text (std::string_view(buffer)). So is a choice between
+// two literals of one length (c ? "(' Yes ')" : "(' No  ')"), an array
+// chosen at run time.
 template <std::size_t N, typename... Args>
 void Write_Layout(Channel ch, char (&layout)[N], const Args&... args) = delete;
 
