@@ -72,7 +72,7 @@ TEST(PiedmontCurves, ModulusFromEachFieldTest) {
         {2, true, 0.8135813628874473 / 0.0254, 100.0},
         {3, true, 0.5240015357324452 / 6.894757 / 0.0254, 1000.0},
         {4, true, 1.6202679545314567 / 6.894757 / 0.0254, 1000.0},
-        {5, false, 0.0, 1.0},  // no correlation: no resistance
+        {5, false, 0.0, 1.0},  // no correlation: refused at reading
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.si ? " SI" : " US"));
@@ -83,10 +83,10 @@ TEST(PiedmontCurves, ModulusFromEachFieldTest) {
         run.shears = {c.si ? 4.4482216152605 : 1000.0};
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         if (c.factor == 0.0) {
-            // Without springs the pile cannot be solved: the solution meets
-            // a singular system (run-time error 11), nothing is reported as
-            // carried.
-            EXPECT_EQ(r.status, 211);
+            // A kind without a correlation would leave the layer without
+            // springs: it stops at its line with input-data error 80 before
+            // anything is solved.
+            EXPECT_EQ(r.status, 180);
             continue;
         }
         ASSERT_EQ(r.status, 0) << r.report;
@@ -237,24 +237,25 @@ TEST(PiedmontRuns, ShaftUnderSoftClayMatchesAnIndependentSolution) {
 TEST(PiedmontInput, OnlyTheFourFieldTestsAreRead) {
     struct Case {
         int top, bottom;
+        double scale;              // of the test values, so that the pile is held
         const char* refused_line;  // the line error 80 quotes, or nullptr when the run computes
         const char* test_name;
     };
     const Case cases[] = {
-        {0, 0, "50.0 0 20 20 20 20 ", nullptr},
-        {5, 1, "50.0 5 20 20 20 20 ", nullptr},
-        {1, 0, "50.0 0 40 40 40 40 ", nullptr},
-        {-1, 2, "50.0 -1 20 20 20 20 ", nullptr},
-        {2, 3, nullptr, "Cone Penetration Test"},
-        {4, 4, nullptr, "Pressuremeter Test"},
-        {3, 1, nullptr, "Dilatometer Test"},
+        {0, 0, 1.0, "50.0 0 20 20 20 20 ", nullptr},
+        {5, 1, 1.0, "50.0 5 20 20 20 20 ", nullptr},
+        {1, 0, 1.0, "50.0 0 40 40 40 40 ", nullptr},
+        {-1, 2, 1.0, "50.0 -1 20 20 20 20 ", nullptr},
+        {2, 3, 1.0, nullptr, "Cone Penetration Test"},
+        {4, 4, 1.0, nullptr, "Pressuremeter Test"},
+        {3, 1, 100.0, nullptr, "Dilatometer Test"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kinds " << c.top << " and " << c.bottom);
         Reset_Engine_State();
         ClayRun run;
-        ClayLayer layer = Piedmont_Layer(c.top, 20.0, 40.0);
-        layer.bottom_values = Piedmont_Layer(c.bottom, 20.0, 40.0).bottom_values;
+        ClayLayer layer = Piedmont_Layer(c.top, 20.0 * c.scale, 40.0 * c.scale);
+        layer.bottom_values = Piedmont_Layer(c.bottom, 20.0 * c.scale, 40.0 * c.scale).bottom_values;
         run.layers = {layer};
         run.shears = {5000.0};
         run.printed_depths = {10.0};
