@@ -10,6 +10,7 @@
 */
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "analysis/analysis.h"
 #include "analysis/force_balance.h"
@@ -230,7 +231,7 @@ void Print_Output_Summary(int k, int iterations, int zero_points) {
     Write_Layout(Report, "(/,'Output Summary for Load Case No. ',I0,':',/)", k);
     Write_Layout(Report, "('Pile-head deflection             = ',$)");
     Print_Real_Number(PileNodes.YNode(1), 14);
-    Write_Layout(Report, us ? "(' inches')" : "(' meters')");
+    Write_Layout(Report, std::string_view(us ? "(' inches')" : "(' meters')"));
     Write_Layout(Report, "('Computed slope at pile head      = ',$)");
     Print_Real_Number(ar.SHeadComputed, 14);
     Write_Layout(Report, "(' radians')");

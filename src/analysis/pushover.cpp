@@ -11,6 +11,7 @@
 */
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
 #include "analysis/mode_results.h"
@@ -92,7 +93,7 @@ void Print_Row(int s, bool fixed) {
     const double depth_scale = US() ? kInchesPerFoot : 1.0;
     Write_Layout(Report, "(I7,$)", s);
     Print_Blanks(8);
-    Write_Layout(Report, fixed ? "(' Fixed-head ',$)" : "(' Free-head  ',$)");
+    Write_Layout(Report, std::string_view(fixed ? "(' Fixed-head ',$)" : "(' Free-head  ',$)"));
     for (double x : {ar.YTopPushover(s), ar.HeadShearPushover(s), std::fabs(ar.MaxMomentPushover(s)),
                      std::fabs(ar.MaxShearPushover(s)), ar.XMaxMomentPushover(s) / depth_scale,
                      ar.XMaxShearPushover(s) / depth_scale}) {

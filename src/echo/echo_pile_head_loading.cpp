@@ -51,7 +51,7 @@ void Echo_Case_Row(int l) {
         Write_Layout(Report, "(TR1,3A,T10,A,$)", section, UnitLabels.DashLabel.view(), force, " ");
     Print_Real_Number(c.LoadAxialThrust(l), 15);
     Print_Blanks(12);
-    Write_Layout(Report, c.b_Compute_Length_Study(l) ? "(' Yes ')" : "(' No  ')");
+    Write_Layout(Report, std::string_view(c.b_Compute_Length_Study(l) ? "(' Yes ')" : "(' No  ')"));
 }
 
 }  // namespace

@@ -97,12 +97,27 @@ bool Store_Friction_Angle(int P, double phi) {
     return true;
 }
 
+// A Piedmont residual soil takes its modulus from one of four field tests;
+// another kind has no correlation and would leave the layer without any
+// resistance and its report without a test, so it is refused as a code
+// outside the values of its line.
+constexpr int kFirstFieldTest = 1;  // SPT
+constexpr int kLastFieldTest = 4;   // PMT
+
+bool Check_Field_Test(const SoilCriterion& c, int P) {
+    if (!Reads_Field(c, SoilField::FieldTestType)) return true;
+    const int kind = SoilLayerTable.i_Field_Test_Type(P);
+    if (kind >= kFirstFieldTest && kind <= kLastFieldTest) return true;
+    Stop_Unreadable_Value("a field-test kind from 1 to 4 (1 SPT, 2 CPT, 3 DMT, 4 PMT)");
+    return false;
+}
+
 // One value line of criterion c into point P of layer L (2L-1 top, 2L
 // bottom), its fields in the catalogue's order; the layer line was line
 // `layer_line`. The friction angle is held back until the whole line has
-// been read, and stored only when it is below 90 degrees. A value the line
-// cannot give names the criterion it is read for, whose code may be the
-// mistake.
+// been read, and stored only when it is below 90 degrees; a field-test kind
+// is checked once the line is read. A value the line cannot give names the
+// criterion it is read for, whose code may be the mistake.
 bool Read_Value_Line(const SoilCriterion& c, int L, int P, int layer_line) {
     const std::span<const SoilField> fields = Value_Fields(c);
     if (fields.empty()) return true;  // frozen soil: no value line
@@ -131,6 +146,7 @@ bool Read_Value_Line(const SoilCriterion& c, int L, int P, int layer_line) {
         const ReadFor read_for(what, std::span<const std::string_view>(names.data(), fields.size()), remedy);
         if (!Read_Free_Format(std::span<const FreeValue>(values.data(), fields.size()))) return false;
     }
+    if (!Check_Field_Test(c, P)) return false;
     return !Reads_Field(c, SoilField::FrictionAngle) || Store_Friction_Angle(P, phi);
 }
 

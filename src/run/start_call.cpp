@@ -50,7 +50,7 @@
 **   Negative_Eigenvalues::sc         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sd         work    finite_difference_solution.cpp
 **   Parsed_Layout::cache             memo    format.cpp (keyed by the layout text)
-**   Parsed_Layout::sites             memo    format.cpp (keyed by the layout text's address, its text compared)
+**   Parsed_Layout::sites             memo    format.cpp (keyed by the text's address and length, a composed text's bytes compared)
 **   Thresholds_Of_Width::width       memo    report_writers.cpp (the key of the thresholds)
 **   Thresholds_Of_Width::t           memo    report_writers.cpp (keyed by the width)
 **   g_node_properties                reset   pile_properties.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)

@@ -362,7 +362,7 @@ void Print_Strand_Details() {
         w.BarX(i) = p.BarX(i);
         w.BarY(i) = p.BarY(i);
         w.BarArea(i) = p.b_Autoposition_Strands ? p.StrandArea : p.BarAreas(i);
-        Write_Layout(Report, RunOptions.IUNITS == kUnitsUS ? "(I4,4F14.3)" : "(I4,4F14.6)", i, w.BarDiameter(i),
+        Write_Layout(Report, std::string_view(RunOptions.IUNITS == kUnitsUS ? "(I4,4F14.3)" : "(I4,4F14.6)"), i, w.BarDiameter(i),
                      w.BarArea(i), w.BarX(i), w.BarY(i));
     }
 }

@@ -157,7 +157,9 @@ void Emit(Channel ch, std::string_view text) {
     // A line and its end in one copy when the buffer holds both.
     if (text.size() < kOutputBufferSize - s.buffered) {
         char* at = Output_Buffer(ch) + s.buffered;
-        std::memcpy(at, text.data(), text.size());
+        // An empty line may come as a view with no address, which memcpy
+        // takes nowhere, not even for no bytes.
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
         at[text.size()] = '\n';
         s.buffered += text.size() + 1;
         return;

@@ -3,6 +3,7 @@
 */
 #include "engine/report/format.h"
 
+#include "engine/report/exact_digits.h"
 #include "engine/report/non_finite_net.h"
 
 #include <cassert>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -36,268 +36,14 @@ void Non_Finite_Field(FieldText& out, double x, int w) {
     else out.Stars(w);
 }
 
-// Exact decimal digits of the numbers a report prints, without the general
-// machinery of std::to_chars: x = m * 2^e is scaled by a power of ten in
-// 128-bit integers and rounded by its exact remainder, which gives the very
-// digits to_chars gives (the correctly rounded digits of the binary value,
-// exact ties to the even digit). Values whose scaled digits do not fit in
-// 128 bits, and very many decimals, are left to to_chars.
-__extension__ typedef unsigned __int128 Wide;
-
-// base^0 .. base^most.
-template <unsigned Base, int Most>
-constexpr std::array<Wide, Most + 1> Powers() {
-    std::array<Wide, Most + 1> p{};
-    p[0] = 1;
-    for (int k = 1; k <= Most; ++k) p[static_cast<std::size_t>(k)] = p[static_cast<std::size_t>(k) - 1] * Base;
-    return p;
-}
-constexpr int kMostFives = 55;  // 5^55 < 2^128
-constexpr std::array<Wide, kMostFives + 1> kPowersOfFive = Powers<5, kMostFives>();
-constexpr int kMostTens = 38;  // 10^38 < 2^128
-constexpr std::array<Wide, kMostTens + 1> kPowersOfTen = Powers<10, kMostTens>();
-// The doubles nearest 10^n for n from kLeastNearTen to kMostTens: the
-// integers converted, and below 1 the quotient 1 / 10^j of the exact 10^j.
-constexpr int kLeastNearTen = -22;
-constexpr std::array<double, kMostTens - kLeastNearTen + 1> kNearTens = [] {
-    std::array<double, kMostTens - kLeastNearTen + 1> t{};
-    for (int n = kLeastNearTen; n <= kMostTens; ++n)
-        t[static_cast<std::size_t>(n - kLeastNearTen)] =
-            n >= 0 ? static_cast<double>(kPowersOfTen[static_cast<std::size_t>(n)])
-                   : 1.0 / static_cast<double>(kPowersOfTen[static_cast<std::size_t>(-n)]);
-    return t;
-}();
-// The most decimals of the exponent form done here: its digits, one more
-// while the decimal exponent is corrected, stay within kPowersOfTen.
-constexpr int kMostExponentDecimals = 30;
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-int Bit_Length(Wide v) {
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    const auto low = static_cast<std::uint64_t>(v);
-    if (high != 0) return 128 - __builtin_clzll(high);
-    return low != 0 ? 64 - __builtin_clzll(low) : 0;
-}
-
-// q = m * 2^e * 10^k rounded to an integer, ties to even, by exact integer
-// arithmetic; false when an operand or q needs more than 128 bits.
-bool Scaled_Rounded(std::uint64_t m, int e, int k, Wide& q) {
-    const Wide all = ~Wide(0);
-    if (k >= 0) {
-        if (k > kMostFives) return false;
-        // m * 10^k * 2^e = (m * 5^k) * 2^(e + k), with m * 5^k = high * 2^64 + low.
-        const Wide five = kPowersOfFive[static_cast<std::size_t>(k)];
-        const Wide low_product = Wide(m) * static_cast<std::uint64_t>(five);
-        const Wide high = Wide(m) * static_cast<std::uint64_t>(five >> 64) + (low_product >> 64);
-        const auto low = static_cast<std::uint64_t>(low_product);
-        const int shift = e + k;
-        if (shift >= 0) {
-            if ((high >> 64) != 0) return false;
-            const Wide n = (high << 64) | low;
-            if (Bit_Length(n) + shift > 128) return false;
-            q = n << shift;
-            return true;
-        }
-        // Shifted right by t: the first bit shifted out is the half, the
-        // others say whether the value lies above the half.
-        const int t = -shift;
-        bool half = false;
-        bool above = false;
-        if (t < 64) {
-            if ((high >> (64 + t)) != 0) return false;
-            q = (high << (64 - t)) | (low >> t);
-            half = ((low >> (t - 1)) & 1) != 0;
-            above = (low & ((std::uint64_t(1) << (t - 1)) - 1)) != 0;
-        } else if (t == 64) {
-            q = high;
-            half = (low >> 63) != 0;
-            above = (low & ((std::uint64_t(1) << 63) - 1)) != 0;
-        } else if (t < 192) {
-            const int u = t - 64;  // 1..127
-            q = high >> u;
-            half = ((high >> (u - 1)) & 1) != 0;
-            above = (high & ((Wide(1) << (u - 1)) - 1)) != 0 || low != 0;
-        } else {
-            q = 0;  // m * 5^k < 2^181: below any half
-            return true;
-        }
-        if (half && (above || (q & 1) != 0)) {
-            if (q == all) return false;
-            ++q;
-        }
-        return true;
-    }
-    // m * 2^e / 10^j = (m * 2^(e - j)) / 5^j, as an exact quotient and remainder.
-    const int j = -k;
-    if (j > kMostFives) return false;
-    const Wide five = kPowersOfFive[static_cast<std::size_t>(j)];
-    const int shift = e - j;
-    Wide numerator = m;
-    Wide denominator = five;
-    if (shift >= 0) {
-        if (Bit_Length(numerator) + shift > 128) return false;
-        numerator <<= shift;
-    } else {
-        if (Bit_Length(denominator) - shift > 128) return false;
-        denominator <<= -shift;
-    }
-    Wide r = 0;
-    if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
-        const auto n = static_cast<std::uint64_t>(numerator);
-        const auto dn = static_cast<std::uint64_t>(denominator);
-        q = n / dn;
-        r = n % dn;
-    } else {
-        q = numerator / denominator;
-        r = numerator % denominator;
-    }
-    const Wide rest = denominator - r;
-    if (r > rest || (r == rest && (q & 1) != 0)) ++q;  // q < 2^128 - 1 here: the denominator is above 1
-    return true;
-}
-
-// The eight decimal digits of v < 10^8, zeros before, as the characters of
-// a little-endian word: split into lanes of four, two and one digits, each
-// lane divided by multiplying with a reciprocal exact for its range.
-std::uint64_t Eight_Digit_Characters(std::uint32_t v) {
-    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-    std::uint64_t high = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // y / 100 for y < 10^4
-    x = high | ((x - high * 100) << 16);
-    high = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // y / 10 for y < 100
-    x = high | ((x - high * 10) << 8);
-    return x | 0x3030303030303030ULL;
-}
-
-// The number of decimal digits of q, none for 0.
-int Decimal_Length(Wide q) {
-    const int guess = (Bit_Length(q) * 1233) >> 12;  // floor(log10(2^bits)): the length or one short
-    return guess + (q >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
-}
-
-// Writes the last `count` decimal digits of q (zeros where it has fewer)
-// backwards from `end`; returns q without them.
-Wide Digits_Backwards(char* end, Wide q, int count) {
-    while ((q >> 64) != 0) {
-        if (count == 0) return q;
-        const int part = count < 19 ? count : 19;
-        const Wide unit = kPowersOfTen[static_cast<std::size_t>(part)];
-        Digits_Backwards(end, q % unit, part);
-        q /= unit;
-        end -= part;
-        count -= part;
-    }
-    auto v = static_cast<std::uint64_t>(q);
-    for (; count >= 2; count -= 2) {
-        const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        end -= 2;
-        end[0] = kDigitPairs[pair];
-        end[1] = kDigitPairs[pair + 1];
-    }
-    if (count == 1) {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    return v;
-}
-
-// The characters std::to_chars writes for x with d decimals in `out`, for
-// the values done exactly here; their number, or 0 for a value left to
-// to_chars. `out` has room for any value done here.
-std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, char* out) {
-    if (d > (scientific ? kMostExponentDecimals : kMostFives)) return 0;
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-    if (biased == 0x7ff) return 0;
-    std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
-    int e = -1074;  // zero and subnormals
-    if (biased != 0) {
-        m |= std::uint64_t(1) << 52;
-        e = biased - 1075;
-    }
-    // The digits with d of them after the point: all of the scaled value's
-    // in the fixed form, the d + 1 significant ones in the exponent form.
-    Wide q = 0;
-    int exponent = 0;
-    if (m == 0) {
-        q = 0;
-    } else if (!scientific) {
-        if (!Scaled_Rounded(m, e, d, q)) return 0;
-    } else {
-        // floor(log10(2^b)) for the binary exponent b of x is the decimal
-        // exponent or one short of it; one more when x lies above the double
-        // nearest the next power of ten, and so above that power. A q of
-        // d + 2 digits, from an exponent still one short (x equal to such a
-        // double above its power) or from a rounding that carries, moves
-        // the exponent up by one. (Never too high: at an exponent one too
-        // high the rounding could itself give a q of d + 1 digits.)
-        const int b = e + 63 - __builtin_clzll(m);
-        exponent = (b * 78913) >> 18;
-        const int next = exponent + 1 - kLeastNearTen;
-        if (next >= 0 && next < static_cast<int>(kNearTens.size()) &&
-            std::fabs(x) > kNearTens[static_cast<std::size_t>(next)])
-            ++exponent;
-        for (int pass = 0;; ++pass) {
-            if (pass == 3 || !Scaled_Rounded(m, e, d - exponent, q)) return 0;
-            if (q < kPowersOfTen[static_cast<std::size_t>(d) + 1]) break;
-            ++exponent;
-        }
-        if (q < kPowersOfTen[static_cast<std::size_t>(d)]) return 0;
-    }
-    char* p = out;
-    if ((bits >> 63) != 0) *p++ = '-';
-    const int length = Decimal_Length(q);
-    const int whole = length > d + 1 ? length - d : 1;  // digits before the point
-    if (std::endian::native == std::endian::little && length <= 16 && d < 16) {
-        // All sixteen digits, zeros before, held in a register: the whole
-        // part and then the decimals after the point, each stored in one
-        // go (the bytes past a part's end are written over or left unused).
-        const auto v = static_cast<std::uint64_t>(q);
-        // Eight digits or fewer, the most common, take one conversion.
-        const Wide all = v < 100000000 ? Wide(Eight_Digit_Characters(static_cast<std::uint32_t>(v))) << 64 |
-                                             Wide(0x3030303030303030ULL)
-                                       : Eight_Digit_Characters(static_cast<std::uint32_t>(v / 100000000)) |
-                                             Wide(Eight_Digit_Characters(static_cast<std::uint32_t>(v % 100000000)))
-                                                 << 64;
-        const Wide whole_part = all >> (8 * (16 - whole - d));
-        std::memcpy(p, &whole_part, 16);
-        p += whole;
-        if (d > 0) {
-            const Wide decimals = all >> (8 * (16 - d));
-            *p = '.';
-            std::memcpy(p + 1, &decimals, 16);
-            p += d + 1;
-        }
-    } else {
-        char* end = p + whole + (d > 0 ? d + 1 : 0);
-        q = Digits_Backwards(end, q, d);
-        if (d > 0) end[-d - 1] = '.';
-        Digits_Backwards(p + whole, q, whole);
-        p = end;
-    }
-    if (scientific) {
-        *p++ = 'e';
-        *p++ = exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude >= 100) *p++ = static_cast<char>('0' + magnitude / 100);
-        const std::size_t pair = static_cast<std::size_t>(magnitude % 100) * 2;
-        *p++ = kDigitPairs[pair];
-        *p++ = kDigitPairs[pair + 1];
-    }
-    return static_cast<std::size_t>(p - out);
-}
-
 // The digits of printf's "%.*f" or "%.*E" for x with d decimals, in `local`
 // or, when they are longer than it, in `spill`; one character is left free
 // after them. std::to_chars gives the same correctly rounded digits (exact
 // ties to even) several times faster than snprintf; the common values go
-// faster still by the exact integer scaling above.
+// faster still by the exact integer scaling of engine/report/exact_digits.h.
 constexpr std::size_t kDigitsRoom = 400;
 std::span<char> Decimal_Digits(double x, int d, bool scientific, char (&local)[kDigitsRoom], std::string& spill) {
-    const std::size_t n = Exact_Decimal_Digits(x, d, scientific, local);
+    const std::size_t n = Exact_Decimal_Digits(x, d, scientific, std::span(local).first<kExactDigitsRoom>());
     if (n != 0) return std::span<char>(local, n);
     const std::chars_format form = scientific ? std::chars_format::scientific : std::chars_format::fixed;
     auto r = std::to_chars(local, local + kDigitsRoom - 1, x, form, d);
@@ -321,7 +67,7 @@ constexpr int kPlainFieldRoom = 64;
 std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out) {
     if (w < 1 || w > kPlainFieldRoom) return 0;
     if (x == 0.0) x = 0.0;  // no sign on a zero
-    char digits[kDigitsRoom];
+    char digits[kExactDigitsRoom];
     std::size_t n = Exact_Decimal_Digits(x, d < 0 ? 0 : d, scientific, digits);
     if (n == 0) return 0;
     if (scientific) {
@@ -340,6 +86,9 @@ std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* ou
 }  // namespace
 
 void FieldText::Append(std::string_view s) {
+    // An empty view may have no address at all (std::string_view()), and
+    // memcpy takes none, not even for no bytes.
+    if (s.empty()) return;
     if (!spilled_ && size_ + s.size() <= kRoom) {
         std::memcpy(local_ + size_, s.data(), s.size());
         size_ += s.size();
@@ -698,9 +447,14 @@ struct Layout_Hash {
 //
 // Most layouts are literals of their call sites, so a write is first looked
 // for by the address of its text, in a slot that remembers the layout last
-// parsed from that address; the texts are compared, so a layout composed at
-// run time in a buffer used again is never taken for another. Only a missed
+// parsed from that address. A literal's hit is taken on its address and
+// length: only a literal makes a LayoutLiteral, and a literal's bytes stay
+// where they are for the whole run. A composed layout's hit is taken only
+// when the slot's text equals its own byte for byte, so a buffer used again
+// for another layout is never read as the one it held before. Only a missed
 // slot pays for hashing the text.
+enum class LayoutText { Composed, Literal };
+
 const Layout& Parsed_Layout(std::string_view layout, LayoutText text, Layout& uncached) {
     constexpr std::size_t kMaxCachedLayouts = 4096;
     // 512 slots, two pages: a fresh process faults in every page it touches.
@@ -910,7 +664,9 @@ LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue>
     return result;
 }
 
-void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values, LayoutText text) {
+namespace {
+
+void Write_Layout_Text(Channel ch, std::string_view layout, LayoutText text, std::span<const LayoutValue> values) {
     const long long lines_before = Channel_Lines_Written(ch);
     // The lines are built in the channel's own line, and each goes out from
     // there as it is completed. A layout never writes another one while it
@@ -928,6 +684,16 @@ void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const La
                               true);
     if (keep_open) Mark_Line_Open(ch);
     else End_Line(ch);
+}
+
+}  // namespace
+
+void Write_Layout_Values(Channel ch, LayoutLiteral layout, std::span<const LayoutValue> values) {
+    Write_Layout_Text(ch, layout.Text(), LayoutText::Literal, values);
+}
+
+void Write_Composed_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values) {
+    Write_Layout_Text(ch, layout, LayoutText::Composed, values);
 }
 
 }  // namespace tovak

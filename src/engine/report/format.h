@@ -108,15 +108,38 @@ struct LayoutResult {
 LayoutResult Format_Layout(std::string_view layout, std::span<const LayoutValue> values,
                            std::string_view open_line = {});
 
-// Where a layout's text lives. A string literal's text never changes, so
-// its parse is found again by the literal's address alone; a layout composed
-// at run time may stand where another stood, and is compared as well.
-enum class LayoutText { Composed, Literal };
+// A layout quoted as a string literal at the call site, as nearly every one
+// is. Only a literal (or a constexpr array) can make one: the constructor
+// runs while compiling and reads every byte, which it cannot do for an array
+// filled at run time. A literal's text never changes while the program runs,
+// so its parse is found again by the literal's address and length alone.
+class LayoutLiteral {
+public:
+    template <std::size_t N>
+    consteval LayoutLiteral(const char (&text)[N]) : text_(text, N - 1) {
+        for (std::size_t k = 0; k + 1 < N; ++k)
+            if (text[k] == '\0') throw "a layout holds no NUL before its end";
+        if (text[N - 1] != '\0') throw "a layout literal ends in its NUL";
+    }
+    constexpr std::string_view Text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
 
 // Writes the values through the layout on a channel (see above); a value
 // that is not finite is noted in the net (engine/report/non_finite_net.h).
-void Write_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values,
-                         LayoutText text = LayoutText::Composed);
+void Write_Layout_Values(Channel ch, LayoutLiteral layout, std::span<const LayoutValue> values);
+// The same for a layout composed at run time: it may stand where another
+// stood, so a parse found by its address is taken only when its text is the
+// same.
+void Write_Composed_Layout_Values(Channel ch, std::string_view layout, std::span<const LayoutValue> values);
+
+// A text a layout may be composed in: a std::string, a std::string_view, a
+// pointer to characters; never a character array, which is either a literal
+// (LayoutLiteral) or a buffer that must be named as a view of its text.
+template <typename Text>
+concept ComposedLayout = !std::is_array_v<Text> && std::is_convertible_v<const Text&, std::string_view>;
 
 namespace detail {
 inline LayoutValue To_Layout_Value(bool v) { return LayoutValue(v); }
@@ -132,21 +155,25 @@ template <typename T>
 LayoutValue To_Layout_Value(T v) { return LayoutValue(static_cast<long long>(v)); }
 }  // namespace detail
 
+template <typename Text, typename... Args>
+    requires ComposedLayout<Text>
+void Write_Layout(Channel ch, const Text& layout, const Args&... args) {
+    const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
+    Write_Composed_Layout_Values(ch, std::string_view(layout), std::span<const LayoutValue>(values, sizeof...(Args)));
+}
+
 template <typename... Args>
-void Write_Layout(Channel ch, std::string_view layout, const Args&... args) {
+void Write_Layout(Channel ch, LayoutLiteral layout, const Args&... args) {
     const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
     Write_Layout_Values(ch, layout, std::span<const LayoutValue>(values, sizeof...(Args)));
 }
 
-// A layout quoted at the call site, as nearly every one is. Only string
-// literals are passed as character arrays here: a layout built in a buffer
-// goes through a std::string or a std::string_view.
+// A layout composed in a writable character array is no literal: write it
+// as a view of its text (std::string_view(buffer)). So is a choice between
+// two literals of one length (c ? "(' Yes ')" : "(' No  ')"), an array
+// chosen at run time.
 template <std::size_t N, typename... Args>
-void Write_Layout(Channel ch, const char (&layout)[N], const Args&... args) {
-    const LayoutValue values[sizeof...(Args) + 1] = {detail::To_Layout_Value(args)..., LayoutValue(0LL)};
-    Write_Layout_Values(ch, std::string_view(layout), std::span<const LayoutValue>(values, sizeof...(Args)),
-                        LayoutText::Literal);
-}
+void Write_Layout(Channel ch, char (&layout)[N], const Args&... args) = delete;
 
 // The same layout formatted to lines without writing (for tests).
 template <typename... Args>

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,24 @@ TEST(Channels, ResetClosesEveryFileAndDropsOpenLines) {
     EXPECT_FALSE(Restart_Report());
     EXPECT_EQ(test::Read_File(report), "a whole line\n");
     EXPECT_EQ(test::Read_File(plot), "");
+}
+
+// An empty line, given as a default view with no address among the others,
+// is a line end and nothing more, on a line begun and on a fresh one (the
+// sanitizers hold the copy of its no bytes to a real address).
+TEST(Channels, AnEmptyViewWritesAnEmptyLine) {
+    test::RunDirectory d;
+    const std::string report = (d.path() / "report.out").string();
+    ASSERT_TRUE(Open_Output_Channel(Report, report));
+    const std::string empty;
+    for (const std::string_view text : {std::string_view(), std::string_view(empty), std::string_view("")})
+        Write_Line(Report, text);
+    Open_Line_Buffer(Report) = "begun";
+    Mark_Line_Open(Report);
+    Write_Line(Report, std::string_view());
+    Write_Line(Report, "last");
+    Reset_Channels();
+    EXPECT_EQ(test::Read_File(report), "\n\n\nbegun\nlast\n");
 }
 
 // A file that is there from an earlier run is not emptied at the open but

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/report/exact_digits.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -193,6 +195,49 @@ TEST(DecimalDigits, IntegersSubnormalsZeroAndTheLargest) {
     std::mt19937_64 random(9);
     for (int k = 0; k < 200; ++k) values.push_back(static_cast<double>(random() >> (k % 64)));
     EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 12));
+}
+
+// The exact digits in a buffer of exactly their room, on the heap so that
+// the address sanitizer sees a byte past it, over values of both signs from
+// 1e-40 to 1e40 and every number of decimals done by the exact scaling: each
+// text equals to_chars's and leaves a character for the caller, and the
+// longest texts of both forms are among them (a sign, a zero, the point and
+// 55 decimals; a sign, 31 digits with their point and a two-digit exponent).
+TEST(DecimalDigits, ExactDigitsStayInTheirRoom) {
+    const auto room = std::make_unique<char[]>(kExactDigitsRoom);
+    const std::span<char, kExactDigitsRoom> out(room.get(), kExactDigitsRoom);
+    std::mt19937_64 random(128);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::size_t longest[2] = {0, 0};
+    int failures = 0;
+    for (int p = -40; p <= 40; ++p) {
+        for (int k = 0; k < 6; ++k) {
+            const double magnitude = (k == 0 ? 9.999999999999999 : mantissa(random)) * std::pow(10.0, p);
+            for (const double x : {magnitude, -magnitude}) {
+                for (const bool scientific : {false, true}) {
+                    for (int d = 0; d <= 56; ++d) {
+                        const std::size_t n = Exact_Decimal_Digits(x, d, scientific, out);
+                        if (n == 0) continue;
+                        char expected[512];
+                        const auto r = std::to_chars(expected, expected + sizeof expected, x,
+                                                     scientific ? std::chars_format::scientific
+                                                                : std::chars_format::fixed,
+                                                     d);
+                        if (n >= kExactDigitsRoom || std::string_view(room.get(), n) !=
+                                                         std::string_view(expected, r.ptr)) {
+                            if (++failures <= 5)
+                                ADD_FAILURE() << x << " with " << d << " decimals: "
+                                              << std::string_view(room.get(), n);
+                        }
+                        longest[scientific ? 1 : 0] = std::max(longest[scientific ? 1 : 0], n);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(longest[0], 1u + 1u + 1u + 55u);
+    EXPECT_EQ(longest[1], 1u + 1u + 1u + 30u + 4u);
 }
 
 }  // namespace

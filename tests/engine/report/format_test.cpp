@@ -1,14 +1,18 @@
 // Number fields and the layout interpreter.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "support/output_channels.h"
 
 namespace tovak {
 namespace {
@@ -164,6 +168,77 @@ TEST(Layout, ComposedLayoutReadByItsText) {
     EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"a    7"});
     layout.replace(2, 1, "b");
     EXPECT_EQ(Format_Layout_Of(layout, 7).lines, std::vector<std::string>{"b    7"});
+}
+
+// A layout written through a writable character array is no literal: it
+// cannot be passed as one, and as a view of its text each layout the array
+// holds in turn is read as itself, never as the one it held before.
+template <typename Layout>
+concept Writes_As_Literal = requires(Layout& layout) { Write_Layout(Report, layout, 7); };
+static_assert(!Writes_As_Literal<char[16]>, "a buffer must not bind to the literal form of Write_Layout");
+static_assert(Writes_As_Literal<const char[5]>, "a literal binds to it");
+
+using LayoutCache = test::OutputChannelsTest;
+
+TEST_F(LayoutCache, LayoutsInOneCharacterArrayReadAsThemselves) {
+    const auto write_through_array = [](const char* text, int v) {
+        char layout[16];
+        std::strcpy(layout, text);
+        Write_Layout(Report, std::string_view(layout), v);
+    };
+    for (const char* text : {"(I5)", "(I3)", "(I9)", "(I5)"}) write_through_array(text, 7);
+    // The same texts as literals, each at an address of its own.
+    Write_Layout(Report, "(I5)", 8);
+    Write_Layout(Report, "(I3)", 8);
+    Write_Layout(Report, "(I9)", 8);
+    EXPECT_EQ(Lines(Report), (std::vector<std::string>{"    7", "  7", "        7", "    7", "    8", "  8",
+                                                       "        8"}));
+}
+
+// An empty text, a default view with no address among them, through every
+// field kind and the field primitives: nothing is copied from it (the
+// sanitizers hold memcpy to a real address), an A field shows blanks, and a
+// number or logical field given a text shows asterisks as for any value of
+// the wrong kind.
+TEST_F(LayoutCache, EmptyTextThroughEveryFieldKind) {
+    const std::string_view none;
+    ASSERT_EQ(none.data(), nullptr);
+    const std::string empty;
+    struct Case {
+        const char* layout;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"('[',A,']')", "[]"},      {"('[',A3,']')", "[   ]"},        {"('[',A0,']')", "[]"},
+        {"('[',I4,']')", "[****]"}, {"('[',F6.2,']')", "[******]"},   {"('[',ES12.4,']')", "[************]"},
+        {"('[',L2,']')", "[**]"},   {"('Type',T56,'= ',A)", "Type                                                   = "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        for (const std::string_view text : {none, std::string_view(empty), std::string_view("")}) {
+            EXPECT_EQ(Format_Layout_Of(c.layout, text).lines, std::vector<std::string>{c.expected});
+            Write_Layout(Report, std::string_view(c.layout), text);
+        }
+    }
+    const std::vector<std::string> lines = Lines(Report);
+    ASSERT_EQ(lines.size(), std::size(cases) * 3);
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], cases[k / 3].expected) << k;
+
+    // The primitives, on a field still in its own buffer and on one that
+    // has grown past it.
+    for (const std::size_t before : {std::size_t{0}, std::size_t{3}, std::size_t{200}}) {
+        SCOPED_TRACE(before);
+        FieldText f;
+        f.Repeat('x', before);
+        f.Append(none);
+        f.Padded(none, 0);
+        f.Padded(none, 2);
+        Text_Field(f, none, 0);
+        Text_Field(f, none, 3);
+        EXPECT_EQ(f.View(), std::string(before, 'x') + "     ");
+    }
+    EXPECT_EQ(Format_Text(none, 0), "");
+    EXPECT_EQ(Format_Text(none, 4), "    ");
 }
 
 TEST(Layout, TabCountsFromWhereAContinuedWriteBegan) {

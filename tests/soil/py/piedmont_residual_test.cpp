@@ -21,7 +21,9 @@
 #include "soil/py/criterion_checks.h"
 #include "soil/py/py_criteria.h"
 #include "soil/py/soft_clay_reference.h"
+#include "support/fresh_case.h"
 #include "support/independent_pile.h"
+#include "support/report_lines.h"
 
 namespace tovak {
 namespace {
@@ -70,7 +72,7 @@ TEST(PiedmontCurves, ModulusFromEachFieldTest) {
         {2, true, 0.8135813628874473 / 0.0254, 100.0},
         {3, true, 0.5240015357324452 / 6.894757 / 0.0254, 1000.0},
         {4, true, 1.6202679545314567 / 6.894757 / 0.0254, 1000.0},
-        {5, false, 0.0, 1.0},  // no correlation: no resistance
+        {5, false, 0.0, 1.0},  // no correlation: refused at reading
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.si ? " SI" : " US"));
@@ -81,10 +83,10 @@ TEST(PiedmontCurves, ModulusFromEachFieldTest) {
         run.shears = {c.si ? 4.4482216152605 : 1000.0};
         const test::RunResult r = test::Run_Input(test::Clay_Input(run));
         if (c.factor == 0.0) {
-            // Without springs the pile cannot be solved: the solution meets
-            // a singular system (run-time error 11), nothing is reported as
-            // carried.
-            EXPECT_EQ(r.status, 211);
+            // A kind without a correlation would leave the layer without
+            // springs: it stops at its line with input-data error 80 before
+            // anything is solved.
+            EXPECT_EQ(r.status, 180);
             continue;
         }
         ASSERT_EQ(r.status, 0) << r.report;
@@ -226,6 +228,63 @@ TEST(PiedmontRuns, ShaftUnderSoftClayMatchesAnIndependentSolution) {
         return Reference{0.8135813628874473 * qc}.P(y);
     });
     test::Expect_Run_Matches_On_Grids(pile, {{240, 2e-5}, {1440, 1e-2}});
+}
+
+// A test kind other than the four stops the run where its line is read, at
+// the layer's top or bottom point: no layer without resistance and no curve
+// whose report names no test. The four kinds, in any pair, run and name
+// their test in the printed curve.
+TEST(PiedmontInput, OnlyTheFourFieldTestsAreRead) {
+    struct Case {
+        int top, bottom;
+        double scale;              // of the test values, so that the pile is held
+        const char* refused_line;  // the line error 80 quotes, or nullptr when the run computes
+        const char* test_name;
+    };
+    const Case cases[] = {
+        {0, 0, 1.0, "50.0 0 20 20 20 20 ", nullptr},
+        {5, 1, 1.0, "50.0 5 20 20 20 20 ", nullptr},
+        {1, 0, 1.0, "50.0 0 40 40 40 40 ", nullptr},
+        {-1, 2, 1.0, "50.0 -1 20 20 20 20 ", nullptr},
+        {2, 3, 1.0, nullptr, "Cone Penetration Test"},
+        {4, 4, 1.0, nullptr, "Pressuremeter Test"},
+        {3, 1, 100.0, nullptr, "Dilatometer Test"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kinds " << c.top << " and " << c.bottom);
+        Reset_Engine_State();
+        ClayRun run;
+        ClayLayer layer = Piedmont_Layer(c.top, 20.0 * c.scale, 40.0 * c.scale);
+        layer.bottom_values = Piedmont_Layer(c.bottom, 20.0 * c.scale, 40.0 * c.scale).bottom_values;
+        run.layers = {layer};
+        run.shears = {5000.0};
+        run.printed_depths = {10.0};
+        const test::RunResult r = test::Run_Input(test::Clay_Input(run));
+        const std::vector<std::string> lines = r.report_lines();
+        if (c.refused_line != nullptr) {
+            EXPECT_EQ(r.status, 180) << r.report;
+            EXPECT_TRUE(test::Has_Line(lines, "**** Input Data Error No. 80 ****"));
+            EXPECT_NE(r.report.find("cannot be read as a field-test kind from 1 to 4 (1 SPT, 2 CPT, 3 DMT, 4 PMT):"),
+                      std::string::npos);
+            EXPECT_TRUE(test::Has_Line(lines, std::string("          ") + c.refused_line)) << r.report;
+            EXPECT_EQ(r.report.find("p-y Curve"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.status, 0) << r.report;
+            EXPECT_TRUE(test::Has_Line(lines, std::string("Type of Field Test                                     = ") +
+                                                  c.test_name));
+        }
+    }
+}
+
+// The kept reproducer (kind 0 at both points, curves printed) stops at its
+// first value line.
+TEST(PiedmontInput, ReproducerOfKindZeroStopsAtReading) {
+    Reset_Engine_State();
+    const test::RunResult r =
+        test::Run_Input(test::Test_Data("repro/piedmont-test-kind-0-printed-curve-ubsan/in.dat"));
+    EXPECT_EQ(r.status, 180);
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), "          110.0 0 20.0 0.0 0.0 0.0"));
+    EXPECT_EQ(r.report.find("Type of Field Test"), std::string::npos);
 }
 
 // The fixture of this criterion (nonlinear pipe section, printed curves)
