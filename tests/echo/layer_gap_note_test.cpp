@@ -99,7 +99,8 @@ TEST(LayerGapNote, EveryGapIsNamedAndNothingElse) {
 }
 
 // The reproducer's profile (an elastic subgrade from the ground, multipliers
-// 0.5 at 5 and at 60 ft) with its ground surface and first depth moved.
+// 0.5 at 5 and at 60 ft) with its ground surface and first depth moved (a
+// first depth above the ground surface is input-data error 21).
 std::string Profile_Input(const std::string& ground, const std::string& first_depth) {
     std::string t = test::Repro_File("pmult-profile-first-depth-below-ground", "in.dat");
     t = test::Replaced(t, "13 0.0 300.0", "13 " + ground + " 300.0");
@@ -118,7 +119,6 @@ TEST(ProfileBelowGroundNote, SaysTheMultipliersAreOneAboveTheFirstDepth) {
           "         profile at 5.000 ft the p- and y-multipliers are 1.0."}},
         {"0.0", "0.0", {}},
         {"3.0", "3.0", {}},
-        {"3.0", "1.0", {}},
         {"3.0", "7.25",
          {"   NOTE: Between the ground surface at 3.000 ft and the first depth of the",
           "         profile at 7.250 ft the p- and y-multipliers are 1.0."}},
