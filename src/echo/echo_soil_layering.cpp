@@ -4,7 +4,8 @@
 ** weights and the criterion's values at the layer's top point 2L-1 and bottom
 ** point 2L, with the notes that announce internal defaults, the depth warning
 ** of liquefied sand and the rock type of massive rock; then how far the
-** lowest layer reaches below the pile tip.
+** lowest layer reaches below the pile tip, and a note on every gap left
+** between two layers.
 **
 ** Values are shown as entered (the US conversion follows the echo); unit
 ** texts are written without their trailing blanks.
@@ -387,6 +388,30 @@ void Echo_Layer(int L) {
     }
 }
 
+// Layer L + 1 entered below the bottom of layer L leaves a gap. The run
+// closes the layer tops over it (the echo prints the closed top) but keeps
+// the point depths as entered, so every value in the gap lies on the line
+// from layer L's bottom point to layer L + 1's top point: values the user
+// never entered, which the note names.
+void Echo_Layer_Gap(int L) {
+    const SoilLayerTableRecord& t = SoilLayerTable;
+    const double bottom = t.XPointDepth(2 * L), top = t.XPointDepth(2 * L + 1);
+    if (!(top > bottom)) return;
+    const std::string_view ft = Length_Text();
+    Write_Layout(Report, "('   NOTE: Soil layers ',I0,' and ',I0,' leave a gap: layer ',I0,' was entered to ',F0.3,' ',A,"
+                         "',')",
+                 L, L + 1, L, bottom, ft);
+    Write_Layout(Report, "('         layer ',I0,' from ',F0.3,' ',A,'. The top of layer ',I0,' was closed to ',F0.3,' ',A,"
+                         "',')",
+                 L + 1, top, ft, L + 1, bottom, ft);
+    Write_Layout(Report, "('         and the soil values between ',F0.3,' ',A,' and ',F0.3,' ',A,' are interpolated')",
+                 bottom, ft, top, ft);
+    Write_Layout(Report, "('         between the bottom point of layer ',I0,' and the top point of layer ',I0,"
+                         "' as entered.')",
+                 L, L + 1);
+    Write_Layout(Report, "('         Please enter soil layers that follow each other without a gap.',/)");
+}
+
 }  // namespace
 
 void Echo_Soil_Layering() {
@@ -399,6 +424,7 @@ void Echo_Soil_Layering() {
     if (n < 1 || n > kMaxLayers) return;
     Write_Layout(Report, "('   (Depth of lowest soil layer extends ',F7.2,TR1,A,' below pile tip)',/)",
                  SoilLayerTable.XLayerBottom(n) - PileNodes.XPileLength, Length_Text());
+    for (int L = 1; L < n; ++L) Echo_Layer_Gap(L);
 }
 
 }  // namespace tovak

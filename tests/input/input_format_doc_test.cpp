@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 
 #include "input/keywords.h"
+#include "engine/model/run_status.h"
+#include "engine/model/soil_layer_table.h"
 #include "section/section_kinds.h"
+#include "soil/soil_properties.h"
 #include "soil/py/criterion_catalogue.h"
 #include "support/document_text.h"
 #include "support/report_lines.h"
@@ -30,6 +33,10 @@ namespace {
 
 using test::Document_Lines;
 using test::Document_Words;
+
+std::vector<std::string> Readme_Lines() {
+    return test::Split_Lines(test::Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "README.md"));
+}
 
 bool Starts_With(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -238,6 +245,50 @@ TEST(InputFormatDocument, BatteredPileTakesItsSpringsAtTheVerticalDepth) {
     const double sloped = Head_Deflection(Rising_Subgrade_Run("70.0", "0.0", "-15.0"));
     EXPECT_NEAR(battered / stretched, 1.0, 2e-6);
     EXPECT_GT(battered / sloped, 1.01) << battered << " " << sloped;
+}
+
+// A gap between two soil layers and a modifier profile that starts below the
+// ground surface, as the three documents state them: the statements stand,
+// the reproducers' echoes hold the notes, and the records of their runs the
+// values the statements give: the lower layer's top closed to the upper's
+// bottom, a friction angle in the gap on the line from the clay's 0 at
+// 30 ft to the sand's 34 degrees at 35 ft (17 at 32.5 ft), and multipliers
+// of 1.0 above the profile's first depth of 5 ft.
+TEST(InputFormatDocument, LayerGapsAndLateModifierProfilesAreAsTheDocumentsSay) {
+    const std::string format = Document_Words(), readme = Document_Words(Readme_Lines()),
+                      behaviour = Document_Words(Document_Lines("behaviour.md"));
+    for (const char* statement :
+         {"across a gap every value is interpolated between the upper layer's bottom point and the lower layer's top "
+          "point, as entered",
+          "The echo of the soil layering names every gap in a note after its last layer",
+          "Enter contiguous layers, each starting at the bottom of the one above.",
+          "A profile whose first depth lies below the ground surface leaves the soil above that depth unmodified: the "
+          "echo says so in a note under the table of multipliers."})
+        EXPECT_NE(format.find(statement), std::string::npos) << statement;
+    const std::string interpolated =
+        "the values across the gap are interpolated between the upper layer's bottom point and the lower layer's top "
+        "point as entered";
+    EXPECT_NE(readme.find(interpolated), std::string::npos);
+    EXPECT_NE(readme.find("the echo of the soil layering names every gap in a note. Enter contiguous layers"),
+              std::string::npos);
+    EXPECT_NE(behaviour.find(interpolated), std::string::npos);
+    EXPECT_EQ(format.find("the lower layer reaching up to the upper one"), std::string::npos);
+
+    const test::RunResult gap = test::Run_Input(test::Repro_File("layer-gap-soft-zone-warning-303", "in.dat"));
+    EXPECT_LE(gap.status, 0) << gap.messages;
+    EXPECT_TRUE(test::Contains(gap.report, "   NOTE: Soil layers 1 and 2 leave a gap: layer 1 was entered to 30.000 ft,"))
+        << gap.report;
+    EXPECT_EQ(SoilLayerTable.XLayerTop(2), 360.0);
+    EXPECT_EQ(SoilLayerTable.XPointDepth(3), 420.0);
+    RunStatus.i_Error_Status = 0;
+    EXPECT_NEAR(fn_phi_at_DepthX(390.0), 17.0, 1e-12);
+
+    const test::RunResult late =
+        test::Run_Input(test::Repro_File("pmult-profile-first-depth-below-ground", "in.dat"));
+    EXPECT_LE(late.status, 0) << late.messages;
+    EXPECT_TRUE(test::Contains(late.report, "the p- and y-multipliers are 1.0.")) << late.report;
+    EXPECT_EQ(fn_pMult_at_DepthX(30.0), 1.0);
+    EXPECT_EQ(fn_pMult_at_DepthX(120.0), 0.5);
 }
 
 // Every run-time error number the engine's sources raise (by its block's

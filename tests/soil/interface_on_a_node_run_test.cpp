@@ -35,6 +35,10 @@ struct Criterion {
     Side side;
     bool reads_strength;   // its value line gives a c or a qu of the clays' and rocks' slot
     double psi_per_unit;   // 1/144 for psf, 1 for psi, 0 where the slot stays 0
+    // The status of the check of its own values that stops every pair it is
+    // part of (massive rock holding a node, a cemented silt without c); 0
+    // where it stops none and the run ends normally or with warnings.
+    int own_stop = 0;
 };
 
 std::string Num(double v) { return std::to_string(v); }
@@ -59,14 +63,14 @@ const std::vector<Criterion>& Criteria() {
         {"cemented silt", 11, [](double s) { return "60.0 " + Num(s) + " 30.0 0.01 100.0\n"; }, Side::Cohesive, true,
          1.0 / 144.0},
         {"cemented silt without c", 11, [](double) { return std::string("60.0 0.0 30.0 0.01 100.0\n"); },
-         Side::Other, true, 0.0},
+         Side::Other, true, 0.0, 148},
         {"loess", 12, [](double) { return std::string("60.0 1000.0\n"); }, Side::Other, false, 0.0},
         {"elastic subgrade", 13, [](double) { return std::string("60.0 500.0\n"); }, Side::Other, false, 0.0},
         {"user curves", 14, [](double) { return std::string("60.0 3\n0.0 0.0\n0.5 500.0\n2.0 1000.0\n"); },
          Side::Other, false, 0.0},
         {"soft clay with J", 15, [](double s) { return "50.0 " + Num(s) + " 0.02 0.5\n"; }, Side::Cohesive, true,
          1.0 / 144.0},
-        {"massive rock", 16, [](double s) { return "80.0 " + Num(s) + " 1 60 0.0\n"; }, Side::Rock, false, 0.0},
+        {"massive rock", 16, [](double s) { return "80.0 " + Num(s) + " 1 60 0.0\n"; }, Side::Rock, false, 0.0, 99},
         {"frozen soil", 17, nullptr, Side::Other, false, 0.0},
     };
     return all;
@@ -79,13 +83,14 @@ std::string Layer(const Criterion& c, double top, double bottom, double s_top, d
 }
 
 // The strengths as entered: the upper layer 300 to 600 (psf or psi), the
-// lower 900 to 1200; the interface pairs the upper's 600 with the lower's 900.
-std::string Input(const Criterion& upper, const Criterion& lower) {
+// lower 900 to 1200; the interface (12 ft, on node 21, unless given) pairs
+// the upper's 600 with the lower's 900.
+std::string Input(const Criterion& upper, const Criterion& lower, double interface_ft = 12.0) {
     std::string t = test::Repro_File("piedmont-over-clay-interface-on-a-node", "in.dat");
     const std::size_t from = t.find("SOIL LAYERS\n");
     const std::size_t to = t.find("PILE BATTER AND SLOPE\n");
-    t = t.substr(0, from) + "SOIL LAYERS\n2\n" + Layer(upper, 0.0, 12.0, 300.0, 600.0) +
-        Layer(lower, 12.0, 70.0, 900.0, 1200.0) + t.substr(to);
+    t = t.substr(0, from) + "SOIL LAYERS\n2\n" + Layer(upper, 0.0, interface_ft, 300.0, 600.0) +
+        Layer(lower, interface_ft, 70.0, 900.0, 1200.0) + t.substr(to);
     // One load case, no printed curves: the interface is met at the node.
     t = test::Replaced(t, "PrintPYCurves YES", "PrintPYCurves NO");
     t = test::Replaced(t, "LOADING\n3\n1 1 10000.0 0.0 100000.0 1\n2 1 20000.0 0.0 100000.0 1\n"
@@ -116,12 +121,19 @@ TEST(LayerInterfaceOnANode, EveryPairOfCriteriaComputesAndTakesTheStrengthOfTheS
             EXPECT_NE(r.status, 999) << r.messages;
             EXPECT_FALSE(test::Contains(r.report, "Runtime Error No. 30")) << r.messages;
             EXPECT_FALSE(test::Contains(r.report, "Internal error")) << r.messages;
-            // Massive rock on top stops the run at its first node with its own
-            // block. (Other pairs may stop on checks of their own values: a
-            // cemented silt without c at its first node, liquefied sand alone
-            // without springs.)
-            if (upper.code == 16) {
-                EXPECT_EQ(r.status, 99) << r.messages;
+            // Every pair computes, but for the checks of a layer's own values:
+            // massive rock holding a node, a cemented silt without c at its
+            // first node; the upper layer's check comes first. A pile wholly in
+            // liquefied sand has no spring at its first solution, wherever the
+            // interface lies: run-time error 48.
+            const bool wholly_liquefied = upper.code == 7 && lower.code == 7;
+            const int stop = upper.own_stop != 0 ? upper.own_stop : lower.own_stop != 0 ? lower.own_stop
+                                                                    : wholly_liquefied  ? 248
+                                                                                        : 0;
+            if (stop != 0) {
+                EXPECT_EQ(r.status, stop) << r.messages;
+            } else {
+                EXPECT_LE(r.status, 0) << r.messages;
             }
 
             // No criterion of the pair asks for a strength: nothing to look up.
@@ -157,6 +169,34 @@ TEST(LayerInterfaceOnANode, PiedmontOverClayEndsNormally) {
         EXPECT_LE(r.status, 0) << r.messages;
         EXPECT_FALSE(test::Contains(r.report, "Tovak support")) << r.report;
         EXPECT_FALSE(test::Contains(r.report, "Runtime Error No. 30")) << r.report;
+    }
+}
+
+// Frozen soil (no values, so no unit weight) over Reese sand: the sand node
+// on the interface has no overburden above it and so no resistance, a curve
+// p = 0 as at the ground surface, where its parabola would take 0/0 and the
+// run stopped with run-time error 31. The nodes below it resist; the same
+// pair with the interface between nodes runs too.
+TEST(LayerInterfaceOnANode, FrozenSoilOverReeseSandComputes) {
+    const char* kName = "frozen-over-sand-interface-on-a-node-error31";
+    for (const char* file : {"input.dat", "control-12.3ft/input.dat"}) {
+        SCOPED_TRACE(file);
+        const test::RunResult r = test::Run_Input(test::Repro_File(kName, file));
+        EXPECT_LE(r.status, 0) << r.messages;
+        EXPECT_FALSE(test::Contains(r.report, "Runtime Error")) << r.messages;
+        const PileNodesRecord& p = PileNodes;
+        ASSERT_EQ(p.i_Number_of_Nodes, 101);
+        for (int k = 1; k <= p.i_Number_of_Nodes; ++k) {
+            ASSERT_TRUE(std::isfinite(p.EsNode(k))) << k;
+            // Frozen soil keeps the preset modulus; the sand below its first
+            // node resists.
+            if (p.XVertNode(k) < 144.0) EXPECT_EQ(p.EsNode(k), 50000.0) << k;
+            if (p.XVertNode(k) > 150.0) EXPECT_GT(p.EsNode(k), 0.0) << k;
+        }
+        if (std::string(file) == "input.dat") {
+            ASSERT_DOUBLE_EQ(p.XVertNode(21), 144.0);
+            EXPECT_EQ(p.EsNode(21), 0.0);
+        }
     }
 }
 

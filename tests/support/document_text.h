@@ -18,11 +18,11 @@ inline std::vector<std::string> Document_Lines(const char* name = "input-format.
     return Split_Lines(Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "docs" / name));
 }
 
-// The document's words, its lines joined and each run of blanks taken as
+// The words of a document's lines, joined and each run of blanks taken as
 // one, so that a statement is found wherever its lines break.
-inline std::string Document_Words(const char* name = "input-format.md") {
+inline std::string Document_Words(const std::vector<std::string>& lines) {
     std::string words;
-    for (const std::string& line : Document_Lines(name)) {
+    for (const std::string& line : lines) {
         for (char c : line + " ") {
             if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
             words.push_back(c);
@@ -30,6 +30,9 @@ inline std::string Document_Words(const char* name = "input-format.md") {
     }
     return words;
 }
+
+// The words of the document `name` of docs/.
+inline std::string Document_Words(const char* name = "input-format.md") { return Document_Words(Document_Lines(name)); }
 
 // The number after "= " on the first report line whose label (the text
 // before the "=" of column 56, blanks trimmed) is `label`; false when no

@@ -363,7 +363,14 @@ void Compute_PY_Reese_Sand(int L) {
         PY_Add_To_Layer_Integral(node, s.pu, pu_previous);
         PY_Surface_Layer_Integral(node, s.pu);
 
-        if (z > 0.0) {
+        if (z > 0.0 && s.Ps == 0.0) {
+            // No resistance at depth (no overburden: the layers above give no
+            // unit weight, as frozen soil gives none): the curve and its
+            // initial line are p = 0, as at the ground surface; the parabola
+            // would take n = 0/0.
+            s.kz = 0.0;
+            s.m = s.n = s.C = s.yk = s.pk = 0.0;
+        } else if (z > 0.0) {
             s.m = (s.pu - s.pM) / (s.yu - s.yM);
             s.n = s.pM / (s.m * s.yM);
             s.C = s.pM / std::pow(s.yM, 1.0 / s.n);

@@ -327,15 +327,17 @@ TEST(ReeseSandErrors, InputRuntimeErrorsAndWarning) {
         EXPECT_EQ(r.status, code == 5 ? 109 : 102);
         EXPECT_NE(r.report.find("internal friction angle of the sand."), std::string::npos);
     }
-    // No unit weight: no resistance, so the secant modulus is not a number.
+    // No unit weight: no resistance, so the curve is p = 0 at every node
+    // rather than a secant modulus that is not a number; the pile, left
+    // without a spring, meets the small pivot of run-time error 11.
     test::Clear_Carried_Over_Records();
     ClayRun run;
     run.layers = {{5, 0.0, 70.0, "0.0 32.0 100.0", "0.0 36.0 100.0"}};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-    EXPECT_EQ(r.status, 231);
+    EXPECT_EQ(r.status, 211);
     const std::vector<std::string> lines = r.report_lines();
-    EXPECT_EQ(Count_Lines(lines, "**** Runtime Error No. 31 ****"), 1);
-    EXPECT_TRUE(Has_Line(lines, "This problem is usually due to a required soil property being left equal to zero."));
+    EXPECT_EQ(Count_Lines(lines, "**** Runtime Error No. 31 ****"), 0);
+    for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k) EXPECT_EQ(PileNodes.EsNode(k), 0.0) << k;
 }
 
 // A subgrade modulus that is not a number gives run-time error 32 at zero deflection.
