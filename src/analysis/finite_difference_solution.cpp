@@ -198,6 +198,14 @@ constexpr double kPinnedTipRatio = 1e15;
 // force: on the piece the solution took they agree to round-off.
 constexpr double kTipShearAgreement = 1e-9;
 
+// Whether the tip deflection y and tip shear vt are a tip held at zero
+// deflection by a shear the curve's at rest bounds (within the give of the
+// stiffest spring).
+bool Tip_Held_At_Rest(double y, double vt, double steepest) {
+    const double at_rest = TipShearCurve.VTipShear(1);
+    return at_rest > 0.0 && std::fabs(vt) <= at_rest && std::fabs(y) * steepest <= at_rest;
+}
+
 // The curve straightened at the previous solution's tip deflection y(v): the
 // piece that holds it, as a spring of its slope and a force where the piece
 // does not pass through zero, so a solution whose tip stays on that piece
@@ -206,8 +214,19 @@ constexpr double kTipShearAgreement = 1e-9;
 // deflection the piece is mirrored: Vt = slope y - (force - slope from). A
 // piece whose force falls as the tip moves (it pushes the tip along) is no
 // spring: its shear at y(v) is a force of the next solution.
+//
+// A curve whose shear does not start from zero (V(1) > 0, a curve of one
+// point among them) resists at zero deflection with any shear up to V(1)
+// either way, as friction does. A tip held there is pinned: when the shear
+// of the previous solution pushed the tip past zero, and while the pin holds
+// the tip with no more than V(1).
 TipShearTerms Tip_Shear_Terms(double tip_deflection, double held, double steepest) {
     if (!Tip_Shear_Applied()) return {};
+    const double at_rest = TipShearCurve.VTipShear(1);
+    const PileNodesRecord& pn = PileNodes;
+    const bool pushed_past = !pn.b_Tip_Shear_On_Curve && held * tip_deflection < 0.0;
+    if (at_rest > 0.0 && (pushed_past || Tip_Held_At_Rest(tip_deflection, held, steepest)))
+        return {.stiffness = steepest, .force = 0.0};
     const TipShearPiece p = Tip_Shear_Piece(std::fabs(tip_deflection), held, steepest);
     const double side = tip_deflection < 0.0 ? -1.0 : 1.0;
     if (!(p.slope >= 0.0)) return {.stiffness = 0.0, .force = Tip_Shear(tip_deflection, held, steepest)};
@@ -216,13 +235,15 @@ TipShearTerms Tip_Shear_Terms(double tip_deflection, double held, double steepes
 
 // Whether the tip shear vt that a solution used is the curve's at the tip
 // deflection y it found, within kTipShearAgreement of the curve's largest
-// force; `held` is the tip shear a one-point curve keeps at its point.
-bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest) {
+// force; `held` is the tip shear a one-point curve keeps at its point. A
+// pinned tip (`pinned`) held at rest is on the curve.
+bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest, bool pinned) {
     const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
     if (n <= 0) return true;
     double largest = 0.0;
     for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
-    return std::fabs(vt - Tip_Shear(y, held, steepest)) <= kTipShearAgreement * largest;
+    return std::fabs(vt - Tip_Shear(y, held, steepest)) <= kTipShearAgreement * largest ||
+           (pinned && Tip_Held_At_Rest(y, vt, steepest));
 }
 
 // The elimination of rows v .. 1 from the tip upward for the thrust term
@@ -486,7 +507,7 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     const double held = pn.TipShearForce;
     pn.TipShearStiffness = tip.stiffness;
     pn.TipShearForce = tip.stiffness * y(v) + tip.force;
-    pn.b_Tip_Shear_On_Curve = Tip_Shear_On_Curve(y(v), pn.TipShearForce, held, steepest);
+    pn.b_Tip_Shear_On_Curve = Tip_Shear_On_Curve(y(v), pn.TipShearForce, held, steepest, tip.stiffness == steepest);
     return {};
 }
 

@@ -307,6 +307,8 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         double previous_tip_y, previous_shear;
         double stiffness, force;  // expected: Vt = stiffness y(v) + force
     };
+    const double h = 12.0 / 40;
+    const double kPinned = 1e15 * 2.0e5 / (h * h * h);
     const std::vector<std::pair<double, double>> bends = {{0, 0}, {0.01, 50}, {0.05, 100}};
     const std::vector<std::pair<double, double>> plateau = {{0, 0}, {0.01, 50}, {0.05, 50}};
     const Case cases[] = {
@@ -318,8 +320,12 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         {"on a plateau", plateau, 0.03, 0.0, 0.0, 50.0},
         {"on a plateau, negative", plateau, -0.03, 0.0, 0.0, -50.0},
         {"first solution: the first slope", bends, 0.0, 0.0, 5000.0, 0.0},
-        {"first solution, curve off zero at zero", {{0, 10}, {0.01, 50}}, 0.0, 0.0, 4000.0, 10.0},
-        {"one point not exceeded keeps the previous shear", {{0.0, 30}}, 0.0, 12.5, 0.0, 12.5},
+        // A curve off zero at zero resists there with up to its first shear,
+        // as friction: a tip at rest is pinned (kPinned: 1e15 times the tip
+        // row's bending terms, EI / h^3).
+        {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, kPinned, 0.0},
+        {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, kPinned, 0.0},
+        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, 0.0, 30.0},
         {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, 0.0, -30.0},
         {"forces pushing the tip along are a force", {{0, 0}, {0.01, -50}}, 0.004, 0.0, 0.0, -20.0},
         {"a falling first slope is a force", {{0, 0}, {0.01, -50}}, 0.0, 0.0, 0.0, 0.0},

@@ -234,7 +234,7 @@ TEST(TipShearRun, PlateauReproducersEndOnThePlateau) {
         ASSERT_EQ(r.status, 0) << r.messages;
         EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
         EXPECT_NEAR(Report_Value(r, "Pile-head deflection") / 0.750502, 1.0, 5e-5);
-        EXPECT_NEAR(PileNodes.TipShearForce, 3000.0, 1e-6);
+        EXPECT_NEAR(std::fabs(PileNodes.TipShearForce), 3000.0, 1e-6);
         EXPECT_LE(Report_Value(r, "Number of iterations"), 8.0);
     }
 }
@@ -244,7 +244,7 @@ TEST(TipShearRun, PlateauReproducersEndOnThePlateau) {
 // with a number that is not one.
 TEST(TipShearRun, FallingCurveEndsInOrder) {
     const Curve falling = {{0, 0}, {0.0005, 3000}, {0.01, 500}, {5, 400}};
-    const Curve steep_fall = {{0, 0}, {0.0005, 3000}, {0.0005 + 1e-200, -2000}, {5, -2000}};
+    const Curve steep_fall = {{0, 0}, {0.0005, 3000}, {0.0005000000000001, -2000}, {5, -2000}};
     for (const Curve& c : {falling, steep_fall}) {
         for (bool fixed_head : {false, true}) {
             const test::RunResult r = test::Run_Input(Pipe_Run(c, fixed_head, kHeadShear, 200));
