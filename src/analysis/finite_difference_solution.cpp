@@ -224,7 +224,7 @@ TipShearTerms Tip_Shear_Terms(double tip_deflection, double held, double steepes
     if (!Tip_Shear_Applied()) return {};
     const double at_rest = TipShearCurve.VTipShear(1);
     const PileNodesRecord& pn = PileNodes;
-    const bool pushed_past = !pn.b_Tip_Shear_On_Curve && held * tip_deflection < 0.0;
+    const bool pushed_past = pn.b_Tip_Shear_Off_Curve && held * tip_deflection < 0.0;
     if (at_rest > 0.0 && (pushed_past || Tip_Held_At_Rest(tip_deflection, held, steepest)))
         return {.stiffness = steepest, .force = 0.0};
     const TipShearPiece p = Tip_Shear_Piece(std::fabs(tip_deflection), held, steepest);
@@ -507,7 +507,7 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     const double held = pn.TipShearForce;
     pn.TipShearStiffness = tip.stiffness;
     pn.TipShearForce = tip.stiffness * y(v) + tip.force;
-    pn.b_Tip_Shear_On_Curve = Tip_Shear_On_Curve(y(v), pn.TipShearForce, held, steepest, tip.stiffness == steepest);
+    pn.b_Tip_Shear_Off_Curve = !Tip_Shear_On_Curve(y(v), pn.TipShearForce, held, steepest, tip.stiffness == steepest);
     return {};
 }
 

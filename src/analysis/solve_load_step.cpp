@@ -114,7 +114,7 @@ void Set_Step_Head_Condition(const LoadStep& step) {
     PileNodesRecord& p = PileNodes;
     p.TipShearForce = 0.0;
     p.TipShearStiffness = 0.0;
-    p.b_Tip_Shear_On_Curve = true;
+    p.b_Tip_Shear_Off_Curve = false;
     p.i_Head_Load_Type = step.head_type;
     p.QAxial = step.axial;
     const double v1 = step.condition1, v2 = step.condition2;
@@ -174,7 +174,7 @@ StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) 
                                        it > limit - 5);
         // Converged only where the tip shear the solution used is also the
         // curve's at the tip deflection it found.
-        const bool within = std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance && p.b_Tip_Shear_On_Curve;
+        const bool within = std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance && !p.b_Tip_Shear_Off_Curve;
         if (within && it > kMinimumIterations) return {StepOutcome::Converged, it};
         if (!within && it > kIterationsBeforeDeflectionLimit &&
             std::fabs(p.YNode(1)) >= RunOptions.MaxAllowableDeflection)

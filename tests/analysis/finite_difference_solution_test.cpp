@@ -358,7 +358,7 @@ TEST(FiniteDifferenceSolution, TipShearSpringWithoutBoundHoldsTheTip) {
         Solve_And_Compute_Nodes();
         EXPECT_TRUE(std::isfinite(PileNodes.TipShearStiffness));
         EXPECT_TRUE(std::isfinite(PileNodes.TipShearForce));
-        EXPECT_TRUE(PileNodes.b_Tip_Shear_On_Curve);
+        EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
     }
     EXPECT_LT(std::fabs(PileNodes.YNode(v)), 1e-12 * std::fabs(PileNodes.YNode(1)));
     BeamOnFoundation pinned(p.EI, p.Es, 0, p.L);
@@ -379,9 +379,9 @@ TEST(FiniteDifferenceSolution, TipShearOnTheCurveOnlyOnItsOwnPiece) {
     const int v = PileNodes.i_Number_of_Nodes;
     EXPECT_GT(std::fabs(PileNodes.YNode(v)), 1.0e-6);
     EXPECT_GT(std::fabs(PileNodes.TipShearForce), 20.0);
-    EXPECT_FALSE(PileNodes.b_Tip_Shear_On_Curve);
+    EXPECT_TRUE(PileNodes.b_Tip_Shear_Off_Curve);
     Solve_Finite_Difference_Equations(2);
-    EXPECT_TRUE(PileNodes.b_Tip_Shear_On_Curve);
+    EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
     EXPECT_EQ(std::fabs(PileNodes.TipShearForce), 20.0);
 }
 
