@@ -10,11 +10,16 @@
 ** conditions of zero moment and the shear of the tip-shear curve.
 **
 ** The tip shear is a spring of the tip row, as the soil's secant moduli are
-** springs of theirs: its stiffness is the curve's secant at the previous
-** tip deflection, so the tip deflection the solution finds is held by the
-** spring within the same solution. Taken as a load fixed at the previous
-** deflection instead, a curve stiffer than the pile's own tip would make
-** every solution overshoot the one before and the iteration diverge.
+** springs of theirs: the piece of the tip-shear curve at the previous tip
+** deflection, its slope in the pivot and the force where it meets zero
+** deflection on the right side, so the tip deflection the solution finds is
+** held by the curve within the same solution. Taken as a load fixed at the
+** previous deflection instead, a curve stiffer than the pile's own tip would
+** make every solution overshoot the one before and the iteration diverge;
+** taken as the secant through zero, a curve that flattens would change its
+** spring from one solution to the next while the deflections hardly move.
+** The solution also tells whether the tip shear it used is the curve's at
+** the tip deflection it found: only then may the case end.
 **
 ** The banded system is eliminated row by row from the tip upward, so that
 ** every deflection is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); the
@@ -134,28 +139,47 @@ int Solve_Pile_Head_Equations(double* m, double* rhs, double* x, int n) {
     return 0;
 }
 
-// Tip shear from the tip-shear curve at the tip deflection y(v), of the sign
-// of y(v); none when this run uses no curve. A curve of one point whose
-// displacement is not exceeded keeps the previous shear.
-double Tip_Shear(double tip_deflection, double previous) {
-    const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
-    if (n <= 0) return 0.0;
-    const double w = std::fabs(tip_deflection);
+// The piece of the tip-shear curve that holds a tip deflection of magnitude
+// w >= 0: Vt = force + slope (w - from) for that w. Every piece is taken at a
+// slope of at most `steepest` in magnitude, the stiffest spring the tip row
+// holds to every digit; the end of a steeper piece (a curve off zero at a
+// displacement of almost nothing) moves out to where that slope reaches its
+// force, and the later points with it, by less than the deflection that
+// spring gives the piece's force. The pieces are chosen as the curve is
+// read: the first point whose displacement is at least w ends the piece, and
+// beyond the last point the last force holds. A curve of one point has no
+// piece: beyond its point it is its force, at its point it keeps the
+// previous tip shear (`held`).
+struct TipShearPiece {
+    double slope = 0.0;
+    double from = 0.0;
+    double force = 0.0;
+};
+
+TipShearPiece Tip_Shear_Piece(double w, double held, double steepest) {
+    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
     const Table<double, kMaxTipShearPoints>& Y = TipShearCurve.YTipShear;
     const Table<double, kMaxTipShearPoints>& V = TipShearCurve.VTipShear;
-    double vt = previous;
-    if (w > Y(n)) {
-        vt = V(n);
-    } else if (n >= 2) {
-        for (int i = 2; i <= n; ++i) {
-            if (Y(i) >= w) {
-                vt = V(i - 1) + (w - Y(i - 1)) * (V(i) - V(i - 1)) / (Y(i) - Y(i - 1));
-                break;
-            }
+    if (n == 1 && !(w > Y(1))) return {.slope = 0.0, .from = w, .force = held};
+    double shift = 0.0;
+    for (int i = 2; i <= n; ++i) {
+        const double dy = Y(i) - Y(i - 1), dv = V(i) - V(i - 1);
+        double slope = dv / dy;
+        const double from = Y(i - 1) + shift;
+        if (std::fabs(slope) > steepest) {
+            slope = std::copysign(steepest, slope);
+            shift += std::fabs(dv) / steepest - dy;
         }
+        if (w <= Y(i) + shift) return {.slope = slope, .from = from, .force = V(i - 1)};
     }
-    if (tip_deflection < 0.0) vt = -vt;
-    return vt;
+    return {.slope = 0.0, .from = Y(n) + shift, .force = V(n)};
+}
+
+// The tip shear of the curve at the tip deflection y, of the sign of y.
+double Tip_Shear(double y, double held, double steepest) {
+    const TipShearPiece p = Tip_Shear_Piece(std::fabs(y), held, steepest);
+    const double vt = p.force + p.slope * (std::fabs(y) - p.from);
+    return y < 0.0 ? -vt : vt;
 }
 
 // The tip shear of one solution, Vt = stiffness y(v) + force: the spring
@@ -166,26 +190,60 @@ struct TipShearTerms {
 };
 
 // A tip spring of this many times the tip row's bending terms holds the tip
-// to every digit; a stiffer one (a secant that grows without bound as the
-// deflection it is taken at vanishes) would only overflow the pivot.
+// to every digit; a stiffer one would only overflow the pivot.
 constexpr double kPinnedTipRatio = 1e15;
 
-// The tip shear terms from the previous solution's tip deflection y(v) and
-// tip shear: the curve's secant Vt / y(v) as the tip's spring, its first
-// slope where y(v) = 0. A curve of one point whose displacement is not
-// exceeded keeps the previous shear as a force. A secant that is negative
-// (forces that push the tip along its movement) or not a number is no
-// spring: the curve's shear is then a force, as read at y(v).
-TipShearTerms Tip_Shear_Terms(double tip_deflection, double previous, double pinned_stiffness) {
+// The tip shear of a solution agrees with the curve at the tip deflection
+// it found when they differ by no more than this part of the curve's largest
+// force: on the piece the solution took they agree to round-off.
+constexpr double kTipShearAgreement = 1e-9;
+
+// Whether the tip deflection y and tip shear vt are a tip held at zero
+// deflection by a shear the curve's at rest bounds (within the give of the
+// stiffest spring).
+bool Tip_Held_At_Rest(double y, double vt, double steepest) {
+    const double at_rest = TipShearCurve.VTipShear(1);
+    return at_rest > 0.0 && std::fabs(vt) <= at_rest && std::fabs(y) * steepest <= at_rest;
+}
+
+// The curve straightened at the previous solution's tip deflection y(v): the
+// piece that holds it, as a spring of its slope and a force where the piece
+// does not pass through zero, so a solution whose tip stays on that piece
+// (a straight curve, a plateau, the region beyond the last point) gets the
+// curve's own tip shear and the next solution repeats it. For a negative
+// deflection the piece is mirrored: Vt = slope y - (force - slope from). A
+// piece whose force falls as the tip moves (it pushes the tip along) is no
+// spring: its shear at y(v) is a force of the next solution.
+//
+// A curve whose shear does not start from zero (V(1) > 0, a curve of one
+// point among them) resists at zero deflection with any shear up to V(1)
+// either way, as friction does. A tip held there is pinned: when the shear
+// of the previous solution pushed the tip past zero, and while the pin holds
+// the tip with no more than V(1).
+TipShearTerms Tip_Shear_Terms(double tip_deflection, double held, double steepest) {
+    if (!Tip_Shear_Applied()) return {};
+    const double at_rest = TipShearCurve.VTipShear(1);
+    const PileNodesRecord& pn = PileNodes;
+    const bool pushed_past = pn.b_Tip_Shear_Off_Curve && held * tip_deflection < 0.0;
+    if (at_rest > 0.0 && (pushed_past || Tip_Held_At_Rest(tip_deflection, held, steepest)))
+        return {.stiffness = steepest, .force = 0.0};
+    const TipShearPiece p = Tip_Shear_Piece(std::fabs(tip_deflection), held, steepest);
+    const double side = tip_deflection < 0.0 ? -1.0 : 1.0;
+    if (!(p.slope >= 0.0)) return {.stiffness = 0.0, .force = Tip_Shear(tip_deflection, held, steepest)};
+    return {.stiffness = p.slope, .force = side * (p.force - p.slope * p.from)};
+}
+
+// Whether the tip shear vt that a solution used is the curve's at the tip
+// deflection y it found, within kTipShearAgreement of the curve's largest
+// force; `held` is the tip shear a one-point curve keeps at its point. A
+// pinned tip (`pinned`) held at rest is on the curve.
+bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest, bool pinned) {
     const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
-    if (n <= 0) return {};
-    const Table<double, kMaxTipShearPoints>& Y = TipShearCurve.YTipShear;
-    const Table<double, kMaxTipShearPoints>& V = TipShearCurve.VTipShear;
-    const double vt = Tip_Shear(tip_deflection, previous);
-    if (n == 1 && !(std::fabs(tip_deflection) > Y(1))) return {.stiffness = 0.0, .force = vt};
-    const double secant = tip_deflection != 0.0 ? vt / tip_deflection : (V(2) - V(1)) / (Y(2) - Y(1));
-    if (!(secant >= 0.0)) return {.stiffness = 0.0, .force = vt};
-    return {.stiffness = std::min(secant, pinned_stiffness), .force = 0.0};
+    if (n <= 0) return true;
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    return std::fabs(vt - Tip_Shear(y, held, steepest)) <= kTipShearAgreement * largest ||
+           (pinned && Tip_Held_At_Rest(y, vt, steepest));
 }
 
 // The elimination of rows v .. 1 from the tip upward for the thrust term
@@ -375,8 +433,8 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     if (iteration == 1) pn.dYmaxPrevious = 0.0;
     // The tip shear's spring and force from the tip deflection of the previous solution.
     const double h3 = h2 * h;
-    const TipShearTerms tip =
-        Tip_Shear_Terms(y(v), pn.TipShearForce, kPinnedTipRatio * (R(v - 1) + R(v)) / (2.0 * h3));
+    const double steepest = kPinnedTipRatio * (R(v - 1) + R(v)) / (2.0 * h3);
+    const TipShearTerms tip = Tip_Shear_Terms(y(v), pn.TipShearForce, steepest);
 
     // Elimination from the tip upward.
     Eliminate_From_Tip(Ph2, tip, D, a, b, c, d);
@@ -444,9 +502,12 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     pn.dYmaxPrevious = pn.dYmax;
     // The imaginary node below the tip (zero tip moment).
     y(v + 1) = 2.0 * y(v) - y(v - 1);
-    // The tip shear this solution applied, for the node results and the balance.
+    // The tip shear this solution applied, for the node results and the
+    // balance, and whether it is the curve's at the tip deflection found.
+    const double held = pn.TipShearForce;
     pn.TipShearStiffness = tip.stiffness;
     pn.TipShearForce = tip.stiffness * y(v) + tip.force;
+    pn.b_Tip_Shear_Off_Curve = !Tip_Shear_On_Curve(y(v), pn.TipShearForce, held, steepest, tip.stiffness == steepest);
     return {};
 }
 

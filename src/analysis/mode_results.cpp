@@ -22,7 +22,7 @@ namespace tovak {
 
 bool Step_Within_Limits() {
     return std::fabs(PileNodes.YNode(1)) <= RunOptions.MaxAllowableDeflection &&
-           std::fabs(PileNodes.dYmax) < RunOptions.ConvergenceTolerance;
+           std::fabs(PileNodes.dYmax) < RunOptions.ConvergenceTolerance && !PileNodes.b_Tip_Shear_Off_Curve;
 }
 
 SignedExtremes Signed_Node_Extremes() {

@@ -16,7 +16,7 @@ namespace tovak {
 
 // A converged step counts only when the pile head stays within the
 // deflection limit and the last change of deflection lies strictly below the
-// tolerance.
+// tolerance, with the tip shear on the tip-shear curve.
 bool Step_Within_Limits();
 
 // Node moment and shear of largest magnitude along the pile, signs kept; a

@@ -114,6 +114,7 @@ void Set_Step_Head_Condition(const LoadStep& step) {
     PileNodesRecord& p = PileNodes;
     p.TipShearForce = 0.0;
     p.TipShearStiffness = 0.0;
+    p.b_Tip_Shear_Off_Curve = false;
     p.i_Head_Load_Type = step.head_type;
     p.QAxial = step.axial;
     const double v1 = step.condition1, v2 = step.condition2;
@@ -171,7 +172,9 @@ StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) 
         if (rules.progress_line)
             Message_Iteration_Progress(step.number, it, p.YNode(1), p.dYmax, p.i_dYmax_Node, p.DeltadYmax,
                                        it > limit - 5);
-        const bool within = std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance;
+        // Converged only where the tip shear the solution used is also the
+        // curve's at the tip deflection it found.
+        const bool within = std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance && !p.b_Tip_Shear_Off_Curve;
         if (within && it > kMinimumIterations) return {StepOutcome::Converged, it};
         if (!within && it > kIterationsBeforeDeflectionLimit &&
             std::fabs(p.YNode(1)) >= RunOptions.MaxAllowableDeflection)

@@ -296,8 +296,9 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
 }
 
 // ---------------------------------------------------------------------------
-// Tip shear: a spring of the tip row whose stiffness is the curve's secant at
-// the tip deflection of the previous solution (its first slope at zero).
+// Tip shear: the piece of the curve at the tip deflection of the previous
+// solution as a spring of the tip row, its slope the stiffness and the force
+// where it meets zero deflection a force (the first piece at zero).
 
 TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
     struct Case {
@@ -306,16 +307,26 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         double previous_tip_y, previous_shear;
         double stiffness, force;  // expected: Vt = stiffness y(v) + force
     };
+    const double h = 12.0 / 40;
+    const double kPinned = 1e15 * 2.0e5 / (h * h * h);
+    const std::vector<std::pair<double, double>> bends = {{0, 0}, {0.01, 50}, {0.05, 100}};
+    const std::vector<std::pair<double, double>> plateau = {{0, 0}, {0.01, 50}, {0.05, 50}};
     const Case cases[] = {
         {"no points", {}, 0.02, 7.0, 0.0, 0.0},
-        {"inside the second segment", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.03, 0.0, 75.0 / 0.03, 0.0},
-        {"on a curve point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.01, 0.0, 5000.0, 0.0},
-        {"beyond the last point", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.08, 0.0, 100.0 / 0.08, 0.0},
-        {"negative tip deflection", {{0, 0}, {0.01, 50}, {0.05, 100}}, -0.03, 0.0, 75.0 / 0.03, 0.0},
-        {"first solution: the first slope", {{0, 0}, {0.01, 50}, {0.05, 100}}, 0.0, 0.0, 5000.0, 0.0},
-        {"first solution, curve off zero at zero", {{0, 10}, {0.01, 50}}, 0.0, 0.0, 4000.0, 0.0},
-        {"one point not exceeded keeps the previous shear", {{0.0, 30}}, 0.0, 12.5, 0.0, 12.5},
-        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, 1500.0, 0.0},
+        {"inside the second segment", bends, 0.03, 0.0, 1250.0, 37.5},
+        {"on a curve point: the piece it ends", bends, 0.01, 0.0, 5000.0, 0.0},
+        {"beyond the last point", bends, 0.08, 0.0, 0.0, 100.0},
+        {"negative tip deflection", bends, -0.03, 0.0, 1250.0, -37.5},
+        {"on a plateau", plateau, 0.03, 0.0, 0.0, 50.0},
+        {"on a plateau, negative", plateau, -0.03, 0.0, 0.0, -50.0},
+        {"first solution: the first slope", bends, 0.0, 0.0, 5000.0, 0.0},
+        // A curve off zero at zero resists there with up to its first shear,
+        // as friction: a tip at rest is pinned (kPinned: 1e15 times the tip
+        // row's bending terms, EI / h^3).
+        {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, kPinned, 0.0},
+        {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, kPinned, 0.0},
+        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, 0.0, 30.0},
+        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, 0.0, -30.0},
         {"forces pushing the tip along are a force", {{0, 0}, {0.01, -50}}, 0.004, 0.0, 0.0, -20.0},
         {"a falling first slope is a force", {{0, 0}, {0.01, -50}}, 0.0, 0.0, 0.0, 0.0},
     };
@@ -334,22 +345,44 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
     }
 }
 
-// A secant without bound (a curve off zero at a tip deflection of almost
-// nothing) holds the tip as a pin would; the numbers stay numbers.
+// A piece as good as vertical (the curve leaves zero at a displacement of
+// almost nothing) holds the tip as a pin would; the numbers stay numbers,
+// and the pin's reaction below the piece's force is on the curve.
 TEST(FiniteDifferenceSolution, TipShearSpringWithoutBoundHoldsTheTip) {
     const UniformPile p;
     test::Set_Up_Uniform_Pile(100, p);
     Set_Head(1, 100, 0, 0);
-    Set_Tip_Shear_Curve({{0, 1.0e3}, {1.0, 2.0e3}});
+    Set_Tip_Shear_Curve({{0, 0}, {1.0e-300, 1.0e3}, {1.0, 2.0e3}});
     const int v = PileNodes.i_Number_of_Nodes;
-    PileNodes.YNode(v) = 1.0e-320;
-    Solve_And_Compute_Nodes();
-    EXPECT_TRUE(std::isfinite(PileNodes.TipShearStiffness));
-    EXPECT_TRUE(std::isfinite(PileNodes.TipShearForce));
+    for (int it = 1; it <= 3; ++it) {
+        Solve_And_Compute_Nodes();
+        EXPECT_TRUE(std::isfinite(PileNodes.TipShearStiffness));
+        EXPECT_TRUE(std::isfinite(PileNodes.TipShearForce));
+        EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
+    }
     EXPECT_LT(std::fabs(PileNodes.YNode(v)), 1e-12 * std::fabs(PileNodes.YNode(1)));
     BeamOnFoundation pinned(p.EI, p.Es, 0, p.L);
     pinned.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Deflection_Is(0));
     EXPECT_LT(Relative_Error(PileNodes.TipShearForce, pinned.Shear(p.L)), 1e-3);
+}
+
+// A solution whose tip leaves the piece it was given is not on the curve;
+// the next one, given the piece the tip went to, is. The pin of a steep
+// first piece needs more than the plateau's 20: the tip passes the knee.
+TEST(FiniteDifferenceSolution, TipShearOnTheCurveOnlyOnItsOwnPiece) {
+    UniformPile p;
+    p.L = 7.0;
+    test::Set_Up_Uniform_Pile(100, p);
+    Set_Head(kHeadShearMoment, -100, 0, 0);
+    Set_Tip_Shear_Curve({{0, 0}, {1.0e-6, 20}, {1, 20}});
+    Solve_Finite_Difference_Equations(1);
+    const int v = PileNodes.i_Number_of_Nodes;
+    EXPECT_GT(std::fabs(PileNodes.YNode(v)), 1.0e-6);
+    EXPECT_GT(std::fabs(PileNodes.TipShearForce), 20.0);
+    EXPECT_TRUE(PileNodes.b_Tip_Shear_Off_Curve);
+    Solve_Finite_Difference_Equations(2);
+    EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
+    EXPECT_EQ(std::fabs(PileNodes.TipShearForce), 20.0);
 }
 
 TEST(FiniteDifferenceSolution, TipShearForceEntersTheTipRow) {

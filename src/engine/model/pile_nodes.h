@@ -56,7 +56,8 @@ struct PileNodesRecord {
     double HeadRotationalStiffness = 0.0;
     double QAxial = 0.0;
     double TipShearForce = 0.0;      // tip shear of the last solution: TipShearStiffness y(tip) + a held force
-    double TipShearStiffness = 0.0;  // the tip-shear curve's secant the last solution took as the tip's spring
+    double TipShearStiffness = 0.0;  // slope of the tip-shear curve's piece the last solution took as a spring
+    bool b_Tip_Shear_Off_Curve = false;  // the last solution's tip shear is not the curve's at its tip deflection
     double dYmax = 0.0;
     int i_dYmax_Node = 0;
     double DeltadYmax = 0.0;
