@@ -190,8 +190,12 @@ TEST(LayerInterfaceOnANode, FrozenSoilOverReeseSandComputes) {
             ASSERT_TRUE(std::isfinite(p.EsNode(k))) << k;
             // Frozen soil keeps the preset modulus; the sand below its first
             // node resists.
-            if (p.XVertNode(k) < 144.0) EXPECT_EQ(p.EsNode(k), 50000.0) << k;
-            if (p.XVertNode(k) > 150.0) EXPECT_GT(p.EsNode(k), 0.0) << k;
+            if (p.XVertNode(k) < 144.0) {
+                EXPECT_EQ(p.EsNode(k), 50000.0) << k;
+            }
+            if (p.XVertNode(k) > 150.0) {
+                EXPECT_GT(p.EsNode(k), 0.0) << k;
+            }
         }
         if (std::string(file) == "input.dat") {
             ASSERT_DOUBLE_EQ(p.XVertNode(21), 144.0);
