@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_size_limit.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -34,40 +35,18 @@ void Copy_Fixture(const RunDirectory& d) {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-// The call's status under the limit with SIGXFSZ ignored, in this process;
-// the limit and the signal's disposition are restored before it returns.
+// The call's status under the limit with SIGXFSZ ignored, in this process.
 int Run_Ignoring_Signal(RunDirectory& d) {
-    struct rlimit saved {};
-    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit limited = saved;
-    limited.rlim_cur = kLimit;
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int status = d.Run().status;
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
-    return status;
+    return test::Under_File_Size_Limit_Ignoring_Signal(kLimit, [&] { return d.Run().status; });
 }
 
 // The wait status of a child process that makes the call under the limit
 // with SIGXFSZ at its default.
 int Run_Until_Killed(RunDirectory& d) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        struct rlimit limited {};
-        ::getrlimit(RLIMIT_FSIZE, &limited);
-        limited.rlim_cur = kLimit;
-        std::signal(SIGXFSZ, SIG_DFL);
-        if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(2);
+    return test::Wait_Status_Under_File_Size_Limit(kLimit, [&] {
         d.Run();
-        ::_exit(0);
-    }
-    int status = -1;
-    EXPECT_GT(child, 0) << "fork";
-    if (child > 0) {
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-    }
-    return status;
+        return 0;
+    });
 }
 
 // The file holds the first kLimit bytes of the run's file, clock lines aside.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/report/channels.h"
+#include "support/file_size_limit.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -120,40 +121,15 @@ bool Write_Report(const std::string& path, const std::string& text) {
 }
 
 // Write_Report under a file-size limit of `limit` bytes with SIGXFSZ
-// ignored, in this process. The limit and the signal's disposition are
-// restored before it returns.
+// ignored, in this process: whether it closed clean.
 bool Write_Under_Limit_Ignoring_Signal(const std::string& path, const std::string& text, rlim_t limit) {
-    struct rlimit saved {};
-    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) ADD_FAILURE() << "getrlimit";
-    struct rlimit limited = saved;
-    limited.rlim_cur = limit;
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-    const bool limit_set = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    const bool closed = Write_Report(path, text);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
-    EXPECT_TRUE(limit_set);
-    return closed;
+    return test::Under_File_Size_Limit_Ignoring_Signal(limit, [&] { return Write_Report(path, text); });
 }
 
 // The same in a child process with SIGXFSZ at its default, which ends the
 // child at the first write past the limit: returns the child's wait status.
 int Write_Under_Limit_Until_Killed(const std::string& path, const std::string& text, rlim_t limit) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        struct rlimit limited {};
-        ::getrlimit(RLIMIT_FSIZE, &limited);
-        limited.rlim_cur = limit;
-        std::signal(SIGXFSZ, SIG_DFL);
-        if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(2);
-        ::_exit(Write_Report(path, text) ? 0 : 1);
-    }
-    int status = -1;
-    EXPECT_GT(child, 0) << "fork";
-    if (child > 0) {
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-    }
-    return status;
+    return test::Wait_Status_Under_File_Size_Limit(limit, [&] { return Write_Report(path, text) ? 0 : 1; });
 }
 
 // A write may stop anywhere: at a file-size limit (a quota) it fails short
