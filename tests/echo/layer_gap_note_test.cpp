@@ -5,7 +5,6 @@
 // that starts below the ground surface (1.0 above its first depth). Runs
 // without them get no note.
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 #include "support/document_text.h"
 #include "support/lateral_input.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -124,18 +124,11 @@ TEST(LayerGapNote, EveryGapIsNamedWithHowTheLowerLayersValuesCrossIt) {
     }
 }
 
-// The Es*h column of the node table at `depth_ft` (a node's row starts with
-// its depth in F10.3).
+// The Es*h column of the node table at the printed depth `depth_ft`.
 double Spring_At(const Lines& report, const std::string& depth_ft) {
-    for (const std::string& line : report) {
-        if (line.size() < 100 || line.compare(0, 10, std::string(10 - depth_ft.size(), ' ') + depth_ft) != 0) continue;
-        std::istringstream in(line);
-        double v[10] = {};
-        for (double& x : v) in >> x;
-        if (in) return v[8];
-    }
-    ADD_FAILURE() << "no node row at " << depth_ft << " ft";
-    return -1.0;
+    double v = -1.0;
+    EXPECT_TRUE(test::Node_Row_Value(report, depth_ft, test::NodeColumn::Spring, v)) << "no row at " << depth_ft;
+    return v;
 }
 
 // What the notes name, at the nodes of a gap (a 24-in. pipe, nodes every
