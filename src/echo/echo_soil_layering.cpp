@@ -11,8 +11,9 @@
 ** texts are written without their trailing blanks.
 */
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -498,12 +499,21 @@ std::vector<std::string_view> Values_Taken(int L, const SoilCriterion& c, GapRul
     return names;
 }
 
+// Whether `depth` in `d` decimals reads back as itself (a reading that
+// no locale changes).
+bool Reads_Back(double depth, int d) {
+    const std::string text = Format_Fixed(depth, 0, d);
+    double back = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+    return error == std::errc() && end == text.data() + text.size() && back == depth;
+}
+
 // The decimals, three at least, in which a depth of a note reads back as
 // the depth entered; a gap narrower than a thousandth shows so.
 int Entered_Decimals(double depth) {
     constexpr int kMostDecimals = 20;
     int d = 3;
-    while (d < kMostDecimals && std::strtod(Format_Fixed(depth, 0, d).c_str(), nullptr) != depth) ++d;
+    while (d < kMostDecimals && !Reads_Back(depth, d)) ++d;
     return d;
 }
 
@@ -545,14 +555,17 @@ void Echo_Layer_Gap(int L) {
 
 // Frozen soil has no value lines, so its points hold no unit weight: the
 // average effective unit weight of every layer below it counts 0 over its
-// depth. Said only where a layer lies below it.
+// depth (a criterion without a value line weighs nothing). Said only where a
+// layer lies below it.
 void Echo_Frozen_Soil_Weight(int L) {
     const SoilLayerTableRecord& t = SoilLayerTable;
     const SoilCriterion* c = Layer_Criterion(L);
     if (c == nullptr || !Value_Fields(*c).empty() || L >= t.i_Number_of_Layers) return;
+    const double top = t.XPointDepth(2 * L - 1), bottom = t.XPointDepth(2 * L);
+    const int d = std::max(Entered_Decimals(top), Entered_Decimals(bottom));
     Write_Note("Layer " + std::to_string(L) + " is frozen soil, which takes no values: the average effective unit "
-               "weight of the layers below it counts 0 between " + Note_Depth(t.XPointDepth(2 * L - 1), 3) + " and " +
-               Note_Depth(t.XPointDepth(2 * L), 3) + ".");
+               "weight of the layers below it counts 0 between " + Note_Depth(top, d) + " and " +
+               Note_Depth(bottom, d) + ".");
     End_Output_Line();
 }
 
