@@ -4,15 +4,19 @@
 ** weights and the criterion's values at the layer's top point 2L-1 and bottom
 ** point 2L, with the notes that announce internal defaults, the depth warning
 ** of liquefied sand and the rock type of massive rock; then how far the
-** lowest layer reaches below the pile tip, and a note on every gap left
-** between two layers.
+** lowest layer reaches below the pile tip, a note on every gap left
+** between two layers and one on every frozen-soil layer above another.
 **
 ** Values are shown as entered (the US conversion follows the echo); unit
 ** texts are written without their trailing blanks.
 */
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "echo/echo_blocks.h"
 #include "engine/model/codes.h"
@@ -388,28 +392,181 @@ void Echo_Layer(int L) {
     }
 }
 
+// Joins a depth to its unit in a note's text, so that no line break falls
+// between them; written as a blank.
+constexpr char kNoBreak = '\x01';
+
+// A depth of a note in `d` decimals with its unit.
+std::string Note_Depth(double depth, int d) {
+    std::string s = Format_Fixed(depth, 0, d);
+    s += kNoBreak;
+    s += Length_Text();
+    return s;
+}
+
+// A line of a note, its depths joined to their units by a blank.
+void Write_Line(std::string line) {
+    std::replace(line.begin(), line.end(), kNoBreak, ' ');
+    Write_Layout(Report, "(A)", line);
+}
+
+// A note of free text: "   NOTE: " before its first line, nine blanks
+// before the others, and lines broken between words before column 81.
+void Write_Note(const std::string& text) {
+    constexpr std::size_t kWidth = 80;
+    std::string line = "   NOTE:";
+    bool has_word = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = std::string_view(text).substr(at, end - at);
+        if (has_word && line.size() + 1 + word.size() > kWidth) {
+            Write_Line(line);
+            line = std::string(8, ' ');
+        }
+        line += ' ';
+        line += word;
+        has_word = true;
+        at = end + 1;
+    }
+    Write_Line(line);
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string_view>& items) {
+    std::string s;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) s += i + 1 == items.size() ? " and " : ", ";
+        s += items[i];
+    }
+    return s;
+}
+
+// How the run takes a value of the layer below a gap at the nodes of the
+// gap, which belong to that layer: the lookups that read the profile's
+// points interpolate from the bottom point of the layer above (strength,
+// friction angle, strains, J, RQD; the average unit weight bridges the gap
+// with the same line), the criteria that read their own layer's two points
+// extend that line upward (elastic subgrade, cone and field tests), and an
+// entered k or a rock modulus runs between the layer's top and bottom, the
+// top closed to the gap's upper edge.
+enum class GapRule { NotUsed, Interpolated, OwnLineExtended, FromClosedTop };
+
+GapRule Gap_Rule(int L, SoilField f) {
+    const SoilLayerTableRecord& t = SoilLayerTable;
+    switch (f) {
+        case SoilField::EffUnitWeight:
+        case SoilField::Cohesion:
+        case SoilField::RockStrength:
+        case SoilField::MassRockQu:
+        case SoilField::FrictionAngle:
+        case SoilField::Epsilon50:
+        case SoilField::Krm:
+        case SoilField::RockRQD:
+        case SoilField::JFactor: return GapRule::Interpolated;
+        case SoilField::ElasticSubgradeK:
+        case SoilField::ConeTipResistance: return GapRule::OwnLineExtended;
+        // A Piedmont layer reads the value of the test its top point names.
+        case SoilField::SptN60: return t.i_Field_Test_Type(2 * L - 1) == 1 ? GapRule::OwnLineExtended : GapRule::NotUsed;
+        case SoilField::DilatometerModulus:
+            return t.i_Field_Test_Type(2 * L - 1) == 3 ? GapRule::OwnLineExtended : GapRule::NotUsed;
+        case SoilField::PressuremeterModulus:
+            return t.i_Field_Test_Type(2 * L - 1) == 4 ? GapRule::OwnLineExtended : GapRule::NotUsed;
+        // A k of 0 or below asks for the default, which follows the values
+        // interpolated at the node.
+        case SoilField::SubgradeK: return t.KLayerTop(L) > 0.0 ? GapRule::FromClosedTop : GapRule::NotUsed;
+        case SoilField::RockModulus: return GapRule::FromClosedTop;
+        case SoilField::FieldTestType:
+        case SoilField::RockType:
+        case SoilField::MassRockGSI:
+        case SoilField::MassRockValue5:
+        case SoilField::UserCurve:
+        case SoilField::None: break;
+    }
+    return GapRule::NotUsed;
+}
+
+// The names of the values of layer L that follow `rule` across a gap above it.
+std::vector<std::string_view> Values_Taken(int L, const SoilCriterion& c, GapRule rule) {
+    std::vector<std::string_view> names;
+    for (SoilField f : Value_Fields(c)) {
+        // A cone tip resistance of Piedmont stands for its CPT only.
+        if (f == SoilField::ConeTipResistance && c.echo == EchoBlock::Piedmont &&
+            SoilLayerTable.i_Field_Test_Type(2 * L - 1) != 2)
+            continue;
+        if (Gap_Rule(L, f) == rule) names.push_back(Soil_Field_Name(f));
+    }
+    return names;
+}
+
+// Whether `depth` in `d` decimals reads back as itself (a reading that
+// no locale changes).
+bool Reads_Back(double depth, int d) {
+    const std::string text = Format_Fixed(depth, 0, d);
+    double back = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
+    return error == std::errc() && end == text.data() + text.size() && back == depth;
+}
+
+// The decimals, three at least, in which a depth of a note reads back as
+// the depth entered; a gap narrower than a thousandth shows so.
+int Entered_Decimals(double depth) {
+    constexpr int kMostDecimals = 20;
+    int d = 3;
+    while (d < kMostDecimals && !Reads_Back(depth, d)) ++d;
+    return d;
+}
+
 // Layer L + 1 entered below the bottom of layer L leaves a gap. The run
 // closes the layer tops over it (the echo prints the closed top) but keeps
-// the point depths as entered, so every value in the gap lies on the line
-// from layer L's bottom point to layer L + 1's top point: values the user
-// never entered, which the note names.
+// the point depths as entered; the note says what the nodes of the gap take,
+// value by value, as the criterion of layer L + 1 reads them.
 void Echo_Layer_Gap(int L) {
     const SoilLayerTableRecord& t = SoilLayerTable;
+    if (!Layers_Leave_Gap(t, L)) return;
     const double bottom = t.XPointDepth(2 * L), top = t.XPointDepth(2 * L + 1);
-    if (!(top > bottom)) return;
-    const std::string_view ft = Length_Text();
-    Write_Layout(Report, "('   NOTE: Soil layers ',I0,' and ',I0,' leave a gap: layer ',I0,' was entered to ',F0.3,' ',A,"
-                         "',')",
-                 L, L + 1, L, bottom, ft);
-    Write_Layout(Report, "('         layer ',I0,' from ',F0.3,' ',A,'. The top of layer ',I0,' was closed to ',F0.3,' ',A,"
-                         "',')",
-                 L + 1, top, ft, L + 1, bottom, ft);
-    Write_Layout(Report, "('         and the soil values between ',F0.3,' ',A,' and ',F0.3,' ',A,' are interpolated')",
-                 bottom, ft, top, ft);
-    Write_Layout(Report, "('         between the bottom point of layer ',I0,' and the top point of layer ',I0,"
-                         "' as entered.')",
-                 L, L + 1);
+    const int d = std::max(Entered_Decimals(bottom), Entered_Decimals(top));
+    const std::string from = Note_Depth(bottom, d), to = Note_Depth(top, d);
+    const std::string upper = std::to_string(L), lower = std::to_string(L + 1);
+    std::string text = "Soil layers " + upper + " and " + lower + " leave a gap: layer " + upper + " was entered to " +
+                       from + ", layer " + lower + " from " + to + ". The top of layer " + lower +
+                       " was closed to " + from + ".";
+    std::vector<std::string> taken;
+    if (const SoilCriterion* c = Layer_Criterion(L + 1); c != nullptr) {
+        if (const auto v = Values_Taken(L + 1, *c, GapRule::Interpolated); !v.empty())
+            taken.push_back("its " + Listed(v) + " interpolated between the bottom point of layer " + upper +
+                            " and the top point of layer " + lower + " as entered");
+        if (const auto v = Values_Taken(L + 1, *c, GapRule::OwnLineExtended); !v.empty())
+            taken.push_back("its " + Listed(v) + " on the line through its own two points, extended upward");
+        if (const auto v = Values_Taken(L + 1, *c, GapRule::FromClosedTop); !v.empty())
+            taken.push_back("its " + Listed(v) + " from its top value at " + from + " to its bottom value");
+        // The curves interpolate only between their own depths.
+        if (c->echo == EchoBlock::UserCurves)
+            taken.push_back("no soil resistance above its top curve at " + to);
+    }
+    if (!taken.empty()) {
+        text += " Between " + from + " and " + to + " layer " + lower + " takes " + taken.front();
+        for (std::size_t i = 1; i < taken.size(); ++i) text += (i + 1 == taken.size() ? ", and " : ", ") + taken[i];
+        text += ".";
+    }
+    Write_Note(text);
     Write_Layout(Report, "('         Please enter soil layers that follow each other without a gap.',/)");
+}
+
+// Frozen soil has no value lines, so its points hold no unit weight: the
+// average effective unit weight of every layer below it counts 0 over its
+// depth (a criterion without a value line weighs nothing). Said only where a
+// layer lies below it.
+void Echo_Frozen_Soil_Weight(int L) {
+    const SoilLayerTableRecord& t = SoilLayerTable;
+    const SoilCriterion* c = Layer_Criterion(L);
+    if (c == nullptr || !Value_Fields(*c).empty() || L >= t.i_Number_of_Layers) return;
+    const double top = t.XPointDepth(2 * L - 1), bottom = t.XPointDepth(2 * L);
+    const int d = std::max(Entered_Decimals(top), Entered_Decimals(bottom));
+    Write_Note("Layer " + std::to_string(L) + " is frozen soil, which takes no values: the average effective unit "
+               "weight of the layers below it counts 0 between " + Note_Depth(top, d) + " and " +
+               Note_Depth(bottom, d) + ".");
+    End_Output_Line();
 }
 
 }  // namespace
@@ -425,6 +582,7 @@ void Echo_Soil_Layering() {
     Write_Layout(Report, "('   (Depth of lowest soil layer extends ',F7.2,TR1,A,' below pile tip)',/)",
                  SoilLayerTable.XLayerBottom(n) - PileNodes.XPileLength, Length_Text());
     for (int L = 1; L < n; ++L) Echo_Layer_Gap(L);
+    for (int L = 1; L < n; ++L) Echo_Frozen_Soil_Weight(L);
 }
 
 }  // namespace tovak

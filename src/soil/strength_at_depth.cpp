@@ -206,9 +206,10 @@ int Gap_Edge_Point(double x) {
     const double tol = kStrengthTolerance;
     for (int k = 2; k <= N - 1; ++k) {
         if (std::fabs(x - D(k)) > tol) continue;
-        // Points 2L and 2L + 1 are the bottom of layer L and the top of L + 1.
+        // Points 2L and 2L + 1 are the bottom of layer L and the top of L + 1;
+        // a gap narrower than the tolerance is still a gap to the other lookups.
         const int bottom = k % 2 == 0 ? k : k - 1;
-        if (D(bottom + 1) - D(bottom) > tol) return k;
+        if (Layers_Leave_Gap(layers, bottom / 2)) return k;
     }
     return 0;
 }

@@ -3,8 +3,10 @@
 // cyclic rule of stiff clay without free water and which criteria use the
 // number of cycles, the default k of API sand, the strand laws and the
 // prestressing force of a section, the unit weight of a clay's equivalent
-// depth, the rounding of a printed p-y curve, what a run in general units
-// leaves out, and the LRFD summary's combination and section 0.
+// depth, the equivalent depth of stiff clay with free water under another
+// criterion, the moment of inertia of a tapered elastic section, the
+// rounding of a printed p-y curve, what a run in general units leaves out,
+// and the LRFD summary's combination and section 0.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -307,6 +309,105 @@ TEST(HandCheckDocument, ClayEquivalentDepthTakesTheOverburdensAverageUnitWeight)
         // The curve at 15 ft: 4.5 ft below the layer top, printed to 0.001 ft.
         EXPECT_NEAR(printed, 4.5 + ze / 12.0, 1.5e-3);
         EXPECT_GT(std::fabs(printed - (4.5 + own / 12.0)), 0.4);
+    }
+}
+
+// Stiff clay with free water steps its residual resistance f pct against
+// the ultimate resistance of the soft clay above it: 8 ft of soft clay
+// (60 pcf, c = 1000 psf; its integral by trapezoids, exact for its straight
+// pu, to its last node at 7.8 ft) over the stiff clay (60 pcf, c = 2000 psf,
+// ca = c at its first node, 8.4 ft). The stepping below is the stated rule,
+// with As = min(0.6, 0.2345 + 0.2958796 r - 0.0786111 r^2 + 0.0068981 r^3)
+// (0.6 beyond r = 3.3). The same stiff clay under itself stays near its
+// true depth.
+TEST(HandCheckDocument, StiffClayWithFreeWaterUnderAnotherCriterionTakesADeeperEquivalentDepth) {
+    EXPECT_NE(Document_Words().find("takes ze = 19.82 ft for its top, and a curve printed at its first node (8.4 ft) is "
+                                    "the curve at 20.22 ft (its \"Equivalent Depth\"); under the same stiff clay it "
+                                    "prints 8.332 ft there."),
+              std::string::npos);
+    const double b = 24.0, h = 7.2, g = 60.0 / 1728.0, J = 0.5;  // in, pci
+    const double c1 = 1000.0 / 144.0, c = 2000.0 / 144.0, ca = c;  // psi
+    double F0 = 0.0;
+    for (int k = 1; k * h <= 7.8 * 12.0 + 1e-9; ++k) {
+        const auto pu = [&](double z) { return std::min(9.0 * c1 * b, 3.0 * c1 * b + (g * b + J * c1) * z); };
+        F0 += (pu((k - 1) * h) + pu(k * h)) / 2.0 * h;
+    }
+    const auto As = [](double r) {
+        return r > 3.3 ? 0.6 : std::min(0.6, 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r * r * r);
+    };
+    const double Xr = (11.0 * c - 2.0 * ca) * b / (g * b + 2.83 * ca), step = Xr / 50.0;
+    double F = 0.0, f = 0.0, ze = -1.0;
+    for (int i = 1; i <= 50 && ze < 0.0; ++i) {
+        const double z = i * step, a = As(z / b);
+        f = 0.5 * std::sqrt(6.0 * a) - 0.411 - 0.75 * a;
+        const double previous = F;
+        F += step * f * ((2.0 * ca + g * z) * b + 2.83 * ca * z);
+        if (F > F0) ze = z - step * (F - F0) / (F - previous);
+    }
+    if (ze < 0.0) ze = Xr + (F0 - F) / (11.0 * c * f * b);
+    EXPECT_NEAR(ze / 12.0, 19.82, 5e-3);
+    EXPECT_NEAR(0.4 + ze / 12.0, 20.22, 5e-3);
+    struct Case {
+        const char* above;
+        double printed;  // ft
+    };
+    const Case cases[] = {{"1 0.0 8.0\n60.0 1000.0 0.01\n60.0 1000.0 0.01\n", 0.4 + ze / 12.0},
+                          {"2 0.0 8.0\n60.0 2000.0 0.005 0.0\n60.0 2000.0 0.005 0.0\n", 8.332}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.above);
+        const std::string soil = std::string("SOIL LAYERS\n2\n") + k.above +
+                                 "2 8.0 70.0\n60.0 2000.0 0.005 0.0\n60.0 2000.0 0.005 0.0\n";
+        const test::RunResult r = test::Run_Input(Printed_Curve_Run(soil, "STATIC     1", 8.4).Text());
+        ASSERT_EQ(r.status, 0) << r.messages;
+        // Printed in F12.3 feet.
+        EXPECT_NEAR(Value_Of(r.report_lines(), "Equivalent Depth"), k.printed, 1.5e-3);
+    }
+}
+
+// A tapered circle, rectangle or pipe takes its inertia from its dimensions
+// at every node above the tip (pi D^4 / 64, w d^3 / 12, pi (D^4 - Di^4) / 64)
+// and the entered bottom inertia at the tip, even where only the entered
+// inertias differ; entered equal, the inertia holds everywhere. The node
+// table prints E I in four digits: half a unit of the fourth is at most
+// 5e-4 of the value, and the nearest other inertia lies 2 % away.
+TEST(HandCheckDocument, TaperedElasticSectionsTakeTheirInertiaFromTheirDimensions) {
+    EXPECT_NE(Document_Words().find("24 in. wide with 10000 and 20000 in⁴ entered, every node above the tip takes π 24⁴ "
+                                    "/ 64 = 16286 in⁴ (EI = 4.723E+11 lb-in² at E = 29,000,000 psi) and the tip "
+                                    "20000 in⁴"),
+              std::string::npos);
+    const double E = 29.0e6, pi = std::numbers::pi;
+    struct Case {
+        const char* name;
+        const char* shape;  // the lines after the modulus
+        double between, tip;  // in4
+    };
+    const Case cases[] = {
+        {"circle of equal widths", "2\n29000000.0\n24.0\n24.0\n452.389\n452.389\n10000.0\n20000.0\n",
+         pi * std::pow(24.0, 4) / 64.0, 20000.0},
+        {"rectangle of equal sides", "1\n29000000.0\n24.0\n24.0\n12.0\n12.0\n288.0\n288.0\n3000.0\n4000.0\n",
+         24.0 * 12.0 * 12.0 * 12.0 / 12.0, 4000.0},
+        {"pipe of equal walls", "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2000.0\n2500.0\n",
+         pi * (std::pow(24.0, 4) - std::pow(23.0, 4)) / 64.0, 2500.0},
+        {"circle entered alike at both ends", "2\n29000000.0\n24.0\n24.0\n452.389\n452.389\n10000.0\n10000.0\n",
+         10000.0, 10000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LateralRun run;
+        run.soil = test::Elastic_Subgrade_Layer(false, 100.0, 100.0);
+        run.loads = "1 1 10000.0 0.0 0.0 0\n";
+        const std::string text = test::Replaced(run.Text(), "SECTIONS\n1\n1\n4\n60\n24.0\n0.5\n36000.0\n29000000.0\n",
+                                                std::string("SECTIONS\n1\n1\n11\n60\n") + c.shape);
+        const test::RunResult r = test::Run_Input(text);
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const std::vector<std::string> report = r.report_lines();
+        for (const char* depth : {"0.00", "1.200", "30.000", "58.800", "60.000"}) {
+            SCOPED_TRACE(depth);
+            double EI = 0.0;
+            ASSERT_TRUE(test::Node_Row_Value(report, depth, test::NodeColumn::Stiffness, EI));
+            const double I = std::string(depth) == "60.000" ? c.tip : c.between;
+            EXPECT_NEAR(EI / (E * I), 1.0, 5e-4);
+        }
     }
 }
 

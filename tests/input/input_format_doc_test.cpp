@@ -258,18 +258,19 @@ TEST(InputFormatDocument, LayerGapsAndLateModifierProfilesAreAsTheDocumentsSay) 
     const std::string format = Document_Words(), readme = Document_Words(Readme_Lines()),
                       behaviour = Document_Words(Document_Lines("behaviour.md"));
     for (const char* statement :
-         {"across a gap every value is interpolated between the upper layer's bottom point and the lower layer's top "
-          "point, as entered",
+         {"Its strength (c or qu), friction angle, epsilon-50, J, RQD and k_rm are interpolated between the upper "
+          "layer's bottom point and its own top point, as entered",
           "The echo of the soil layering names every gap in a note after its last layer",
           "Enter contiguous layers, each starting at the bottom of the one above.",
           "A profile whose first depth lies below the ground surface leaves the soil above that depth unmodified: the "
           "echo says so in a note under the table of multipliers."})
         EXPECT_NE(format.find(statement), std::string::npos) << statement;
     const std::string interpolated =
-        "the values across the gap are interpolated between the upper layer's bottom point and the lower layer's top "
+        "most values across the gap are interpolated between the upper layer's bottom point and the lower layer's top "
         "point as entered";
     EXPECT_NE(readme.find(interpolated), std::string::npos);
-    EXPECT_NE(readme.find("the echo of the soil layering names every gap in a note. Enter contiguous layers"),
+    EXPECT_NE(readme.find("the echo of the soil layering names every gap in a note that says how the lower layer's "
+                          "values cross it. Enter contiguous layers"),
               std::string::npos);
     EXPECT_NE(behaviour.find(interpolated), std::string::npos);
     EXPECT_EQ(format.find("the lower layer reaching up to the upper one"), std::string::npos);

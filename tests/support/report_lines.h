@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,29 @@ inline std::vector<std::string> Block_After(const std::vector<std::string>& line
             return std::vector<std::string>(lines.begin() + static_cast<long>(i),
                                             lines.begin() + static_cast<long>(std::min(lines.size(), i + count)));
     return {};
+}
+
+// The columns of a row of the node table of a load case ("Depth X" to
+// "Distrib. Lat. Load"), in order.
+enum class NodeColumn { Depth, Deflection, Moment, Shear, Slope, Stress, Stiffness, SoilReaction, Spring, Load };
+
+// The value in `column` of the first row of the node table whose depth, as
+// printed (F10.3 text such as "10.200"), is `depth`; false when no row has it.
+inline bool Node_Row_Value(const std::vector<std::string>& lines, const std::string& depth, NodeColumn column,
+                           double& value) {
+    constexpr std::size_t kColumns = 10;
+    if (depth.size() > 10) return false;
+    const std::string lead = std::string(10 - depth.size(), ' ') + depth + " ";
+    for (const std::string& line : lines) {
+        if (line.compare(0, lead.size(), lead) != 0) continue;
+        std::istringstream in(line);
+        double v[kColumns] = {};
+        for (double& x : v) in >> x;
+        if (!in) continue;
+        value = v[static_cast<std::size_t>(column)];
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tovak::test

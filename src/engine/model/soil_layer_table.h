@@ -69,6 +69,16 @@ struct SoilLayerTableRecord {
 
 inline constinit SoilLayerTableRecord SoilLayerTable;
 
+// Whether layer L + 1's top point was entered below layer L's bottom point,
+// however little: a gap, across which the lookups that compare depths
+// exactly interpolate between the two points. The echo's note and the
+// strength lookup's rule at the edges of a gap ask this one question, so a
+// gap is noted exactly where some lookup sees one. L and L + 1 are layers of
+// the profile.
+inline bool Layers_Leave_Gap(const SoilLayerTableRecord& t, int L) {
+    return t.XPointDepth(2 * L + 1) > t.XPointDepth(2 * L);
+}
+
 }  // namespace tovak
 
 #endif
