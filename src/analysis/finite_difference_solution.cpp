@@ -646,7 +646,10 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     const double steepest = kPinnedTipRatio * (R(v - 1) + R(v)) / (2.0 * h3);
     TipShearTerms tip = Tip_Shear_Terms(y(v), pn.TipShearForce, steepest);
 
-    // What a solution solved again starts from.
+    // What a solution solved again starts from. A solution is solved again
+    // while its tip shear is not the curve's at its tip deflection to
+    // round-off; it is off the curve, and the step may not end on it, only
+    // where it is not the curve's within the tolerance of its tip deflection.
     static NodeArray previous;
     previous = y;
     const double previous_change = pn.dYmaxPrevious;
@@ -656,7 +659,7 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     if (const std::optional<HeadSystemPivot> ended = Solve_For_Tip_Terms(iteration, on_small_pivot, tip)) return *ended;
     double w1 = y(v), v1 = tip.stiffness * y(v) + tip.force;
     double w0 = 0.0, v0 = 0.0;
-    bool on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, band);
+    bool on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, 0.0);
     // A curve of one point has no piece to move to.
     const bool pieces = Tip_Shear_Applied() && TipShearCurve.i_Tip_Shear_Points >= 2;
     for (int solution = 2; solution <= kMostTipSolutions && pieces && !on_curve; ++solution) {
@@ -676,14 +679,14 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
         v0 = v1;
         w1 = y(v);
         v1 = tip.stiffness * y(v) + tip.force;
-        on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, band);
+        on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, 0.0);
     }
 
     // The tip shear this solution applied, for the node results and the
     // balance, and whether it is the curve's at the tip deflection found.
     pn.TipShearStiffness = tip.stiffness;
     pn.TipShearForce = v1;
-    pn.b_Tip_Shear_Off_Curve = !on_curve;
+    pn.b_Tip_Shear_Off_Curve = !on_curve && !Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, band);
     return {};
 }
 
