@@ -18,8 +18,12 @@
 ** make every solution overshoot the one before and the iteration diverge;
 ** taken as the secant through zero, a curve that flattens would change its
 ** spring from one solution to the next while the deflections hardly move.
-** The solution also tells whether the tip shear it used is the curve's at
-** the tip deflection it found: only then may the case end.
+** A solution whose tip leaves its piece is solved again where the curve
+** meets the pile's own tip line (for the springs of this solution the tip
+** deflection is linear in the tip shear), so it ends on the curve instead of
+** the next solution taking the other piece and the one after the first
+** again. The solution also tells whether the tip shear it used is the
+** curve's at the tip deflection it found: only then may the case end.
 **
 ** The banded system is eliminated row by row from the tip upward, so that
 ** every deflection is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); the
