@@ -136,14 +136,25 @@ struct Answer {
     double head_deflection, tip_deflection, tip_shear;
 };
 
-Answer Exact_Answer(const Curve& c, bool fixed_head, double head_shear) {
-    const test::EndCondition second = fixed_head ? test::Slope_Is(0) : test::Moment_Is(0);
-    auto beam = [&](double vt) {
-        test::BeamOnFoundation b(kPipeEI, kSubgradeEs, 0.0, kPipeLength);
-        b.Solve(test::Shear_Is(head_shear), second, test::Moment_Is(0), test::Shear_Is(vt));
-        return b;
-    };
-    const double w0 = beam(0.0).Y(kPipeLength), dw = beam(1.0).Y(kPipeLength) - w0;
+struct PileHead {
+    const char* name;
+    int type;
+    double condition2;
+};
+
+test::BeamOnFoundation Beam_With_Tip_Shear(double length, const PileHead& head, double head_shear, double vt) {
+    test::BeamOnFoundation b(kPipeEI, kSubgradeEs, 0.0, length);
+    const test::EndCondition second = head.type == kHeadShearSlope ? test::Slope_Is(0)
+                                      : head.type == kHeadShearRotationalStiffness
+                                          ? test::Moment_Is_Stiffness_Times_Slope(head.condition2)
+                                          : test::Moment_Is(0);
+    b.Solve(test::Shear_Is(head_shear), second, test::Moment_Is(0), test::Shear_Is(vt));
+    return b;
+}
+
+Answer Exact_Answer(const Curve& c, double length, const PileHead& head, double head_shear) {
+    const double w0 = Beam_With_Tip_Shear(length, head, head_shear, 0.0).Y(length);
+    const double dw = Beam_With_Tip_Shear(length, head, head_shear, 1.0).Y(length) - w0;
     double lo = -Largest_Force(c) - 1.0, hi = Largest_Force(c) + 1.0;
     for (int it = 0; it < 400 && lo < hi; ++it) {
         const double mid = 0.5 * (lo + hi);
@@ -151,8 +162,14 @@ Answer Exact_Answer(const Curve& c, bool fixed_head, double head_shear) {
         (mid - Curve_Shear(c, w0 + dw * mid) < 0 ? lo : hi) = mid;
     }
     const double vt = 0.5 * (lo + hi);
-    const test::BeamOnFoundation b = beam(vt);
-    return {b.Y(0), b.Y(kPipeLength), vt};
+    const test::BeamOnFoundation b = Beam_With_Tip_Shear(length, head, head_shear, vt);
+    return {b.Y(0), b.Y(length), vt};
+}
+
+Answer Exact_Answer(const Curve& c, bool fixed_head, double head_shear) {
+    const PileHead head = fixed_head ? PileHead{"fixed head", kHeadShearSlope, 0.0}
+                                     : PileHead{"free head", kHeadShearMoment, 0.0};
+    return Exact_Answer(c, kPipeLength, head, head_shear);
 }
 
 // The plateau reproducer as a pile in the soil from the head down, with the
@@ -288,36 +305,6 @@ TEST(TipShearRun, FallingCurveEndsInOrder) {
 // up to 1e-7 of it), in at most 8 iterations: the soil is linear, so the
 // first solution already lands on the curve, and the step takes its fewest
 // iterations (6) or a round-off more.
-
-struct PileHead {
-    const char* name;
-    int type;
-    double condition2;
-};
-
-test::BeamOnFoundation Beam_With_Tip_Shear(double length, const PileHead& head, double head_shear, double vt) {
-    test::BeamOnFoundation b(kPipeEI, kSubgradeEs, 0.0, length);
-    const test::EndCondition second = head.type == kHeadShearSlope ? test::Slope_Is(0)
-                                      : head.type == kHeadShearRotationalStiffness
-                                          ? test::Moment_Is_Stiffness_Times_Slope(head.condition2)
-                                          : test::Moment_Is(0);
-    b.Solve(test::Shear_Is(head_shear), second, test::Moment_Is(0), test::Shear_Is(vt));
-    return b;
-}
-
-Answer Exact_Answer(const Curve& c, double length, const PileHead& head, double head_shear) {
-    const double w0 = Beam_With_Tip_Shear(length, head, head_shear, 0.0).Y(length);
-    const double dw = Beam_With_Tip_Shear(length, head, head_shear, 1.0).Y(length) - w0;
-    double lo = -Largest_Force(c) - 1.0, hi = Largest_Force(c) + 1.0;
-    for (int it = 0; it < 400 && lo < hi; ++it) {
-        const double mid = 0.5 * (lo + hi);
-        if (mid <= lo || mid >= hi) break;
-        (mid - Curve_Shear(c, w0 + dw * mid) < 0 ? lo : hi) = mid;
-    }
-    const double vt = 0.5 * (lo + hi);
-    const test::BeamOnFoundation b = Beam_With_Tip_Shear(length, head, head_shear, vt);
-    return {b.Y(0), b.Y(length), vt};
-}
 
 // The pipe of the runs above, `length_ft` long, under `head`.
 std::string Pile_Run(const Curve& c, double length_ft, const PileHead& head, double head_shear, int increments) {
