@@ -18,8 +18,12 @@
 ** make every solution overshoot the one before and the iteration diverge;
 ** taken as the secant through zero, a curve that flattens would change its
 ** spring from one solution to the next while the deflections hardly move.
-** The solution also tells whether the tip shear it used is the curve's at
-** the tip deflection it found: only then may the case end.
+** A solution whose tip leaves its piece is solved again where the curve
+** meets the pile's own tip line (for the springs of this solution the tip
+** deflection is linear in the tip shear), so it ends on the curve instead of
+** the next solution taking the other piece and the one after the first
+** again. The solution also tells whether the tip shear it used is the
+** curve's at the tip deflection it found: only then may the case end.
 **
 ** The banded system is eliminated row by row from the tip upward, so that
 ** every deflection is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); the
@@ -36,6 +40,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 
 #include "analysis/analysis.h"
 #include "analysis/node_section.h"
@@ -43,6 +48,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/one_based.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/run_options.h"
 #include "engine/model/tip_shear_curve.h"
 #include "engine/report/format.h"
 
@@ -91,29 +97,6 @@ void Stop_Small_Pivot(int step, double pivot) {
 HeadSystemPivot Small_Pivot(int step, double pivot, SmallPivot on_small_pivot) {
     if (on_small_pivot == SmallPivot::StopsTheRun) Stop_Small_Pivot(step, pivot);
     return {.step = step, .value = pivot};
-}
-
-// Run-time error 48 (implementation-defined): no node holds a soil spring,
-// so under any head condition but a given deflection and slope the pile is
-// free to move as a rigid body and the equations have no unique solution;
-// rounding can keep every pivot above the small-pivot limit, and the
-// deflections would then be meaningless. A pile wholly in liquefied sand meets this at its
-// first solution, whose curves have no stiffness at zero deflection.
-bool Stop_Without_Soil_Springs(int iteration) {
-    const PileNodesRecord& pn = PileNodes;
-    if (pn.i_Head_Load_Type == kHeadDeflectionSlope) return false;
-    for (int k = 1; k <= pn.i_Number_of_Nodes; ++k)
-        if (pn.EsNode(k) != 0.0) return false;
-    constexpr const char* kBlock =
-        "(/,/,'**** Runtime Error No. 48 ****',/,/,"
-        "'Problem:  No soil spring supports the pile: the soil modulus is zero at every node',/,"
-        "'          before solution ',I0,', so the pile has no unique deflected shape.',/,/,"
-        "'Solution: Check the soil data for a unit weight, strength or subgrade modulus of zero.',/,"
-        "'          A pile wholly in liquefied sand has no soil stiffness at zero deflection.')";
-    Write_Layout(Report, kBlock, iteration);
-    Write_Layout(Message, kBlock, iteration);
-    Stop_With_Error_Code("RUN00048", 248);
-    return true;
 }
 
 // Gaussian elimination without pivoting of the leading n by n block (n is 4
@@ -183,19 +166,24 @@ double Tip_Shear(double y, double held, double steepest) {
 }
 
 // The tip shear of one solution, Vt = stiffness y(v) + force: the spring
-// enters the pivot of the tip row, the force its right side.
+// enters the pivot of the tip row, the force its right side. `pinned`: the
+// spring is the stiffest one, holding the tip at rest (not a piece of the
+// curve that happens to be as steep).
 struct TipShearTerms {
     double stiffness = 0.0;
     double force = 0.0;
+    bool pinned = false;
 };
 
 // A tip spring of this many times the tip row's bending terms holds the tip
 // to every digit; a stiffer one would only overflow the pivot.
 constexpr double kPinnedTipRatio = 1e15;
 
-// The tip shear of a solution agrees with the curve at the tip deflection
-// it found when they differ by no more than this part of the curve's largest
-// force: on the piece the solution took they agree to round-off.
+// The tip shear of a solution agrees with the curve when it is the curve's
+// at a deflection within the convergence tolerance of the tip deflection it
+// found (the tolerance is all the iteration asks of any deflection), give or
+// take this part of the curve's largest force: on the piece the solution
+// took they agree to round-off.
 constexpr double kTipShearAgreement = 1e-9;
 
 // Whether the tip deflection y and tip shear vt are a tip held at zero
@@ -204,6 +192,18 @@ constexpr double kTipShearAgreement = 1e-9;
 bool Tip_Held_At_Rest(double y, double vt, double steepest) {
     const double at_rest = TipShearCurve.VTipShear(1);
     return at_rest > 0.0 && std::fabs(vt) <= at_rest && std::fabs(y) * steepest <= at_rest;
+}
+
+// The piece of the curve that holds the tip deflection y as the tip row's
+// terms: a spring of its slope and a force where the piece does not pass
+// through zero, mirrored for a negative deflection (Vt = slope y - (force -
+// slope from)). A piece whose force falls as the tip moves (it pushes the tip
+// along) is no spring: its shear at y is a force of the solution.
+TipShearTerms Tip_Shear_Piece_Terms(double y, double held, double steepest) {
+    const TipShearPiece p = Tip_Shear_Piece(std::fabs(y), held, steepest);
+    const double side = y < 0.0 ? -1.0 : 1.0;
+    if (!(p.slope >= 0.0)) return {.stiffness = 0.0, .force = Tip_Shear(y, held, steepest)};
+    return {.stiffness = p.slope, .force = side * (p.force - p.slope * p.from)};
 }
 
 // The curve straightened at the previous solution's tip deflection y(v): the
@@ -226,24 +226,113 @@ TipShearTerms Tip_Shear_Terms(double tip_deflection, double held, double steepes
     const PileNodesRecord& pn = PileNodes;
     const bool pushed_past = pn.b_Tip_Shear_Off_Curve && held * tip_deflection < 0.0;
     if (at_rest > 0.0 && (pushed_past || Tip_Held_At_Rest(tip_deflection, held, steepest)))
-        return {.stiffness = steepest, .force = 0.0};
-    const TipShearPiece p = Tip_Shear_Piece(std::fabs(tip_deflection), held, steepest);
-    const double side = tip_deflection < 0.0 ? -1.0 : 1.0;
-    if (!(p.slope >= 0.0)) return {.stiffness = 0.0, .force = Tip_Shear(tip_deflection, held, steepest)};
-    return {.stiffness = p.slope, .force = side * (p.force - p.slope * p.from)};
+        return {.stiffness = steepest, .force = 0.0, .pinned = true};
+    return Tip_Shear_Piece_Terms(tip_deflection, held, steepest);
 }
 
-// Whether the tip shear vt that a solution used is the curve's at the tip
-// deflection y it found, within kTipShearAgreement of the curve's largest
-// force; `held` is the tip shear a one-point curve keeps at its point. A
-// pinned tip (`pinned`) held at rest is on the curve.
-bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest, bool pinned) {
+// The displacements of the curve's points as the tip row takes them (the
+// end of a piece steeper than `steepest` moved out, as Tip_Shear_Piece moves
+// it), into knee(1) .. knee(n); returns n.
+int Tip_Shear_Knees(double steepest, Table<double, kMaxTipShearPoints>& knee) {
+    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
+    const Table<double, kMaxTipShearPoints>& Y = TipShearCurve.YTipShear;
+    const Table<double, kMaxTipShearPoints>& V = TipShearCurve.VTipShear;
+    double shift = 0.0;
+    if (n >= 1) knee(1) = Y(1);
+    for (int i = 2; i <= n; ++i) {
+        const double dy = Y(i) - Y(i - 1), dv = V(i) - V(i - 1);
+        if (std::fabs(dv / dy) > steepest) shift += std::fabs(dv) / steepest - dy;
+        knee(i) = Y(i) + shift;
+    }
+    return n;
+}
+
+// Whether the tip shear vt that a solution used is the curve's at a tip
+// deflection within `band` of the deflection y it found, within
+// kTipShearAgreement of the curve's largest force: vt between the least and
+// the largest shear of the curve over y - band .. y + band (its ends and the
+// points between them). `held` is the tip shear a one-point curve keeps at its
+// point. A pinned tip held at rest is on the curve.
+bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest, bool pinned, double band) {
     const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
     if (n <= 0) return true;
     double largest = 0.0;
     for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
-    return std::fabs(vt - Tip_Shear(y, held, steepest)) <= kTipShearAgreement * largest ||
-           (pinned && Tip_Held_At_Rest(y, vt, steepest));
+    if (pinned && Tip_Held_At_Rest(y, vt, steepest)) return true;
+    const double width = band > 0.0 ? band : 0.0;
+    double lo = Tip_Shear(y, held, steepest), hi = lo;
+    const auto take = [&](double at) {
+        const double v = Tip_Shear(at, held, steepest);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    };
+    if (width > 0.0) {
+        take(y - width);
+        take(y + width);
+        Table<double, kMaxTipShearPoints> knee;
+        Tip_Shear_Knees(steepest, knee);
+        for (int i = 1; i <= n; ++i)
+            for (const double at : {knee(i), -knee(i)})
+                if (at > y - width && at < y + width) take(at);
+    }
+    const double give = kTipShearAgreement * largest;
+    return vt >= lo - give && vt <= hi + give;
+}
+
+// The tip deflection where the curve meets the pile's tip line V = v2 + m (w
+// - w2) (m < 0: the shear the pile's tip takes at a deflection w, for the
+// springs and loads of this solution), nearest to `near`: piece by piece
+// between the knees and beyond the last one, mirrored for negative
+// deflections. `at_rest`: the root is a tip held at zero deflection by a shear
+// the curve's jump there bounds. False when the curve and the line do not
+// meet (m not negative, or not a number).
+struct TipRoot {
+    double w = 0.0;
+    bool at_rest = false;
+};
+
+bool Tip_Shear_Root(double w2, double v2, double m, double near, double held, double steepest, TipRoot& root) {
+    if (!(m < 0.0) || !std::isfinite(m) || !std::isfinite(w2) || !std::isfinite(v2)) return false;
+    Table<double, kMaxTipShearPoints> knee;
+    const int n = Tip_Shear_Knees(steepest, knee);
+    // Boundaries of the stretches on which the curve is one straight piece.
+    double edge[2 * kMaxTipShearPoints + 1];
+    int edges = 0;
+    edge[edges++] = 0.0;
+    for (int i = 1; i <= n; ++i)
+        if (knee(i) > 0.0) {
+            edge[edges++] = knee(i);
+            edge[edges++] = -knee(i);
+        }
+    std::sort(edge, edge + edges);
+    edges = static_cast<int>(std::unique(edge, edge + edges) - edge);
+    bool found = false;
+    const auto consider = [&](double w, bool at_rest) {
+        if (!std::isfinite(w)) return;
+        if (!found || std::fabs(w - near) < std::fabs(root.w - near)) root = {.w = w, .at_rest = at_rest};
+        found = true;
+    };
+    // Stretch j lies between edge j - 1 and edge j (unbounded at the ends).
+    for (int j = 0; j <= edges; ++j) {
+        const double lo = j == 0 ? -HUGE_VAL : edge[j - 1];
+        const double hi = j == edges ? HUGE_VAL : edge[j];
+        double mid;
+        if (j == 0) mid = hi - 1.0 - std::fabs(hi);
+        else if (j == edges) mid = lo + 1.0 + std::fabs(lo);
+        else mid = 0.5 * (lo + hi);
+        const TipShearPiece p = Tip_Shear_Piece(std::fabs(mid), held, steepest);
+        // On this stretch the curve is side (force + slope (side w - from)).
+        const double side = mid < 0.0 ? -1.0 : 1.0;
+        const double s = p.slope, a = side * (p.force - s * p.from);
+        if (s - m == 0.0) continue;
+        const double w = (v2 - m * w2 - a) / (s - m);
+        if (w >= lo && w <= hi) consider(w, false);
+    }
+    // The jump at zero of a curve that resists from rest: the tip stays there
+    // while the line's shear at zero lies within it.
+    const double rest = Tip_Shear(0.0, held, steepest);
+    if (rest > 0.0 && std::fabs(v2 - m * w2) <= rest) consider(0.0, true);
+    return found;
 }
 
 // The elimination of rows v .. 1 from the tip upward for the thrust term
@@ -415,26 +504,56 @@ void Clear_Finite_Difference_Work_Arrays() {
     std::fill(std::begin(HeadSolution), std::end(HeadSolution), 0.0);
 }
 
-HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_small_pivot) {
+namespace {
+
+// Run-time error 48 (implementation-defined): the pile has a rigid-body
+// mode, so the equations have no unique solution; rounding can keep every
+// pivot above the small-pivot limit, and the deflections would then be
+// meaningless. No soil spring holds any node, and either the tip has no
+// spring either (under any head condition but a given deflection and slope)
+// or the tip spring alone holds a head free to rotate (shear and moment, or
+// a rotational restraint of zero), which turns about the tip. A pile held by
+// its tip spring with its head's slope, deflection or rotation restrained
+// has one deflected shape. A pile wholly in liquefied sand meets this at its
+// first solution, whose curves have no stiffness at zero deflection; it is
+// tested before the head system is solved, where such a pile without a
+// thrust would meet a small pivot instead.
+bool Stop_Without_Springs(int iteration, const TipShearTerms& tip) {
+    const PileNodesRecord& pn = PileNodes;
+    const int type = pn.i_Head_Load_Type;
+    if (type == kHeadDeflectionSlope) return false;
+    for (int k = 1; k <= pn.i_Number_of_Nodes; ++k)
+        if (pn.EsNode(k) != 0.0) return false;
+    const bool free_to_turn =
+        type == kHeadShearMoment || (type == kHeadShearRotationalStiffness && pn.HeadRotationalStiffness == 0.0);
+    if (tip.stiffness != 0.0 && !free_to_turn) return false;
+    constexpr const char* kBlock =
+        "(/,/,'**** Runtime Error No. 48 ****',/,/,"
+        "'Problem:  No soil spring supports the pile: the soil modulus is zero at every node',/,"
+        "'          before solution ',I0,', so the pile has no unique deflected shape.',/,/,"
+        "'Solution: Check the soil data for a unit weight, strength or subgrade modulus of zero.',/,"
+        "'          A pile wholly in liquefied sand has no soil stiffness at zero deflection.')";
+    Write_Layout(Report, kBlock, iteration);
+    Write_Layout(Message, kBlock, iteration);
+    Stop_With_Error_Code("RUN00048", 248);
+    return true;
+}
+
+// One solution for the tip terms `tip`: the deflections, their largest
+// change and its change since the previous solution. Empty when solved; the
+// small pivot met, or nothing (no head condition to solve for, or the run
+// stopped), otherwise.
+std::optional<HeadSystemPivot> Solve_For_Tip_Terms(int iteration, SmallPivot on_small_pivot, const TipShearTerms& tip) {
     PileNodesRecord& pn = PileNodes;
     const int v = pn.i_Number_of_Nodes;
-    // y(v + 1) is written below, so v + 1 must be a slot of the node arrays.
-    if (v < kFewestNodes || v > kMaxNodes) return {};
-
-    NodeArray& R = pn.EINode;
     NodeArray& y = pn.YNode;
     const double h = pn.HIncrement;
     const double h2 = h * h;
     const double Ph2 = pn.QAxial * h2;
 
-    // The head's stiffness also at node 2, unless node 2 is in an elastic section.
-    if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
-    // The first iteration of a step has no earlier change of deflection.
-    if (iteration == 1) pn.dYmaxPrevious = 0.0;
-    // The tip shear's spring and force from the tip deflection of the previous solution.
-    const double h3 = h2 * h;
-    const double steepest = kPinnedTipRatio * (R(v - 1) + R(v)) / (2.0 * h3);
-    const TipShearTerms tip = Tip_Shear_Terms(y(v), pn.TipShearForce, steepest);
+    // A system without springs is singular, whether or not elimination meets
+    // a small pivot: stopped before its deflections are kept.
+    if (Stop_Without_Springs(iteration, tip)) return HeadSystemPivot{};
 
     // Elimination from the tip upward.
     Eliminate_From_Tip(Ph2, tip, D, a, b, c, d);
@@ -472,12 +591,8 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
         y0 = y2 - t;
         ym1 = (a(1) * y0 - y1 + e1) / b(1);
     } else {
-        return {};  // no pile-head condition to solve for
+        return HeadSystemPivot{};  // no pile-head condition to solve for
     }
-
-    // Where elimination met no small pivot, a system without springs is
-    // singular all the same: stopped before its deflections are kept.
-    if (Stop_Without_Soil_Springs(iteration)) return {};
 
     // Back substitution and the largest change of deflection.
     double dymax = std::fabs(y(1) - y1);
@@ -502,12 +617,80 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     pn.dYmaxPrevious = pn.dYmax;
     // The imaginary node below the tip (zero tip moment).
     y(v + 1) = 2.0 * y(v) - y(v - 1);
+    return std::nullopt;
+}
+
+// A solution whose tip leaves the piece of the curve it was solved on is
+// solved again, at most this many times in all: the second time on the
+// piece it reached, then on the piece where the curve meets the pile's tip
+// line through the last two solutions. Within one solution the springs and
+// the loads are fixed, so the tip deflection is linear in the tip shear and
+// the third solution lands on the curve; the fourth is for round-off.
+constexpr int kMostTipSolutions = 4;
+
+}  // namespace
+
+HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_small_pivot) {
+    PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    // y(v + 1) is written below, so v + 1 must be a slot of the node arrays.
+    if (v < kFewestNodes || v > kMaxNodes) return {};
+
+    NodeArray& R = pn.EINode;
+    NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double h2 = h * h;
+
+    // The head's stiffness also at node 2, unless node 2 is in an elastic section.
+    if (!Node_Is_Elastic_Section(2)) R(2) = R(1);
+    // The first iteration of a step has no earlier change of deflection.
+    if (iteration == 1) pn.dYmaxPrevious = 0.0;
+    // The tip shear's spring and force from the tip deflection of the previous solution.
+    const double h3 = h2 * h;
+    const double steepest = kPinnedTipRatio * (R(v - 1) + R(v)) / (2.0 * h3);
+    TipShearTerms tip = Tip_Shear_Terms(y(v), pn.TipShearForce, steepest);
+
+    // What a solution solved again starts from. A solution is solved again
+    // while its tip shear is not the curve's at its tip deflection to
+    // round-off; it is off the curve, and the step may not end on it, only
+    // where it is not the curve's within the tolerance of its tip deflection.
+    static NodeArray previous;
+    previous = y;
+    const double previous_change = pn.dYmaxPrevious;
+    const double held = pn.TipShearForce;
+    const double band = RunOptions.ConvergenceTolerance;
+
+    if (const std::optional<HeadSystemPivot> ended = Solve_For_Tip_Terms(iteration, on_small_pivot, tip)) return *ended;
+    double w1 = y(v), v1 = tip.stiffness * y(v) + tip.force;
+    double w0 = 0.0, v0 = 0.0;
+    bool on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, 0.0);
+    // A curve of one point has no piece to move to.
+    const bool pieces = Tip_Shear_Applied() && TipShearCurve.i_Tip_Shear_Points >= 2;
+    for (int solution = 2; solution <= kMostTipSolutions && pieces && !on_curve; ++solution) {
+        TipShearTerms next = Tip_Shear_Piece_Terms(w1, held, steepest);
+        if (solution > 2) {
+            TipRoot root;
+            if (!Tip_Shear_Root(w1, v1, (v1 - v0) / (w1 - w0), previous(v), held, steepest, root)) break;
+            next = root.at_rest ? TipShearTerms{.stiffness = steepest, .force = 0.0, .pinned = true}
+                                : Tip_Shear_Piece_Terms(root.w, held, steepest);
+        }
+        y = previous;
+        pn.dYmaxPrevious = previous_change;
+        if (const std::optional<HeadSystemPivot> ended = Solve_For_Tip_Terms(iteration, on_small_pivot, next))
+            return *ended;
+        tip = next;
+        w0 = w1;
+        v0 = v1;
+        w1 = y(v);
+        v1 = tip.stiffness * y(v) + tip.force;
+        on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, 0.0);
+    }
+
     // The tip shear this solution applied, for the node results and the
     // balance, and whether it is the curve's at the tip deflection found.
-    const double held = pn.TipShearForce;
     pn.TipShearStiffness = tip.stiffness;
-    pn.TipShearForce = tip.stiffness * y(v) + tip.force;
-    pn.b_Tip_Shear_Off_Curve = !Tip_Shear_On_Curve(y(v), pn.TipShearForce, held, steepest, tip.stiffness == steepest);
+    pn.TipShearForce = v1;
+    pn.b_Tip_Shear_Off_Curve = !on_curve && !Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, band);
     return {};
 }
 

@@ -20,10 +20,7 @@
 
 namespace tovak {
 
-bool Step_Within_Limits() {
-    return std::fabs(PileNodes.YNode(1)) <= RunOptions.MaxAllowableDeflection &&
-           std::fabs(PileNodes.dYmax) < RunOptions.ConvergenceTolerance && !PileNodes.b_Tip_Shear_Off_Curve;
-}
+bool Step_Within_Limits() { return std::fabs(PileNodes.YNode(1)) <= RunOptions.MaxAllowableDeflection; }
 
 SignedExtremes Signed_Node_Extremes() {
     SignedExtremes e;
@@ -96,11 +93,8 @@ void Register_Stopped_Series_Warning(int id, const std::string& step, const Step
                                      int first_left, int last_left) {
     std::string limit;
     if (r.outcome == StepOutcome::Converged)
-        limit = std::fabs(PileNodes.YNode(1)) > RunOptions.MaxAllowableDeflection
-                    ? "  Converged at iteration " + std::to_string(r.iterations) + " beyond the deflection limit of " +
-                          Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed())
-                    : "  Converged at iteration " + std::to_string(r.iterations) +
-                          " with its last change of deflection not below the tolerance";
+        limit = "  Converged at iteration " + std::to_string(r.iterations) + " beyond the deflection limit of " +
+                Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed());
     else if (r.outcome == StepOutcome::DeflectionLimit)
         limit = "  Passed the deflection limit of " +
                 Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed()) + " at iteration " +

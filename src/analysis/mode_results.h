@@ -14,9 +14,8 @@
 
 namespace tovak {
 
-// A converged step counts only when the pile head stays within the
-// deflection limit and the last change of deflection lies strictly below the
-// tolerance, with the tip shear on the tip-shear curve.
+// A converged step (one that Step_Has_Converged let end) counts only when
+// the pile head stays within the deflection limit.
 bool Step_Within_Limits();
 
 // Node moment and shear of largest magnitude along the pile, signs kept; a

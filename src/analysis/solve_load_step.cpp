@@ -157,6 +157,11 @@ struct KeptNodeLookups {
 
 }  // namespace
 
+bool Step_Has_Converged() {
+    const PileNodesRecord& p = PileNodes;
+    return std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance && !p.b_Tip_Shear_Off_Curve;
+}
+
 StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) {
     const KeptNodeLookups kept;
     PileNodesRecord& p = PileNodes;
@@ -172,9 +177,7 @@ StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) 
         if (rules.progress_line)
             Message_Iteration_Progress(step.number, it, p.YNode(1), p.dYmax, p.i_dYmax_Node, p.DeltadYmax,
                                        it > limit - 5);
-        // Converged only where the tip shear the solution used is also the
-        // curve's at the tip deflection it found.
-        const bool within = std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance && !p.b_Tip_Shear_Off_Curve;
+        const bool within = Step_Has_Converged();
         if (within && it > kMinimumIterations) return {StepOutcome::Converged, it};
         if (!within && it > kIterationsBeforeDeflectionLimit &&
             std::fabs(p.YNode(1)) >= RunOptions.MaxAllowableDeflection)

@@ -113,6 +113,12 @@ struct IterationRules {
 };
 StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules);
 
+// The one rule that lets a step end (after the fewest iterations a step
+// takes), for the load cases and every mode alike: the last solution changed
+// no deflection by more than the convergence tolerance, and the tip shear it
+// used is the tip-shear curve's at the tip deflection it found.
+bool Step_Has_Converged();
+
 // Index of the moment-curvature table for axial thrust P (in the tables'
 // units): t with AxialThrust(t) <= P < AxialThrust(t + 1), the last thrust
 // when P is at or above it, the first when P lies below it; 0 when the list

@@ -298,39 +298,58 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
 // ---------------------------------------------------------------------------
 // Tip shear: the piece of the curve at the tip deflection of the previous
 // solution as a spring of the tip row, its slope the stiffness and the force
-// where it meets zero deflection a force (the first piece at zero).
+// where it meets zero deflection a force (the first piece at zero). Where
+// the tip leaves that piece the solution is solved again on the piece where
+// the curve meets the pile's tip line, so a single solution ends on the
+// curve: its tip shear is the curve's at its tip deflection, and its head
+// deflection the exact beam's with that tip shear (h^2 error at 40
+// increments: 1.8e-3).
+
+// The curve as the format reads it, of the sign of y.
+double Curve_Shear(const std::vector<std::pair<double, double>>& c, double y) {
+    const double w = std::fabs(y);
+    double v = c.back().second;
+    for (std::size_t i = 1; i < c.size(); ++i)
+        if (c[i].first >= w) {
+            v = c[i - 1].second + (w - c[i - 1].first) * (c[i].second - c[i - 1].second) / (c[i].first - c[i - 1].first);
+            break;
+        }
+    return y < 0 ? -v : v;
+}
 
 TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
     struct Case {
         const char* name;
         std::vector<std::pair<double, double>> curve;
         double previous_tip_y, previous_shear;
-        double stiffness, force;  // expected: Vt = stiffness y(v) + force
+        bool terms_known;         // the tip stays on the piece it is given
+        double stiffness, force;  // then: Vt = stiffness y(v) + force
     };
     const double h = 12.0 / 40;
     const double kPinned = 1e15 * 2.0e5 / (h * h * h);
     const std::vector<std::pair<double, double>> bends = {{0, 0}, {0.01, 50}, {0.05, 100}};
     const std::vector<std::pair<double, double>> plateau = {{0, 0}, {0.01, 50}, {0.05, 50}};
     const Case cases[] = {
-        {"no points", {}, 0.02, 7.0, 0.0, 0.0},
-        {"inside the second segment", bends, 0.03, 0.0, 1250.0, 37.5},
-        {"on a curve point: the piece it ends", bends, 0.01, 0.0, 5000.0, 0.0},
-        {"beyond the last point", bends, 0.08, 0.0, 0.0, 100.0},
-        {"negative tip deflection", bends, -0.03, 0.0, 1250.0, -37.5},
-        {"on a plateau", plateau, 0.03, 0.0, 0.0, 50.0},
-        {"on a plateau, negative", plateau, -0.03, 0.0, 0.0, -50.0},
-        {"first solution: the first slope", bends, 0.0, 0.0, 5000.0, 0.0},
+        {"no points", {}, 0.02, 7.0, true, 0.0, 0.0},
+        {"from the second segment", bends, 0.03, 0.0, false, 0, 0},
+        {"from a curve point", bends, 0.01, 0.0, false, 0, 0},
+        {"from beyond the last point", bends, 0.08, 0.0, false, 0, 0},
+        {"from a negative tip deflection", bends, -0.03, 0.0, false, 0, 0},
+        {"from a plateau", plateau, 0.03, 0.0, false, 0, 0},
+        {"from a plateau, negative", plateau, -0.03, 0.0, false, 0, 0},
+        {"first solution: the first slope", bends, 0.0, 0.0, true, 5000.0, 0.0},
         // A curve off zero at zero resists there with up to its first shear,
         // as friction: a tip at rest is pinned (kPinned: 1e15 times the tip
         // row's bending terms, EI / h^3).
-        {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, kPinned, 0.0},
-        {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, kPinned, 0.0},
-        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, 0.0, 30.0},
-        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, 0.0, -30.0},
-        {"forces pushing the tip along are a force", {{0, 0}, {0.01, -50}}, 0.004, 0.0, 0.0, -20.0},
-        {"a falling first slope is a force", {{0, 0}, {0.01, -50}}, 0.0, 0.0, 0.0, 0.0},
+        {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, true, kPinned, 0.0},
+        {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, true, kPinned, 0.0},
+        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, true, 0.0, 30.0},
+        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, true, 0.0, -30.0},
+        {"forces pushing the tip along", {{0, 0}, {0.01, -50}}, 0.004, 0.0, false, 0, 0},
+        {"a falling first slope", {{0, 0}, {0.01, -50}}, 0.0, 0.0, false, 0, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         Set_Head(1, 100, 0, 0);
@@ -339,9 +358,18 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         PileNodes.YNode(v) = c.previous_tip_y;
         PileNodes.TipShearForce = c.previous_shear;
         Solve_And_Compute_Nodes();
-        EXPECT_DOUBLE_EQ(PileNodes.TipShearStiffness, c.stiffness) << c.name;
-        EXPECT_DOUBLE_EQ(PileNodes.TipShearForce, c.stiffness * PileNodes.YNode(v) + c.force) << c.name;
-        EXPECT_EQ(PileNodes.VNode(v), PileNodes.TipShearForce) << c.name;
+        const double vt = PileNodes.TipShearForce;
+        EXPECT_EQ(PileNodes.VNode(v), vt);
+        if (c.terms_known) {
+            EXPECT_DOUBLE_EQ(PileNodes.TipShearStiffness, c.stiffness);
+            EXPECT_DOUBLE_EQ(vt, c.stiffness * PileNodes.YNode(v) + c.force);
+            continue;
+        }
+        EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
+        EXPECT_NEAR(vt, Curve_Shear(c.curve, PileNodes.YNode(v)), 1e-9 * 100);
+        BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
+        exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(vt));
+        EXPECT_LT(Relative_Error(PileNodes.YNode(1), exact.Y(0)), 2.5e-3);
     }
 }
 
@@ -366,9 +394,10 @@ TEST(FiniteDifferenceSolution, TipShearSpringWithoutBoundHoldsTheTip) {
     EXPECT_LT(Relative_Error(PileNodes.TipShearForce, pinned.Shear(p.L)), 1e-3);
 }
 
-// A solution whose tip leaves the piece it was given is not on the curve;
-// the next one, given the piece the tip went to, is. The pin of a steep
-// first piece needs more than the plateau's 20: the tip passes the knee.
+// A solution whose tip leaves the piece it was given is solved again on
+// the piece the tip went to: the pin of a steep first piece needs more than
+// the plateau's 20, the tip passes the knee, and the one solution ends on
+// the plateau.
 TEST(FiniteDifferenceSolution, TipShearOnTheCurveOnlyOnItsOwnPiece) {
     UniformPile p;
     p.L = 7.0;
@@ -378,28 +407,30 @@ TEST(FiniteDifferenceSolution, TipShearOnTheCurveOnlyOnItsOwnPiece) {
     Solve_Finite_Difference_Equations(1);
     const int v = PileNodes.i_Number_of_Nodes;
     EXPECT_GT(std::fabs(PileNodes.YNode(v)), 1.0e-6);
-    EXPECT_GT(std::fabs(PileNodes.TipShearForce), 20.0);
-    EXPECT_TRUE(PileNodes.b_Tip_Shear_Off_Curve);
-    Solve_Finite_Difference_Equations(2);
     EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
     EXPECT_EQ(std::fabs(PileNodes.TipShearForce), 20.0);
+    EXPECT_EQ(PileNodes.TipShearStiffness, 0.0);
 }
 
 TEST(FiniteDifferenceSolution, TipShearForceEntersTheTipRow) {
     // Forces that push the tip along its movement are no spring: read at the
-    // previous tip deflection, -40 acts as a fixed tip shear, and the exact
-    // solution with V(L) = -40 agrees to the h^2 error of the other cases.
+    // tip deflection, the shear of the falling straight curve V = -80 y acts
+    // as a fixed tip shear, and the one solution agrees with the exact beam
+    // with V(L) = -80 y(L) to the h^2 error of the other cases.
     const UniformPile p;
     test::Set_Up_Uniform_Pile(400, p);
     Set_Head(1, 100, 0, 0);
     Set_Tip_Shear_Curve({{0.0, 0.0}, {1.0, -80.0}});
-    PileNodes.YNode(PileNodes.i_Number_of_Nodes) = 0.5;
+    const int v = PileNodes.i_Number_of_Nodes;
+    PileNodes.YNode(v) = 0.5;
     Solve_And_Compute_Nodes();
-    EXPECT_DOUBLE_EQ(PileNodes.TipShearForce, -40.0);
+    EXPECT_EQ(PileNodes.TipShearStiffness, 0.0);
+    EXPECT_NEAR(PileNodes.TipShearForce, -80.0 * PileNodes.YNode(v), 1e-12);
     BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
-    exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(-40));
+    exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0),
+                test::Shear_Is_Stiffness_Times_Deflection(-80.0));
     EXPECT_LT(Relative_Error(PileNodes.YNode(1), exact.Y(0)), 1e-4);
-    EXPECT_LT(Relative_Error(PileNodes.YNode(PileNodes.i_Number_of_Nodes), exact.Y(p.L)), 1e-4);
+    EXPECT_LT(Relative_Error(PileNodes.YNode(v), exact.Y(p.L)), 1e-4);
 }
 
 // Solutions repeated as a load step repeats them (here only the tip spring
@@ -630,7 +661,10 @@ TEST(FiniteDifferenceSolution, SmallPivotIsRuntimeError11) {
     for (double x : {PileNodes.YNode(3), PileNodes.YNode(2), PileNodes.YNode(1), PileNodes.YNode0, PileNodes.YNodeMinus1})
         x_lines.push_back(Format_Scientific(x, 12, 4));
 
+    // A spring at the tip too weak to change any coefficient: the pile is
+    // not without springs, and its head system meets a pivot of zero.
     for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.EsNode(i) = 0.0;
+    PileNodes.EsNode(PileNodes.i_Number_of_Nodes) = 1e-300;
     Solve_Finite_Difference_Equations(2);
     Close_Channel(Report);
     Close_Channel(Message);
@@ -673,40 +707,64 @@ TEST(FiniteDifferenceSolution, SmallPivotIsRuntimeError11) {
     EXPECT_EQ(test::Split_Lines(test::Read_File(report)), expected);
 }
 
-// Without any soil spring the pile is free to move as a rigid body under
-// every head condition but a given deflection and slope. Where rounding keeps
-// the pivots above the small-pivot limit (here an axial thrust), the solution
-// stops with run-time error 48 instead of keeping meaningless deflections; a
-// given deflection and slope makes a cantilever, which is solved.
+// Without any soil spring the pile has a rigid-body mode under every head
+// condition but a given deflection and slope, unless a tip spring holds it
+// and the head's slope, deflection or rotation is restrained. Such a mode
+// stops the solution with run-time error 48 before the head system is solved,
+// whether or not rounding keeps its pivots above the small-pivot limit (with
+// a thrust, or without one: a pile wholly in liquefied sand); the deflections
+// are not kept. The piles held by the tip spring are solved: a fixed head
+// deflects by V/K + V L^3 / (3 EI) (the spring's give and the cantilever's
+// bending; h^2 error at 40 increments below 1e-3), a head of given
+// deflection and no moment turns about the head with its tip at rest.
 TEST(FiniteDifferenceSolution, NoSoilSpringIsRuntimeError48) {
     struct Case {
         const char* name;
         int type;
-        double c1, c2;
+        double c1, c2, axial, tip_spring;
         int status;
     };
     const Case cases[] = {
-        {"shear and moment", kHeadShearMoment, 500.0, 0.0, 248},
-        {"shear and slope", kHeadShearSlope, 500.0, 0.0, 248},
-        {"deflection and moment", kHeadDeflectionMoment, 0.01, 0.0, 248},
-        {"deflection and slope: a cantilever", kHeadDeflectionSlope, 0.01, 0.0, 0},
+        {"shear and moment", kHeadShearMoment, 500.0, 0.0, 100.0, 0.0, 248},
+        {"shear and moment, no thrust", kHeadShearMoment, 500.0, 0.0, 0.0, 0.0, 248},
+        {"shear and slope", kHeadShearSlope, 500.0, 0.0, 100.0, 0.0, 248},
+        {"deflection and moment", kHeadDeflectionMoment, 0.01, 0.0, 100.0, 0.0, 248},
+        {"deflection and slope: a cantilever", kHeadDeflectionSlope, 0.01, 0.0, 100.0, 0.0, 0},
+        {"tip spring, free head turns about the tip", kHeadShearMoment, 500.0, 0.0, 0.0, 1000.0, 248},
+        {"tip spring, no rotational restraint", kHeadShearRotationalStiffness, 500.0, 0.0, 0.0, 1000.0, 248},
+        {"tip spring, fixed head", kHeadShearSlope, 500.0, 0.0, 0.0, 1000.0, 0},
+        {"tip spring, rotational restraint", kHeadShearRotationalStiffness, 500.0, 1.0e6, 0.0, 1000.0, 0},
+        {"tip spring, given deflection", kHeadDeflectionMoment, 0.01, 0.0, 0.0, 1000.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UniformPile p;
         test::Set_Up_Uniform_Pile(40, p);
         for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.EsNode(i) = 0.0;
-        Set_Head(c.type, c.c1, c.c2, 100.0);
+        if (c.tip_spring > 0.0) Set_Tip_Shear_Curve({{0.0, 0.0}, {1.0, c.tip_spring}});
+        Set_Head(c.type, c.c1, c.c2, c.axial);
         RunStatus.i_Error_Status = 0;
         PileNodes.YNode.fill(0.0);
         Solve_Finite_Difference_Equations(1);
         EXPECT_EQ(RunStatus.i_Error_Status, c.status);
+        const double y = PileNodes.YNode(1), tip = PileNodes.YNode(PileNodes.i_Number_of_Nodes);
         if (c.status != 0) {
-            EXPECT_EQ(PileNodes.YNode(1), 0.0);  // the deflections are not kept
+            EXPECT_EQ(y, 0.0);  // the deflections are not kept
+        } else if (c.type == kHeadShearSlope) {
+            EXPECT_LT(Relative_Error(y, c.c1 / c.tip_spring + c.c1 * std::pow(p.L, 3) / (3 * p.EI)), 1e-3);
+            EXPECT_LT(Relative_Error(tip, c.c1 / c.tip_spring), 1e-10);  // the spring takes the head shear
+        } else if (c.type == kHeadShearRotationalStiffness) {
+            EXPECT_LT(Relative_Error(tip, c.c1 / c.tip_spring), 1e-10);
+            EXPECT_GT(y, tip);
+        } else if (c.type == kHeadDeflectionMoment) {
+            EXPECT_NEAR(y, 0.01, 1e-12);
+            EXPECT_LT(std::fabs(tip), 1e-9 * 0.01);
         } else {
-            EXPECT_NEAR(PileNodes.YNode(1), 0.01, 1e-12);
+            EXPECT_NEAR(y, 0.01, 1e-12);
         }
     }
+    TipShearCurve = TipShearCurveRecord{};
+    RunStatus.i_Error_Status = 0;
 }
 
 }  // namespace

@@ -136,14 +136,25 @@ struct Answer {
     double head_deflection, tip_deflection, tip_shear;
 };
 
-Answer Exact_Answer(const Curve& c, bool fixed_head, double head_shear) {
-    const test::EndCondition second = fixed_head ? test::Slope_Is(0) : test::Moment_Is(0);
-    auto beam = [&](double vt) {
-        test::BeamOnFoundation b(kPipeEI, kSubgradeEs, 0.0, kPipeLength);
-        b.Solve(test::Shear_Is(head_shear), second, test::Moment_Is(0), test::Shear_Is(vt));
-        return b;
-    };
-    const double w0 = beam(0.0).Y(kPipeLength), dw = beam(1.0).Y(kPipeLength) - w0;
+struct PileHead {
+    const char* name;
+    int type;
+    double condition2;
+};
+
+test::BeamOnFoundation Beam_With_Tip_Shear(double length, const PileHead& head, double head_shear, double vt) {
+    test::BeamOnFoundation b(kPipeEI, kSubgradeEs, 0.0, length);
+    const test::EndCondition second = head.type == kHeadShearSlope ? test::Slope_Is(0)
+                                      : head.type == kHeadShearRotationalStiffness
+                                          ? test::Moment_Is_Stiffness_Times_Slope(head.condition2)
+                                          : test::Moment_Is(0);
+    b.Solve(test::Shear_Is(head_shear), second, test::Moment_Is(0), test::Shear_Is(vt));
+    return b;
+}
+
+Answer Exact_Answer(const Curve& c, double length, const PileHead& head, double head_shear) {
+    const double w0 = Beam_With_Tip_Shear(length, head, head_shear, 0.0).Y(length);
+    const double dw = Beam_With_Tip_Shear(length, head, head_shear, 1.0).Y(length) - w0;
     double lo = -Largest_Force(c) - 1.0, hi = Largest_Force(c) + 1.0;
     for (int it = 0; it < 400 && lo < hi; ++it) {
         const double mid = 0.5 * (lo + hi);
@@ -151,8 +162,14 @@ Answer Exact_Answer(const Curve& c, bool fixed_head, double head_shear) {
         (mid - Curve_Shear(c, w0 + dw * mid) < 0 ? lo : hi) = mid;
     }
     const double vt = 0.5 * (lo + hi);
-    const test::BeamOnFoundation b = beam(vt);
-    return {b.Y(0), b.Y(kPipeLength), vt};
+    const test::BeamOnFoundation b = Beam_With_Tip_Shear(length, head, head_shear, vt);
+    return {b.Y(0), b.Y(length), vt};
+}
+
+Answer Exact_Answer(const Curve& c, bool fixed_head, double head_shear) {
+    const PileHead head = fixed_head ? PileHead{"fixed head", kHeadShearSlope, 0.0}
+                                     : PileHead{"free head", kHeadShearMoment, 0.0};
+    return Exact_Answer(c, kPipeLength, head, head_shear);
 }
 
 // The plateau reproducer as a pile in the soil from the head down, with the
@@ -240,23 +257,197 @@ TEST(TipShearRun, PlateauReproducersEndOnThePlateau) {
 }
 
 // A curve whose force falls as the tip moves on (it pushes the tip along)
-// ends in order: converged on the curve, or at the iteration limit, never
-// with a number that is not one.
+// may meet the pile's tip line more than once: the run converges to one of
+// those answers, on the curve, and its head deflection is the exact beam's
+// with that tip shear (200 increments: the finite-difference error of the
+// head deflection is below 1e-4 of it).
 TEST(TipShearRun, FallingCurveEndsInOrder) {
     const Curve falling = {{0, 0}, {0.0005, 3000}, {0.01, 500}, {5, 400}};
     const Curve steep_fall = {{0, 0}, {0.0005, 3000}, {0.0005000000000001, -2000}, {5, -2000}};
     for (const Curve& c : {falling, steep_fall}) {
         for (bool fixed_head : {false, true}) {
             const test::RunResult r = test::Run_Input(Pipe_Run(c, fixed_head, kHeadShear, 200));
-            ASSERT_TRUE(r.status == 0 || r.status == 210) << r.messages;
+            ASSERT_EQ(r.status, 0) << r.messages;
             const PileNodesRecord& pn = PileNodes;
-            const double tip_y = pn.YNode(pn.i_Number_of_Nodes);
-            EXPECT_TRUE(std::isfinite(tip_y) && std::isfinite(pn.TipShearForce));
-            if (r.status == 0) {
-                EXPECT_TRUE(On_Curve(c, tip_y, pn.TipShearForce, 1e-12 * std::fabs(pn.YNode(1)), 1e-9 * 3000));
+            const double tip_y = pn.YNode(pn.i_Number_of_Nodes), vt = pn.TipShearForce;
+            EXPECT_TRUE(On_Curve(c, tip_y, vt, 1e-6 * std::fabs(pn.YNode(1)), 1e-9 * 3000));
+            test::BeamOnFoundation b(kPipeEI, kSubgradeEs, 0.0, kPipeLength);
+            b.Solve(test::Shear_Is(kHeadShear), fixed_head ? test::Slope_Is(0) : test::Moment_Is(0), test::Moment_Is(0),
+                    test::Shear_Is(vt));
+            EXPECT_NEAR(pn.YNode(1) / b.Y(0), 1.0, 1e-4);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every rising curve ends at its fixed point. The 24-in pipe of the runs
+// above on the 5-pci subgrade, 10 to 40 ft long (beta L = 0.54 to 2.15: from
+// a pile that turns about a point near its tip to one that bends), under a
+// free head, a fixed head and a head of rotational restraint 1e10 in-lb/rad,
+// both ways, 400 increments. Each curve is drawn in units of the pile's own
+// tip: displacements in units of the tip deflection w0 without tip shear,
+// forces in units of kp |w0|, kp the pile's tip stiffness (the shear that
+// holds the tip per unit of its deflection), so that the pile's tip line is
+// f = 1 - u and the answer lies where the curve meets it, on the piece the
+// drawing puts it on, or on a knee. Hardening curves of 2 to 5 pieces,
+// S-shapes (a flat or steep middle piece), several knees, knees at the
+// answer.
+//
+// Reference: the exact beam's fixed point by bisection (Exact_Answer, for
+// the head condition and the length). Tolerance: at 400 increments (h / L =
+// 1/400) the finite-difference error of the head deflection of these piles
+// is below 1e-5 of it with a straight curve; a tip on a piece of slope s
+// carries the error of the pile's tip line times s / (s + kp) into its
+// deflection, so the head deflection is compared to 1e-4, the tip shear to
+// 1e-4 of the head shear. Every run ends at status 0 with its tip on its
+// curve (within 1e-6 of the head deflection: the round-off of a solution of
+// 400 increments, whose system has a condition near n^4 = 3e10, is measured
+// up to 1e-7 of it), in at most 8 iterations: the soil is linear, so the
+// first solution already lands on the curve, and the step takes its fewest
+// iterations (6) or a round-off more.
+
+// The pipe of the runs above, `length_ft` long, under `head`.
+std::string Pile_Run(const Curve& c, double length_ft, const PileHead& head, double head_shear, int increments) {
+    std::string t = Pipe_Run(c, false, head_shear, increments);
+    t = test::Replaced(t, "11\n40\n3\n", "11\n" + test::Num(length_ft) + "\n3\n");
+    return test::Replaced(t, "1 1 " + test::Num(head_shear) + " 0.0 0.0 1\n",
+                          "1 " + std::to_string(head.type) + " " + test::Num(head_shear) + " " +
+                              test::Num(head.condition2) + " 0.0 1\n");
+}
+
+TEST(TipShearRun, RisingCurvesEndAtTheirFixedPoint) {
+    struct Shape {
+        const char* name;
+        Curve drawn;  // (u, f): displacement / |w0|, force / (kp |w0|)
+    };
+    const Shape shapes[] = {
+        {"hardening, 2 pieces", {{0, 0}, {0.3, 0.05}, {1.0, 1.5}}},
+        {"hardening, 3 pieces", {{0, 0}, {0.2, 0.02}, {0.4, 0.1}, {0.6, 1.2}}},
+        {"hardening, 4 pieces", {{0, 0}, {0.3, 0.02}, {0.6, 0.1}, {1.0, 0.3}, {1.2, 3.0}}},
+        {"hardening, 5 pieces", {{0, 0}, {0.1, 0.005}, {0.2, 0.02}, {0.3, 0.06}, {0.45, 0.2}, {0.6, 2.0}}},
+        {"S, steep middle", {{0, 0}, {0.4, 0.05}, {0.45, 0.9}, {2.0, 1.0}}},
+        {"S, flat start", {{0, 0}, {0.4, 0.0}, {0.8, 0.9}}},
+        {"several knees", {{0, 0}, {0.05, 0.3}, {0.1, 0.35}, {0.3, 0.4}, {0.5, 0.9}, {3.0, 1.0}}},
+        {"knee at the answer", {{0, 0}, {0.5, 0.5}, {1.0, 3.0}}},
+        {"knee at the answer, then flat", {{0, 0}, {0.25, 0.75}, {1.0, 0.75}}},
+    };
+    const PileHead heads[] = {{"free head", kHeadShearMoment, 0.0},
+                              {"fixed head", kHeadShearSlope, 0.0},
+                              {"rotational restraint", kHeadShearRotationalStiffness, 1.0e10}};
+    for (double length_ft : {10.0, 20.0, 40.0}) {
+        const double length = 12.0 * length_ft;
+        for (const PileHead& head : heads) {
+            for (double head_shear : {kHeadShear, -kHeadShear}) {
+                const double w0 = std::fabs(Beam_With_Tip_Shear(length, head, head_shear, 0.0).Y(length));
+                const double kp = -1.0 / (Beam_With_Tip_Shear(length, head, head_shear, 1.0).Y(length) -
+                                          Beam_With_Tip_Shear(length, head, head_shear, 0.0).Y(length));
+                for (const Shape& shape : shapes) {
+                    SCOPED_TRACE(std::string(shape.name) + ", " + head.name + ", " + test::Num(length_ft) + " ft, " +
+                                 test::Num(head_shear));
+                    Curve c;
+                    for (const auto& [u, f] : shape.drawn) c.push_back({u * w0, f * std::fabs(kp) * w0});
+                    const Answer exact = Exact_Answer(c, length, head, head_shear);
+                    const test::RunResult r = test::Run_Input(Pile_Run(c, length_ft, head, head_shear, 400));
+                    ASSERT_EQ(r.status, 0) << r.messages;
+                    const PileNodesRecord& pn = PileNodes;
+                    const double tip_y = pn.YNode(pn.i_Number_of_Nodes), vt = pn.TipShearForce;
+                    EXPECT_NEAR(pn.YNode(1) / exact.head_deflection, 1.0, 1e-4);
+                    EXPECT_NEAR(vt, exact.tip_shear, 1e-4 * kHeadShear);
+                    EXPECT_TRUE(On_Curve(c, tip_y, vt, 1e-6 * std::fabs(pn.YNode(1)), 1e-9 * Largest_Force(c)))
+                        << "tip " << tip_y << ", shear " << vt;
+                    EXPECT_LE(Report_Value(r, "Number of iterations"), 8.0);
+                }
             }
         }
     }
+}
+
+// The reproducers of curves that made the iteration alternate between two
+// pieces: each ends at status 0 at its exact fixed point, within the
+// finite-difference error of its 100 increments (1e-4 of the head
+// deflection, measured 7e-5): the hardening curve at 1.7380573 in. with a
+// tip shear of -4511.2 lb, the S-shape at 0.7852184 in. with -1669.0 lb
+// (the pile on the straight curve through that answer, printed to seven
+// digits); the tip shear to 1e-4 of it. The pile with the steep middle piece
+// has no closed answer here: it ends at status 0 in the fewest iterations.
+TEST(TipShearRun, ReproducersOfAlternatingPiecesEndAtTheirAnswer) {
+    struct Case {
+        const char* file;
+        double head_deflection, tip_shear, tolerance;
+    };
+    const Case cases[] = {
+        {"repro/tip-curve-hardening-cycles/in.dat", 1.7380573, -4511.2, 1e-4},
+        {"repro/tip-curve-s-shape-cycle/in.dat", 0.7852184, -1669.0, 1e-6},
+        {"repro/tip-curve-s-steep-middle-cycles/in.dat", 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const test::RunResult r = test::Run_Input(test::Test_Data(c.file));
+        ASSERT_EQ(r.status, 0) << r.messages;
+        EXPECT_LE(Report_Value(r, "Number of iterations"), 8.0);
+        if (c.tolerance == 0.0) continue;
+        EXPECT_NEAR(PileNodes.YNode(1) / c.head_deflection, 1.0, c.tolerance);
+        EXPECT_NEAR(PileNodes.TipShearForce / c.tip_shear, 1.0, 1e-4);
+    }
+}
+
+// Whole runs of the analysis modes with such curves end at status 0 (no
+// warning of a series stopped early): the length study of the hardening
+// curve reaches the end of its trial lengths, the pushover with a plateau
+// curve computes every step, and the stiffness matrix of the hardening
+// curve (method 2, five steps a half) every step.
+TEST(TipShearRun, ModesWithBendingCurvesRunToTheirEnd) {
+    const std::string kmatrix =
+        test::Replaced(test::Replaced(test::Test_Data("repro/tip-curve-hardening-cycles/in.dat"), "ComputeKmatrix NO",
+                                      "ComputeKmatrix YES"),
+                       "END\n", "FOUNDATION STIFFNESS\n2\n5\n1\n2.0\n0.01\nEND\n");
+    const std::string inputs[] = {test::Test_Data("repro/tip-curve-length-study-stops-early/in.dat"),
+                                  test::Test_Data("repro/tip-curve-plateau-pushover-error10/in.dat"), kmatrix};
+    for (const std::string& input : inputs) {
+        const test::RunResult r = test::Run_Input(input);
+        EXPECT_EQ(r.status, 0) << r.messages;
+        EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
+    }
+}
+
+// A tip that moves microinches (soft clay, 1.2e-5 in.) with a softening
+// curve scaled to it: the agreement with the curve asks no more than the
+// tolerance on the tip deflection allows, so the run converges (it cycled
+// below the tolerance to the iteration limit), with the tip shear on the
+// curve within the tolerance (1e-6 in.) of its tip deflection, and the same
+// pile on the straight curve through that point gives the same head
+// deflection within a few tolerances (5e-6 in.).
+TEST(TipShearRun, TipThatMovesMicroinchesConvergesOnItsCurve) {
+    const char* file = "repro/tip-curve-soft-clay-microinches-error10/in.dat";
+    const std::string text = test::Test_Data(file);
+    const Curve c = {{0, 0}, {2.4523884e-06, 101.488705}, {6.130971e-06, 60.893223}, {2.4523884e-05, 40.595482}};
+    const test::RunResult r = test::Run_Input(text);
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const int v = PileNodes.i_Number_of_Nodes;
+    const double tip_y = PileNodes.YNode(v), vt = PileNodes.TipShearForce, head = PileNodes.YNode(1);
+    EXPECT_TRUE(On_Curve(c, tip_y, vt, 1e-6, 1e-9 * Largest_Force(c))) << "tip " << tip_y << ", shear " << vt;
+    const std::string straight = test::Replaced(
+        text, "4\n1 0 0\n2 2.4523884e-06 101.488705\n3 6.130971e-06 60.893223\n4 2.4523884e-05 40.595482\n",
+        "2\n1 0 0\n2 1.0 " + test::Num(vt / tip_y) + "\n");
+    const test::RunResult s = test::Run_Input(straight);
+    ASSERT_EQ(s.status, 0) << s.messages;
+    EXPECT_NEAR(PileNodes.YNode(1), head, 5e-6);
+}
+
+// A fixed head on a pile whose only spring is a linear tip spring has one
+// deflected shape: V / K + V L^3 / (3 EI) = 0.0547791 m for the reproducer
+// (printed to seven digits; its 100 increments are exact for the cantilever
+// to that many). A pile wholly in liquefied sand, no thrust, has no spring at
+// all: run-time error 48, as with a thrust, not error 11's advice to reduce
+// the load.
+TEST(TipShearRun, PileHeldByItsTipSpringAloneAndPileWithoutSprings) {
+    const test::RunResult r = test::Run_Input(test::Test_Data("repro/tip-spring-alone-fixed-head-error48/in.dat"));
+    ASSERT_EQ(r.status, 0) << r.messages;
+    EXPECT_NEAR(Report_Value(r, "Pile-head deflection"), 0.0547791, 1e-7);
+    const test::RunResult l = test::Run_Input(test::Test_Data("repro/liquefied-sand-no-spring-error11-advice/in.dat"));
+    EXPECT_EQ(l.status, 248);
+    EXPECT_NE(l.report.find("**** Runtime Error No. 48 ****"), std::string::npos);
+    EXPECT_EQ(l.report.find("Runtime Error No. 11"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The run-time errors of the load-case loop, reached with a scripted solver:
-// 9 (excess deflection), 10 (no convergence, with its advice) and 28 (a
-// deflection that is not a number).
+// 9 (excess deflection), 10 (no convergence, with its advice, also where the
+// deflections settle with the tip shear off its curve) and 28 (a deflection
+// that is not a number).
 #include <limits>
 #include <string>
 #include <vector>
@@ -145,6 +146,19 @@ TEST(LoadCaseErrors, NoConvergenceAndItsAdvice) {
         EXPECT_FALSE(From(r.report_lines(), "  ****  Runtime Error No. 10  ****  ", 1).empty());
         EXPECT_FALSE(From(r.message_lines(), "The analysis ended due to runtime error No. 10.", 1).empty());
     }
+}
+
+// A load case whose deflections have settled does not end while the tip
+// shear of its solution is off the tip-shear curve: it ends at the first
+// solution on the curve, or with run-time error 10.
+TEST(LoadCaseErrors, TipShearOffTheCurveKeepsTheCaseGoing) {
+    test::g_solver_script = [](int it) { return SolverStep{1.0, 0.0, 0.0, it <= 11}; };
+    test::RunResult r = Run_Pile();
+    EXPECT_EQ(r.status, 0) << r.messages;
+    EXPECT_EQ(Count_Prefix(r.report_lines(), "Number of iterations             =             12"), 1);
+    test::g_solver_script = [](int) { return SolverStep{1.0, 0.0, 0.0, true}; };
+    r = Run_Pile();
+    EXPECT_EQ(r.status, 210);
 }
 
 TEST(LoadCaseErrors, DeflectionAndMomentCaseIsStillReported) {

@@ -23,6 +23,7 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot) {
     PileNodes.dYmax = s.dymax;
     PileNodes.i_dYmax_Node = 1;
     PileNodes.DeltadYmax = s.delta;
+    PileNodes.b_Tip_Shear_Off_Curve = s.tip_off_curve;
     return {};
 }
 

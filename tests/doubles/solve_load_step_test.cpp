@@ -1,5 +1,6 @@
 // The outcomes of a load step of the analysis modes, with a scripted solver:
-// convergence (never before iteration 6), the deflection limit (from
+// convergence (never before iteration 6, nor while the tip shear is off the
+// tip-shear curve), the deflection limit (from
 // iteration 11, convergence tested first), the iteration limit, a value that
 // is not a number and an error of a called routine; and what the first
 // solution of a step sees under the switches of the two kinds of mode.
@@ -129,6 +130,12 @@ TEST_F(SolveLoadStepOutcomes, OutcomesAndIterationCounts) {
          {O::IterationLimit, kIterationLimit + 1}, {O::IterationLimit, kIterationLimit + 1}},
         {"within from iteration 9", [](int it) { return SolverStep{1.0, it < 9 ? 1.0 : 0.0, 0.0}; },
          {O::Converged, 9}, {O::Converged, 9}},
+        // The deflections settle while the tip shear is off the tip-shear
+        // curve: the step goes on until it is on the curve.
+        {"settled, the tip shear off the curve to iteration 8",
+         [](int it) { return SolverStep{1.0, 0.0, 0.0, it <= 8}; }, {O::Converged, 9}, {O::Converged, 9}},
+        {"settled, the tip shear never on the curve", [](int) { return SolverStep{1.0, 0.0, 0.0, true}; },
+         {O::IterationLimit, kIterationLimit + 1}, {O::IterationLimit, kIterationLimit + 1}},
         {"never within", [](int) { return SolverStep{1.0, 1.0, 0.0}; },
          {O::IterationLimit, kIterationLimit + 1}, {O::IterationLimit, kIterationLimit + 1}},
         {"head beyond the limit from the first solution", [](int) { return SolverStep{150.0, 1.0, 0.0}; },

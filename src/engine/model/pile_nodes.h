@@ -57,7 +57,11 @@ struct PileNodesRecord {
     double QAxial = 0.0;
     double TipShearForce = 0.0;      // tip shear of the last solution: TipShearStiffness y(tip) + a held force
     double TipShearStiffness = 0.0;  // slope of the tip-shear curve's piece the last solution took as a spring
-    bool b_Tip_Shear_Off_Curve = false;  // the last solution's tip shear is not the curve's at its tip deflection
+    // The last solution's tip shear is not the curve's at its tip deflection:
+    // the step may not end on it (Step_Has_Converged). It also steers the next
+    // solution's spring: a tip that a curve resisting from rest held at zero
+    // deflection, and whose shear pushed it past zero, is pinned there again.
+    bool b_Tip_Shear_Off_Curve = false;
     double dYmax = 0.0;
     int i_dYmax_Node = 0;
     double DeltadYmax = 0.0;

@@ -182,7 +182,10 @@ TEST(LiquefiedSandReport, DeepNote) {
 }
 
 // A pile wholly in liquefied sand has no spring at zero deflection: its first
-// solution is singular, and the run stops instead of reporting a deflection.
+// solution is singular, and the run stops with run-time error 48 instead of
+// reporting a deflection, with or without a thrust (without one the head
+// system would meet a small pivot, whose error 11 advises reducing the load,
+// which no load would mend).
 TEST(LiquefiedSandRuns, PileWhollyInLiquefiedSandStops) {
     struct Case {
         const char* name;
@@ -190,7 +193,7 @@ TEST(LiquefiedSandRuns, PileWhollyInLiquefiedSandStops) {
         int status;
     };
     const Case cases[] = {
-        {"no axial load: the small pivot of run-time error 11", 0.0, 211},
+        {"no axial load: no soil spring, run-time error 48", 0.0, 248},
         {"with axial load: no soil spring, run-time error 48", 100000.0, 248},
     };
     for (const Case& c : cases) {

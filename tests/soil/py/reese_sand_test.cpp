@@ -329,12 +329,12 @@ TEST(ReeseSandErrors, InputRuntimeErrorsAndWarning) {
     }
     // No unit weight: no resistance, so the curve is p = 0 at every node
     // rather than a secant modulus that is not a number; the pile, left
-    // without a spring, meets the small pivot of run-time error 11.
+    // without a spring, stops with run-time error 48.
     test::Clear_Carried_Over_Records();
     ClayRun run;
     run.layers = {{5, 0.0, 70.0, "0.0 32.0 100.0", "0.0 36.0 100.0"}};
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
-    EXPECT_EQ(r.status, 211);
+    EXPECT_EQ(r.status, 248);
     const std::vector<std::string> lines = r.report_lines();
     EXPECT_EQ(Count_Lines(lines, "**** Runtime Error No. 31 ****"), 0);
     for (int k = 1; k <= PileNodes.i_Number_of_Nodes; ++k) EXPECT_EQ(PileNodes.EsNode(k), 0.0) << k;
