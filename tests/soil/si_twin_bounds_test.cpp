@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/document_text.h"
 #include "support/lateral_input.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -188,6 +190,43 @@ TEST(SITwins, UnitWeightNoteAtTheSameLimits) {
         EXPECT_EQ(Has_Unit_Weight_Note(us), c.noted);
         EXPECT_EQ(Has_Unit_Weight_Note(si), c.noted);
         Expect_Twins(us, si, Num(c.gamma) + " pcf");
+    }
+}
+
+// The input-format document states one water-table bound for API sand's
+// default k, 0.045 pci and 12.2151 kN/m3: a printed curve just below and just
+// above it in each system takes the document's table of that side (phi 35).
+TEST(SITwins, DocumentedWaterTableBoundOfTheDefaultK) {
+    EXPECT_NE(test::Document_Words().find("above 0.045 pci (77.76 pcf), in SI above the same bound converted, "
+                                          "12.2151 kN/m³, whatever the layer's own γ'"),
+              std::string::npos);
+    const double phi = 35.0;
+    const double above = (0.4168 * phi - 8.1254) * phi - 83.664;
+    const double below = ((0.0166 * phi - 1.55262) * phi + 58.42955) * phi - 769.18353;
+    const struct {
+        bool si;
+        double gamma;  // pcf, kN/m3
+        bool above_water;
+    } cases[] = {{false, 77.76, false}, {false, 77.77, true}, {true, 12.2151, false}, {true, 12.2152, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Num(c.gamma));
+        test::LateralRun run;
+        run.si = c.si;
+        run.increments = 50;
+        const double depth = c.si ? 70.0 * kFootToMetre : 70.0;
+        run.soil = "SOIL LAYERS\n1\n6 0.0 " + Num(depth) + "\n" + Num(c.gamma) + " 35.0 0.0\n" + Num(c.gamma) +
+                   " 35.0 0.0\n";
+        run.loads = "1 1 " + Num(c.si ? 10000.0 * kPoundToKilonewton : 10000.0) + " 0.0 0.0 0\n";
+        run.print_py = true;
+        run.py_depth_count = 1;
+        run.py_depths = "1 " + Num(c.si ? 10.0 * kFootToMetre : 10.0) + "\n";
+        const test::RunResult r = test::Run_Input(run.Text());
+        ASSERT_EQ(r.status, 0) << r.report;
+        double k = 0.0;
+        ASSERT_TRUE(test::Labelled_Value(r.report_lines(), "k", k));
+        const double expected = (c.above_water ? above : below) * (c.si ? 271.44714 : 1.0);
+        // Printed to 0.001; single-precision constants, some 1e-6 of k.
+        EXPECT_NEAR(k, expected, 1.5e-3 + 2e-6 * expected);
     }
 }
 
