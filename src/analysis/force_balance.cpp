@@ -18,6 +18,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
@@ -28,7 +29,7 @@ namespace {
 // Largest moment imbalance that passes: one inch-pound, or the same moment in
 // kilonewton-metres. General units have no limit.
 constexpr double kMomentLimitUS = 1.0;
-constexpr double kMomentLimitSI = 0.00011298;
+constexpr double kMomentLimitSI = kMomentLimitUS * kExactKnmPerInLb;
 
 struct Carried {
     double Ma = 0.0;  // moment of node i-2

@@ -86,7 +86,7 @@ void Clear_Step_Deflections() {
     PileNodes.YNodeMinus1 = 0.0;
 }
 
-// Node by node: the preset modulus, then every criterion that runs at the
+// Node by node: the preset modulus (a frozen-soil node its own), then every criterion that runs at the
 // preset (vuggy limestone) over its whole layer. So such a criterion runs once
 // per node and its last run, after every modulus is preset, stands. The
 // rock-layer count is not reset here: the next p-y pass resets it.
@@ -94,7 +94,10 @@ bool Preset_Soil_Moduli() {
     SoilLayerTableRecord& s = SoilLayerTable;
     const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
     for (int i = 1; i <= std::min(PileNodes.i_Number_of_Nodes, kMaxNodes); ++i) {
-        PileNodes.EsNode(i) = PileNodes.XGroundSurface > PileNodes.XVertNode(i) ? 0.0 : kPresetSoilModulus;
+        const double held = Held_Soil_Modulus(i);
+        PileNodes.EsNode(i) = PileNodes.XGroundSurface > PileNodes.XVertNode(i) ? 0.0
+                              : held > 0.0                                      ? held
+                                                                                : kPresetSoilModulus;
         for (int L = 1; L <= layers; ++L) {
             if (s.i_TopNodeInLayer(L) == 0) continue;
             const SoilCriterion* c = Find_PY_Criterion(L);

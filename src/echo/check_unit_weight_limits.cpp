@@ -9,6 +9,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/run_options.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -16,9 +17,11 @@ namespace {
 
 constexpr double kLowestUnitWeightPcf = 20.0;
 constexpr double kHighestUnitWeightPcf = 140.0;
-// The SI lower bound is the single-precision 3.15.
-constexpr double kLowestUnitWeightKNm3 = static_cast<double>(3.15f);
-constexpr double kHighestUnitWeightKNm3 = 22.0;
+// SI takes the same limits converted exactly (3.1417 and 21.992 kN/m3), so a
+// converted file is noted where its original is; the note keeps its rounded
+// figures.
+constexpr double kLowestUnitWeightKNm3 = kLowestUnitWeightPcf * kExactKnPerM3PerPcf;
+constexpr double kHighestUnitWeightKNm3 = kHighestUnitWeightPcf * kExactKnPerM3PerPcf;
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "engine/model/fixed_text.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/model/run_options.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
@@ -35,10 +36,12 @@ namespace {
 // Bounds of the convergence tolerance. The lower bounds are those the error
 // messages state, so that a tolerance is refused exactly when its message is
 // true. The US upper bound is the single-precision 0.1, so 0.1 itself passes.
+// SI takes the US bounds converted exactly, so that a converted file is
+// accepted or refused as its original is.
 constexpr double kMinToleranceUS = 1.0e-10;   // inches
 constexpr double kMaxToleranceUS = double(0.1f);  // 0.10000000149011612 inches
-constexpr double kMinToleranceSI = 2.5e-12;   // metres
-constexpr double kMaxToleranceSI = 0.00254;   // metres
+constexpr double kMinToleranceSI = kMinToleranceUS * kExactMetresPerInch;  // 2.54e-12 metres
+constexpr double kMaxToleranceSI = kMaxToleranceUS * kExactMetresPerInch;  // 0.0025400000378 metres
 
 constexpr int kMinIterations = 30;
 constexpr int kMaxIterations = 1000;
@@ -231,7 +234,7 @@ bool Check_Convergence_Tolerance() {
     } else if (SI()) {
         if (tol < kMinToleranceSI) {
             Stop_Option_Limit("(/,'**** Input Data Error No. 67 ****',/,/,"
-                              "'Input value for convergence tolerance is too small (less than 2.5E-12 meters). ',/,"
+                              "'Input value for convergence tolerance is too small (less than 2.54E-12 meters). ',/,"
                               "'The recommended value for convergence tolerance is 2.54E-7 meters.',/)",
                               "INP00067", 167);
             return false;

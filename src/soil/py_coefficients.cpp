@@ -52,6 +52,11 @@ double fn_Ac_Stiff_Clay(double r) {
     return std::min(double(0.3f), v);
 }
 
+bool Above_Water_Table(double gamma, bool si) {
+    const double bound = double(0.045f);  // pci, the single-precision value widened
+    return gamma > (si ? bound * kExactKnPerM3PerPci : bound);
+}
+
 double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
     if (iunits == kUnitsGeneral) {
         for (Channel ch : {Report, Message})
@@ -71,7 +76,7 @@ double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
     if (iunits != kUnitsUS && iunits != kUnitsSI) return 0.0;
     const bool si = iunits == kUnitsSI;
     const double deg = Radians_To_Degrees(phi);
-    const bool above_water = si ? gamma > double(12.225f) : gamma > double(0.045f);
+    const bool above_water = Above_Water_Table(gamma, si);
     const double lower = double(27.6423f);
     if (deg > 45.0) {
         if (above_water) return si ? double(107143.71f) : double(394.71298f);

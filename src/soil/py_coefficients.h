@@ -30,6 +30,11 @@ double fn_Coef_at_XoverB(double depth, double width, const SandCoefficientTable&
 double fn_As_Stiff_Clay(double r);
 double fn_Ac_Stiff_Clay(double r);
 
+// Whether the average effective unit weight gamma (pci in US customary
+// units, kN/m3 in SI) lies above the water table for the default subgrade
+// moduli: gamma above 0.045 pci, in SI the same bound converted exactly.
+bool Above_Water_Table(double gamma, bool si);
+
 // Default subgrade modulus of sand (pci in US customary units, kN/m3 in SI)
 // for friction angle phi (radians) and average effective unit weight gamma,
 // above or below the water table as gamma tells. General units: run-time

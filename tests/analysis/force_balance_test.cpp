@@ -85,8 +85,9 @@ TEST_F(ForceBalance, LimitAndPrintConditions) {
         {"US at the limit", kUnitsUS, 1.0, false, false, 1, true, false},
         {"US above the limit", kUnitsUS, 1.0000001, false, false, 1, false, true},
         {"US negative, judged on its magnitude", kUnitsUS, -1.5, false, false, 1, false, true},
-        {"SI at the limit", kUnitsSI, 0.00011298, false, false, 1, true, false},
-        {"SI above the limit", kUnitsSI, 0.000113, false, false, 1, false, true},
+        // One inch-pound converted exactly: 0.0254 m x 4.4482216152605e-3 kN.
+        {"SI at the limit", kUnitsSI, 0.0254 * 4.4482216152605e-3, false, false, 1, true, false},
+        {"SI above the limit", kUnitsSI, 1.0000001 * 0.0254 * 4.4482216152605e-3, false, false, 1, false, true},
         {"general units have no limit", kUnitsGeneral, 5.0, false, false, 1, false, false},
         {"stiffness-matrix option: no verification line", kUnitsUS, 0.5, true, false, 1, false, false},
         {"stiffness-matrix option: the warning still", kUnitsUS, 2.0, true, false, 1, false, true},

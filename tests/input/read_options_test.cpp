@@ -180,7 +180,7 @@ TEST(ReadOptions, ToleranceBoundsDependOnTheUnits) {
         "The recommended value for convergence tolerance is 0.00001 inches.", ""};
     const std::vector<std::string> e67 = {
         "", "**** Input Data Error No. 67 ****", "",
-        "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+        "Input value for convergence tolerance is too small (less than 2.54E-12 meters). ",
         "The recommended value for convergence tolerance is 2.54E-7 meters.", ""};
     const std::vector<std::string> e68 = {
         "", "**** Input Data Error No. 68 ****", "",
@@ -196,8 +196,9 @@ TEST(ReadOptions, ToleranceBoundsDependOnTheUnits) {
         {"SI 0.00254", "Units SI", "Tol 0.00254", 0, {}},
         {"SI 0.002541", "Units SI", "Tol 0.002541", 168, e68},
         {"SI 0.05 is no problem in US units but too large in SI", "Units SI", "Tol 0.05", 168, e68},
-        {"SI 2.5E-12 is the lower bound", "Units SI", "Tol 2.5E-12", 0, {}},
-        {"SI 2.4E-12", "Units SI", "Tol 2.4E-12", 167, e67},
+        // 1E-10 in converted: 2.5E-12 m lies below it, as 9.8E-11 in does.
+        {"SI 2.54E-12 is the lower bound", "Units SI", "Tol 2.54E-12", 0, {}},
+        {"SI 2.5E-12", "Units SI", "Tol 2.5E-12", 167, e67},
         {"general units: any tolerance, even negative", "Units GENERAL", "Tol -1.0", 0, {}},
         {"general units: zero", "Units GENERAL", "Tol 0.0", 0, {}},
         {"general units: large", "Units GENERAL", "Tol 10.0", 0, {}},

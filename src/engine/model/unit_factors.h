@@ -26,6 +26,20 @@ inline constexpr double kMillimetres4PerMetre4 = 1000000000000.0;
 inline constexpr double kPascalsPerPsi = 6894.757;  // the tendon catalogue's fpu (psi) in SI
 inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
+// The exact definitions of the US customary units in SI (1 in = 0.0254 m,
+// 1 lb = 4.4482216152605 N): a bound written once in US customary units is
+// the same bound in SI through these, so a file and its converted twin are
+// judged alike.
+inline constexpr double kExactMetresPerInch = 0.0254;
+inline constexpr double kExactKilonewtonsPerPound = 4.4482216152605e-3;
+inline constexpr double kExactKpaPerPsi = kExactKilonewtonsPerPound / (kExactMetresPerInch * kExactMetresPerInch);
+inline constexpr double kExactKnPerM3PerPci =
+    kExactKilonewtonsPerPound / (kExactMetresPerInch * kExactMetresPerInch * kExactMetresPerInch);
+inline constexpr double kExactMetresPerFoot = 0.3048;
+inline constexpr double kExactKnPerM3PerPcf =
+    kExactKilonewtonsPerPound / (kExactMetresPerFoot * kExactMetresPerFoot * kExactMetresPerFoot);
+inline constexpr double kExactKnmPerInLb = kExactKilonewtonsPerPound * kExactMetresPerInch;
+
 // degrees * pi / 180, in that order.
 inline constexpr double Degrees_To_Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 // radians * 180 / pi, in that order.

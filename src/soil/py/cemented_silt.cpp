@@ -36,6 +36,7 @@
 #include "soil/py/py_criteria.h"
 #include "soil/py/py_frame.h"
 #include "soil/py/sand_wedge.h"
+#include "soil/py/stiff_clay.h"
 #include "soil/py_coefficients.h"
 #include "soil/soil_properties.h"
 #include "soil/strength_at_depth.h"
@@ -62,20 +63,12 @@ double Default_K(double c, double phi_deg, double gamma) {
     static const double kCohesiveUS[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
     static const double kCohesiveSI[2][4] = {{67861.796875, 135723.59375, 271447.1875, 542894.375},
                                              {27144.7109375, 54289.3984375, 108578.8984375, 217157.703125}};
-    const double bounds_US[3] = {double(6.94f), double(13.88f), double(27.78f)};
-    const double bounds_SI[3] = {double(47.8927f), double(95.7854f), double(191.5708f)};
-    const double* bounds = si ? bounds_SI : bounds_US;
-    int cls = 3;
-    for (int i = 0; i < 3; ++i)
-        if (c < bounds[i]) {
-            cls = i;
-            break;
-        }
+    const int cls = Welch_Reese_Strength_Class(c, RunOptions.IUNITS);
     const double cohesive = (si ? kCohesiveSI : kCohesiveUS)[cyclic ? 1 : 0][cls];
     static const double kFrictionalUS[2][3] = {{20.0, 60.0, 125.0}, {25.0, 90.0, 225.0}};
     static const double kFrictionalSI[2][3] = {{5428.93994140625, 16286.830078125, 33930.8984375},
                                                {6786.18017578125, 24430.240234375, 61075.6015625}};
-    const bool above_water = si ? gamma > double(12.225f) : gamma > double(0.045f);
+    const bool above_water = Above_Water_Table(gamma, si);
     const int fcls = phi_deg <= 30.0 ? 0 : phi_deg <= 36.0 ? 1 : 2;
     return cohesive + (si ? kFrictionalSI : kFrictionalUS)[above_water ? 1 : 0][fcls];
 }

@@ -3,11 +3,15 @@
 */
 #include "soil/py/criterion_catalogue.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
+#include "engine/model/codes.h"
+#include "engine/model/run_options.h"
 #include "engine/model/soil_criterion_names.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "soil/py/py_criteria.h"
 
 namespace tovak {
@@ -113,7 +117,8 @@ constexpr std::array<SoilCriterion, kCriterionCodes> kCatalogue = {{
      .summary = {{{S::UniaxialStrength, F::MassRockQu}, {S::RqdOrGsi, F::MassRockGSI}}},
      .routine = Compute_PY_Massive_Rock, .rock = RockRule::MarkThenCount, .soil_class = SoilClass::Rock},
     // Frozen soil has a name and no value line, block or routine.
-    {.code = 17, .name = "Frz Soil  ", .long_name = "Frozen Soil", .soil_class = SoilClass::WithoutStrength},
+    {.code = 17, .name = "Frz Soil  ", .long_name = "Frozen Soil", .soil_class = SoilClass::WithoutStrength,
+     .held_modulus_psi = 50000.0},
 }};
 
 // The row of code c stands at index c - 1.
@@ -147,6 +152,18 @@ const SoilCriterion* Layer_Criterion(int layer) {
 const SoilCriterion* Find_PY_Criterion(int layer) {
     const SoilCriterion* c = Layer_Criterion(layer);
     return c != nullptr && c->routine != nullptr ? c : nullptr;
+}
+
+double Held_Soil_Modulus(int k) {
+    const SoilLayerTableRecord& s = SoilLayerTable;
+    const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+    for (int L = 1; L <= layers; ++L) {
+        const SoilCriterion* c = Layer_Criterion(L);
+        if (c == nullptr || c->held_modulus_psi <= 0.0 || s.i_TopNodeInLayer(L) == 0) continue;
+        if (k < s.i_TopNodeInLayer(L) || k > s.i_BottomNodeInLayer(L)) continue;
+        return RunOptions.IUNITS == kUnitsSI ? c->held_modulus_psi * kExactKpaPerPsi : c->held_modulus_psi;
+    }
+    return 0.0;
 }
 
 std::span<const SoilField> Value_Fields(const SoilCriterion& c) {

@@ -162,6 +162,9 @@ struct SoilCriterion {
     // A weak-rock layer measures its depth into rock through the unbroken run
     // of layers directly above it that have this mark.
     bool weak_rock_run = false;
+    // A criterion without a curve whose nodes hold one modulus whatever the
+    // deflection (frozen soil): that modulus in lb/in2; 0 for none.
+    double held_modulus_psi = 0.0;
 };
 
 // The row of criterion code `code`, or nullptr outside 1 .. kCriterionCodes.
@@ -172,6 +175,12 @@ const SoilCriterion* Layer_Criterion(int layer);
 // As Layer_Criterion, but nullptr also for a criterion without a routine
 // (frozen soil): the row the p-y passes call.
 const SoilCriterion* Find_PY_Criterion(int layer);
+
+// The modulus that node k holds as a node of a layer of a criterion with a
+// held modulus (frozen soil), in the units of computation: lb/in2, kN/m2 in
+// SI (converted exactly, so a converted file holds the same soil) and the
+// number itself in general units; 0 when no such layer holds the node.
+double Held_Soil_Modulus(int k);
 
 // The fields of the row's value line, up to its first None.
 std::span<const SoilField> Value_Fields(const SoilCriterion& c);

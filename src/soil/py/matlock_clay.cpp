@@ -19,6 +19,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/pile_properties.h"
 #include "engine/report/format.h"
@@ -30,10 +31,10 @@
 namespace tovak {
 namespace {
 
-// Strength bounds of the warnings, single-precision values widened: 1250 psf
-// in psi, and 59.85 kPa.
+// Strength bound of the warnings: 1250 psf in psi, the single-precision value
+// widened, and the same bound converted exactly to kPa.
 constexpr double kWarnStrengthUS = 8.68055534362793;
-constexpr double kWarnStrengthSI = 59.85032272338867;
+constexpr double kWarnStrengthSI = kWarnStrengthUS * kExactKpaPerPsi;
 // Below this, c counts as zero at a node after the first of the range.
 constexpr double kZeroCohesion = 1e-10;
 // The single-precision 1/3 of the power law.
@@ -136,17 +137,13 @@ double Matlock_Static_Flat_Pu(const MatlockClayNode& n) {
 }
 
 double Matlock_Default_E50(double c, int iunits) {
-    if (iunits == kUnitsUS) {
-        if (c < double(3.4722223f)) return double(0.02f);
-        if (c < double(6.9444447f)) return double(0.01f);
-        if (c < double(13.888889f)) return double(0.005f);
-        if (c < double(27.777779f)) return double(0.005f);
-        return double(0.004f);
-    }
-    if (c < double(23.940128f)) return double(0.02f);
-    if (c < double(47.880257f)) return double(0.01f);
-    if (c < double(95.760513f)) return double(0.005f);
-    if (c < double(191.52103f)) return double(0.005f);
+    // Bounds of 500, 1000, 2000 and 4000 psf in psi, single-precision values
+    // widened; in kPa the same bounds converted exactly.
+    const double factor = iunits == kUnitsUS ? 1.0 : kExactKpaPerPsi;
+    if (c < double(3.4722223f) * factor) return double(0.02f);
+    if (c < double(6.9444447f) * factor) return double(0.01f);
+    if (c < double(13.888889f) * factor) return double(0.005f);
+    if (c < double(27.777779f) * factor) return double(0.005f);
     return double(0.004f);
 }
 

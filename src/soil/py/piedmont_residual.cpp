@@ -12,6 +12,7 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
@@ -27,8 +28,6 @@ enum FieldTest { kSPT = 1, kCPT = 2, kDMT = 3, kPMT = 4 };
 const double kLinearEnd = double(0.001f);     // y1 / b
 const double kSofteningEnd = double(0.0375f);  // yu / b
 const double kLastPointFactor = double(1.05f);
-const double kMetresPerInch = double(0.0254f);
-const double kKpaPerPsi = double(6.894757f);
 constexpr double kSoftening = 0.21624703162973105;
 constexpr double kUltimate = 0.008112028136109242;  // pu / (ks b^2)
 // Below this deflection the node takes the initial slope.
@@ -50,25 +49,24 @@ double Field_Test_Value(int L, int kind, double xv) {
     }
 }
 
+// ks in pci from a test value in US customary units (N60 in blows/ft,
+// stresses in psi).
+double Modulus_From_Field_Test_US(int kind, double V) {
+    switch (kind) {
+        case kSPT: return 22.0 * V;
+        case kCPT: return 0.8135813628874473 * V;
+        case kDMT: return double(0.076f) * V;
+        case kPMT: return double(0.235f) * V;
+        default: return 0.0;
+    }
+}
+
 double Modulus_From_Field_Test(int kind, double V) {
-    if (US()) {
-        switch (kind) {
-            case kSPT: return 22.0 * V;
-            case kCPT: return 0.8135813628874473 * V;
-            case kDMT: return double(0.076f) * V;
-            case kPMT: return double(0.235f) * V;
-            default: return 0.0;
-        }
-    }
-    if (SI()) {
-        switch (kind) {
-            case kSPT: return 151.68465995788574 * V / kMetresPerInch;
-            case kCPT: return 0.8135813628874473 * V / kMetresPerInch;
-            case kDMT: return V / kKpaPerPsi * 0.5240015357324452 / kMetresPerInch;
-            case kPMT: return V / kKpaPerPsi * 1.6202679545314567 / kMetresPerInch;
-            default: return 0.0;
-        }
-    }
+    if (US()) return Modulus_From_Field_Test_US(kind, V);
+    // SI: the same correlations, the values converted exactly; the blow count
+    // is the same number in both systems.
+    if (SI())
+        return Modulus_From_Field_Test_US(kind, kind == kSPT ? V : V / kExactKpaPerPsi) * kExactKnPerM3PerPci;
     return 0.0;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/report/format.h"
 #include "engine/warning_log.h"
 #include "soil/layering_correction.h"
@@ -28,12 +29,12 @@
 namespace tovak {
 namespace {
 
-// Strength bounds of the warnings, single-precision values widened: 500 and
-// 8000 psf in psi, 23.94 and 383.04 kPa.
+// Strength bounds of the warnings: 500 and 8000 psf in psi, single-precision
+// values widened, and the same bounds converted exactly to kPa.
 const double kWarnLowUS = double(3.4722223f);
 const double kWarnHighUS = double(55.555557f);
-const double kWarnLowSI = double(23.94f);
-const double kWarnHighSI = double(383.04f);
+const double kWarnLowSI = kWarnLowUS * kExactKpaPerPsi;
+const double kWarnHighSI = kWarnHighUS * kExactKpaPerPsi;
 // The single-precision sine of 45 degrees in the sloping-ground factor F2.
 const double kSin45 = double(0.70710677f);
 // A slope below this is flat ground: no sloping-ground factor.
@@ -128,12 +129,20 @@ bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
     return false;
 }
 
+int Welch_Reese_Strength_Class(double c, int iunits) {
+    // The US customary bounds in psi, single-precision values widened; SI
+    // takes the same bounds converted exactly to kPa, so that a converted
+    // file falls in the class of its original.
+    static const double kBoundsPsi[3] = {double(6.94f), double(13.88f), double(27.78f)};
+    const double factor = iunits == kUnitsUS ? 1.0 : kExactKpaPerPsi;
+    for (int i = 0; i < 3; ++i)
+        if (c < kBoundsPsi[i] * factor) return i;
+    return 3;
+}
+
 double Welch_Reese_Default_E50(double c, int iunits) {
-    const bool us = iunits == kUnitsUS;
-    if (c < (us ? double(6.94f) : double(47.8927f))) return double(0.011f);
-    if (c < (us ? double(13.88f) : double(95.7854f))) return double(0.007f);
-    if (c < (us ? double(27.78f) : double(191.5708f))) return double(0.005f);
-    return double(0.004f);
+    static const double kDefaults[4] = {double(0.011f), double(0.007f), double(0.005f), double(0.004f)};
+    return kDefaults[Welch_Reese_Strength_Class(c, iunits)];
 }
 
 double Welch_Reese_Default_K(double c, int iunits, bool cyclic) {
@@ -146,11 +155,7 @@ double Welch_Reese_Default_K(double c, int iunits, bool cyclic) {
         {2000.0, 800.0, 542894.375, 217157.703125},
     };
     const bool us = iunits == kUnitsUS;
-    int cls = 3;
-    if (c < (us ? double(6.94f) : double(47.8927f))) cls = 0;
-    else if (c < (us ? double(13.88f) : double(95.7854f))) cls = 1;
-    else if (c < (us ? double(27.78f) : double(191.5708f))) cls = 2;
-    return kTable[cls][(us ? 0 : 2) + (cyclic ? 1 : 0)];
+    return kTable[Welch_Reese_Strength_Class(c, iunits)][(us ? 0 : 2) + (cyclic ? 1 : 0)];
 }
 
 double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k) {

@@ -42,12 +42,12 @@ constexpr std::string_view kZeroCohesionBlock =
     "'Solution:  Check and compare the values of shear strength and revise the ',/,"
     "'input so that the strength values are correct for the soil types specified.',/)";
 
-// Strength bounds of the warnings, single-precision values widened: 500 and
-// 8000 psf in psi, and the same in kPa.
+// Strength bounds of the warnings: 500 and 8000 psf in psi, single-precision
+// values widened, and the same bounds converted exactly to kPa.
 const double kWarnLowUS = double(3.4722223f);
 const double kWarnHighUS = double(55.555557f);
-const double kWarnLowSI = double(23.940128f);
-const double kWarnHighSI = double(383.04205f);
+const double kWarnLowSI = kWarnLowUS * kExactKpaPerPsi;
+const double kWarnHighSI = kWarnHighUS * kExactKpaPerPsi;
 // The sine of 45 degrees in the sloping-ground factor F2, in double precision.
 constexpr double kSin45 = std::numbers::sqrt2 / 2.0;
 // A slope below this is flat ground: no sloping-ground factor.
@@ -76,12 +76,13 @@ const double kCyclicTailStep = double(0.4f);
 const double kCyclicLastPoint = double(1.9f);
 
 // Strength classes of the defaults: upper bounds of the first three (1000,
-// 2000 and 4000 psf), single-precision values widened.
+// 2000 and 4000 psf) in psi, single-precision values widened; in kPa the
+// same bounds converted exactly.
 int Strength_Class(double c) {
-    const bool us = US();
-    if (c < (us ? double(6.9444447f) : double(47.88026f))) return 0;
-    if (c < (us ? double(13.888889f) : double(95.760521f))) return 1;
-    if (c < (us ? double(27.777779f) : double(191.52104f))) return 2;
+    static const double kBoundsPsi[3] = {double(6.9444447f), double(13.888889f), double(27.777779f)};
+    const double factor = US() ? 1.0 : kExactKpaPerPsi;
+    for (int i = 0; i < 3; ++i)
+        if (c < kBoundsPsi[i] * factor) return i;
     return 3;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
@@ -28,9 +29,9 @@ namespace {
 const double kFirstBreak = double(0.0004f);  // y1 / b
 const double kFirstResistance = double(0.8f);  // p1 / (b su)
 // Recommended strength range of warning 308: su from 500 psi, qu to 2500
-// psi; 3447.38 and 17236.89 kPa.
+// psi; in kPa the same range converted exactly.
 constexpr double kLowSuUS = 500.0, kHighQuUS = 2500.0;
-const double kLowSuSI = double(3447.38f), kHighQuSI = double(17236.89f);
+constexpr double kLowSuSI = kLowSuUS * kExactKpaPerPsi, kHighQuSI = kHighQuUS * kExactKpaPerPsi;
 // Below this deflection the node takes the initial slope.
 constexpr double kSmallDeflection = 1e-14;
 

@@ -44,9 +44,10 @@ const double kKrmHigh = double(0.0005f);
 const double kRockTopOffset = double(1e-8f);
 // Below this, qu counts as zero at a node after the first of the range.
 constexpr double kZeroStrength = 1e-10;
-// Recommended strength ranges of the warnings: psi, and kPa.
+// Recommended strength ranges of the warnings: psi, and the same range
+// converted exactly to kPa.
 constexpr double kLowStrengthUS = 100.0, kHighStrengthUS = 1000.0;
-constexpr double kLowStrengthSI = 689.5, kHighStrengthSI = 6895.0;
+constexpr double kLowStrengthSI = kLowStrengthUS * kExactKpaPerPsi, kHighStrengthSI = kHighStrengthUS * kExactKpaPerPsi;
 
 constexpr int kCurvePoints = 17;
 

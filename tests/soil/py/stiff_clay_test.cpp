@@ -205,28 +205,33 @@ TEST(StiffClayWithoutFreeWaterCurves, PrintedAndStoredCurvesFollowTheFormulas) {
 }
 
 TEST(StiffClayWithoutFreeWaterCurves, DefaultsByStrengthClass) {
+    // c in psi; each row is also run in SI, converted exactly, and takes the
+    // same class there: the kPa bounds are the psi bounds converted.
     struct Default {
-        int units;
-        double c;  // psi, kPa
-        double e50, k_static, k_cyclic;
+        double c;
+        int cls;
     };
     const Default cases[] = {
-        {1, 6.93, 0.011, 250.0, 100.0},
-        {1, 6.945, 0.007, 500.0, 200.0},
-        // 1000 psf lies above the bound of 6.94 psi.
-        {1, 1000.0 / 144.0, 0.007, 500.0, 200.0},
-        {1, 1500.0 / 144.0, 0.007, 500.0, 200.0},
-        {1, 3000.0 / 144.0, 0.005, 1000.0, 400.0},
-        {1, 27.7801, 0.004, 2000.0, 800.0},
-        {2, 47.8927, 0.011, 67861.796875, 27144.7109375},
-        {2, 47.8928, 0.007, 135723.59375, 54289.3984375},
-        {2, 150.0, 0.005, 271447.1875, 108578.8984375},
-        {2, 191.5709, 0.004, 542894.375, 217157.703125},
+        {6.93, 0}, {6.94, 0},  // 999.36 psf, below the single-precision bound 6.940000057
+        {6.945, 1},
+        // 1000 psf lies above the bound of 6.94 psi, 2000 psf above 13.88 psi.
+        {1000.0 / 144.0, 1}, {1500.0 / 144.0, 1}, {2000.0 / 144.0, 2}, {3000.0 / 144.0, 2},
+        {27.78, 2}, {27.7801, 3},
     };
+    const double e50[4] = {0.011, 0.007, 0.005, 0.004};
+    // Static and cyclic k by class: pci, and kN/m3 as the table holds them.
+    const double k_us[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
+    const double k_si[2][4] = {{67861.796875, 135723.59375, 271447.1875, 542894.375},
+                               {27144.7109375, 54289.3984375, 108578.8984375, 217157.703125}};
     for (const Default& d : cases) {
-        EXPECT_EQ(Welch_Reese_Default_E50(d.c, d.units), double(float(d.e50))) << d.c;
-        EXPECT_EQ(Welch_Reese_Default_K(d.c, d.units, false), d.k_static) << d.c;
-        EXPECT_EQ(Welch_Reese_Default_K(d.c, d.units, true), d.k_cyclic) << d.c;
+        for (int units : {kUnitsUS, kUnitsSI}) {
+            const bool si = units == kUnitsSI;
+            const double c = si ? d.c * test::kPsiToKpa : d.c;
+            const auto cls = static_cast<std::size_t>(d.cls);
+            EXPECT_EQ(Welch_Reese_Default_E50(c, units), double(float(e50[cls]))) << c;
+            EXPECT_EQ(Welch_Reese_Default_K(c, units, false), (si ? k_si : k_us)[0][cls]) << c;
+            EXPECT_EQ(Welch_Reese_Default_K(c, units, true), (si ? k_si : k_us)[1][cls]) << c;
+        }
     }
 }
 
@@ -489,11 +494,15 @@ TEST(StiffClayWithoutFreeWaterErrors, StrengthWarnings) {
             double c;
             int offset;  // 0 .. 3, or -1 for none
         };
-        const Warn cases[] = {
-            {1, 500.0 / 144.0, 0}, {1, 3.472222328186035, -1}, {1, 8000.0 / 144.0, -1}, {1, 55.556, 1},
-            {2, 23.94, 2},         {2, 23.9401, -1},           {2, 383.04, -1},         {2, 383.041, 3},
-            {3, 1.0, -1},
-        };
+        // The SI rows are the US rows converted exactly: the twin is warned
+        // alike (500 psf is 23.94013 kPa, not 23.94).
+        std::vector<Warn> cases = {{1, 500.0 / 144.0, 0},  {1, 3.472222328186035, -1}, {1, 8000.0 / 144.0, -1},
+                                   {1, 55.556, 1},         {3, 1.0, -1}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Warn us = cases[i];
+            cases.push_back({2, us.c * test::kPsiToKpa, us.offset < 0 ? -1 : us.offset + 2});
+        }
+        cases.push_back({2, 23.94, 2});  // below 500 psf
         for (const Warn& w : cases) {
             RunOptions.IUNITS = w.units;
             SoilLayerTable.CohesionOrQu(1) = SoilLayerTable.CohesionOrQu(2) = w.c;

@@ -418,11 +418,13 @@ TEST(StiffClayWithFreeWaterErrors, StrengthWarnings) {
         double c;
         int warning;
     };
-    const Warn cases[] = {
-        {1, 500.0 / 144.0, 3051},  {1, 3.472222328186035, 0}, {1, 8000.0 / 144.0, 0}, {1, 55.556, 3052},
-        {2, 23.94, 3053},          {2, 23.940129, 0},         {2, 383.04205, 0},      {2, 383.0421, 3054},
-        {3, 1.0, 0},
-    };
+    // The SI rows are the US rows converted exactly: the twin is warned alike.
+    std::vector<Warn> cases = {{1, 500.0 / 144.0, 3051}, {1, 3.472222328186035, 0}, {1, 8000.0 / 144.0, 0},
+                               {1, 55.556, 3052},        {3, 1.0, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Warn us = cases[i];
+        cases.push_back({2, us.c * test::kPsiToKpa, us.warning == 0 ? 0 : us.warning + 2});
+    }
     for (const Warn& w : cases) {
         RunOptions.IUNITS = w.units;
         SoilLayerTable.CohesionOrQu(1) = SoilLayerTable.CohesionOrQu(2) = w.c;

@@ -321,7 +321,8 @@ TEST(WeakRockErrors, NoStrengthAtTheRockTopGivesNoResistance) {
 }
 
 // Warnings once per node and call: strength outside 100 .. 1000 psi (US) or
-// 689.5 .. 6895 kPa (SI), none in general units; k_rm outside 0.00005 ..
+// the same range converted, 689.4757 .. 6894.757 kPa (SI), none in general
+// units; k_rm outside 0.00005 ..
 // 0.0005 (single-precision bounds) in all units. None at a layer point.
 TEST(WeakRockErrors, WarningsByUnitsAndBounds) {
     ClayRun run;
@@ -335,7 +336,7 @@ TEST(WeakRockErrors, WarningsByUnitsAndBounds) {
     };
     const Case cases[] = {
         {1, 99.0, 0.0002, 3071},   {1, 1001.0, 0.0002, 3072},   {1, 100.0, 0.0002, 0},
-        {2, 689.0, 0.0002, 3073},  {2, 6896.0, 0.0002, 3074},   {2, 689.5, 0.0002, 0},
+        {2, 689.0, 0.0002, 3073},  {2, 6894.8, 0.0002, 3074},   {2, 689.48, 0.0002, 0},
         {3, 1.0, 0.0002, 0},       {3, 500.0, 0.00004, 316},    {1, 500.0, 0.0005, 0},
         {1, 500.0, 0.0005001, 317}, {1, 500.0, double(0.00005f), 0},
     };
