@@ -3,7 +3,7 @@
 ** within two widths of the pile head and degraded with the number of load
 ** cycles. Makes no soil-movement load and leaves its layer's resistance
 ** integral as it is. Its input error 70 (a number of cycles the curve does
-** not cover) is here.
+** not cover) and run-time error 63 (loess in general units) are here.
 */
 #include <cmath>
 
@@ -27,7 +27,7 @@ const double kResistanceFactor = double(0.409f);
 const double kCyclicDegradation = double(0.24f);
 const double kShapeFactor = double(0.1f);
 const double kReferenceDeflectionUS = double(0.117f);  // in
-const double kReferenceDeflection = double(0.0029718f);  // m, and general units
+const double kReferenceDeflection = double(0.0029718f);  // m
 
 constexpr int kCurvePoints = 17;
 
@@ -64,6 +64,23 @@ void Stop_Cycles_Out_Of_Range(int L, double N, bool too_many) {
     Stop_With_Error_Code("INP00070", 170);
 }
 
+// Run-time error 63: the curve is scaled by a reference deflection that is a
+// length of 0.117 in, and a file in general units does not say what its
+// length unit is, so no value of it can be taken (the metre value in a file
+// in inches would make the soil 39 times stiffer).
+void Stop_General_Units(int L) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 63 ****',/,/,"
+                     "'Problem:  Soil layer ',I0,' is a loess (KS Loess), and general units have been',/,"
+                     "'          selected. The loess p-y curve is scaled by a reference deflection of',/,"
+                     "'          0.117 in (0.0029718 m), a length that Tovak cannot convert to',/,"
+                     "'          general units, whose length unit it is not told.',/,/,"
+                     "'Solution: Use US customary or SI units for a profile with loess.',/)",
+                     L);
+    Stop_With_Error_Code("RUN00063", 263);
+}
+
 void Print_Loess_Curve(int L, int k, const PyNodeDepths& d, double b, bool near_head, double qc, double pu0,
                        double pu, const LoessCurve& c, double pm, double ym) {
     const std::string_view stress = UnitLabels.StressLabel.trimmed();
@@ -96,6 +113,10 @@ void Print_Loess_Curve(int L, int k, const PyNodeDepths& d, double b, bool near_
 void Compute_PY_Loess(int L) {
     double degradation = 0.0;
     const auto cycles_in_range = [&] {
+        if (General_Units()) {
+            Stop_General_Units(L);
+            return false;
+        }
         // A run without a count (static loading stores none) is one cycle, as
         // the stiff clays and weak rock take it; other counts below 1 stay.
         if (RunOptions.NumberOfCycles == 0.0) RunOptions.NumberOfCycles = 1.0;
