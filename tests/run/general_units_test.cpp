@@ -51,6 +51,7 @@ struct SoilRow {
     int code;
     std::vector<double> top, bottom;  // US customary values
     std::vector<Kind> kinds;
+    const char* refused_as = nullptr;  // in general units: the criterion error 63 names
 };
 
 std::string Values(const std::vector<double>& v, const std::vector<Kind>& kinds, Units u) {
@@ -108,7 +109,8 @@ void Expect_Near(double value, double reference, const std::string& what) {
 // general units of inches and pounds and of metres and kilonewtons: head
 // deflection, greatest moment and printed curve points agree through the
 // unit factors. Loess takes a reference deflection of its own, a length, and
-// is refused in general units with run-time error 63.
+// liquefied sand a curve fitted in mm and kN/m: both are refused in general
+// units with run-time error 63.
 TEST(GeneralUnits, TwinsComputeWhatTheUSFileComputesAndLoessIsRefused) {
     using K = Kind;
     const SoilRow rows[] = {
@@ -116,17 +118,20 @@ TEST(GeneralUnits, TwinsComputeWhatTheUSFileComputesAndLoessIsRefused) {
         {"stiff clay with free water, e50 and k given", 2, {60.0, 1000.0, 0.006, 500.0},
          {60.0, 3000.0, 0.004, 1500.0}, {K::UnitWeight, K::SoilStrength, K::Plain, K::SubgradeK}},
         {"elastic subgrade", 13, {50.0, 500.0}, {50.0, 900.0}, {K::UnitWeight, K::SubgradeK}},
-        {"loess", 12, {100.0, 500.0}, {100.0, 800.0}, {K::UnitWeight, K::Stress}},
+        {"loess", 12, {100.0, 500.0}, {100.0, 800.0}, {K::UnitWeight, K::Stress}, "loess (KS Loess)"},
+        {"liquefied sand", 7, {60.0}, {60.0}, {K::UnitWeight}, "liquefied sand (Liq Sand)"},
     };
     for (const SoilRow& row : rows) {
         SCOPED_TRACE(row.name);
-        const bool refused = row.code == 12;
+        const bool refused = row.refused_as != nullptr;
         const test::RunResult us = test::Run_Input(Pipe_Input(Units::US, row));
-        ASSERT_EQ(us.status, 0) << us.report;
+        // A pile wholly in liquefied sand has no spring (run-time error 48):
+        // the refusal in general units comes before any solution.
+        ASSERT_EQ(us.status, row.code == 7 ? 248 : 0) << us.report;
         double y[2], m[2];
         for (int k = 1; k <= 2; ++k) y[k - 1] = AnalysisResults.YTopCase(k), m[k - 1] = AnalysisResults.MMaxCase(k);
         const auto points = Curve_Points(us);
-        ASSERT_EQ(points.size(), 34u);
+        ASSERT_EQ(points.size(), row.code == 7 ? 0u : 34u);
         for (Units u : {Units::Inches, Units::Metres}) {
             SCOPED_TRACE(u == Units::Inches ? "inches and pounds" : "metres and kN");
             const test::RunResult g = test::Run_Input(Pipe_Input(u, row));
@@ -134,7 +139,9 @@ TEST(GeneralUnits, TwinsComputeWhatTheUSFileComputesAndLoessIsRefused) {
                 EXPECT_EQ(g.status, 263);
                 for (const std::string& text : {g.report, g.messages}) {
                     EXPECT_TRUE(Contains(text, "**** Runtime Error No. 63 ****")) << text;
-                    EXPECT_TRUE(Contains(text, "Soil layer 1 is a loess (KS Loess), and general units")) << text;
+                    EXPECT_TRUE(Contains(text, "Soil layer 1 is a " + std::string(row.refused_as) +
+                                                   ", and general units have been"))
+                        << text;
                 }
                 EXPECT_FALSE(Contains(g.plot, "Line 10(")) << "no load case is solved";
                 continue;

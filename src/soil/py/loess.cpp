@@ -64,23 +64,6 @@ void Stop_Cycles_Out_Of_Range(int L, double N, bool too_many) {
     Stop_With_Error_Code("INP00070", 170);
 }
 
-// Run-time error 63: the curve is scaled by a reference deflection that is a
-// length of 0.117 in, and a file in general units does not say what its
-// length unit is, so no value of it can be taken (the metre value in a file
-// in inches would make the soil 39 times stiffer).
-void Stop_General_Units(int L) {
-    for (Channel ch : {Report, Message})
-        Write_Layout(ch,
-                     "(/,/,'**** Runtime Error No. 63 ****',/,/,"
-                     "'Problem:  Soil layer ',I0,' is a loess (KS Loess), and general units have been',/,"
-                     "'          selected. The loess p-y curve is scaled by a reference deflection of',/,"
-                     "'          0.117 in (0.0029718 m), a length that Tovak cannot convert to',/,"
-                     "'          general units, whose length unit it is not told.',/,/,"
-                     "'Solution: Use US customary or SI units for a profile with loess.',/)",
-                     L);
-    Stop_With_Error_Code("RUN00063", 263);
-}
-
 void Print_Loess_Curve(int L, int k, const PyNodeDepths& d, double b, bool near_head, double qc, double pu0,
                        double pu, const LoessCurve& c, double pm, double ym) {
     const std::string_view stress = UnitLabels.StressLabel.trimmed();
@@ -113,8 +96,14 @@ void Print_Loess_Curve(int L, int k, const PyNodeDepths& d, double b, bool near_
 void Compute_PY_Loess(int L) {
     double degradation = 0.0;
     const auto cycles_in_range = [&] {
+        // The curve is scaled by a reference deflection that is a length
+        // (0.117 in), which a file in general units gives no unit for: the
+        // metre value in a file in inches would make the soil 39 times
+        // stiffer.
         if (General_Units()) {
-            Stop_General_Units(L);
+            PY_Stop_In_General_Units(L, "loess (KS Loess)",
+                                     {"The loess p-y curve is scaled by a reference deflection of 0.117 in",
+                                      "(0.0029718 m), a length that cannot be given in general units."});
             return false;
         }
         // A run without a count (static loading stores none) is one cycle, as
