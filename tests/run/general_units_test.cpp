@@ -4,8 +4,9 @@
 // printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,15 +183,63 @@ TEST(GeneralUnits, ConcreteSectionsAndImpossibleValuesAreRefusedWithoutUnits) {
     EXPECT_TRUE(Contains(r.report, "Problem:  The yield stress of the pipe of pile section 1 is 3e+07;\n")) << r.report;
 }
 
+// The value printed on a report line that starts with `label`, and its unit.
+std::pair<double, std::string> Labelled_Value(const test::RunResult& r, const std::string& label) {
+    for (const std::string& line : r.report_lines())
+        if (line.rfind(label, 0) == 0) {
+            std::istringstream in(line.substr(line.find("= ") + 2));
+            double v = 0.0;
+            std::string unit;
+            in >> v >> unit;
+            return {v, unit};
+        }
+    ADD_FAILURE() << "no line " << label;
+    return {0.0, ""};
+}
+
 // Words of US customary or SI units a general run must not print, in the
-// report or the plot file (the title and echo of the file aside).
-const std::regex kForeignUnit(R"(\b(kN|kN-m|kPa|meters?|lbs?|inch(es)?|psi|kips?|in-lbs?|mm)\b|\((m|in)\)|/m\b|/in\b)");
+// report or the plot file: a unit word standing alone or in parentheses, or
+// on either side of a slash or dash ("kN/m", "in-lb", "(m)"). The bare word
+// "in" is taken only inside such a unit, as it is also English.
+bool Names_Foreign_Unit(const std::string& line) {
+    static const std::set<std::string> words = {"kN", "kPa", "meter", "meters", "lb", "lbs", "inch", "inches",
+                                                "psi", "kip", "kips", "mm", "m", "pcf", "pci", "psf", "ft", "feet"};
+    static const std::set<std::string> short_words = {"in"};
+    std::string token;
+    const auto foreign = [&](const std::string& t) {
+        std::vector<std::string> parts;
+        std::string part;
+        for (char c : t + "/") {
+            if (c == '/' || c == '-' || c == '*' || c == '^') {
+                if (!part.empty()) parts.push_back(part);
+                part.clear();
+            } else {
+                part += c;
+            }
+        }
+        for (const std::string& q : parts)
+            if (words.contains(q) || (parts.size() > 1 && short_words.contains(q))) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        const char c = i < line.size() ? line[i] : ' ';
+        if (c == '(' && line.compare(i, 3, "(m)") == 0) return true;
+        if (c == '(' && line.compare(i, 4, "(in)") == 0) return true;
+        if (c == ' ' || c == ',' || c == '(' || c == ')' || c == '=' || c == ':' || c == ';') {
+            if (!token.empty() && foreign(token)) return true;
+            token.clear();
+        } else {
+            token += c;
+        }
+    }
+    return false;
+}
 
 void Expect_No_Foreign_Unit(const std::vector<std::string>& lines, const std::string& file, const std::string& input) {
     for (std::string line : lines) {
         line.erase(line.find_last_not_of(' ') + 1);
         if (!line.empty() && Contains(input, line)) continue;  // the title echoed
-        EXPECT_FALSE(std::regex_search(line, kForeignUnit)) << file << ": " << line;
+        EXPECT_FALSE(Names_Foreign_Unit(line)) << file << ": " << line;
     }
 }
 
@@ -215,8 +264,8 @@ TEST(GeneralUnits, LabelsOfAGeneralRunNameNoUnitOfAnotherSystem) {
           "   Number            F              L             F-L             F     ",
           "      L             L           F-L             F  "})
         EXPECT_TRUE(Contains(g.report, label)) << label;
-    EXPECT_TRUE(std::regex_search(g.report, std::regex(R"(Fitting parameter a \(slope\) +=  .{11} 1/F\n)")));
-    EXPECT_TRUE(std::regex_search(g.report, std::regex(R"(Fitting parameter b \(intercept\) +=  .{11} L/F\n)")));
+    EXPECT_EQ(Labelled_Value(g, "Fitting parameter a (slope)").second, "1/F");
+    EXPECT_EQ(Labelled_Value(g, "Fitting parameter b (intercept)").second, "L/F");
     for (const char* label : {"Line 8(1): y(L), p(F/L), for API sand",
                               ") : nodal depth, y(L), M(F-L), V(F), p(F/L), EI(F-L2)",
                               "Line 5 : Moment (F-L), EI (F-L^2), Curvature (rad/L) for Sect#=1",
@@ -231,27 +280,14 @@ TEST(GeneralUnits, LabelsOfAGeneralRunNameNoUnitOfAnotherSystem) {
     ASSERT_EQ(l.status, 0) << l.report;
     Expect_No_Foreign_Unit(l.report_lines(), "LRFD report", lrfd);
     Expect_No_Foreign_Unit(l.plot_lines(), "LRFD plot", lrfd);
-    EXPECT_TRUE(std::regex_search(l.report, std::regex(R"(\nFactored Moment           = +[-0-9.]+ F-L\n)")));
+    EXPECT_EQ(Labelled_Value(l, "Factored Moment").second, "F-L");
 
     // US customary and SI keep their own words.
     const test::RunResult us = test::Run_Input(Pipe_Input(Units::US, sand));
     EXPECT_TRUE(Contains(us.report, "    y, inches           p, lb/inch   "));
     EXPECT_TRUE(Contains(us.plot, "Line 8(1): y(in), p(lb/in), for API sand"));
-    EXPECT_TRUE(std::regex_search(us.report, kForeignUnit)) << "the pattern finds the words it looks for";
-}
-
-// The value printed on a report line that starts with `label`, and its unit.
-std::pair<double, std::string> Labelled_Value(const test::RunResult& r, const std::string& label) {
-    for (const std::string& line : r.report_lines())
-        if (line.rfind(label, 0) == 0) {
-            std::istringstream in(line.substr(line.find("= ") + 2));
-            double v = 0.0;
-            std::string unit;
-            in >> v >> unit;
-            return {v, unit};
-        }
-    ADD_FAILURE() << "no line " << label;
-    return {0.0, ""};
+    const std::vector<std::string> us_lines = us.report_lines();
+    EXPECT_TRUE(std::any_of(us_lines.begin(), us_lines.end(), Names_Foreign_Unit)) << "the test finds unit words";
 }
 
 // Labels carry the units of their values: the buckling fit's a is per unit
