@@ -194,6 +194,7 @@ void Print_Points(int q) {
     Write_Layout(Report, "(//,'    Pile       Pile Head       Maximum       Maximum')");
     Write_Layout(Report, "('   Length      Deflection      Moment         Shear ')");
     if (us) Write_Layout(Report, "('    feet         inches        ln-lbs          lbs ')");
+    else if (General_Units()) Write_Layout(Report, "('      L             L           F-L             F  ')");
     else Write_Layout(Report, "('   meters        meters         kN-m           kN  ')");
     Write_Layout(Report, "('------------  ------------  ------------  ------------')");
     for (int p = 1; p <= points; ++p) {

@@ -172,6 +172,8 @@ void Print_Trial_Table(int M) {
     Write_Layout(Report, "(//,'   Trial          Axial        Pile Head        Maximum        Maximum  ')");
     Write_Layout(Report, "('   Thrust         Thrust       Deflection       Moment          Shear   ')");
     if (US()) Write_Layout(Report, "('   Number           lbs          inches         in-lbs           lbs    ')");
+    else if (General_Units())
+        Write_Layout(Report, "('   Number            F              L             F-L             F     ')");
     else Write_Layout(Report, "('   Number           kN           meters          kN-m            kN     ')");
     Write_Layout(Report, "('------------   ------------   ------------   ------------   ------------')");
     for (int m = 1; m <= M; ++m) {
@@ -351,8 +353,15 @@ void Compute_Pile_Buckling() {
                      "(/,'Axial Buckling capacity is limited by the peak axial thrust reached in the buckling "
                      "analysis.',/)");
 
-    Print_Value_Line("('Fitting parameter a (slope)',T56,'= ',$)", ar.BucklingFitA, force);
-    Print_Value_Line("('Fitting parameter b (intercept)',T56,'= ',$)", ar.BucklingFitB, force);
+    // In thrust = x / (b + a x), with x a deflection, a is per unit force
+    // and b a length per unit force.
+    // (The section stage leaves the force text with a leading blank.)
+    std::string_view f = Force_Text();
+    while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+    const std::string per_force = "1/" + std::string(f);
+    const std::string length_per_force = std::string(UnitLabels.LengthLabel.trimmed()) + "/" + std::string(f);
+    Print_Value_Line("('Fitting parameter a (slope)',T56,'= ',$)", ar.BucklingFitA, per_force);
+    Print_Value_Line("('Fitting parameter b (intercept)',T56,'= ',$)", ar.BucklingFitB, length_per_force);
     Print_Value_Line("('Lateral pile deflection at zero axial thrust, y(1)',T56,'= ',$)", y1,
                      UnitLabels.LengthLabel.view());
     Write_Layout(Report, "('R Squared',T56,'= ',$)");

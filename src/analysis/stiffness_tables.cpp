@@ -70,6 +70,8 @@ void Print_Pile_Head_Stiffness_Tables() {
     Write_Layout(Report, "('   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ')");
     if (us)
         Write_Layout(Report, "('     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. ')");
+    else if (General_Units())
+        Write_Layout(Report, "('        L         radians        F            F-L         F/L         F-L/L   ')");
     else
         Write_Layout(Report, "('     meters       radians       kN          kN-m         kN/m         kN-m/m  ')");
     Write_Layout(Report, "('  -----------  -----------  -----------  -----------  -----------  -----------')");
@@ -83,6 +85,9 @@ void Print_Pile_Head_Stiffness_Tables() {
     if (us) {
         Write_Layout(Report, "('   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ')");
         Write_Layout(Report, "('     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ')");
+    } else if (General_Units()) {
+        Write_Layout(Report, "('   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ')");
+        Write_Layout(Report, "('        L         radians        F            F-L         F/rad      F-L/rad  ')");
     } else {
         Write_Layout(Report, "('   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ')");
         Write_Layout(Report, "('     meters       radians       kN           kN-m        kN/rad      kN-m/rad ')");

@@ -175,6 +175,10 @@ void Print_LRFD_Performance(int combinations) {
         Write_Layout(Report,
                      "('                                in-lbs       in-lbs                                   lbs        "
                      "inches       radians ')");
+    else if (General_Units())
+        Write_Layout(Report,
+                     "('                                  F-L         F-L                                      F         "
+                     "   L         radians ')");
     else
         Write_Layout(Report,
                      "('                                 kN-m         kN-m                                    kN         "

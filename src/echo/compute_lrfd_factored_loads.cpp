@@ -177,6 +177,9 @@ void Echo_Loading_Groups() {
     if (US())
         Write_Layout(Report, "('Group         Type                lbs             inch-lbs              lbs         "
                              "Distrib. Lds. ')");
+    else if (General_Units())
+        Write_Layout(Report, "('Group         Type                 F                F-L                  F          "
+                             "Distrib. Lds. ')");
     else
         Write_Layout(Report, "('Group         Type                kN                kN-m                kN          "
                              "Distrib. Lds. ')");
@@ -201,6 +204,7 @@ void Echo_Group_Distributed_Loads() {
                      t.i_Lrfd_Dist_Points(g));
         Write_Layout(Report, "('Point           Depth          Distributed Load')");
         if (US()) Write_Layout(Report, "('                  in               lb/inch   ')");
+        else if (General_Units()) Write_Layout(Report, "('                  L                  F/L     ')");
         else Write_Layout(Report, "('                  m                kN/m      ')");
         Write_Layout(Report, "('-----     ----------------     ----------------')");
         for (int p = 1; p <= n; ++p) Write_Layout(Report, "(I4,2F21.2)", p, t.LrfdDistDepth(p, g), t.LrfdDistLoad(p, g));
@@ -216,6 +220,9 @@ void Echo_Type_Totals(const TypeSums& s) {
                          "      Number of ')");
     if (US())
         Write_Layout(Report, "('      Type                     lbs                  inch-lbs                   lbs         "
+                             "        Loads   ')");
+    else if (General_Units())
+        Write_Layout(Report, "('      Type                      F                     F-L                       F          "
                              "        Loads   ')");
     else
         Write_Layout(Report, "('      Type                     Kn                     Kn-M                     kN          "
@@ -268,6 +275,10 @@ void Echo_Factored_Load(int j) {
         Write_Layout(Report, "('Factored Horizontal Force = ',F24.2,' lbs')", t.HFactored(j));
         Write_Layout(Report, "('Factored Vertical Force   = ',F24.2,' lbs')", t.VFactored(j));
         Write_Layout(Report, "('Factored Moment           = ',F24.2,' in-lbs',/)", t.MFactored(j));
+    } else if (General_Units()) {
+        Write_Layout(Report, "('Factored Horizontal Force = ',F24.2,' F')", t.HFactored(j));
+        Write_Layout(Report, "('Factored Vertical Force   = ',F24.2,' F')", t.VFactored(j));
+        Write_Layout(Report, "('Factored Moment           = ',F24.2,' F-L',/)", t.MFactored(j));
     } else {
         Write_Layout(Report, "('Factored Horizontal Force = ',F24.2,' kN')", t.HFactored(j));
         Write_Layout(Report, "('Factored Vertical Force   = ',F24.2,' kN')", t.VFactored(j));

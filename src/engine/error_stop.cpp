@@ -38,4 +38,21 @@ void Stop_Output_Not_Opened(std::string_view path) {
                                  p);
 }
 
+// The concrete laws and the first curvature step are those of US customary
+// or SI units, and the strand catalogue's diameters are inches converted for
+// SI only; in general units the step would be 0 and every bending stiffness
+// M / 0 not a number.
+void Stop_Concrete_In_General_Units(int section) {
+    for (Channel ch : {Report, Message})
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 57 ****',/,/,"
+                     "'Problem:  Pile section ',I0,' is computed from its cross-section in general units.',/,"
+                     "'          The concrete laws of the moment-curvature computation hold in US',/,"
+                     "'          customary or SI units only, so its bending stiffness cannot be computed.',/,/,"
+                     "'Solution: Give the input data in US customary or SI units, or describe the section',/,"
+                     "'          by its bending stiffness (elastic, elastic-plastic or user-defined EI).',/)",
+                     section);
+    Stop_With_Error_Code("RUN00057", 257);
+}
+
 }  // namespace tovak

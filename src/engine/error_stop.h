@@ -29,6 +29,10 @@ void Stop_With_File_Error(int n, std::string_view text);
 // be created: PATH" otherwise.
 void Stop_Output_Not_Opened(std::string_view path);
 
+// Run-time error 57: pile section `section` is a concrete section (bars or
+// strands) in general units, which its laws and catalogue do not cover.
+void Stop_Concrete_In_General_Units(int section);
+
 }  // namespace tovak
 
 #endif

@@ -28,8 +28,10 @@ constexpr double kQuarterPi = 0.7853981633974483;
 enum class Entered { Length, Area, Inertia, Stress, Plain };
 
 // Stops with error 83; the stored value is shown in the units it was entered
-// in (millimetres for SI lengths and areas).
+// in (millimetres for SI lengths and areas), and without a unit in general
+// units, whose unit the file does not name.
 bool Impossible(std::string_view what, double stored, Entered unit, std::string_view rule) {
+    if (General_Units()) unit = Entered::Plain;
     const bool mm = Section_Input_In_Millimetres();
     double value = stored;
     std::string_view text;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/error_stop.h"
+#include "engine/model/codes.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
 #include "input/bar_circle.h"
@@ -130,6 +132,12 @@ void Read_Manually_Positioned_Strands(PileSectionRecord& s) {
 }  // namespace
 
 void Read_Prestressing_Strands() {
+    // No strand is placed in general units: the catalogue's diameters are
+    // inches, and the section could not be computed anyway.
+    if (General_Units()) {
+        Stop_Concrete_In_General_Units(RunStatus.i_Current_Section);
+        return;
+    }
     Write_Layout(Message, "('Reading prestressing strand data for Section ',I0)", RunStatus.i_Current_Section);
     PileSectionRecord& s = Section_Being_Read();
     std::string option;

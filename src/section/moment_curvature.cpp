@@ -226,27 +226,6 @@ void Compute_Thrust_Curve(int t, double dphi0) {
     }
 }
 
-namespace {
-
-// Run-time error 57: the concrete laws and the first curvature step are
-// those of US customary or SI units; with general units (and no earlier
-// section of the process to give a code) the step is 0 and every bending
-// stiffness M / 0 would not be a number.
-void Stop_Concrete_In_General_Units(int s) {
-    for (Channel ch : {Report, Message})
-        Write_Layout(ch,
-                     "(/,/,'**** Runtime Error No. 57 ****',/,/,"
-                     "'Problem:  Pile section ',I0,' is computed from its cross-section in general units.',/,"
-                     "'          The concrete laws of the moment-curvature computation hold in US',/,"
-                     "'          customary or SI units only, so its bending stiffness cannot be computed.',/,/,"
-                     "'Solution: Give the input data in US customary or SI units, or describe the section',/,"
-                     "'          by its bending stiffness (elastic, elastic-plastic or user-defined EI).',/)",
-                     s);
-    Stop_With_Error_Code("RUN00057", 257);
-}
-
-}  // namespace
-
 void Compute_Moment_Curvature() {
     WorkingSectionRecord& w = SectionWorkRecord;
     const int s = RunStatus.i_Current_Section;

@@ -94,12 +94,16 @@ void End_With_Bar_Count(int n) {
     Print_Text_Line(n == 1 ? kOneBar : kBars);
 }
 
-// "Length of Section" in feet (US customary) or metres, field of `width`.
+// "Length of Section" in feet (US customary), metres (SI) or the length unit
+// L of general units, field of `width`.
 void Length_Line(const PileSectionRecord& sec, int width) {
     Write_Layout(Report, "('Length of Section',T56,'= ',$)");
     if (US()) {
         Print_Real_Number(sec.SectionLength / 12.0, width);
         Write_Layout(Report, "(' ft')");
+    } else if (General_Units()) {
+        Print_Real_Number(sec.SectionLength, width);
+        Write_Layout(Report, "(' L')");
     } else {
         Print_Real_Number(sec.SectionLength, width);
         Write_Layout(Report, "(' m')");

@@ -302,6 +302,7 @@ void Print_Rebar_Table() {
     fn_Min_Bar_Spacing(s, a, b);
     Write_Label_Value("('Minimum spacing between any two bars not equal to zero = ',$)", s);
     if (US_Section()) Write_Layout(Report, "(' inches between Bars ',I0,' and ',I0,/)", a, b);
+    else if (General_Units()) Write_Layout(Report, "(' L between Bars ',I0,' and ',I0,/)", a, b);
     else Write_Layout(Report, "(' meters between Bars ',I0,' and ',I0,/)", a, b);
     if (w.AggregateSize != 0.0) {
         Write_Label_Value("('Spacing to aggregate size ratio = ',$)", s / w.AggregateSize);

@@ -134,9 +134,10 @@ TEST(PileBuckling, NoRecordedTrialShowsZeros) {
         lines, "Pile buckling capacity estimated from hyperbolic curve = none (fewer than 3 trials recorded)"));
     EXPECT_EQ(r.report.find("Pile buckling capacity estimated from hyperbolic curve = " + Real_Number_Field(0.0, 12)),
               std::string::npos);
-    for (const char* label : {"Maximum axial thrust from analysis", "Fitting parameter a (slope)",
-                              "Fitting parameter b (intercept)"})
-        EXPECT_TRUE(test::Has_Line(lines, Value_Line(label, 0.0, " lb"))) << label;
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Maximum axial thrust from analysis", 0.0, " lb")));
+    // a is per unit force, b a length per unit force.
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Fitting parameter a (slope)", 0.0, "1/lb")));
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Fitting parameter b (intercept)", 0.0, "in/lb")));
     EXPECT_TRUE(test::Has_Line(lines, Value_Line("Lateral pile deflection at zero axial thrust, y(1)", 0.0, "in ")));
     EXPECT_TRUE(test::Has_Line(lines, Value_Line("R Squared", 0.0, "").substr(0, 69)));
     EXPECT_TRUE(test::Has_Line(lines, kPeakLine));

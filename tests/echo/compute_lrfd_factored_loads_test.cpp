@@ -254,14 +254,21 @@ TEST_F(LrfdEcho, UnitLinesBySystemOfUnits) {
                       totals_us = "     Number               lbs              in-lbs               lbs        ",
                       totals_si = "     Number               kN                kN-m                kN         ",
                       force_us = "Factored Horizontal Force = " + Format_Fixed(100.0, 24, 2) + " lbs",
-                      force_si = "Factored Horizontal Force = " + Format_Fixed(100.0, 24, 2) + " kN";
+                      force_si = "Factored Horizontal Force = " + Format_Fixed(100.0, 24, 2) + " kN",
+                      groups_general = "Group         Type                 F                F-L                  F          "
+                                       "Distrib. Lds. ",
+                      types_general = "      Type                      F                     F-L                       F   "
+                                      "               Loads   ",
+                      force_general = "Factored Horizontal Force = " + Format_Fixed(100.0, 24, 2) + " F";
     const struct {
         int units;
         std::vector<std::string> present, absent;
     } cases[] = {
         {kUnitsUS, {groups_us, types_us, totals_us, force_us}, {groups_si, types_si, totals_si, force_si}},
         {kUnitsSI, {groups_si, types_si, totals_si, force_si}, {groups_us, types_us, totals_us, force_us}},
-        {kUnitsGeneral, {groups_si, types_si, force_si}, {groups_us, types_us, totals_us, totals_si, force_us}},
+        {kUnitsGeneral,
+         {groups_general, types_general, force_general},
+         {groups_us, types_us, totals_us, groups_si, types_si, totals_si, force_us, force_si}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.units);

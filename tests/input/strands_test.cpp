@@ -17,6 +17,7 @@
 #include "input/strand_layouts.h"
 #include "input/tendon_catalogue.h"
 #include "section_input_fixture.h"
+#include "support/report_lines.h"
 
 namespace tovak {
 namespace {
@@ -331,7 +332,6 @@ TEST_F(PrestressedSections, DimensionLinesOfEachType) {
         {kSquareHollowPrestressed, "457\n250\n19\n", kUnitsSI, 0.457, 0.25, 0.019},
         {kOctagonalSolidPrestressed, "508\n", kUnitsSI, 0.508, 0, 0},
         {kOctagonalHollowPrestressed, "610\n300\n", kUnitsSI, 0.61, 0.3, 0},
-        {kOctagonalHollowPrestressed, "610\n300\n", kUnitsGeneral, 610, 300, 0},
     };
     for (const Case& c : cases) {
         Section(1).VoidDiameter = 0.0;
@@ -349,6 +349,21 @@ TEST_F(PrestressedSections, DimensionLinesOfEachType) {
         EXPECT_EQ(PileSectionTable.SectionPointWidth(1), c.width) << c.type;
         EXPECT_EQ(s.i_Number_of_Strands, 12) << c.type;
     }
+}
+
+// In general units the strands are refused before one is placed: the
+// catalogue's diameters are inches, and no concrete section is computed in
+// general units (run-time error 57).
+TEST_F(PrestressedSections, GeneralUnitsStopBeforeAnyStrandIsPlaced) {
+    Read("1\n1\n" + std::to_string(kOctagonalHollowPrestressed) + "\n10\n610\n300\n" + kConcrete +
+             "Autoposition strands\n1\n6\n12\n1000\n0.2\n75\n0\n",
+         kUnitsGeneral);
+    EXPECT_EQ(RunStatus.i_Error_Status, 257);
+    EXPECT_EQ(Section(1).SectionDiameter, 610.0);
+    EXPECT_EQ(Section(1).i_Number_of_Strands, 0);
+    EXPECT_EQ(Section(1).BarDiameters(1), 0.0);
+    EXPECT_TRUE(test::Has_Line(Report_Lines(),
+                               "Problem:  Pile section 1 is computed from its cross-section in general units."));
 }
 
 // Over capacity: the count is refused before any strand is stored.

@@ -493,10 +493,10 @@ TEST_F(SectionReports, GeneralUnitsWriteTheRowsWithoutAHeading) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], kBar1);
     EXPECT_EQ(lines[2], kBar3);
-    // Units other than US: the spacing in meters.
+    // The spacing in the length unit L of general units.
     EXPECT_EQ(lines.back(), "");
     EXPECT_EQ(lines[lines.size() - 2],
-              kSpacingLabel + "     8.99999 meters between Bars 2 and 3");
+              kSpacingLabel + "     8.99999 L between Bars 2 and 3");
 }
 
 // ---- Strand details ------------------------------------------------------

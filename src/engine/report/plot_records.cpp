@@ -51,6 +51,11 @@ void Write_Plot_Record_4b(int points, double thrust, double moment_capacity, int
                      "(I5,10X,2ES15.7,T105,'Line 4b : Num. M-EI-Crv Points, Axial Thrust Load (kips), "
                      "Nom. Moment Cap. (in-kips), Section ',I0)",
                      points, thrust, moment_capacity, section);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(I5,10X,2ES15.7,T105,'Line 4b : Num. M-EI-Crv Points, Axial Thrust Load (F), "
+                     "Nom. Moment Cap. (F-L), Section ',I0)",
+                     points, thrust, moment_capacity, section);
     else
         Write_Layout(Plot,
                      "(I5,10X,2ES15.7,T105,'Line 4b : Num. M-EI-Crv Points, Axial Thrust Load (kN), "
@@ -63,6 +68,11 @@ void Write_Plot_Record_4_Input_MEI(int points, double thrust, double moment_capa
         Write_Layout(Plot,
                      "(I5,10X,2ES15.7,T81,'Line 4 : Num. M-EI-Crv Points, Axial Thrust Load (kips), "
                      "Nom. Moment Cap. (in-kips) for input M-EI pile, Section ',I0)",
+                     points, thrust, moment_capacity, section);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(I5,10X,2ES15.7,T81,'Line 4 : Num. M-EI-Crv Points, Axial Thrust Load (F), "
+                     "Nom. Moment Cap. (F-L) for input M-EI pile, Section ',I0)",
                      points, thrust, moment_capacity, section);
     else
         Write_Layout(Plot,
@@ -77,6 +87,11 @@ void Write_Plot_Record_4a(int points, double thrust, double moment_capacity, boo
                      "(I5,10X,2ES15.7,T105,'Line 4a : Num. M-EI-Crv Points, Axial Thrust Load (kips), "
                      "Nom. Moment Cap. (in-kip) for elastic-plastic EI at top of section')",
                      points, thrust, moment_capacity);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(I5,10X,2ES15.7,T105,'Line 4a : Num. M-EI-Crv Points, Axial Thrust Load (F), "
+                     "Nom. Moment Cap. (F-L) for elastic-plastic EI at top of section')",
+                     points, thrust, moment_capacity);
     else
         Write_Layout(Plot,
                      "(I5,10X,2ES15.7,T105,'Line 4a : Num. M-EI-Crv Points, Axial Thrust Load (kN), "
@@ -90,6 +105,11 @@ void Write_Plot_Record_4_Elastic(int points, double thrust, double moment_capaci
                      "(I5,10X,2ES15.7,T105,'Line 4 : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), "
                      "Nom. Moment Cap. (in-kips) for linear EI pile at top of section')",
                      points, thrust, moment_capacity);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(I5,10X,2ES15.7,T105,'Line 4 : Num. Elas. M-EI-Crv Points, Axial Thrust Load (F), "
+                     "Nom. Moment Cap. (F-L) for linear EI pile at top of section')",
+                     points, thrust, moment_capacity);
     else
         Write_Layout(Plot,
                      "(I5,10X,2ES15.7,T105,'Line 4 : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , "
@@ -101,6 +121,11 @@ void Write_Plot_Record_5(double moment, double ei, double curvature, int section
     if (US())
         Write_Layout(Plot,
                      "(3ES15.7,T105,'Line 5 : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=',I0,"
+                     "', AxLd#=',I0,', CurvPnt#=',I0)",
+                     moment, ei, curvature, section, thrust, point);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(3ES15.7,T105,'Line 5 : Moment (F-L), EI (F-L^2), Curvature (rad/L) for Sect#=',I0,"
                      "', AxLd#=',I0,', CurvPnt#=',I0)",
                      moment, ei, curvature, section, thrust, point);
     else
@@ -122,6 +147,11 @@ void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int
                      "(3ES15.7,T105,'Line 5 : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
                      "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
                      moment, ei, curvature, section, thrust, point);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(3ES15.7,T105,'Line 5 : Elastic Moment (F-L), EI (F-L^2), Curvature (rad/L) for "
+                     "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
+                     moment, ei, curvature, section, thrust, point);
     else
         Write_Layout(Plot,
                      "(3ES15.7,T105,'Line 5 : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
@@ -133,6 +163,11 @@ void Write_Plot_Record_5a(double moment, double ei, double curvature, int sectio
     if (us)
         Write_Layout(Plot,
                      "(3ES15.7,T105,'Line 5a : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for "
+                     "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)",
+                     moment, ei, curvature, section, thrust, point);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(3ES15.7,T105,'Line 5a : Elas-Plas Moment (F-L), EI (F-L^2), Curvature (rad/L) for "
                      "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)",
                      moment, ei, curvature, section, thrust, point);
     else
@@ -162,6 +197,8 @@ void Write_Plot_Record_7_Soft_Clay_With_J(double depth, int points, int curve) {
 void Write_Plot_Record_8(int point, double y, double p, std::string_view soil) {
     if (US())
         Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(in), p(lb/in), for ',A)", y, p, point, soil);
+    else if (General_Units())
+        Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(L), p(F/L), for ',A)", y, p, point, soil);
     else
         Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(m), p(kN/m), for ',A)", y, p, point, soil);
 }
@@ -179,6 +216,10 @@ void Write_Plot_Record_10(int node, double depth, double y, double moment, doubl
     if (US())
         Write_Layout(Plot,
                      "(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)')",
+                     depth, y, moment, shear, p, ei, node);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(L), M(F-L), V(F), p(F/L), EI(F-L2)')",
                      depth, y, moment, shear, p, ei, node);
     else
         Write_Layout(Plot,
@@ -204,6 +245,9 @@ void Write_Plot_Record_12(double pile_length, double ytop, double max_moment, do
     if (US())
         Write_Layout(Plot, "(4ES15.7,T105,'Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)')",
                      pile_length, ytop, max_moment, max_shear);
+    else if (General_Units())
+        Write_Layout(Plot, "(4ES15.7,T105,'Line 12: pile length (L), Ytop (L), Max Moment(F-L), Max Shear(F)')",
+                     pile_length, ytop, max_moment, max_shear);
     else
         Write_Layout(Plot, "(4ES15.7,T105,'Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)')",
                      pile_length, ytop, max_moment, max_shear);
@@ -214,6 +258,10 @@ void Write_Plot_Record_13(double head_shear, double head_deflection, double max_
     if (US())
         Write_Layout(Plot,
                      "(5ES15.7,T105,'Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)')",
+                     head_shear, head_deflection, max_moment, max_shear, head_rotation);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(5ES15.7,T105,'Line 13: TopV(F), TopY(L), Max Moment(F-L), Max Shear(F), Rotation(rad)')",
                      head_shear, head_deflection, max_moment, max_shear, head_rotation);
     else
         Write_Layout(Plot,
@@ -253,6 +301,10 @@ void Write_Plot_Record_17_Buckling(int points, double capacity, double slope, do
         Write_Layout(Plot,
                      "(I5,3ES15.7,T105,'Line 17: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept')",
                      points, capacity, slope, intercept);
+    else if (General_Units())
+        Write_Layout(Plot,
+                     "(I5,3ES15.7,T105,'Line 17: Num. Buckling points, Buckling capacity (F), a slope, b intercept')",
+                     points, capacity, slope, intercept);
     else
         Write_Layout(Plot,
                      "(I5,3ES15.7,T105,'Line 17: Num. Buckling points, Buckling capacity (kN), a slope, b intercept')",
@@ -263,6 +315,9 @@ void Write_Plot_Record_18(double thrust, double ytop, double max_moment, double 
     if (US())
         Write_Layout(Plot,
                      "(4ES15.7,T105,'Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)')",
+                     thrust, ytop, max_moment, max_shear);
+    else if (General_Units())
+        Write_Layout(Plot, "(4ES15.7,T105,'Line 18: axial thrust (F), Ytop (L), Max Moment(F-L), Max Shear(F)')",
                      thrust, ytop, max_moment, max_shear);
     else
         Write_Layout(Plot, "(4ES15.7,T105,'Line 18: axial thrust (kN), Ytop (m), Max Moment(kN-m), Max Shear(kN)')",

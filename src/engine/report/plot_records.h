@@ -3,7 +3,9 @@
 ** in I5, reals in ES15.7, packed without separators) followed by a label that
 ** begins "Line " and the record's kind, at column 105 unless stated. The host
 ** identifies records by kind and order; the label words are for a reader.
-** US customary runs get the US label, every other run the SI form.
+** US customary runs get the US label, general units the same words with F
+** for the force and L for the length unit (no unit the file did not give),
+** every other run the SI form.
 */
 #ifndef TOVAK_ENGINE_REPORT_PLOT_RECORDS_H
 #define TOVAK_ENGINE_REPORT_PLOT_RECORDS_H
@@ -24,7 +26,7 @@ void Write_Plot_Record_3a(int number_of_thrusts);  // elastic-plastic section
 void Write_Plot_Record_3d(int number_of_thrusts);  // elastic section
 
 // 4b, 4 (input M-EI), 4a, 4 (elastic): points of a curve, thrust, nominal moment capacity;
-// the thrust and capacity in the units of the label (kips and inch-kips, or kN and kN-m).
+// the thrust and capacity in the units of the label (kips and inch-kips, kN and kN-m, or F and F-L).
 // The elastic and elastic-plastic records take the US label when `us` is
 // set: those sections go by the section stage's units code, not IUNITS.
 void Write_Plot_Record_4b(int points, double thrust, double moment_capacity, int section);

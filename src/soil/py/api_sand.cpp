@@ -163,6 +163,8 @@ void Print_Description(const ApiSandNode& s, bool below_rock) {
         Write_Layout(Report, "('This p-y curve is computed using the equivalent depth.',/)");
     if (us)
         Write_Layout(Report, "('    y, inches           p, lb/inch   ',/,'----------------    -----------------')");
+    else if (General_Units())
+        Write_Layout(Report, "('    y, L                p, F/L       ',/,'----------------    -----------------')");
     else
         Write_Layout(Report, "('    y, meter           p, kN/meter   ',/,'----------------    -----------------')");
 }

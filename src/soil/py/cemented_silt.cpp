@@ -325,7 +325,9 @@ void Compute_PY_Cemented_Silt(int L) {
         const auto curve = [&](double yi) { return Silt_Curve(s, yi); };
         if (print) {
             Print_Description(s);
-            Write_Plot_Record_7(d.xv, kPoints, US() ? "cemented silt (in)" : "cemented silt (m)", k);
+            Write_Plot_Record_7(d.xv, kPoints,
+                                US() ? "cemented silt (in)" : General_Units() ? "cemented silt (L)" : "cemented silt (m)",
+                                k);
             PY_Print_Points(
                 kPoints, s.pm, s.ym, [&](int i) { return Printed_Point(s, i); }, curve, [](int i, double y, double p) {
                     PY_Print_Curve_Point(y, p);

@@ -137,8 +137,17 @@ void Compute_PY_Liquefied_Sand(int L) {
     SoilLayerTableRecord& layers = SoilLayerTable;
     double Pu_previous = 0.0;
     bool capped = false;
-    LiquefiedSandNode s;  // in general units the curve values stay 0
-    PY_Node_Loop(L, [&](const PyNode& node) {
+    LiquefiedSandNode s;
+    // The curve is fitted in millimetres, kN/m and metres: general units
+    // would leave the layer without resistance, at no word of why.
+    const auto units_known = [L] {
+        if (!General_Units()) return true;
+        PY_Stop_In_General_Units(L, "liquefied sand (Liq Sand)",
+                                 {"The liquefied sand p-y curve is fitted with deflections in mm, soil",
+                                  "resistances in kN/m and depths in m, which cannot be given in general units."});
+        return false;
+    };
+    PY_Node_Loop(L, PyLoopRules{}, units_known, [&](const PyNode& node) {
         const int k = node.k;
         s.d = node.d;
         const PyNodeDepths& d = s.d;

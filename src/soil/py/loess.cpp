@@ -3,7 +3,7 @@
 ** within two widths of the pile head and degraded with the number of load
 ** cycles. Makes no soil-movement load and leaves its layer's resistance
 ** integral as it is. Its input error 70 (a number of cycles the curve does
-** not cover) is here.
+** not cover) and run-time error 63 (loess in general units) are here.
 */
 #include <cmath>
 
@@ -27,7 +27,7 @@ const double kResistanceFactor = double(0.409f);
 const double kCyclicDegradation = double(0.24f);
 const double kShapeFactor = double(0.1f);
 const double kReferenceDeflectionUS = double(0.117f);  // in
-const double kReferenceDeflection = double(0.0029718f);  // m, and general units
+const double kReferenceDeflection = double(0.0029718f);  // m
 
 constexpr int kCurvePoints = 17;
 
@@ -96,6 +96,16 @@ void Print_Loess_Curve(int L, int k, const PyNodeDepths& d, double b, bool near_
 void Compute_PY_Loess(int L) {
     double degradation = 0.0;
     const auto cycles_in_range = [&] {
+        // The curve is scaled by a reference deflection that is a length
+        // (0.117 in), which a file in general units gives no unit for: the
+        // metre value in a file in inches would make the soil 39 times
+        // stiffer.
+        if (General_Units()) {
+            PY_Stop_In_General_Units(L, "loess (KS Loess)",
+                                     {"The loess p-y curve is scaled by a reference deflection of 0.117 in",
+                                      "(0.0029718 m), a length that cannot be given in general units."});
+            return false;
+        }
         // A run without a count (static loading stores none) is one cycle, as
         // the stiff clays and weak rock take it; other counts below 1 stay.
         if (RunOptions.NumberOfCycles == 0.0) RunOptions.NumberOfCycles = 1.0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/error_stop.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
 #include "engine/model/py_depth_values.h"
@@ -277,6 +278,19 @@ std::string PY_Length_Unit() { return std::string(UnitLabels.LengthLabel.trimmed
 std::string PY_Force_Per_Length_Unit() {
     return std::string(UnitLabels.ForceLabel.trimmed()) + std::string(UnitLabels.SlashLabel.trimmed()) +
            std::string(UnitLabels.LengthLabel.trimmed());
+}
+
+void PY_Stop_In_General_Units(int L, std::string_view criterion, std::initializer_list<std::string_view> why) {
+    for (Channel ch : {Report, Message}) {
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 63 ****',/,/,"
+                     "'Problem:  Soil layer ',I0,' is a ',A,', and general units have been',/,"
+                     "'          selected, whose units Tovak is not told.')",
+                     L, criterion);
+        for (std::string_view line : why) Write_Layout(ch, "(10X,A)", line);
+        Write_Layout(ch, "(/,'Solution: Use US customary or SI units for a profile with this soil.',/)");
+    }
+    Stop_With_Error_Code("RUN00063", 263);
 }
 
 void PY_Print_Labelled_Real(std::string_view label, std::string_view field, double value, std::string_view unit) {

@@ -12,6 +12,7 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -238,6 +239,12 @@ std::string PY_Depth_Unit();        // "ft" in US customary units, else the leng
 double PY_Depth_For_Print(double depth);  // feet in US customary units
 std::string PY_Length_Unit();       // the length label, trimmed
 std::string PY_Force_Per_Length_Unit();
+
+// Run-time error 63, to the report and the run-message file: soil layer L,
+// a `criterion` (its name and short name), holds a curve built on values in
+// units of its own, which general units cannot be converted to; `why` are
+// the lines that say which.
+void PY_Stop_In_General_Units(int L, std::string_view criterion, std::initializer_list<std::string_view> why);
 
 // A labelled line of a printed block: the label, "= " at column 56 and the value.
 void PY_Print_Labelled_Real(std::string_view label, std::string_view field, double value, std::string_view unit);

@@ -149,7 +149,8 @@ void Print_Weak_Rock_Curve(const WeakRockNode& n) {
     PY_Print_Labelled_Real("Eir", "F12.0", n.Eir, modulus_unit);
     PY_Print_Labelled_Real("Pu", "F12.3", n.pur, fpl);
     PY_Print_Labelled_Real("k_rm", "F12.5", n.krm, "");
-    PY_Print_Labelled_Real("K_ir", "ES12.5", n.Mir, fpl);
+    // K_ir is Kir x Eir, a modulus like Eir.
+    PY_Print_Labelled_Real("K_ir", "ES12.5", n.Mir, modulus_unit);
     PY_Print_Labelled_Real("Alpha_r", "F12.3", n.alpha, "");
     PY_Print_Labelled_Real("Yu", "F12.5", 3.0 * n.b / 80.0, len);
     PY_Print_Labelled_Real("Yrm", "F12.5", n.yrm, len);

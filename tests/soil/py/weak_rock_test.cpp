@@ -204,7 +204,7 @@ TEST(WeakRockReport, BlockInUSUnits) {
         // alpha_r carries the single-precision 1/150.
         "Pu                                                     =    20735.999 " + pu_unit,
         "k_rm                                                   =      0.00040",
-        "K_ir                                                   =  7.00000E+06 " + pu_unit,
+        "K_ir                                                   =  7.00000E+06 " + pu_unit + "**2",
         "Alpha_r                                                =        0.600",
         "Yu                                                     =      0.90000 in",
         "Yrm                                                    =      0.00960 in",
