@@ -12,9 +12,9 @@
 */
 #include <utility>
 
+#include "engine/model/analysis_mode_controls.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
-#include "engine/model/analysis_mode_controls.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
