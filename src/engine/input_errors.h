@@ -30,6 +30,7 @@ inline constexpr int kInputErrorLayersOverlap = 86;  // a soil layer that starts
 // another system of units); the number is not used again.
 inline constexpr int kInputErrorThrustsOtherThanCases = 88;  // axial thrusts other in number than the load cases of a lateral run
 inline constexpr int kInputErrorMissingSection = 89;  // a section the run needs is missing, or gives nothing to compute
+inline constexpr int kInputErrorDepthsDecrease = 90;  // a depth profile whose depths decrease
 
 // "INP" followed by n in five digits.
 std::string Input_Error_Code(int n);

@@ -2,10 +2,15 @@
 ** GROUPEFF and GROUP EFFECT FACTORS: p- and y-multipliers versus depth. The
 ** section is read whatever the OPTIONS line on p-y modifiers said; its count
 ** replaces the one that line preset. Depths and multipliers are held to their
-** physical ranges (error 84): a multiplier must be above 0.
+** physical ranges (error 84): a multiplier must be above 0. The depths
+** must not decrease (error 90): the lookup interpolates between neighbours
+** from the top down, and a profile entered deepest first would leave every
+** depth outside it, so with multipliers of 1.0 in silence. Equal depths
+** are kept: they step the multipliers at that depth.
 */
 #include <string>
 
+#include "engine/model/codes.h"
 #include "engine/model/py_modifier_profile.h"
 #include "engine/report/format.h"
 #include "input/input_errors.h"
@@ -14,6 +19,24 @@
 #include "input/section_readers.h"
 
 namespace tovak {
+namespace {
+
+// Input-data error 90: point i lies above point i - 1.
+void Stop_Depths_Decrease(int i) {
+    const PyModifierProfileRecord& m = PyModifierProfile;
+    const std::string unit = US() ? " ft" : SI() ? " m" : "";
+    const std::string problem = "Problem:  Point " + std::to_string(i) + " of the p-y multipliers lies at " +
+                                Format_Shortest(m.XModifierDepth(i)) + unit + ", above point " +
+                                std::to_string(i - 1) + " at " + Format_Shortest(m.XModifierDepth(i - 1)) + unit;
+    const std::string line = "          (line " + std::to_string(Input_Line_Number()) +
+                             " of the input data file): the depths must not decrease.";
+    Stop_Input_Error(kInputErrorDepthsDecrease,
+                     {problem, line,
+                      "Solution: Enter the points from the shallowest to the deepest; two points at",
+                      "          the same depth step the multipliers there."});
+}
+
+}  // namespace
 
 void Read_Group_Effect_Factors() {
     PyModifierProfileRecord& m = PyModifierProfile;
@@ -39,6 +62,10 @@ void Read_Group_Effect_Factors() {
             !In_Physical_Range("p-multiplier" + point, m.PMultiplier(i), PhysicalQuantity::Multiplier) ||
             !In_Physical_Range("y-multiplier" + point, m.YMultiplier(i), PhysicalQuantity::Multiplier))
             return;
+        if (i > 1 && m.XModifierDepth(i) < m.XModifierDepth(i - 1)) {
+            Stop_Depths_Decrease(i);
+            return;
+        }
     }
 }
 

@@ -77,6 +77,45 @@ TEST(AxialThrustLists, DistinctAscendingThrustsOfTheLoadCases) {
     }
 }
 
+// A lateral run without load cases takes the thrusts of the modes it
+// computes, each solving all its steps at one thrust: the pushover's, and the
+// stiffness matrix's (the axial load of load case 1's slot, 0 without a
+// case). Load cases keep their own list, whatever the modes' thrusts.
+TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfThePushoverAndTheMatrix) {
+    const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n1\n0\n6\n3.0\n0.1\n";
+    const std::string matrix = "FOUNDATION STIFFNESS\n2\n3\n1\n2.0\n0.01\n";
+    const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n0\n5\n1000.0\n0.0\n0.0\n0.0\n400000.0\n";
+    struct Case {
+        const char* what;
+        std::map<int, std::string> options;
+        std::string body;
+        std::vector<double> list;
+    };
+    const Case cases[] = {
+        {"pushover, US pounds become kips", {{17, "ComputePushover YES"}}, pushover + "200000.0\n", {200.0}},
+        {"pushover, SI kN as entered", {{1, "Units SI"}, {11, "Tol 2.54E-7"}, {17, "ComputePushover YES"}},
+         pushover + "889.6443\n", {889.6443}},
+        {"stiffness matrix", {{3, "ComputeKmatrix YES"}}, matrix, {0.0}},
+        {"both, ascending", {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}}, matrix + pushover + "50000.0\n",
+         {0.0, 50.0}},
+        {"both at the same thrust", {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}},
+         matrix + pushover + "0.0\n", {0.0}},
+        {"a pushover under load cases: the cases' thrusts", {{17, "ComputePushover YES"}},
+         Loading({"0", "100000"}) + pushover + "200000.0\n", {0.0, 100.0}},
+        {"buckling alone gives none", {{18, "ComputePileBuckling YES"}}, buckling, {}},
+    };
+    for (const Case& c : cases) {
+        Reset_Engine_State();
+        PileSectionTable.i_Number_of_Sections = 1;
+        AxialThrustList.AxialThrust.fill(-1.0);
+        const test::ReadResult r = test::Read_Input_Text(Input_With(c.what, c.options, c.body));
+        ASSERT_EQ(r.status, 0) << c.what << "\n" << r.report;
+        EXPECT_EQ(Thrusts(), c.list) << c.what;
+        for (int k = AxialThrustList.i_Number_of_Thrusts + 1; k <= kMaxThrusts; ++k)
+            ASSERT_EQ(AxialThrustList.AxialThrust(k), 0.0) << c.what << " entry " << k;
+    }
+}
+
 TEST(AxialThrustLists, NotBuiltInLrfdRunsOrWithoutSections) {
     struct Case {
         const char* what;
