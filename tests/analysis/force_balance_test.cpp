@@ -248,9 +248,7 @@ double Balance_Scale(int type) {
     const PileNodesRecord& pn = PileNodes;
     const double h = pn.HIncrement;
     double V = pn.HeadShear;
-    if (type == kHeadDeflectionSlope)
-        V = pn.QAxial * (pn.YNode(2) - pn.YNode0) / (2 * h) +
-            pn.EINode(1) * (pn.YNode(3) - 2 * pn.YNode(2) + 2 * pn.YNode0 - pn.YNodeMinus1) / (2 * h * h * h);
+    if (type == kHeadDeflectionSlope) V = pn.QAxial * (pn.YNode(2) - pn.YNode0) / (2 * h) + Head_Bending_Shear();
     return std::fabs(V) + std::fabs(pn.HeadMoment) / pn.XPileLength;
 }
 
@@ -275,8 +273,8 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
             const PileNodesRecord& pn = PileNodes;
             const int v = pn.i_Number_of_Nodes;
             // The whole pile from the head shear of the equations, without
-            // the steps of stiffness at its ends: off by the taper where the
-            // section keeps its own stiffness at node 2 (the old balance).
+            // the step of stiffness the tip row takes: off by the taper where
+            // the section keeps its own stiffness at node 2 (the old balance).
             if (head.type == kHeadShearMoment) {
                 const double h = pn.HIncrement;
                 double whole = pn.HeadShear - pn.TipShearForce;
@@ -287,10 +285,12 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
                 if (profile.tip_over_head == 1.0) {
                     EXPECT_LT(std::fabs(whole) / Balance_Scale(head.type), 1e-10);
                 } else if (Is_EI_Given(profile.section_type)) {
-                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-4);
+                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-5);
                 }
             }
             EXPECT_LT(Global_Force_Imbalance(), 1e-10);
+            // The moments about the head take the same step of the tip row.
+            EXPECT_LT(Global_Moment_Imbalance(), 1e-10);
             // A tip shear wrong by 1 % of the loads.
             const double scale = Balance_Scale(head.type);
             const double tip = pn.VNode(v);

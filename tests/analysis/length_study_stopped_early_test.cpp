@@ -273,6 +273,9 @@ TEST(LengthStudyStoppedEarly, BalancedStudiesKeepEveryRow) {
 // lengths 7 to 11 of the 20-ft pile; its study ends there under warning
 // 360). The counts and last rows below were read from the Line 12 records of
 // the plot files of these very inputs run by tovak-run built from 9b49073.
+// The tapered poles' rows have since moved with the head rows, which now take
+// the taper (EI' y'' in the head shear): by 0.9 % at most, so they are held
+// to 1 % of that build's numbers, the uniform ones to the digit.
 // The full length is the load case's own solution: its row is the case's
 // head deflection, largest moment and largest shear (its Line 13 record).
 TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
@@ -289,6 +292,7 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         std::size_t earlier_rows;  // rows 9b49073 printed
         std::size_t rows;          // rows printed now
         const char* last_row;      // 9b49073's record of the last row printed now, its four numbers
+        bool tapered = true;       // its rows held to 1 % of that build's
     } cases[] = {
         {"16-to-14-in pole, free head", pole, 20, 20,
          "  2.4000006E+01  3.7882130E-01  1.7769798E+04  5.0000000E+03"},
@@ -304,11 +308,11 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
                                                                   "1 2 5000 0.0 20000.0 0\n"),
          20, 20, "  2.4000006E+01  9.5011515E-02 -5.9228234E+04  5.0000000E+03"},
         {"uniform 16-in pole, free head", Replaced(pole, taper, uniform), 20, 20,
-         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03"},
+         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03", false},
         {"uniform 16-in pole, fixed head", Replaced(Replaced(pole, taper, uniform), load, fixed), 20, 20,
-         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03"},
+         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03", false},
         {"uniform rigid pile at 400 increments", test::Test_Data(kShearLost), 11, 6,
-         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03"},
+         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +324,14 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         EXPECT_FALSE(test::Contains(r.report, "No computations for top deflection")) << r.report;
         const auto rows = test::Plot_Records(r, "Line 12:");
         ASSERT_EQ(rows.size(), c.rows) << r.messages;
-        EXPECT_EQ(rows.back().substr(0, 60), c.last_row);
+        if (c.tapered) {
+            const auto got = test::Record_Numbers(rows.back(), 0, 4);
+            const auto earlier = test::Record_Numbers(c.last_row, 0, 4);
+            EXPECT_EQ(got[0], earlier[0]);
+            for (int k = 1; k < 4; ++k) EXPECT_NEAR(got[k] / earlier[k], 1.0, 1e-2) << k;
+        } else {
+            EXPECT_EQ(rows.back().substr(0, 60), c.last_row);
+        }
         const auto counts = test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve");
         ASSERT_EQ(counts.size(), 1u);
         EXPECT_EQ(std::stoul(counts[0].substr(0, 5)), c.rows);
