@@ -217,6 +217,12 @@ void Compute_Deflection_vs_Pile_Length(int q) {
     if (!c.i_Load_Type.in_range(q)) return;
     const double L = pn.XPileLength;
     const int increments = RunOptions.i_Pile_Increments;
+    // The full pile's node loads (distributed loads, and the soil movement's
+    // with the moduli the load case converged to), which every trial length
+    // rebuilds for its own nodes: the modes after the load cases start from
+    // them, so the study gives them back as it found them.
+    const NodeArray full_loads = pn.QLoadNode;
+    const NodeArray full_movement = pn.YSoilNode;
     ar.i_Length_Study_Points(q) = 0;
     const LoadStep base{.head_type = c.i_Load_Type(q),
                         .condition1 = c.LoadCondition1(q),
@@ -289,6 +295,8 @@ void Compute_Deflection_vs_Pile_Length(int q) {
     if (!end_text.empty()) Write_Layout(Report, "(/,A)", end_text);
     pn.XPileLength = L;
     pn.HIncrement = L / increments;
+    pn.QLoadNode = full_loads;
+    pn.YSoilNode = full_movement;
 }
 
 }  // namespace tovak
