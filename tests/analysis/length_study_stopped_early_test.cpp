@@ -168,18 +168,17 @@ std::vector<Stopped> Stopped_Studies() {
         {"stiff short pile: trial length 16 loses its springs to rounding",
          pivot,
          Replaced(pivot, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, off balance by 0.00276 of the head "
-          "load.",
-          "  Lost the soil's resistance to rounding against its bending stiffness; trial lengths 17 to 20 were not "
-          "computed.",
+         {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, out of moment balance.",
+          "  Moments about the head off by 0.00276 of the applied moment, above 0.001; trial lengths 17 to 20 were "
+          "not computed.",
           "  Pile lengths of the trial lengths not computed: 4 ft to 1 ft, 1 ft apart."},
          15},
         {"rigid pile at 400 increments: trial length 7 loses its shears to rounding",
          shear,
          Replaced(shear, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 7 of 20: pile length 14 ft, its shears off balance by 0.0197 of "
-          "the head load.",
-          "  Lost its shears to rounding against its bending stiffness; trial lengths 8 to 20 were not computed.",
+         {"Length study of load case 1, trial length 7 of 20: pile length 14 ft, out of force balance.",
+          "  Horizontal forces off by 0.0197 of the applied loads, above 0.001; trial lengths 8 to 20 were not "
+          "computed.",
           "  Pile lengths of the trial lengths not computed: 13 ft to 1 ft, 1 ft apart."},
          6},
     };
@@ -320,7 +319,8 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         const test::RunResult r = test::Run_Input(c.input);
         const bool all = c.rows == c.earlier_rows;
         EXPECT_EQ(r.status, all ? 0 : -kLengthStudyStoppedWarning) << r.messages;
-        EXPECT_EQ(test::Contains(r.report, "off balance"), !all) << r.report;
+        EXPECT_EQ(test::Contains(r.report, "out of moment balance") || test::Contains(r.report, "out of force balance"), !all)
+            << r.report;
         EXPECT_FALSE(test::Contains(r.report, "No computations for top deflection")) << r.report;
         const auto rows = test::Plot_Records(r, "Line 12:");
         ASSERT_EQ(rows.size(), c.rows) << r.messages;
