@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "analysis/node_results.h"
@@ -22,9 +23,15 @@
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "engine/warning_log.h"
 
 namespace tovak {
 namespace {
+
+// Warning of a load case out of balance, and the largest imbalance of either
+// balance, as a share of the loads applied, that passes without it.
+constexpr int kLoadCaseOutOfBalanceWarning = 361;
+constexpr double kLoadCaseBalanceLimit = 0.1;
 
 // Largest moment imbalance that passes: one inch-pound, or the same moment in
 // kilonewton-metres. General units have no limit.
@@ -296,6 +303,20 @@ double Global_Force_Imbalance() {
     if (L > 0.0) applied += std::fabs(pn.HeadMoment) / L;
     terms += std::fabs(pn.TipShearForce);
     return imbalance / (applied > 0.0 ? applied : terms);
+}
+
+void Check_Load_Case_Balance(int k) {
+    const double moment = Global_Moment_Imbalance(), force = Global_Force_Imbalance();
+    if (!(moment > kLoadCaseBalanceLimit) && !(force > kLoadCaseBalanceLimit)) return;
+    Register_Run_Warning(-kLoadCaseOutOfBalanceWarning);
+    const std::string which = "Load case " + std::to_string(k) + ": ";
+    if (moment > kLoadCaseBalanceLimit)
+        Add_Warning_Note(kLoadCaseOutOfBalanceWarning, which + "its moments about the head off balance by " +
+                                                           Format_Significant(moment, 3) +
+                                                           " of the moment of the loads applied.");
+    if (force > kLoadCaseBalanceLimit)
+        Add_Warning_Note(kLoadCaseOutOfBalanceWarning, which + "its horizontal forces off balance by " +
+                                                           Format_Significant(force, 3) + " of the loads applied.");
 }
 
 }  // namespace tovak
