@@ -402,8 +402,9 @@ int Negative_Eigenvalues(double Ph2) {
     const double s22 = sD(2) + R1 * alpha2;
     if (pn.i_Head_Load_Type >= kHeadDeflectionMoment) return count + (s22 > 0.0 ? 0 : 1);
     const double s21 = -sD(2) * sa(2) + R1 * alpha1;
-    // Row 1 with y(-1) = r y(3) - g2 y(2) + t y(1) + g y(0) by zero shear, then y(0), then
-    // y(3) eliminated by the reduced row 3: D(3) (y(3) - a(3) y(2) + b(3) y(1)).
+    // Row 1 with y(-1) = r y(3) - g2 y(2) + t y(1) + g y(0) by zero shear,
+    // then y(0), then y(3) eliminated by the reduced row 3: D(3) (y(3) -
+    // a(3) y(2) + b(3) y(1)).
     const double h4 = h * h * h * h;
     const double R0 = Stiffness_Above_Head();
     const HeadShearRow shear = Head_Shear_Row(R0, R2, Ph2);
