@@ -127,22 +127,26 @@ std::string Deflection_Limit_End_Text(int k, double L, double deflection) {
     return text;
 }
 
-// What a solution out of balance lost to rounding against its bending
-// stiffness: the moments about the head (the soil's resistance) or the
-// horizontal forces (its shears).
+// The balance a converged solution fails: the moments about the head (the
+// soil's resistance against the head load's moment) or the horizontal forces
+// (its shears against the loads).
 enum class Balance { Moment, Force };
 
 // Warning 360 for trial length k + 1 of load case q, whose converged solution
-// is out of balance by `imbalance` (relative to the head load).
+// is out of balance by `imbalance`, as a share of the moment of the loads
+// applied about the head or of the loads applied (a row needs
+// kEquilibriumTolerance). The notes name which balance and by how much: the
+// cause (springs or shears lost in the last digits of the bending stiffness,
+// or a discretisation that does not balance) is not the study's to tell.
 void Register_Study_Out_Of_Balance(int q, int k, double L, Balance kind, double imbalance) {
     const int last = Last_Trial_Length(k, L);
     const bool moment = kind == Balance::Moment;
+    const std::string share = Format_Significant(imbalance, 3), bound = Format_Significant(kEquilibriumTolerance, 3);
     Register_Stopped_Series_Warning(
         kLengthStudyStoppedWarning,
-        Stopped_Length_Text(q, k, L) + (moment ? ", off balance by " : ", its shears off balance by ") +
-            Format_Significant(imbalance, 3) + " of the head load",
-        moment ? "  Lost the soil's resistance to rounding against its bending stiffness"
-               : "  Lost its shears to rounding against its bending stiffness",
+        Stopped_Length_Text(q, k, L) + (moment ? ", out of moment balance" : ", out of force balance"),
+        moment ? "  Moments about the head off by " + share + " of the applied moment, above " + bound
+               : "  Horizontal forces off by " + share + " of the applied loads, above " + bound,
         "trial length", k + 2, last);
     Note_Lengths_Not_Computed(k, last, L);
 }
@@ -218,6 +222,12 @@ void Compute_Deflection_vs_Pile_Length(int q) {
     if (!c.i_Load_Type.in_range(q)) return;
     const double L = pn.XPileLength;
     const int increments = RunOptions.i_Pile_Increments;
+    // The full pile's node loads (distributed loads, and the soil movement's
+    // with the moduli the load case converged to), which every trial length
+    // rebuilds for its own nodes: the modes after the load cases start from
+    // them, so the study gives them back as it found them.
+    const NodeArray full_loads = pn.QLoadNode;
+    const NodeArray full_movement = pn.YSoilNode;
     ar.i_Length_Study_Points(q) = 0;
     const LoadStep base{.head_type = c.i_Load_Type(q),
                         .condition1 = c.LoadCondition1(q),
@@ -290,6 +300,8 @@ void Compute_Deflection_vs_Pile_Length(int q) {
     if (!end_text.empty()) Write_Layout(Report, "(/,A)", end_text);
     pn.XPileLength = L;
     pn.HIncrement = L / increments;
+    pn.QLoadNode = full_loads;
+    pn.YSoilNode = full_movement;
 }
 
 }  // namespace tovak

@@ -365,8 +365,9 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
     c(w) = (q(w) * h4 + c(v) * (2.0 * R(w) - Ph2)) / D(w);
     d(w) = d(v) * (2.0 * R(w) - Ph2) / D(w);
 
+    const double R0 = Stiffness_Above_Head();
     for (int k = v - 2; k >= 1; --k) {
-        const double Rkm1 = (k == 1) ? R(1) : R(k - 1);  // R(0) is taken as R(1)
+        const double Rkm1 = (k == 1) ? R0 : R(k - 1);
         const double T = 2.0 * R(k) + (2.0 - a(k + 2)) * R(k + 1) - Ph2;
         D(k) = (2.0 * R(k) - Ph2) * (2.0 - a(k + 1)) + E(k) * h4 + Rkm1 +
                ((1.0 - b(k + 2)) - a(k + 1) * (2.0 - a(k + 2))) * R(k + 1);
@@ -376,6 +377,20 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
         c(k) = (q(k) * h4 + c(k + 1) * T - c(k + 2) * R(k + 1)) / D(k);
         d(k) = (d(k + 1) * T - d(k + 2) * R(k + 1)) / D(k);
     }
+}
+
+// The head-shear row, R(2) (y(1) - 2 y(2) + y(3)) - R(0) (y(-1) - 2 y(0) +
+// y(1)) + Ph2 (y(2) - y(0)) = 2 V h^3, divided by R(0): its coefficients of
+// y(3), -y(2), y(1) and y(0) (that of y(-1) is -1). With R(2) = R(0) they are
+// 1, 2 - Ph2/R(0), 0 and 2 - Ph2/R(0) to the last digit, the row of a pile of
+// one stiffness.
+struct HeadShearRow {
+    double r = 1.0, g2 = 0.0, t = 0.0, g = 0.0;
+};
+
+HeadShearRow Head_Shear_Row(double R0, double R2, double Ph2) {
+    const double r = R2 / R0;
+    return {.r = r, .g2 = 2.0 * r - Ph2 / R0, .t = (R2 - R0) / R0, .g = 2.0 - Ph2 / R0};
 }
 
 // The pile-head system of head types 1 to 4 from the eliminated rows: its
@@ -388,19 +403,23 @@ int Set_Up_Head_System(double* m, double* rhs, const RowArray& a, const RowArray
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double R1 = pn.EINode(1);
+    const double R0 = Stiffness_Above_Head();
     const double e1 = c(1) + d(1);
     const double e2 = c(2) + d(2);
     const double e3 = c(3) + d(3);
     const int type = pn.i_Head_Load_Type;
     if (type >= kHeadShearMoment && type <= kHeadShearRotationalStiffness) {
         // Unknowns y(3), y(2), y(1), y(0), y(-1); rows shear, recursion 3,
-        // recursion 2, the second condition, recursion 1.
-        const double g = 2.0 - Ph2 / R1;
-        A(m, 1, 1) = 1.0; A(m, 1, 2) = -g;     A(m, 1, 3) = 0.0;     A(m, 1, 4) = g;     A(m, 1, 5) = -1.0;
+        // recursion 2, the second condition, recursion 1. The shear is the
+        // change of moment from node 0 to node 2, each moment with its own
+        // node's stiffness, over 2h, divided here by R(0):
+        //   r y(3) - g2 y(2) + t y(1) + g y(0) - y(-1) = 2 V h^3 / R(0).
+        const HeadShearRow s = Head_Shear_Row(R0, pn.EINode(2), Ph2);
+        A(m, 1, 1) = s.r; A(m, 1, 2) = -s.g2;  A(m, 1, 3) = s.t;     A(m, 1, 4) = s.g;   A(m, 1, 5) = -1.0;
         A(m, 2, 1) = 1.0; A(m, 2, 2) = -a(3);  A(m, 2, 3) = b(3);    A(m, 2, 4) = 0.0;   A(m, 2, 5) = 0.0;
         A(m, 3, 1) = 0.0; A(m, 3, 2) = 1.0;    A(m, 3, 3) = -a(2);   A(m, 3, 4) = b(2);  A(m, 3, 5) = 0.0;
         A(m, 5, 1) = 0.0; A(m, 5, 2) = 0.0;    A(m, 5, 3) = 1.0;     A(m, 5, 4) = -a(1); A(m, 5, 5) = b(1);
-        rhs[0] = 2.0 * pn.HeadShear * h3 / R1;
+        rhs[0] = 2.0 * pn.HeadShear * h3 / R0;
         rhs[1] = e3;
         rhs[2] = e2;
         rhs[4] = e1;
@@ -472,16 +491,19 @@ int Negative_Eigenvalues(double Ph2) {
     const double s22 = sD(2) + R1 * alpha2;
     if (pn.i_Head_Load_Type >= kHeadDeflectionMoment) return count + (s22 > 0.0 ? 0 : 1);
     const double s21 = -sD(2) * sa(2) + R1 * alpha1;
-    // Row 1 with y(-1) = y(3) - g y(2) + g y(0) by zero shear, then y(0), then
-    // y(3) eliminated by the reduced row 3: D(3) (y(3) - a(3) y(2) + b(3) y(1)).
+    // Row 1 with y(-1) = r y(3) - g2 y(2) + t y(1) + g y(0) by zero shear,
+    // then y(0), then y(3) eliminated by the reduced row 3: D(3) (y(3) -
+    // a(3) y(2) + b(3) y(1)).
     const double h4 = h * h * h * h;
-    const double g = 2.0 - Ph2 / R1;
-    const double c_m1 = R1, c0 = -4.0 * R1 + Ph2;  // R(0) is taken as R(1)
-    const double c1 = 5.0 * R1 + R2 - 2.0 * Ph2 + pn.EsNode(1) * h4;
+    const double R0 = Stiffness_Above_Head();
+    const HeadShearRow shear = Head_Shear_Row(R0, R2, Ph2);
+    const double c_m1 = R0, c0 = -2.0 * (R0 + R1) + Ph2;
+    const double c1 = R0 + 4.0 * R1 + R2 - 2.0 * Ph2 + pn.EsNode(1) * h4;
     const double c2 = -2.0 * R1 - 2.0 * R2 + Ph2, c3 = R2;
-    const double y3 = c3 + c_m1;
-    const double s12 = c2 - g * c_m1 + (c0 + g * c_m1) * alpha2 + y3 * sa(3);
-    const double s11 = c1 + (c0 + g * c_m1) * alpha1 - y3 * sb(3);
+    const double y3 = c3 + c_m1 * shear.r;
+    const double y0 = c0 + shear.g * c_m1;
+    const double s12 = c2 - shear.g2 * c_m1 + y0 * alpha2 + y3 * sa(3);
+    const double s11 = c1 + shear.t * c_m1 + y0 * alpha1 - y3 * sb(3);
     const double det = s22 * s11 - s21 * s12;
     if (!(det > 0.0)) return count + (det < 0.0 ? 1 : 2);
     return count + (s22 > 0.0 ? 0 : 2);

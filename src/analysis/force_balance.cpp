@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
+#include "analysis/node_results.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
@@ -22,9 +24,15 @@
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "engine/warning_log.h"
 
 namespace tovak {
 namespace {
+
+// Warning of a load case out of balance, and the largest imbalance of either
+// balance, as a share of the loads applied, that passes without it.
+constexpr int kLoadCaseOutOfBalanceWarning = 361;
+constexpr double kLoadCaseBalanceLimit = 0.1;
 
 // Largest moment imbalance that passes: one inch-pound, or the same moment in
 // kilonewton-metres. General units have no limit.
@@ -41,30 +49,20 @@ struct Carried {
 
 Carried carried;
 
-// The head shear of the difference equations without its axial term, from
-// the imaginary nodes above the head, and the head slope they give.
-double Head_Bending_Shear() {
-    const PileNodesRecord& pn = PileNodes;
-    const double h = pn.HIncrement;
-    return pn.EINode(1) * (pn.YNode(3) - 2.0 * pn.YNode(2) + 2.0 * pn.YNode0 - pn.YNodeMinus1) / (2.0 * h * h * h);
-}
-
 double Head_Central_Slope() { return (PileNodes.YNode(2) - PileNodes.YNode0) / (2.0 * PileNodes.HIncrement); }
 
 // Where the stiffness changes from node to node (a tapered elastic section)
 // the equations of the end nodes carry a moment with a stiffness other than
-// the one the shears below them take. The head-shear row takes the moment of
-// node 2 with the stiffness of node 1; the rows below carry it with node 2's,
-// so the shears from node 2 down follow the head shear plus this step. The
-// tip row takes the moment of node v-1 with the mean of the stiffnesses of
-// nodes v-1 and v; the shear above the tip reaches the tip shear plus this
-// step. Both are 0 where the stiffness does not change between the nodes.
+// the one the shears below them take. The tip row takes the moment of node
+// v-1 with the mean of the stiffnesses of nodes v-1 and v; the shear above
+// the tip reaches the tip shear plus this step, 0 where the stiffness does
+// not change between the nodes. The head-shear row takes every moment with
+// its own node's stiffness and has no such step.
 double Stiffness_Step_Shear(int i, int j, int k) {
     const PileNodesRecord& pn = PileNodes;
     const double h = pn.HIncrement;
     return (pn.EINode(j) - pn.EINode(i)) * (pn.YNode(k - 1) - 2.0 * pn.YNode(k) + pn.YNode(k + 1)) / (2.0 * h * h * h);
 }
-double Head_Stiffness_Step_Shear() { return Stiffness_Step_Shear(1, 2, 2); }
 double Tip_Stiffness_Step_Shear() {
     const int v = PileNodes.i_Number_of_Nodes;
     return Stiffness_Step_Shear(v - 1, v, v - 1);
@@ -236,8 +234,10 @@ double Global_Moment_Imbalance() {
         terms += std::fabs(weight * x * w);
     }
     // The lateral loads and the tip shear against the head moment and the
-    // thrust through the tip's deflection against the head.
-    const double imbalance = moment - L * Vtip - pn.HeadMoment + thrust;
+    // thrust through the tip's deflection against the head; the step of
+    // stiffness the tip row takes (see the force balance) acts over the
+    // whole length.
+    const double imbalance = moment - L * Vtip - pn.HeadMoment + thrust - L * Tip_Stiffness_Step_Shear();
     if (imbalance == 0.0) return 0.0;
     applied += std::fabs(pn.HeadShear) * L + std::fabs(pn.HeadMoment);
     // Without any load applied the terms of the solution are the measure.
@@ -266,10 +266,9 @@ double Global_Force_Imbalance() {
     // The shear of the balance at node i from that of node i - 1: the net
     // lateral loads between them, and the steps of stiffness that the
     // equations of the end nodes take.
-    const double head_step = Head_Stiffness_Step_Shear(), tip_step = Tip_Stiffness_Step_Shear();
+    const double tip_step = Tip_Stiffness_Step_Shear();
     const auto next_balanced = [&](double previous, int i) {
         double next = previous + 0.5 * h * (Node_Lateral_Load(i - 1) + Node_Lateral_Load(i));
-        if (i == 2) next += head_step;
         if (i == v) next -= tip_step;
         return next;
     };
@@ -305,6 +304,20 @@ double Global_Force_Imbalance() {
     if (L > 0.0) applied += std::fabs(pn.HeadMoment) / L;
     terms += std::fabs(pn.TipShearForce);
     return imbalance / (applied > 0.0 ? applied : terms);
+}
+
+void Check_Load_Case_Balance(int k) {
+    const double moment = Global_Moment_Imbalance(), force = Global_Force_Imbalance();
+    if (!(moment > kLoadCaseBalanceLimit) && !(force > kLoadCaseBalanceLimit)) return;
+    Register_Run_Warning(-kLoadCaseOutOfBalanceWarning);
+    const std::string which = "Load case " + std::to_string(k) + ": ";
+    if (moment > kLoadCaseBalanceLimit)
+        Add_Warning_Note(kLoadCaseOutOfBalanceWarning, which + "its moments about the head off balance by " +
+                                                           Format_Significant(moment, 3) +
+                                                           " of the moment of the loads applied.");
+    if (force > kLoadCaseBalanceLimit)
+        Add_Warning_Note(kLoadCaseOutOfBalanceWarning, which + "its horizontal forces off balance by " +
+                                                           Format_Significant(force, 3) + " of the loads applied.");
 }
 
 }  // namespace tovak

@@ -65,6 +65,15 @@ double Global_Moment_Imbalance();
 // never fails.
 double Global_Force_Imbalance();
 
+// Warning 361 for load case k whose reported solution (after the node results
+// of the case report) is out of moment or force balance, as the two checks
+// above measure it, by more than a tenth of the loads applied: a note names
+// the case, which balance and by how much. Sound solutions balance to 1e-6
+// or better; one out by a tenth has lost its springs (a bending stiffness
+// far too large against them, as of dimensions in the wrong unit). Never
+// fails.
+void Check_Load_Case_Balance(int k);
+
 }  // namespace tovak
 
 #endif

@@ -59,6 +59,20 @@ double Extreme_Fibre_Distance(int i, double x, double width) {
 
 }  // namespace
 
+double Head_Bending_Shear() {
+    const PileNodesRecord& pn = PileNodes;
+    const NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double y0 = pn.YNode0, ym1 = pn.YNodeMinus1;
+    const double R1 = pn.EINode(1), R2 = pn.EINode(2), R0 = Stiffness_Above_Head();
+    double V = R1 * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h * h * h);
+    // Where the stiffness changes at the head, the moments of nodes 2 and 0
+    // with their own stiffnesses: the term EI' y'' of the shear.
+    if (R2 != R1 || R0 != R1)
+        V += ((R2 - R1) * (y(1) - 2.0 * y(2) + y(3)) - (R0 - R1) * (ym1 - 2.0 * y0 + y(1))) / (2.0 * h * h * h);
+    return V;
+}
+
 void Compute_Node_Results(int i) {
     PileNodesRecord& pn = PileNodes;
     AnalysisResultsRecord& ar = AnalysisResults;
@@ -79,10 +93,9 @@ void Compute_Node_Results(int i) {
     if (i == 1) {
         // Pile head, with the imaginary nodes y(0) and y(-1).
         const double y0 = pn.YNode0;
-        const double ym1 = pn.YNodeMinus1;
         M = (y(2) - 2.0 * y(1) + y0) * R(1) / h2;
         S = (y(2) - y0) / (2.0 * h);
-        V = P * S + R(1) * (y(3) - 2.0 * y(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h);
+        V = P * S + Head_Bending_Shear();
         const int type = pn.i_Head_Load_Type;
         if (type == kHeadDeflectionSlope) {
             const double M2 = (y(3) - 2.0 * y(2) + y(1)) * R(2) / h2;

@@ -16,6 +16,13 @@ namespace tovak {
 // a solution. A node number out of range is ignored. Never fails.
 void Compute_Node_Results(int i);
 
+// The shear at the head of the current solution without its axial term, as
+// the head-shear row of the difference equations takes it: the change of
+// moment from the imaginary node above the head to node 2 over 2h, each
+// moment with its own node's stiffness (EINode(2) as it stands, and
+// Stiffness_Above_Head above the head). Reads PileNodes; never fails.
+double Head_Bending_Shear();
+
 }  // namespace tovak
 
 #endif

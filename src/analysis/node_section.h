@@ -41,6 +41,19 @@ inline bool Node_Is_Elastic_Section(int i) {
     return Is_EI_Given(Section_Type_Of_Node(i));
 }
 
+// The bending stiffness of the imaginary node above the head, R(0), which the
+// first row of the difference equations and the head-shear row take with the
+// deflections above the head: nodes 1 and 2 continued upward at their ratio
+// where both lie in one section, so a tapered pile keeps its taper to the
+// head and its head shear the term EI' y''; the head's own stiffness where
+// node 2 lies in another section (a step, not a taper). Equal stiffnesses
+// give exactly the head's own.
+inline double Stiffness_Above_Head() {
+    const NodeArray& R = PileNodes.EINode;
+    if (Section_Of_Node(1) != Section_Of_Node(2) || !(R(1) > 0.0) || !(R(2) > 0.0)) return R(1);
+    return R(1) * (R(1) / R(2));
+}
+
 }  // namespace tovak
 
 #endif

@@ -111,6 +111,14 @@ constexpr std::string_view k360[] = {
     "pile very stiff against its soil). The shorter trial lengths were not",
     "computed; the lengths computed before it are reported, and the load cases",
     "keep their results.", ""};
+constexpr std::string_view k361[] = {
+    "", "**** Warning - Load Case Out of Balance ****", "",
+    "The converged solution of a load case does not balance the loads applied to",
+    "the pile: the soil reactions, the tip shear and the axial thrust differ from",
+    "them by more than a tenth, in moments about the pile head or in horizontal",
+    "forces. A bending stiffness far too large against the soil springs (check",
+    "the units of the section's dimensions and moduli) loses the springs in the",
+    "last digits of the equations. The results of the case are not reliable.", ""};
 constexpr std::string_view k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",
@@ -211,10 +219,10 @@ constexpr std::string_view k3264[] = {
     "The input value is greater than 383.04 kPa.",
     "You should check your input data for correctness.", ""};
 
-const std::array<WarningEntry, 33> kWarningTexts = {{
+const std::array<WarningEntry, 34> kWarningTexts = {{
     {302, k302},   {303, k303},   {305, k305},   {306, k306},   {308, k308},   {316, k316},   {317, k317},
     {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {359, k359},   {360, k360},
-    {400, k400},
+    {361, k361},   {400, k400},
     {3041, k3041}, {3042, k3042}, {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061},
     {3062, k3062}, {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
     {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},

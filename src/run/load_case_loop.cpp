@@ -14,6 +14,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "analysis/force_balance.h"
 #include "analysis/solve_load_step.h"
 #include "engine/error_stop.h"
 #include "engine/model/analysis_results.h"
@@ -215,6 +216,7 @@ bool Report_Case(int k, int iterations, int& kept_print_switch) {
     if (k <= kMaxLoadCases)
         for (int s = 1; s <= kMaxResultSections; ++s) AnalysisResults.MMaxCaseSection(s, k) = 0.0;
     Print_Computed_Values_For_Load_Case(k, iterations);
+    Check_Load_Case_Balance(k);
     if (!RunOptions.b_UseLRFD) {
         if (PileHeadLoadCases.b_Compute_Length_Study(k)) {
             Message_Length_Study(k);

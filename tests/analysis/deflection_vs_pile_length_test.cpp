@@ -2,9 +2,11 @@
 // elastic subgrade under a head shear, every trial length against the
 // finite-difference solution of that shortened pile set out here; the
 // single-precision length factors and the rule that skips lengths reaching
-// too little below the ground surface; a study without a point.
+// too little below the ground surface; a study without a point; the modes
+// after a study.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,72 @@ TEST(DeflectionVsPileLength, NoPointGivesTheNoSuccessLines) {
     ASSERT_EQ(l11.size(), 1u);
     EXPECT_EQ(l11[0].substr(0, 5), "    0");
     EXPECT_TRUE(test::Plot_Records(r, "Line 12:").empty());
+}
+
+}  // namespace
+}  // namespace tovak
+
+namespace tovak {
+namespace {
+
+// What a run prints after its load cases and their studies: the report
+// from the summary of the responses on (the stiffness matrix, the pushover,
+// the buckling) and the plot records that follow the studies' (13 on).
+struct AfterTheCases {
+    std::string report;
+    std::vector<std::string> plot;
+};
+
+AfterTheCases After_The_Cases(const test::RunResult& r) {
+    AfterTheCases a;
+    const std::size_t from = r.report.find("Summary of Pile Response(s)");
+    if (from != std::string::npos) a.report = r.report.substr(from);
+    for (const std::string& line : r.plot_lines())
+        if (!test::Contains(line, "Line 11:") && !test::Contains(line, "Line 12:") &&
+            (test::Contains(line, "Line 1") || test::Contains(line, "Line 2")))
+            a.plot.push_back(line);
+    return a;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A study leaves the modes that follow the load cases the full pile's node
+// loads: the stiffness matrix, the pushover and the buckling print the same
+// with the study asked for (flag 0) as without it (flag 1), under a
+// distributed load (the matrix and the pushover of the study's last, shortest
+// trial length differed: K22 13124 against 15483) and under soil movement.
+TEST(DeflectionVsPileLength, ModesAfterAStudyPrintWhatTheyPrintWithoutIt) {
+    const std::string movement = Replaced(
+        Replaced(test::Test_Data("soil-movement-pile.dat"), "ComputePushover NO", "ComputePushover YES"), "0\nSOIL MOVEMENTS",
+        "0\nPILE PUSHOVER ANALYSIS DATA\n2\n2\n6\n0.1\n0.4\n0.7\n1.0\n1.3\n1.6\n0.0\nSOIL MOVEMENTS");
+    const struct {
+        const char* what;
+        std::string with_study, case_line, without_line;
+    } cases[] = {
+        {"distributed load, matrix, pushover and buckling",
+         test::Test_Data("repro/length-study-changes-following-modes/in.dat"),
+         "1 1 126.497714 192.78245 208.510406 0\n", "1 1 126.497714 192.78245 208.510406 1\n"},
+        {"soil movement, pushover", movement, "1 1 0.0 0.0 0.0 0\n", "1 1 0.0 0.0 0.0 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::Contains(c.with_study, c.case_line));
+        test::Clear_Carried_Over_Records();
+        const test::RunResult with = test::Run_Input(c.with_study);
+        test::Clear_Carried_Over_Records();
+        const test::RunResult without = test::Run_Input(Replaced(c.with_study, c.case_line, c.without_line));
+        EXPECT_EQ(with.status, without.status) << with.messages;
+        ASSERT_TRUE(test::Contains(with.report, "Pile-head Deflection vs. Pile Length")) << with.report;
+        ASSERT_TRUE(test::Contains(with.report, "Pushover")) << with.report;
+        const AfterTheCases a = After_The_Cases(with), b = After_The_Cases(without);
+        ASSERT_FALSE(a.report.empty());
+        EXPECT_EQ(a.report, b.report);
+        EXPECT_EQ(a.plot, b.plot);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Output force-balance check: the limit of the largest moment imbalance in
 // each system of units, the verification line and the warning with their
 // print conditions, the warning texts of the report and the run-message
-// file, and the node numbers the warning names.
+// file, and the node numbers the warning names; the global balances of a
+// solution on every stiffness profile and head type, and warning 361 of a
+// load case out of them.
 //
 // The imbalances are made by hand: a pile at rest (no deflection, load or
 // spring, h = 1) whose moments alone are out of balance. A head moment R
@@ -11,6 +13,7 @@
 // force imbalance -X / 2 at node v - 1.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,7 +32,9 @@
 #include "engine/report/unit_labels.h"
 #include "run/harness_reset.h"
 #include "support/beam_on_foundation.h"
+#include "support/lateral_input.h"
 #include "support/output_channels.h"
+#include "support/run_fixture.h"
 
 namespace tovak {
 namespace {
@@ -249,9 +254,7 @@ double Balance_Scale(int type) {
     const PileNodesRecord& pn = PileNodes;
     const double h = pn.HIncrement;
     double V = pn.HeadShear;
-    if (type == kHeadDeflectionSlope)
-        V = pn.QAxial * (pn.YNode(2) - pn.YNode0) / (2 * h) +
-            pn.EINode(1) * (pn.YNode(3) - 2 * pn.YNode(2) + 2 * pn.YNode0 - pn.YNodeMinus1) / (2 * h * h * h);
+    if (type == kHeadDeflectionSlope) V = pn.QAxial * (pn.YNode(2) - pn.YNode0) / (2 * h) + Head_Bending_Shear();
     return std::fabs(V) + std::fabs(pn.HeadMoment) / pn.XPileLength;
 }
 
@@ -276,8 +279,8 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
             const PileNodesRecord& pn = PileNodes;
             const int v = pn.i_Number_of_Nodes;
             // The whole pile from the head shear of the equations, without
-            // the steps of stiffness at its ends: off by the taper where the
-            // section keeps its own stiffness at node 2 (the old balance).
+            // the step of stiffness the tip row takes: off by the taper where
+            // the section keeps its own stiffness at node 2 (the old balance).
             if (head.type == kHeadShearMoment) {
                 const double h = pn.HIncrement;
                 double whole = pn.HeadShear - pn.TipShearForce;
@@ -288,10 +291,12 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
                 if (profile.tip_over_head == 1.0) {
                     EXPECT_LT(std::fabs(whole) / Balance_Scale(head.type), 1e-10);
                 } else if (Is_EI_Given(profile.section_type)) {
-                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-4);
+                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-5);
                 }
             }
             EXPECT_LT(Global_Force_Imbalance(), 1e-10);
+            // The moments about the head take the same step of the tip row.
+            EXPECT_LT(Global_Moment_Imbalance(), 1e-10);
             // A tip shear wrong by 1 % of the loads.
             const double scale = Balance_Scale(head.type);
             const double tip = pn.VNode(v);
@@ -304,6 +309,47 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
             PileNodes.VNode(v / 2) = std::copysign(largest, pn.VNode(v / 2)) + std::copysign(0.01 * scale, pn.VNode(v / 2));
             EXPECT_GE(Global_Force_Imbalance(), 0.01 - 1e-8);
         }
+    }
+}
+
+}  // namespace
+}  // namespace tovak
+
+namespace tovak {
+namespace {
+
+// Every load case's balance is checked: a general-units pipe whose
+// dimensions were left in millimetres (EI 2.1e17 against springs of 1.2e7)
+// loses its springs to rounding, prints a moment of 1953.6 at a free head,
+// and ends with warning 361 naming each case and balance; the same file in
+// metres, its control, balances and ends at status 0.
+TEST(LoadCaseBalance, CaseOutOfBalanceEndsWithWarning361) {
+    const std::string file = test::Test_Data("repro/load-case-out-of-balance-status0/in.dat");
+    std::string metres = file;
+    for (const auto& [mm, m] : {std::pair{"\n609.6\n", "\n0.6096\n"}, std::pair{"\n12.7\n", "\n0.0127\n"}}) {
+        ASSERT_NE(metres.find(mm), std::string::npos);
+        metres.replace(metres.find(mm), std::string(mm).size(), m);
+    }
+    const struct {
+        const char* what;
+        std::string input;
+        int status;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"dimensions in mm", file, -361,
+         {"Load case 1: its moments about the head off balance by 0.674 of the moment of the loads applied.",
+          "Load case 1: its horizontal forces off balance by 87.9 of the loads applied.",
+          "Load case 2: its moments about the head off balance by 0.929 of the moment of the loads applied.",
+          "Load case 2: its horizontal forces off balance by 46.5 of the loads applied."}},
+        {"dimensions in m", metres, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Clear_Carried_Over_Records();
+        const test::RunResult r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, c.status) << r.messages;
+        EXPECT_EQ(test::Contains(r.report, "**** Warning - Load Case Out of Balance ****"), !c.notes.empty());
+        for (const std::string& note : c.notes) EXPECT_TRUE(test::Contains(r.report, "\n" + note + "\n")) << note;
     }
 }
 

@@ -168,18 +168,17 @@ std::vector<Stopped> Stopped_Studies() {
         {"stiff short pile: trial length 16 loses its springs to rounding",
          pivot,
          Replaced(pivot, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, off balance by 0.00276 of the head "
-          "load.",
-          "  Lost the soil's resistance to rounding against its bending stiffness; trial lengths 17 to 20 were not "
-          "computed.",
+         {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, out of moment balance.",
+          "  Moments about the head off by 0.00276 of the applied moment, above 0.001; trial lengths 17 to 20 were "
+          "not computed.",
           "  Pile lengths of the trial lengths not computed: 4 ft to 1 ft, 1 ft apart."},
          15},
         {"rigid pile at 400 increments: trial length 7 loses its shears to rounding",
          shear,
          Replaced(shear, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 7 of 20: pile length 14 ft, its shears off balance by 0.0197 of "
-          "the head load.",
-          "  Lost its shears to rounding against its bending stiffness; trial lengths 8 to 20 were not computed.",
+         {"Length study of load case 1, trial length 7 of 20: pile length 14 ft, out of force balance.",
+          "  Horizontal forces off by 0.0197 of the applied loads, above 0.001; trial lengths 8 to 20 were not "
+          "computed.",
           "  Pile lengths of the trial lengths not computed: 13 ft to 1 ft, 1 ft apart."},
          6},
     };
@@ -273,6 +272,9 @@ TEST(LengthStudyStoppedEarly, BalancedStudiesKeepEveryRow) {
 // lengths 7 to 11 of the 20-ft pile; its study ends there under warning
 // 360). The counts and last rows below were read from the Line 12 records of
 // the plot files of these very inputs run by tovak-run built from 9b49073.
+// The tapered poles' rows have since moved with the head rows, which now take
+// the taper (EI' y'' in the head shear): by 0.9 % at most, so they are held
+// to 1 % of that build's numbers, the uniform ones to the digit.
 // The full length is the load case's own solution: its row is the case's
 // head deflection, largest moment and largest shear (its Line 13 record).
 TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
@@ -289,6 +291,7 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         std::size_t earlier_rows;  // rows 9b49073 printed
         std::size_t rows;          // rows printed now
         const char* last_row;      // 9b49073's record of the last row printed now, its four numbers
+        bool tapered = true;       // its rows held to 1 % of that build's
     } cases[] = {
         {"16-to-14-in pole, free head", pole, 20, 20,
          "  2.4000006E+01  3.7882130E-01  1.7769798E+04  5.0000000E+03"},
@@ -304,11 +307,11 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
                                                                   "1 2 5000 0.0 20000.0 0\n"),
          20, 20, "  2.4000006E+01  9.5011515E-02 -5.9228234E+04  5.0000000E+03"},
         {"uniform 16-in pole, free head", Replaced(pole, taper, uniform), 20, 20,
-         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03"},
+         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03", false},
         {"uniform 16-in pole, fixed head", Replaced(Replaced(pole, taper, uniform), load, fixed), 20, 20,
-         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03"},
+         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03", false},
         {"uniform rigid pile at 400 increments", test::Test_Data(kShearLost), 11, 6,
-         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03"},
+         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,11 +319,19 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         const test::RunResult r = test::Run_Input(c.input);
         const bool all = c.rows == c.earlier_rows;
         EXPECT_EQ(r.status, all ? 0 : -kLengthStudyStoppedWarning) << r.messages;
-        EXPECT_EQ(test::Contains(r.report, "off balance"), !all) << r.report;
+        EXPECT_EQ(test::Contains(r.report, "out of moment balance") || test::Contains(r.report, "out of force balance"), !all)
+            << r.report;
         EXPECT_FALSE(test::Contains(r.report, "No computations for top deflection")) << r.report;
         const auto rows = test::Plot_Records(r, "Line 12:");
         ASSERT_EQ(rows.size(), c.rows) << r.messages;
-        EXPECT_EQ(rows.back().substr(0, 60), c.last_row);
+        if (c.tapered) {
+            const auto got = test::Record_Numbers(rows.back(), 0, 4);
+            const auto earlier = test::Record_Numbers(c.last_row, 0, 4);
+            EXPECT_EQ(got[0], earlier[0]);
+            for (int k = 1; k < 4; ++k) EXPECT_NEAR(got[k] / earlier[k], 1.0, 1e-2) << k;
+        } else {
+            EXPECT_EQ(rows.back().substr(0, 60), c.last_row);
+        }
         const auto counts = test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve");
         ASSERT_EQ(counts.size(), 1u);
         EXPECT_EQ(std::stoul(counts[0].substr(0, 5)), c.rows);
