@@ -5,6 +5,8 @@
 #include "input/unreadable_value.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/input_errors.h"
@@ -68,26 +70,52 @@ void Add_Read_For(std::vector<std::string>& lines, std::span<const FreeValue> ki
     lines.push_back("          " + Value_Names(read->values(), kinds) + ".");
 }
 
-// A whole number written as a real ("1.", "0.0", "1e3"), and the name of the
+// How an item that a whole number cannot be read from misses being one.
+enum class WholeNumberMiss {
+    NotANumber,        // "1OO", a word: the Problem line says enough
+    WrittenAsReal,     // "1.", "0.0", "198288.0", "1e3": a whole number with a point or exponent
+    Fraction,          // "0.75", "2.5e-1"
+    BeyondWholeNumbers,  // "99999999999", "1e12": whole, but beyond 32 bits
+};
+
+WholeNumberMiss Whole_Number_Miss(std::string_view item) {
+    double x = 0.0;
+    if (!Parse_Real(item, x)) return WholeNumberMiss::NotANumber;
+    if (x != std::trunc(x)) return WholeNumberMiss::Fraction;
+    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
+        return WholeNumberMiss::BeyondWholeNumbers;
+    return WholeNumberMiss::WrittenAsReal;
+}
+
+// What a whole number was given instead ("1.", "0.75"), and the name of the
 // value where the read names its values.
 void Add_Failed_Value(std::vector<std::string>& lines, const FailedRead& read) {
     if (read.failed == 0 || read.failed > read.values.size()) return;
     const FreeValue& v = read.values[read.failed - 1];
-    double x = 0.0;
-    int i = 0;
-    const bool whole_as_real =
-        v.kind() == FreeValue::Kind::Integer && Parse_Real(read.item, x) && !Parse_Integer(read.item, i);
+    const WholeNumberMiss miss =
+        v.kind() == FreeValue::Kind::Integer ? Whole_Number_Miss(read.item) : WholeNumberMiss::NotANumber;
     const ReadFor* named_read = Read_Being_Made();
     const bool named = named_read != nullptr && read.failed <= named_read->values().size();
-    if (!whole_as_real && !named) return;
+    if (miss == WholeNumberMiss::NotANumber && !named) return;
     const std::string head = "          Value " + std::to_string(read.failed) + " of the read, " + read.item;
-    if (named && whole_as_real)
-        lines.push_back(head + ", is the " + std::string(named_read->values()[read.failed - 1]) +
-                        ": a whole number, written without a decimal point or exponent.");
-    else if (named)
-        lines.push_back(head + ", is the " + std::string(named_read->values()[read.failed - 1]) + ".");
-    else
-        lines.push_back(head + ", is a whole number: write it without a decimal point or exponent.");
+    const std::string name = named ? ", is the " + std::string(named_read->values()[read.failed - 1]) : "";
+    switch (miss) {
+        case WholeNumberMiss::WrittenAsReal:
+            lines.push_back(named ? head + name + ": a whole number, written without a decimal point or exponent."
+                                  : head + ", is a whole number: write it without a decimal point or exponent.");
+            break;
+        case WholeNumberMiss::Fraction:
+            lines.push_back(head + (named ? name : ", is a fraction") + ": a whole number is expected.");
+            break;
+        case WholeNumberMiss::BeyondWholeNumbers:
+            lines.push_back(named ? head + name + ": a whole number from -2147483648 to 2147483647 is expected."
+                                  : head + ", is outside the range of whole numbers read: one from -2147483648 "
+                                           "to 2147483647 is expected.");
+            break;
+        case WholeNumberMiss::NotANumber:
+            lines.push_back(head + name + ".");
+            break;
+    }
 }
 
 std::string Remedy_Clause() {

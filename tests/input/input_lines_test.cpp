@@ -53,6 +53,62 @@ TEST_F(FreeFormat, MalformedNumberIsError80) {
     EXPECT_NE(m.find("          1OO 2"), std::string::npos);
 }
 
+// A whole number given otherwise is told what it is: written with a point or
+// an exponent (then how to write it), a fraction, or beyond 32 bits; for a
+// named read the value's name stands first. An item that is no number gets
+// no such line.
+TEST_F(FreeFormat, WholeNumberGivenOtherwiseIsToldWhatItIs) {
+    struct Case {
+        const char* item;
+        bool named;
+        std::string line;  // the block's line on the value; "" for none
+    };
+    const std::string range = ": a whole number from -2147483648 to 2147483647 is expected.";
+    const Case cases[] = {
+        {"1.0", false, "Value 2 of the read, 1.0, is a whole number: write it without a decimal point or exponent."},
+        {"198288.0", false,
+         "Value 2 of the read, 198288.0, is a whole number: write it without a decimal point or exponent."},
+        {"2.5e1", false, "Value 2 of the read, 2.5e1, is a whole number: write it without a decimal point or exponent."},
+        {"-3.", true, "Value 2 of the read, -3., is the bar count: a whole number, written without a decimal point "
+                      "or exponent."},
+        {"0.75", false, "Value 2 of the read, 0.75, is a fraction: a whole number is expected."},
+        {"-0.5", false, "Value 2 of the read, -0.5, is a fraction: a whole number is expected."},
+        {"2.5e-1", true, "Value 2 of the read, 2.5e-1, is the bar count: a whole number is expected."},
+        {"99999999999", false, "Value 2 of the read, 99999999999, is outside the range of whole numbers read: one "
+                               "from -2147483648 to 2147483647 is expected."},
+        {"-1e12", true, "Value 2 of the read, -1e12, is the bar count" + range},
+        {"2147483648.0", false, "Value 2 of the read, 2147483648.0, is outside the range of whole numbers read: one "
+                                "from -2147483648 to 2147483647 is expected."},
+        {"1OO", false, ""},
+        {"1OO", true, "Value 2 of the read, 1OO, is the bar count."},
+    };
+    static constexpr std::string_view kNames[] = {"bar diameter", "bar count"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.named ? ", named" : ""));
+        Open("1.5 " + std::string(c.item) + "\n");
+        double diameter = 0.0;
+        int count = 0;
+        bool read = false;
+        if (c.named) {
+            const ReadFor read_for("the bar line", kNames);
+            read = Read_Free_Format({diameter, count});
+        } else {
+            read = Read_Free_Format({diameter, count});
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(RunStatus.i_Error_Status, 180);
+        const std::string m = Messages();
+        EXPECT_NE(m.find("cannot be read as a whole number:\n          1.5 " + std::string(c.item) + "\n"),
+                  std::string::npos)
+            << m;
+        if (c.line.empty()) {
+            EXPECT_EQ(m.find("Value 2 of the read"), std::string::npos) << m;
+        } else {
+            EXPECT_NE(m.find("\n          " + c.line + "\n"), std::string::npos) << m;
+        }
+    }
+}
+
 // A read that takes a number leaves no number on the last line it touched:
 // the decimal comma of "2,5" makes two values of it, and the line is refused,
 // quoting the values read and those left over. What follows the values from
