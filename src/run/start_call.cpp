@@ -174,18 +174,18 @@ void Zero_Marked_Tables(WorkingSectionRecord& w, Passed& passed) {
     Zero_Reached(w.RunMessageMarks, passed);
 }
 
-// The pile sections are written for sections 1 to the highest the run read
-// (i_Highest_Section_Used) and never above it, so the slots above it are
-// zeros and are not even read.
+// The pile sections are a marked table of records with marked tables of
+// their own: the slots a writer was handed are cleared, each with its user
+// curves as far as they were reached; the slots above them are zeros and
+// are not even read.
 void Zero_Marked_Tables(PileSectionTableRecord& t, Passed& passed) {
-    const int used = std::clamp(t.i_Highest_Section_Used, 0, kMaxSections);
-    for (int s = 1; s <= used; ++s) {
+    const int reached = t.Section.reached();
+    for (int s = 1; s <= reached; ++s) {
         PileSectionRecord& section = t.Section(s);
         for (UserCurveArray* table : {&section.UserCurveEI, &section.UserCurveMoment, &section.UserCurveCurvature})
             Zero_Reached(*table, passed);
     }
-    unsigned char* const slots = Bytes_Of(t.Section.slot);
-    passed.Add(slots + static_cast<std::size_t>(used) * sizeof(PileSectionRecord), slots + sizeof(t.Section.slot));
+    passed.Add(t.Section.first_byte_above_mark(), t.Section.end_of_cells());
 }
 
 template <typename Record>
