@@ -3,8 +3,8 @@
 ** engine/input_errors.h, with the table-full block quoting the line just
 ** read, and the blocks only the reader gives (a value out of range, an
 ** impossible section value, an unrecognised line). The blocks of a value that
-** cannot be read and of the end of the file are the line reader's
-** (input/input_lines.h).
+** cannot be read and of the end of the file are in
+** input/unreadable_value.h.
 */
 #ifndef TOVAK_INPUT_INPUT_ERRORS_H
 #define TOVAK_INPUT_INPUT_ERRORS_H

@@ -100,12 +100,14 @@ bool Store_Friction_Angle(int P, double phi) {
 // A Piedmont residual soil takes its modulus from one of four field tests;
 // another kind has no correlation and would leave the layer without any
 // resistance and its report without a test, so it is refused as a code
-// outside the values of its line.
+// outside the values of its line. The layer's kind is its top point's: the
+// bottom point's kind is read and kept, but no computation reads it, so a
+// file may give there what it likes.
 constexpr int kFirstFieldTest = 1;  // SPT
 constexpr int kLastFieldTest = 4;   // PMT
 
-bool Check_Field_Test(const SoilCriterion& c, int P) {
-    if (!Reads_Field(c, SoilField::FieldTestType)) return true;
+bool Check_Field_Test(const SoilCriterion& c, int L, int P) {
+    if (!Reads_Field(c, SoilField::FieldTestType) || P != 2 * L - 1) return true;
     const int kind = SoilLayerTable.i_Field_Test_Type(P);
     if (kind >= kFirstFieldTest && kind <= kLastFieldTest) return true;
     Stop_Unreadable_Value("a field-test kind from 1 to 4 (1 SPT, 2 CPT, 3 DMT, 4 PMT)");
@@ -115,8 +117,8 @@ bool Check_Field_Test(const SoilCriterion& c, int P) {
 // One value line of criterion c into point P of layer L (2L-1 top, 2L
 // bottom), its fields in the catalogue's order; the layer line was line
 // `layer_line`. The friction angle is held back until the whole line has
-// been read, and stored only when it is below 90 degrees; a field-test kind
-// is checked once the line is read. A value the line cannot give names the
+// been read, and stored only when it is below 90 degrees; the field-test kind
+// of a top point is checked once the line is read. A value the line cannot give names the
 // criterion it is read for, whose code may be the mistake.
 bool Read_Value_Line(const SoilCriterion& c, int L, int P, int layer_line) {
     const std::span<const SoilField> fields = Value_Fields(c);
@@ -146,7 +148,7 @@ bool Read_Value_Line(const SoilCriterion& c, int L, int P, int layer_line) {
         const ReadFor read_for(what, std::span<const std::string_view>(names.data(), fields.size()), remedy);
         if (!Read_Free_Format(std::span<const FreeValue>(values.data(), fields.size()))) return false;
     }
-    if (!Check_Field_Test(c, P)) return false;
+    if (!Check_Field_Test(c, L, P)) return false;
     return !Reads_Field(c, SoilField::FrictionAngle) || Store_Friction_Angle(P, phi);
 }
 

@@ -34,14 +34,14 @@
 **   HeadMatrix                       reset   finite_difference_solution.cpp (Clear_Finite_Difference_Work_Arrays)
 **   HeadRight                        reset   finite_difference_solution.cpp (Clear_Finite_Difference_Work_Arrays)
 **   HeadSolution                     reset   finite_difference_solution.cpp (Clear_Finite_Difference_Work_Arrays)
-**   g_line_number                    reset   input_lines.cpp (Start_Input_Lines)
-**   Last_Line::line                  reset   input_lines.cpp (Start_Input_Lines)
+**   g_line_number                    reset   reading_context.cpp (Start_Input_Lines)
+**   Last_Line::line                  reset   reading_context.cpp (Start_Input_Lines)
 **   g_cut_lost_text                  reset   input_lines.cpp (Start_Input_Lines)
 **   g_cut_inside_item                reset   input_lines.cpp (Start_Input_Lines)
-**   g_section                        reset   input_lines.cpp (by Read_Input_Data as its keyword loop begins)
-**   g_entries                        work    input_lines.cpp (set and put back by each CountedEntries)
-**   g_read                           work    input_lines.cpp (set and put back by each ReadFor)
-**   Previous_Read::read              reset   input_lines.cpp (Start_Input_Lines, and as each section begins)
+**   g_section                        reset   reading_context.cpp (by Read_Input_Data as its keyword loop begins)
+**   g_entries                        work    reading_context.cpp (set and put back by each CountedEntries)
+**   g_read                           work    reading_context.cpp (set and put back by each ReadFor)
+**   Kept_Previous_Read::read         reset   reading_context.cpp (Start_Input_Lines, and as each section begins)
 **   g_left_unread                    reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   g_keyword_line                   reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   Negative_Eigenvalues::sD         work    finite_difference_solution.cpp
@@ -175,18 +175,18 @@ void Zero_Marked_Tables(WorkingSectionRecord& w, Passed& passed) {
     Zero_Reached(w.RunMessageMarks, passed);
 }
 
-// The pile sections are written for sections 1 to the highest the run read
-// (i_Highest_Section_Used) and never above it, so the slots above it are
-// zeros and are not even read.
+// The pile sections are a marked table of records with marked tables of
+// their own: the slots a writer was handed are cleared, each with its user
+// curves as far as they were reached; the slots above them are zeros and
+// are not even read.
 void Zero_Marked_Tables(PileSectionTableRecord& t, Passed& passed) {
-    const int used = std::clamp(t.i_Highest_Section_Used, 0, kMaxSections);
-    for (int s = 1; s <= used; ++s) {
+    const int reached = t.Section.reached();
+    for (int s = 1; s <= reached; ++s) {
         PileSectionRecord& section = t.Section(s);
         for (UserCurveArray* table : {&section.UserCurveEI, &section.UserCurveMoment, &section.UserCurveCurvature})
             Zero_Reached(*table, passed);
     }
-    unsigned char* const slots = Bytes_Of(t.Section.slot);
-    passed.Add(slots + static_cast<std::size_t>(used) * sizeof(PileSectionRecord), slots + sizeof(t.Section.slot));
+    passed.Add(t.Section.first_byte_above_mark(), t.Section.end_of_cells());
 }
 
 template <typename Record>

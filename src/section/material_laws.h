@@ -22,12 +22,10 @@
 #include <cmath>
 
 #include "engine/model/section_work_record.h"
+#include "engine/model/unit_factors.h"
 
 namespace tovak {
 
-// kPa per ksi, the single-precision value the section laws have always used
-// (not the float nearest to 6894.757, which is 6894.7568359375).
-inline constexpr double kKpaPerKsi = 6894.75732421875;
 // psi in one kPa: takes an SI strength into the psi of the square-root laws.
 inline constexpr double kPsiPerKpa = 0.14503774046897888;
 

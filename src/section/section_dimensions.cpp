@@ -31,6 +31,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
@@ -39,10 +40,8 @@ namespace tovak {
 namespace {
 
 constexpr double kPi = kSectionPi;
-constexpr double kPsiPerKsi = 1000.0;
 constexpr double kRuptureFactorUS = -7.5;                // fr = -7.5 sqrt(f'c), f'c in psi
 constexpr double kRuptureFactorSI = -51.71067877581686;  // the same law with f'c and fr in kPa
-constexpr double kKpaPerKsi = 6894.75732421875;
 
 constexpr std::string_view kOneBar = " bar    ";
 constexpr std::string_view kBars = " bars   ";

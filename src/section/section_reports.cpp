@@ -34,7 +34,6 @@ namespace {
 constexpr int kValueField = 12;
 // A bar coordinate whose magnitude is not above this prints as zero.
 constexpr double kZeroCoordinate = double(9.9999e-6f);
-constexpr double kPsiPerKsi = 1000.0;
 
 bool US_Section() { return SectionWorkRecord.i_Section_Units == kUnitsUS; }
 bool SI_Section() { return SectionWorkRecord.i_Section_Units == kUnitsSI; }

@@ -212,24 +212,16 @@ int Bars_Per_Bundle() {
     return std::clamp(PileSectionTable.Section(s).i_Bars_Per_Bundle, 1, 3);
 }
 
-bool Bars_Form_One_Bundle() {
-    const int n = SectionWorkRecord.NumBars;
-    return n >= 2 && n <= Bars_Per_Bundle();
-}
+namespace {
 
-void fn_Min_Bar_Spacing(double& s, int& a, int& b) {
-    const int n = std::min(SectionWorkRecord.NumBars, kMaxBars);
-    s = 0.0;
-    a = b = 1;
-    if (n < 2) {
-        a = b = SectionWorkRecord.NumBars;
-        return;
-    }
-    // Bars placed on a circle in bundles stand consecutive, the bars of one
-    // bundle touching: the spacing that matters is the clear spacing between
-    // bundles. Bars entered one by one that touch or overlap are taken as a
-    // bundle of their own; the rounding of their positions can make that
-    // spacing a hair below zero, which is no spacing between bars.
+// The search of fn_Min_Bar_Spacing over the first n bars (n of 2 or more);
+// false when no two bars of different bundles stand apart. Bars placed on a
+// circle in bundles stand consecutive, the bars of one bundle touching: the
+// spacing that matters is the clear spacing between bundles. Bars entered
+// one by one that touch or overlap are taken as a bundle of their own; the
+// rounding of their positions can make that spacing a hair below zero,
+// which is no spacing between bars.
+bool Find_Spacing_Between_Bundles(int n, double& s, int& a, int& b) {
     const int k = Bars_Per_Bundle();
     constexpr double kTouching = double(1e-4f);
     bool found = false;
@@ -246,9 +238,30 @@ void fn_Min_Bar_Spacing(double& s, int& a, int& b) {
             }
         }
     }
+    return found;
+}
+
+}  // namespace
+
+bool Bars_Form_One_Bundle() {
+    const int n = std::min(SectionWorkRecord.NumBars, kMaxBars);
+    if (n < 2) return false;
+    double s = 0.0;
+    int a = 0, b = 0;
+    return !Find_Spacing_Between_Bundles(n, s, a, b);
+}
+
+void fn_Min_Bar_Spacing(double& s, int& a, int& b) {
+    const int n = std::min(SectionWorkRecord.NumBars, kMaxBars);
+    s = 0.0;
+    a = b = 1;
+    if (n < 2) {
+        a = b = SectionWorkRecord.NumBars;
+        return;
+    }
     // No two bundles apart (one bundle, or every bar touching another): the
     // bars have no clear spacing between them.
-    if (!found) {
+    if (!Find_Spacing_Between_Bundles(n, s, a, b)) {
         s = 0.0;
         a = 1;
         b = 2;

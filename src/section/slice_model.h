@@ -53,8 +53,9 @@ void Calculate_Core_Slice_Areas(int k);
 // Bars to a bundle of the working section's bar circle, 1 for bars entered
 // by position and for strands.
 int Bars_Per_Bundle();
-// The working section's bars, two or more, are one bundle of a bar circle:
-// there is no spacing between bundles.
+// The working section's bars, two or more, are one bundle: the bars of one
+// bundle of a bar circle, or bars that all touch or overlap (no two of them
+// of different bundles stand apart). There is no spacing between bundles.
 bool Bars_Form_One_Bundle();
 
 // Smallest clear spacing s between two bars of different bundles, from the

@@ -7,6 +7,15 @@
 ** node, the multipliers at its depth along the pile. No lookup keeps state.
 ** A lookup that detects an error writes its message, stops the run and
 ** returns the value its contract states; the caller tests Error_Stop().
+**
+** The p-y frame relies on that: through the iterations of a load step it
+** keeps what a node's lookups of the friction angle, the average unit
+** weight, epsilon-50 and the two multipliers returned, and hands it back for
+** the same two depths, bit for bit, instead of looking up afresh
+** (KeptNodeInputs, soil/py/py_frame.h). That is the fresh result only while
+** each lookup is a function of its depth and of records that stay fixed
+** through a step: a lookup given state of its own (the layer it found last,
+** a count of its calls, a warning written once) must give up being kept.
 */
 #ifndef TOVAK_SOIL_SOIL_PROPERTIES_H
 #define TOVAK_SOIL_SOIL_PROPERTIES_H

@@ -7,6 +7,16 @@
 ** tolerance of 1e-6 in length units; on a boundary between two layers they
 ** choose between, or combine, the two layers' values by the soil class of
 ** each layer's criterion.
+**
+** Neither keeps state: each result, and the PyDepthValues.b_AtNode that fn_c
+** sets with it, follows from the depth and the soil profile alone. The p-y
+** frame relies on that: through the iterations of a load step it keeps the
+** strength and that flag a node's fn_c returned and hands them back for the
+** same depth, bit for bit, instead of calling it afresh (KeptNodeInputs,
+** soil/py/py_frame.h). Were fn_c to keep state of its own (the layer it
+** found last, a count of its calls, a warning written once), the kept values
+** would no longer be what it returns, and its callers would have to stop
+** keeping them.
 */
 #ifndef TOVAK_SOIL_STRENGTH_AT_DEPTH_H
 #define TOVAK_SOIL_STRENGTH_AT_DEPTH_H

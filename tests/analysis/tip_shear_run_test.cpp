@@ -222,9 +222,9 @@ TEST(TipShearRun, CurvesThatBendConvergeToTheExactFixedPoint) {
                 const int iterations = static_cast<int>(Report_Value(r, "Number of iterations"));
                 const PileNodesRecord& pn = PileNodes;
                 const double tip_y = pn.YNode(pn.i_Number_of_Nodes), vt = pn.TipShearForce;
-                std::printf("%-34s %s %+g: y %.6f (exact %.6f)  tip %.3e / %.3e  Vt %.2f / %.2f  %d iterations\n",
-                            c.name.c_str(), fixed_head ? "fixed" : "free ", head_shear, y, exact.head_deflection,
-                            tip_y, exact.tip_deflection, vt, exact.tip_shear, iterations);
+                SCOPED_TRACE(testing::Message() << "y " << y << " (exact " << exact.head_deflection << "), tip "
+                                                << tip_y << " / " << exact.tip_deflection << ", Vt " << vt << " / "
+                                                << exact.tip_shear << ", " << iterations << " iterations");
                 EXPECT_NEAR(pn.YNode(1) / exact.head_deflection, 1.0, 1e-5);
                 EXPECT_NEAR(y / exact.head_deflection, 1.0, 1e-5 + 5e-7 / std::fabs(y));  // printed to 6 digits
                 EXPECT_NEAR(vt, exact.tip_shear, 1e-4 * kHeadShear);

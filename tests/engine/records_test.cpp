@@ -122,12 +122,8 @@ TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
             inside(w.MaxConcreteStress) || inside(w.MaxCasingStress) || inside(w.MaxCoreStress) ||
             inside(w.BendingCurvature) || inside(w.RunMessageMarks))
             return true;
-        for (int s = 1; s <= kMaxSections; ++s) {
-            const PileSectionRecord& section = PileSectionTable.Section(s);
-            if (inside(section.UserCurveEI) || inside(section.UserCurveMoment) || inside(section.UserCurveCurvature))
-                return true;
-        }
-        return false;
+        // The pile sections' slots, their user curves among them.
+        return inside(std::as_const(PileSectionTable).Section);
     };
     For_Each_Record([&](auto& record) {
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
@@ -149,8 +145,9 @@ TEST(Records, TheResetOfACallLeavesEveryByteAsAtLoad) {
     last.SectionLength = 2.5;
     last.UserCurveEI(kMaxUserCurvePoints, kMaxUserCurveThrusts) = 5.0;
     PileSectionTable.Section(1).UserCurveMoment(1, 1) = 6.0;
-    // As a run that read every section leaves it.
-    PileSectionTable.i_Highest_Section_Used = kMaxSections;
+    // No count of the sections read says how far the sections were written:
+    // the table's own mark does.
+    ASSERT_EQ(PileSectionTable.i_Highest_Section_Used, 0);
     ASSERT_EQ(First_Record_Not_At_Load(), 1);
     Reset_Records_Written();
     EXPECT_EQ(test::Record_Not_At_Load(), "");
@@ -165,6 +162,7 @@ concept Cells_Writable_Past_Mark = requires(Table& t) { t.cells()[0] = t.cells()
 static_assert(!Cells_Writable_Past_Mark<CurveTable>);
 static_assert(!Cells_Writable_Past_Mark<CurvatureWorkTable>);
 static_assert(!Cells_Writable_Past_Mark<UserCurveArray>);
+static_assert(!Cells_Writable_Past_Mark<decltype(PileSectionTableRecord::Section)>);
 static_assert(!Cells_Writable_Past_Mark<decltype(WorkingSectionRecord::RunMessageMarks)>);
 static_assert(Cells_Writable_Past_Mark<SectionPointArray>);  // an unmarked table, for contrast
 
@@ -213,6 +211,20 @@ TEST(Records, AMarkedTableHandsTheResetTheBytesItsWritersReached) {
     EXPECT_EQ(reached(table), (std::vector<Span>{{0, 2 * kRow}, {2 * kFirst, 2 * kFirst + 4 * kRow}}));
     table.fill(0.0);
     EXPECT_EQ(reached(table), (std::vector<Span>{{0, kFirst}, {kFirst, 2 * kFirst}, {2 * kFirst, 3 * kFirst}}));
+    // One dimension: the reset passes over the slots above the mark.
+    MarkedTable<double, 5> slots;
+    const auto* cells = reinterpret_cast<const unsigned char*>(slots.cells().data());
+    const auto above = [&] { return Span{slots.first_byte_above_mark() - cells, slots.end_of_cells() - cells}; };
+    constexpr std::ptrdiff_t kSlot = sizeof(double);
+    EXPECT_EQ(above(), (Span{0, 5 * kSlot}));
+    (void)std::as_const(slots)(4);
+    EXPECT_EQ(above(), (Span{0, 5 * kSlot}));
+    slots(3) = 1.0;
+    (void)slots(2);
+    EXPECT_EQ(slots.reached(), 3);
+    EXPECT_EQ(above(), (Span{3 * kSlot, 5 * kSlot}));
+    slots.fill(0.0);
+    EXPECT_EQ(above(), (Span{5 * kSlot, 5 * kSlot}));
 }
 
 // The reset that follows a run leaves every byte as at load, whatever the

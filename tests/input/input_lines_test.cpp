@@ -14,36 +14,6 @@
 namespace tovak {
 namespace {
 
-TEST(ParseItems, RealsAndIntegers) {
-    struct Case {
-        const char* item;
-        bool real_ok;
-        double real;
-        bool int_ok;
-        int integer;
-    };
-    const Case cases[] = {
-        {"12", true, 12.0, true, 12},       {"-3.5", true, -3.5, false, 0},  {"1.5E+02", true, 150.0, false, 0},
-        {"2.5d-1", true, 0.25, false, 0},   {"+7", true, 7.0, true, 7},      {".5", true, 0.5, false, 0},
-        {"1OO", false, 0, false, 0},        {"1.0.0", false, 0, false, 0},   {"abc", false, 0, false, 0},
-        {"1e999", false, 0, false, 0},      {"nan", false, 0, false, 0},     {"inf", false, 0, false, 0},
-        {"0x10", false, 0, false, 0},       {"-", false, 0, false, 0},       {"99999999999", true, 99999999999.0, false, 0},
-        {"1.5E", false, 0, false, 0},
-    };
-    for (const Case& c : cases) {
-        double x = -1;
-        int i = -1;
-        EXPECT_EQ(Parse_Real(c.item, x), c.real_ok) << c.item;
-        if (c.real_ok) {
-            EXPECT_DOUBLE_EQ(x, c.real) << c.item;
-        }
-        EXPECT_EQ(Parse_Integer(c.item, i), c.int_ok) << c.item;
-        if (c.int_ok) {
-            EXPECT_EQ(i, c.integer) << c.item;
-        }
-    }
-}
-
 // A line of `before`, `blanks` blanks and `after`.
 std::string Spaced(std::string_view before, std::size_t blanks, std::string_view after) {
     std::string line(before);
@@ -81,6 +51,62 @@ TEST_F(FreeFormat, MalformedNumberIsError80) {
     EXPECT_NE(m.find("**** Input Data Error No. 80 ****"), std::string::npos);
     EXPECT_NE(m.find("line 1 of the input data file"), std::string::npos);
     EXPECT_NE(m.find("          1OO 2"), std::string::npos);
+}
+
+// A whole number given otherwise is told what it is: written with a point or
+// an exponent (then how to write it), a fraction, or beyond 32 bits; for a
+// named read the value's name stands first. An item that is no number gets
+// no such line.
+TEST_F(FreeFormat, WholeNumberGivenOtherwiseIsToldWhatItIs) {
+    struct Case {
+        const char* item;
+        bool named;
+        std::string line;  // the block's line on the value; "" for none
+    };
+    const std::string range = ": a whole number from -2147483648 to 2147483647 is expected.";
+    const Case cases[] = {
+        {"1.0", false, "Value 2 of the read, 1.0, is a whole number: write it without a decimal point or exponent."},
+        {"198288.0", false,
+         "Value 2 of the read, 198288.0, is a whole number: write it without a decimal point or exponent."},
+        {"2.5e1", false, "Value 2 of the read, 2.5e1, is a whole number: write it without a decimal point or exponent."},
+        {"-3.", true, "Value 2 of the read, -3., is the bar count: a whole number, written without a decimal point "
+                      "or exponent."},
+        {"0.75", false, "Value 2 of the read, 0.75, is a fraction: a whole number is expected."},
+        {"-0.5", false, "Value 2 of the read, -0.5, is a fraction: a whole number is expected."},
+        {"2.5e-1", true, "Value 2 of the read, 2.5e-1, is the bar count: a whole number is expected."},
+        {"99999999999", false, "Value 2 of the read, 99999999999, is outside the range of whole numbers read: one "
+                               "from -2147483648 to 2147483647 is expected."},
+        {"-1e12", true, "Value 2 of the read, -1e12, is the bar count" + range},
+        {"2147483648.0", false, "Value 2 of the read, 2147483648.0, is outside the range of whole numbers read: one "
+                                "from -2147483648 to 2147483647 is expected."},
+        {"1OO", false, ""},
+        {"1OO", true, "Value 2 of the read, 1OO, is the bar count."},
+    };
+    static constexpr std::string_view kNames[] = {"bar diameter", "bar count"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.named ? ", named" : ""));
+        Open("1.5 " + std::string(c.item) + "\n");
+        double diameter = 0.0;
+        int count = 0;
+        bool read = false;
+        if (c.named) {
+            const ReadFor read_for("the bar line", kNames);
+            read = Read_Free_Format({diameter, count});
+        } else {
+            read = Read_Free_Format({diameter, count});
+        }
+        EXPECT_FALSE(read);
+        EXPECT_EQ(RunStatus.i_Error_Status, 180);
+        const std::string m = Messages();
+        EXPECT_NE(m.find("cannot be read as a whole number:\n          1.5 " + std::string(c.item) + "\n"),
+                  std::string::npos)
+            << m;
+        if (c.line.empty()) {
+            EXPECT_EQ(m.find("Value 2 of the read"), std::string::npos) << m;
+        } else {
+            EXPECT_NE(m.find("\n          " + c.line + "\n"), std::string::npos) << m;
+        }
+    }
 }
 
 // A read that takes a number leaves no number on the last line it touched:

@@ -1,6 +1,7 @@
 // Mistakes a writer of an input data file makes that used to run with other
 // numbers or stop with a misleading message: numbers a line is not read for
-// (a decimal comma among them), a whole number written with a decimal point,
+// (a decimal comma among them), a whole number written with a decimal point
+// or given as a fraction,
 // a layer line with another criterion's code, a line short of a value, an
 // analysis switch written in other letter case, a list that has ended, and a
 // keyword after blanks. Each mistake stops
@@ -76,6 +77,9 @@ TEST(InputMistakes, EachMistakeIsNamedAndItsControlRuns) {
     const std::string points = Repro_File("error80-advice-decimal-point-whole-number", "in.dat");
     const std::string code_16 = Repro_File("criterion-code-16-for-6-message", "in.dat");
     const std::string short_case = Repro_File("load-case-line-short-message", "in.dat");
+    // Section 3's bar circle gives no bars per bundle (an empty line), so its
+    // bar diameter, 0.75, is read as that count.
+    const std::string fraction = Repro_File("error80-fraction-called-whole-number", "in.dat");
 
     const Mistake cases[] = {
         {"decimal commas on a load-case line", pile, 180,
@@ -135,6 +139,12 @@ TEST(InputMistakes, EachMistakeIsNamedAndItsControlRuns) {
           "          Value 2 of the read, 1., is a whole number: write it without a decimal point or exponent.",
           "Solution: Correct the value on that line of the input data file."},
          Replaced(points, "1. 1. 10000.5 0.0 100000.0 1.\n", "1 1 10000.5 0.0 100000.0 1\n")},
+        {"a fraction where a whole number is read", fraction, 180,
+         {"Problem:  A value on line 82 of the input data file cannot be read as a whole number:",
+          "          0.75",
+          "          Value 1 of the read, 0.75, is a fraction: a whole number is expected.",
+          "Solution: Correct the value on that line of the input data file."},
+         Replaced(fraction, "\n6\n\n0.75\n", "\n6\n1\n0.75\n"), kMistakesBaseStatus},
         {"a layer line with the code of another criterion", code_16, 180,
          {"Problem:  A value on line 42 of the input data file cannot be read as a whole number:",
           "          60.0 34.0 0.0",

@@ -1,7 +1,7 @@
 // The section report's minimum spacing between bars, for bars in bundles on
 // a circle: the clear spacing between neighbouring bundles (the bars of one
 // bundle touch), never a negative number, against the chord by hand; and
-// none for a single bundle.
+// none for a single bundle, nor for bars entered one by one that all touch.
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -89,6 +89,50 @@ TEST(BundledBars, OneBundleSaysNoSpacingBetweenBundlesApplies) {
         if (c.line.empty()) {
             EXPECT_GT(sp.s, 0.0) << r.report;
             EXPECT_GT(sp.ratio, 0.0) << r.report;
+            EXPECT_FALSE(test::Contains(r.report, "form one bundle")) << r.report;
+        } else {
+            EXPECT_TRUE(test::Contains(r.report, "\n" + c.line + "\n")) << r.report;
+            EXPECT_FALSE(test::Contains(r.report, "Minimum spacing between any two bars")) << r.report;
+            EXPECT_FALSE(test::Contains(r.report, "Spacing to aggregate size ratio")) << r.report;
+        }
+    }
+}
+
+// Bars entered one by one that all touch or overlap (two side by side, three
+// in a triangle a hair tighter than touching) are one bundle too, and the
+// report says so as it does for a bundle of a circle; two bars 1 in apart
+// (1.5 - (-0.5) - 1.0) print that spacing and its ratio to the 0.75-in
+// aggregate. Two #8-size bars in a 36-in shaft: each run ends with warning
+// 305, the section being under-reinforced.
+TEST(BundledBars, BarsEnteredOneByOneThatAllTouchAreOneBundle) {
+    const std::string two = "\n2\n1 1 1.0 0.79 -0.5 14.0\n2 1 1.0 0.79 0.5 14.0\n";
+    struct Case {
+        const char* what;
+        std::string bars;  // the bar count and lines in place of the reproducer's
+        std::string line;  // the line in place of the spacing, or "" where it is printed
+    };
+    const Case cases[] = {
+        {"two bars side by side", two,
+         "Minimum spacing between bundles of bars: Bars 1 to 2 form one bundle, so no spacing between bundles "
+         "applies"},
+        {"three bars in a triangle",
+         "\n3\n1 1 1.0 0.79 -0.5 14.0\n2 1 1.0 0.79 0.5 14.0\n3 1 1.0 0.79 0.0 14.866025\n",
+         "Minimum spacing between bundles of bars: Bars 1 to 3 form one bundle, so no spacing between bundles "
+         "applies"},
+        {"two bars 1 in apart", "\n2\n1 1 1.0 0.79 -0.5 14.0\n2 1 1.0 0.79 1.5 14.0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input =
+            test::Replaced(test::Repro_File("bars-all-touching-spacing-zero", "in.dat"), two, c.bars);
+        const test::RunResult r = test::Run_Input(input);
+        ASSERT_EQ(r.status, -305) << r.messages;
+        const Spacing sp = Spacing_Lines(r.report);
+        if (c.line.empty()) {
+            EXPECT_NEAR(sp.s, 1.0, 1e-9) << r.report;
+            EXPECT_EQ(sp.a, 1);
+            EXPECT_EQ(sp.b, 2);
+            EXPECT_NEAR(sp.ratio, 1.0 / 0.75, 1e-5) << r.report;
             EXPECT_FALSE(test::Contains(r.report, "form one bundle")) << r.report;
         } else {
             EXPECT_TRUE(test::Contains(r.report, "\n" + c.line + "\n")) << r.report;

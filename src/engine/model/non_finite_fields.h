@@ -8,8 +8,8 @@
 ** moment-versus-EI files printed as asterisks count as such fields. Cleared
 ** at every call of LGO.
 */
-#ifndef TOVAK_MODEL_NON_FINITE_FIELDS_H
-#define TOVAK_MODEL_NON_FINITE_FIELDS_H
+#ifndef TOVAK_ENGINE_MODEL_NON_FINITE_FIELDS_H
+#define TOVAK_ENGINE_MODEL_NON_FINITE_FIELDS_H
 
 #include "engine/model/file_names.h"
 #include "engine/model/fixed_text.h"

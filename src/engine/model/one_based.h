@@ -122,6 +122,48 @@ private:
 // write past the mark does not compile. Reads through a constant table leave
 // the mark alone.
 //
+// One-dimensional: the mark is the highest slot handed out. For a table of
+// records that hold marked tables of their own (the pile sections and their
+// user curves), the reset clears the slots up to the mark as the records
+// they are and passes over the slots above it.
+template <typename T, int N>
+class MarkedTable {
+public:
+    static constexpr int kCapacity = N;
+
+    T& at(int i) {
+        T& cell = cells_.at(i);
+        if (i > reached_) reached_ = i;
+        return cell;
+    }
+    const T& at(int i) const { return cells_.at(i); }
+    T& operator()(int i) { return at(i); }
+    const T& operator()(int i) const { return at(i); }
+
+    static constexpr bool in_range(int i) { return i >= 1 && i <= N; }
+    void fill(const T& v) {
+        reached_ = N;
+        cells_.fill(v);
+    }
+
+    // The cells, for reading only.
+    const auto& cells() const { return cells_.slot; }
+    // Slots 1 .. reached() are all a writer was handed.
+    int reached() const { return std::clamp(reached_, 0, N); }
+    // The bytes of the slots above the mark, for the reset of a call to pass
+    // over; the mark itself lies outside the cells.
+    const unsigned char* first_byte_above_mark() const {
+        return reinterpret_cast<const unsigned char*>(cells_.slot.data() + reached());
+    }
+    const unsigned char* end_of_cells() const {
+        return reinterpret_cast<const unsigned char*>(cells_.slot.data() + N);
+    }
+
+private:
+    Table<T, N> cells_;
+    int reached_ = 0;  // slots 1 .. reached_ are all a writer was handed
+};
+
 // Two-dimensional, the first index fastest: the mark is the highest column
 // handed out.
 template <typename T, int N, int M>

@@ -129,10 +129,12 @@ struct PileSectionTableRecord {
     Table<int, kMaxNodeSlots> i_SectionOfNode;
     Table<int, kSectionNodeSlots> i_FirstNodeOfSection;
     Table<int, kSectionNodeSlots> i_LastNodeOfSection;
-    Table<PileSectionRecord, kMaxSections> Section;
-    // Sections 1 .. this have been read by the run; every slot above it is
-    // all zeros as at load. A file that gives SECTIONS twice has a slot
-    // cleared before it is read again.
+    // Marked: the reset that begins a call clears the slots as far as any
+    // writer was handed them, and no further.
+    MarkedTable<PileSectionRecord, kMaxSections> Section;
+    // Sections 1 .. this have been read by the run. A file that gives
+    // SECTIONS twice has a slot cleared before it is read again, and the
+    // conversion of units reaches no further.
     int i_Highest_Section_Used = 0;
 };
 

@@ -20,6 +20,10 @@ inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kPsfToPsi = 144.0;   // psf = psi x 144: divide psf by it
 inline constexpr double kPcfToPci = 1728.0;  // pcf = pci x 1728: divide pcf by it
 inline constexpr double kPoundsPerKip = 1000.0;
+inline constexpr double kPsiPerKsi = 1000.0;
+// kPa per ksi, the single-precision value the section laws and reports have
+// always used (not the float nearest to 6894.757, which is 6894.7568359375).
+inline constexpr double kKpaPerKsi = 6894.75732421875;
 inline constexpr double kMillimetresPerMetre = 1000.0;
 inline constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
 inline constexpr double kMillimetres4PerMetre4 = 1000000000000.0;

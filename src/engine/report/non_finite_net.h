@@ -13,8 +13,8 @@
 ** plot file or a moment-versus-EI file printed as asterisks (too wide for
 ** its field) is noted the same way: a host reads numbers there.
 */
-#ifndef TOVAK_REPORT_NON_FINITE_NET_H
-#define TOVAK_REPORT_NON_FINITE_NET_H
+#ifndef TOVAK_ENGINE_REPORT_NON_FINITE_NET_H
+#define TOVAK_ENGINE_REPORT_NON_FINITE_NET_H
 
 #include "engine/report/channels.h"
 

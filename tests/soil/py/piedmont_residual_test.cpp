@@ -230,10 +230,10 @@ TEST(PiedmontRuns, ShaftUnderSoftClayMatchesAnIndependentSolution) {
     test::Expect_Run_Matches_On_Grids(pile, {{240, 2e-5}, {1440, 1e-2}});
 }
 
-// A test kind other than the four stops the run where its line is read, at
-// the layer's top or bottom point: no layer without resistance and no curve
-// whose report names no test. The four kinds, in any pair, run and name
-// their test in the printed curve.
+// A top point's test kind other than the four stops the run where its line
+// is read: no layer without resistance and no curve whose report names no
+// test. The layer's kind is its top point's: under one of the four, any
+// bottom kind runs and the printed curve names the top's test.
 TEST(PiedmontInput, OnlyTheFourFieldTestsAreRead) {
     struct Case {
         int top, bottom;
@@ -244,7 +244,8 @@ TEST(PiedmontInput, OnlyTheFourFieldTestsAreRead) {
     const Case cases[] = {
         {0, 0, 1.0, "50.0 0 20 20 20 20 ", nullptr},
         {5, 1, 1.0, "50.0 5 20 20 20 20 ", nullptr},
-        {1, 0, 1.0, "50.0 0 40 40 40 40 ", nullptr},
+        {1, 0, 1.0, nullptr, "Standard Penetration Test"},
+        {2, 7, 1.0, nullptr, "Cone Penetration Test"},
         {-1, 2, 1.0, "50.0 -1 20 20 20 20 ", nullptr},
         {2, 3, 1.0, nullptr, "Cone Penetration Test"},
         {4, 4, 1.0, nullptr, "Pressuremeter Test"},
@@ -285,6 +286,31 @@ TEST(PiedmontInput, ReproducerOfKindZeroStopsAtReading) {
     EXPECT_EQ(r.status, 180);
     EXPECT_TRUE(test::Has_Line(r.report_lines(), "          110.0 0 20.0 0.0 0.0 0.0"));
     EXPECT_EQ(r.report.find("Type of Field Test"), std::string::npos);
+}
+
+// The kept reproducer (SPT at the top point, kind 0 at the bottom) runs as
+// the same file with kind 1 at both points: the same plot file and report,
+// but for the bottom point's row of the soil summary, which names no test.
+TEST(PiedmontInput, BottomKindOutsideTheFourRunsAsTheTopKind) {
+    const std::string input = test::Repro_File("piedmont-bottom-kind-0-refused", "in.dat");
+    Reset_Engine_State();
+    const test::RunResult r = test::Run_Input(input);
+    Reset_Engine_State();
+    const test::RunResult control =
+        test::Run_Input(test::Replaced(input, "\n120.0 0 20.0 0.0 0.0 0.0\n", "\n120.0 1 20.0 0.0 0.0 0.0\n"));
+    ASSERT_EQ(r.status, 0) << r.report;
+    ASSERT_EQ(control.status, 0) << control.report;
+    EXPECT_EQ(r.plot, control.plot);
+    const std::vector<std::string> lines = r.report_lines();
+    const std::vector<std::string> control_lines = control.report_lines();
+    ASSERT_EQ(lines.size(), control_lines.size());
+    std::vector<std::string> differ;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] != control_lines[i] && !test::Contains(lines[i], "Date"))
+            differ.push_back(lines[i] + " | " + control_lines[i]);
+    ASSERT_EQ(differ.size(), 1u) << testing::PrintToString(differ);
+    const std::string row = std::string(49, ' ') + "40.000      120.000      ";
+    EXPECT_EQ(differ[0], row + " | " + row + " SPT          20.000   ");
 }
 
 // The fixture of this criterion (nonlinear pipe section, printed curves)
