@@ -84,7 +84,8 @@ inline std::vector<Token> Tokens(std::string_view line) {
     return t;
 }
 
-// A printed number: its value and half the step of its last digit.
+// A printed number: its value and half the step of its last digit (0 for a
+// whole number, which is printed exactly).
 struct Printed {
     double value, half_step;
 };
@@ -116,6 +117,8 @@ inline std::optional<Printed> Number_Of(const std::string& s) {
         i = s.size();
     }
     if (i != s.size()) return std::nullopt;
+    // A whole number is printed exactly; a real to half its last digit.
+    if (!point && s.find_first_of("Ee") == std::string::npos) return Printed{std::stod(s), 0.0};
     return Printed{std::stod(s), 0.5 * std::pow(10.0, exponent - static_cast<int>(decimals))};
 }
 
