@@ -37,39 +37,43 @@ TEST(PrestressInSI, ReportMatchesItsUSTwin) {
 // A force at or above the strands' breaking force (8 x 0.153 in2 x 270 ksi
 // = 330.48 kips = 1470.05 kN) stops at reading with error 83 in both
 // systems, each naming the force and the bound in its own unit; just below
-// it both run.
+// it both run. General units take the force in the unit of the areas and
+// fpu the section's tensile capacity is computed with (the catalogue's
+// sq. in and psi), and their section stage refuses a prestressed pile.
 TEST(PrestressInSI, ForceAboveTheBreakingForceStopsAsInUS) {
     const std::string name = "prestress-si-above-breaking-force-runs";
     struct Case {
         const char* file;
-        const char* entry;    // the force line of the file
-        const char* replaced;  // "" keeps it
+        const char* units;     // the units line, "" keeps the file's
+        const char* replaced;  // the force line, "" keeps the file's
         int status;
-        const char* problem;
+        const char* problem;   // the two lines of error 83's problem
+        const char* bound;
     };
     const Case cases[] = {
-        {"in.dat", "2000\n", "", 183,
-         "Problem:  The initial prestressing force (kN) of pile section 1 is 2000;"},
-        {"us-twin.dat", "449618\n", "", 183,
-         "Problem:  The initial prestressing force (lb) of pile section 1 is 449618;"},
-        {"in.dat", "2000\n", "1470.04\n", 0, ""},
-        {"us-twin.dat", "449618\n", "330479\n", 0, ""},
+        {"in.dat", "", "", 183, "Problem:  The initial prestressing force (kN) of pile section 1 is 2000;",
+         "          it must be below the breaking force of the strands, 1470.05 kN."},
+        {"us-twin.dat", "", "", 183, "Problem:  The initial prestressing force (lb) of pile section 1 is 449618;",
+         "          it must be below the breaking force of the strands, 330480 lb."},
+        {"us-twin.dat", "Units GENERAL\n", "", 183,
+         "Problem:  The initial prestressing force of pile section 1 is 449618;",
+         "          it must be below the breaking force of the strands, 330480."},
+        {"in.dat", "", "1470.04\n", 0, "", ""},
+        {"us-twin.dat", "", "330479\n", 0, "", ""},
+        {"us-twin.dat", "Units GENERAL\n", "330479\n", 257, "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + c.replaced);
+        SCOPED_TRACE(std::string(c.file) + " " + c.units + c.replaced);
         std::string input = test::Repro_File(name, c.file);
-        if (*c.replaced) input = test::Replaced(input, c.entry, c.replaced);
+        const bool si = std::string(c.file) == "in.dat";
+        if (*c.units) input = test::Replaced(input, "Units USCS\n", c.units);
+        if (*c.replaced) input = test::Replaced(input, si ? "\n2000\n" : "\n449618\n", std::string("\n") + c.replaced);
         const test::RunResult r = test::Run_Input(input);
         EXPECT_EQ(r.status, c.status) << r.messages;
-        if (c.status == 0) continue;
+        if (c.status != 183) continue;
         EXPECT_TRUE(test::Has_Line(r.message_lines(), "**** Input Data Error No. 83 ****")) << r.messages;
         EXPECT_TRUE(test::Has_Line(r.message_lines(), c.problem)) << r.messages;
-        const bool si = std::string(c.file) == "in.dat";
-        EXPECT_TRUE(test::Has_Line(r.message_lines(), si ? "          it must be below the breaking force of the "
-                                                           "strands, 1470.05 kN."
-                                                         : "          it must be below the breaking force of the "
-                                                           "strands, 330480 lb."))
-            << r.messages;
+        EXPECT_TRUE(test::Has_Line(r.message_lines(), c.bound)) << r.messages;
     }
 }
 
