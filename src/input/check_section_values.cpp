@@ -253,19 +253,23 @@ bool Chamfer_Possible(const PileSectionRecord& s) {
 }
 
 // The strands hold their initial prestressing force only below their
-// breaking force, the sum of area x fpu (fpu in psi; forces in lb, or N in
-// SI). A larger force strains them past fracture before any load. General
-// units give no unit to compare with.
+// breaking force, the sum of area x fpu, taken in the unit the force is
+// entered in: pounds in US customary units (areas in sq. in, fpu in psi),
+// kilonewtons in SI (sq. m and kPa), and in general units the force of the
+// file, from the areas and fpu the section computes its tensile capacity
+// with. A larger force strains them past fracture before any load.
 bool Prestress_Held(const PileSectionRecord& s) {
-    if (RunOptions.IUNITS != kUnitsUS && RunOptions.IUNITS != kUnitsSI) return true;
-    const double fpu = RunOptions.IUNITS == kUnitsSI ? s.StrandUltimateStrength * kPascalsPerPsi : s.StrandUltimateStrength;
+    double fpu = s.StrandUltimateStrength;
+    if (SI()) fpu = s.StrandUltimateStrength * kPascalsPerPsi / 1000.0;  // kPa
     double breaking = 0.0;
     for (int i = 1; i <= std::min(s.i_Number_of_Strands, kMaxBars); ++i) breaking += s.BarAreas(i) * fpu;
     if (!(breaking > 0.0) || s.InitialPrestressForce < breaking) return true;
-    const char* force = RunOptions.IUNITS == kUnitsSI ? "initial prestressing force (N)" : "initial prestressing force (lb)";
-    return Impossible(force, s.InitialPrestressForce, Entered::Plain,
-                      "it must be below the breaking force of the strands, " + Format_Significant(breaking, 6) +
-                          (RunOptions.IUNITS == kUnitsSI ? " N" : " lb"));
+    const char* what = US() ? "initial prestressing force (lb)"
+                       : SI() ? "initial prestressing force (kN)"
+                              : "initial prestressing force";
+    const char* unit = US() ? " lb" : SI() ? " kN" : "";
+    return Impossible(what, s.InitialPrestressForce, Entered::Plain,
+                      "it must be below the breaking force of the strands, " + Format_Significant(breaking, 6) + unit);
 }
 
 bool Prestress_Possible(const PileSectionRecord& s) {

@@ -36,13 +36,13 @@ struct Range {
 };
 
 // Rows in the order of PhysicalQuantity. SI bounds are the US ones
-// converted and rounded (1 psi = 6.895 kPa, 1 lb = 4.448 N, 1 in =
+// converted and rounded (1 psi = 6.895 kPa, 1 lb = 0.004448 kN, 1 in =
 // 25.4 mm, 1 ft = 0.3048 m, 1 in-lb = 1.13e-4 kN-m).
 constexpr std::array<Range, 10> kRanges = {{
     {"psi", "kPa", -kNone, 1.0e7, -kNone, 6.9e7, Below::Refused, false},         // SteelStress
     {"psi", "kPa", -kNone, 1.0e8, -kNone, 6.9e8, Below::Refused, false},         // SteelModulus
     {"psi", "kPa", -kNone, 1.0e5, -kNone, 6.9e5, Below::Refused, false},         // ConcreteStrength
-    {"lb", "N", 0.0, 1.0e8, 0.0, 4.4e8, Below::Refused, false},                  // PrestressForce
+    {"lb", "kN", 0.0, 1.0e8, 0.0, 4.4e5, Below::Refused, false},                 // PrestressForce
     {"in", "m", 0.0, 1.0e4, 0.0, 254.0, Below::Refused, true},                   // HeadDeflection
     {"ft", "m", 1.0e-6, 1.0e6, 1.0e-6, 3.0e5, Below::Zero, true},                // Depth
     {"", "", 1.0e-6, 1.0e6, 1.0e-6, 1.0e6, Below::Refused, false},               // Multiplier

@@ -12,6 +12,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "engine/model/unit_factors.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/format.h"
 #include "section/material_laws.h"
@@ -57,10 +58,14 @@ void Print_Loss_Of_Prestress(double Ac, double As, double fpc, double Mn) {
     const std::string_view force7 = force.substr(0, 7);
     const std::string_view length5 = length.substr(0, 5);
     Write_Layout(Report, "(/,'Computation of Loss of Prestress:',/,'---------------------------------',/)");
-    Write_Layout(Report, "('Initial Prestressing Force',T56,'= ',F12.3,A5)", w.PrestressForce / 1000.0, force5);
+    // The force is entered in pounds and printed in kips in US customary
+    // units; otherwise it is entered in the force unit the block prints (kN
+    // in SI) and printed as entered.
+    const auto printed = [&](double f) { return w.i_Section_Units == kUnitsUS ? f / kPoundsPerKip : f; };
+    Write_Layout(Report, "('Initial Prestressing Force',T56,'= ',F12.3,A5)", printed(w.PrestressForce), force5);
     Write_Layout(Report, "('Fraction of Loss of Prestress',T56,'= ',F12.3)", w.PrestressLossFraction);
     Write_Layout(Report, "('Effective Prestressing Force',T56,'= ',F12.3,A5)",
-                 w.PrestressForce * (1.0 - w.PrestressLossFraction) / 1000.0, force5);
+                 printed(w.PrestressForce * (1.0 - w.PrestressLossFraction)), force5);
     if (w.i_Section_Units == kUnitsUS) {
         Write_Layout(Report, "('Area of Concrete, Ac      ',T56,'= ',F12.3,' Sq.',A5)", Ac, length5);
         Write_Layout(Report, "('Area of Steel, As         ',T56,'= ',F12.3,' Sq.',A5)", As, length5);

@@ -154,8 +154,8 @@ TEST(PhysicalRangesReproducers, StopAtReading) {
     }
 }
 
-// SI input has its ranges in its own units: kPa, and newtons for the
-// prestressing force (the report prints it / 1000 as kN).
+// SI input has its ranges in its own units: kPa, and kilonewtons for the
+// prestressing force.
 TEST(PhysicalRangesSI, RangesInTheUnitsOfTheFile) {
     struct SICase {
         const char* fixture;
@@ -164,7 +164,7 @@ TEST(PhysicalRangesSI, RangesInTheUnitsOfTheFile) {
         const char* range;
     };
     const SICase cases[] = {{kPipe, 34, "1e8", "          outside its physical range (at most 6.9e+07 kPa):"},
-                            {kHollow, 42, "5e8", "          outside its physical range (from 0 to 4.4e+08 N):"}};
+                            {kHollow, 42, "5e5", "          outside its physical range (from 0 to 440000 kN):"}};
     for (const SICase& c : cases) {
         Reset_Engine_State();
         const std::string input = With_Line(With_Line(test::Test_Data(c.fixture), 9, "Units SI"), c.line, c.replacement);
@@ -174,7 +174,7 @@ TEST(PhysicalRangesSI, RangesInTheUnitsOfTheFile) {
     }
     // A real SI prestressing force, 2 MN, is read on.
     Reset_All_Records();
-    const test::RunResult r = test::Run_Input(With_Line(With_Line(test::Test_Data(kHollow), 9, "Units SI"), 42, "2e6"));
+    const test::RunResult r = test::Run_Input(With_Line(With_Line(test::Test_Data(kHollow), 9, "Units SI"), 42, "2000"));
     EXPECT_EQ(r.messages.find("Input Data Error No. 84"), std::string::npos) << r.messages;
 }
 

@@ -44,11 +44,10 @@ const double kExponent = double(1.0f / 3.0f);
 constexpr double kCyclicPlateau = 0.7211247682571411;
 // Very small deflections, as a fraction of y50, take the tangent there.
 const double kSmallDeflection = double(1e-5f);
-// The tangent 0.5 pu (y / y50)^(1/3) at y = 1e-5 y50: kTangent pu / (kTangentY y50).
+// The tangent 0.5 pu (y / y50)^(1/3) at y = 1e-5 y50: kTangent pu / (kTangentY y50),
+// a ratio of pu to y50 in the file's own units, so the same in every system.
 const double kTangent = double(0.0107721724f);
 const double kTangentY = double(3e-5f);
-// The factor of the small-deflection modulus in SI (and general) units.
-const double kTangentSIFactor = double(0.1751268f);
 // The single-precision sine of 45 degrees in the sloping-ground factor F2.
 const double kSin45 = double(0.70710677f);
 // A slope below this is flat ground: no sloping-ground factor.
@@ -162,7 +161,6 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     PyDepthValuesRecord& values = PyDepthValues;
     const bool cyclic = RunOptions.b_CyclicLoading;
     const double tol = US() ? 1e-8 : 2.54e-10;
-    const bool si_factor = SI() || (General_Units() && var.si_factor_in_general_units);
     values.JAtX = values.JDefault;
     double pu_previous = 0.0;
 
@@ -197,8 +195,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         const double pc = kCyclicPlateau * pu;
         const double pz = std::min(pc, pc * z / Xr);
         const double y50 = n.y50;
-        double Ei = kTangent * pu / (kTangentY * y50);
-        if (si_factor) Ei *= kTangentSIFactor;
+        const double Ei = kTangent * pu / (kTangentY * y50);
         n.pu = pu;
         n.pc = pc;
         if (node.print) var.print_resistances(n);

@@ -41,7 +41,6 @@ struct MatlockClayNode {
 struct MatlockClayVariant {
     bool looks_up_J;                 // J from the layer points at every node (else JDefault)
     bool z0_below_transition;        // z := z0 where xv exceeds the transition depth
-    bool si_factor_in_general_units; // the small-deflection modulus factor also in general units
     int no_default_e50_status;       // set directly in general units when e50 <= 0
     PyNotANumberBlock nan_initial;   // modulus for small deflections not a number
     PyNotANumberBlock nan_secant;    // secant modulus not a number

@@ -99,7 +99,6 @@ void Print_Point(int point, double y, double p) {
 const MatlockClayVariant kSoftClay = {
     .looks_up_J = false,
     .z0_below_transition = true,
-    .si_factor_in_general_units = true,
     .no_default_e50_status = 237,
     .nan_initial = {.status = 233,
                     .heading = "**** Runtime Error No. 33 ****",

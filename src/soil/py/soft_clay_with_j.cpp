@@ -88,7 +88,6 @@ void Print_Point(int point, double y, double p) {
 const MatlockClayVariant kSoftClayWithJ = {
     .looks_up_J = true,
     .z0_below_transition = false,
-    .si_factor_in_general_units = false,
     .no_default_e50_status = 238,
     .nan_initial = {.status = 235,
                     .heading = "**** Runtime Error No. 35 ****",

@@ -24,6 +24,8 @@
 #include "soil/py/clay_run.h"
 #include "soil/py/criterion_checks.h"
 #include "support/independent_pile.h"
+#include "support/lateral_input.h"
+#include "support/unit_twin.h"
 #include "soil/py/matlock_clay.h"
 #include "soil/py/py_criteria.h"
 
@@ -64,8 +66,6 @@ struct Reference {
 // The routine works with single-precision constants (relative error about
 // 1e-7); the small-deflection modulus meets the tangent within this.
 constexpr double kEiTolerance = 1e-6;
-// Factor of the small-deflection modulus outside US customary units.
-constexpr double kEiFactorSI = 0.1751268;
 
 Reference Reference_At(double x_in, double J, bool cyclic) {
     Reference r{};
@@ -188,9 +188,8 @@ TEST(SoftClayCurves, MultipliersAndSlopingGround) {
     }
 }
 
-// The small-deflection modulus is the tangent of the curve in US customary
-// units; it carries the factor 0.1751268 in SI units, and in general units for
-// soft clay only.
+// The small-deflection modulus is the tangent of the curve, a ratio of pu to
+// y50 in the file's own units: the same number in every system of units.
 TEST(SoftClayCurves, SmallDeflectionModulusByUnits) {
     for (int code : {1, 15}) {
         ClayRun run;
@@ -198,13 +197,11 @@ TEST(SoftClayCurves, SmallDeflectionModulusByUnits) {
         ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
         const Reference ref = Reference_At(60.0, 0.5, false);
         const double Ei = ref.Ei();
-        for (auto [units, factor] :
-             {std::pair{1, 1.0}, std::pair{2, kEiFactorSI}, std::pair{3, code == 1 ? kEiFactorSI : 1.0}}) {
+        for (int units : {kUnitsUS, kUnitsSI, kUnitsGeneral}) {
             RunOptions.IUNITS = units;
             PileNodes.YNode(6) = 0.0;
             Store_Layer_1(code);
-            EXPECT_NEAR(PileNodes.EsNode(6), Ei * factor, kEiTolerance * Ei * factor)
-                << "criterion " << code << ", units " << units;
+            EXPECT_NEAR(PileNodes.EsNode(6), Ei, kEiTolerance * Ei) << "criterion " << code << ", units " << units;
         }
     }
 }
@@ -517,6 +514,67 @@ TEST(SoftClayRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
         // The engine's 60 increments give a difference error near 1e-3.
         test::Expect_Run_Matches(pile, 5e-3, std::to_string(cyclic));
     }
+}
+
+// Both soft clays in SI give the pile of their US customary twin (every value
+// converted exactly, e50 given): the curves and the small-deflection modulus
+// are ratios of the file's own units. Every number of the two reports agrees
+// within 1e-5 beyond the printed digits (the solution's round-off, which the
+// secant moduli magnify where the deflection crosses zero, reaches 4e-6 of
+// the springs' Es h there), for a nonlinear pipe and an elastic one, static
+// and cyclic, under a head shear, a shear with a moment and a fixed head with
+// thrust.
+TEST(SoftClayRuns, SITwinPrintsTheSameNumbers) {
+    struct Case {
+        int code;
+        bool elastic;
+        const char* loading;
+    };
+    const Case cases[] = {{1, false, "STATIC     1"}, {15, false, "CYCLIC    20"}, {15, true, "STATIC     1"},
+                          {1, true, "CYCLIC   100"}};
+    const double lb = test::kPoundToKilonewton, in_lb = lb * test::kInchToMetre;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + (c.elastic ? " elastic " : " pipe ") + c.loading);
+        std::string report[2];
+        for (bool si : {false, true}) {
+            const double ft = si ? test::kFootToMetre : 1.0, pcf = si ? 0.15708746322685 : 1.0,
+                         psf = si ? test::kPsiToKpa / 144.0 : 1.0, f = si ? lb : 1.0, m = si ? in_lb : 1.0;
+            const std::string j = c.code == 15 ? " 0.25" : "";
+            test::LateralRun run;
+            run.si = si;
+            run.elastic = c.elastic;
+            run.loading = c.loading;
+            run.soil = "SOIL LAYERS\n1\n" + std::to_string(c.code) + " 0.0 " + test::Num(70.0 * ft) + "\n" +
+                       test::Num(50.0 * pcf) + " " + test::Num(400.0 * psf) + " 0.02" + j + "\n" +
+                       test::Num(50.0 * pcf) + " " + test::Num(1200.0 * psf) + " 0.01" + j + "\n";
+            run.load_cases = 3;
+            run.loads = "1 1 " + test::Num(20000.0 * f) + " 0.0 0.0 1\n2 1 " + test::Num(40000.0 * f) + " " +
+                        test::Num(1.2e6 * m) + " 0.0 1\n3 2 " + test::Num(30000.0 * f) + " 0.0 " +
+                        test::Num(100000.0 * f) + " 1\n";
+            const test::RunResult r = test::Run_Input(run.Text());
+            ASSERT_EQ(r.status, 0) << r.messages;
+            report[si] = r.report;
+        }
+        EXPECT_EQ(test::Twin_Report_Differences(report[0], report[1], 1e-5), "");
+    }
+}
+
+// Soft clay in SI at the recommended tolerance, 2.54E-7 m, converges as its
+// US twin does at 1E-5 in: in 23 iterations to 0.6633484 in = 0.0168491 m.
+TEST(SoftClayRuns, SIAtTheRecommendedToleranceConvergesAsItsUSTwin) {
+    const std::string name = "soft-clay-si-small-deflection-modulus";
+    double head[2] = {0.0, 0.0};
+    for (const char* file : {"us-twin.dat", "in.dat"}) {
+        SCOPED_TRACE(file);
+        const test::RunResult r = test::Run_Input(test::Repro_File(name, file));
+        ASSERT_EQ(r.status, 0) << r.messages;
+        EXPECT_TRUE(Has_Line(r.report_lines(), "Number of iterations             =             23"));
+        const std::vector<double> y = test::Head_Deflections(r);
+        ASSERT_EQ(y.size(), 1u);
+        head[std::string(file) == "in.dat"] = y[0];
+    }
+    EXPECT_NEAR(head[0], 0.6633484, 5e-8);
+    EXPECT_NEAR(head[1], 0.0168491, 5e-8);
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+// The passages of the input-format document on what a concrete section's
+// moment-curvature table prints, each held to the engine: the compressive
+// strain of a prestressed section with the concrete's precompression (and
+// the strains at which its curve ends and its capacity is taken), and the
+// "Max Steel Stress" as the steel law at the extreme slice.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/document_text.h"
+#include "support/run_fixture.h"
+
+namespace tovak {
+namespace {
+
+using test::Document_Words;
+
+// One row of the moment-curvature table of the first thrust.
+struct CurvePoint {
+    double phi, M, EI, c, comp_strain, tens_strain, concrete_stress, steel_stress;
+};
+
+std::vector<CurvePoint> Curve_Of(const std::vector<std::string>& report) {
+    std::vector<CurvePoint> points;
+    auto at = std::find_if(report.begin(), report.end(),
+                           [](const std::string& l) { return l.find("Max Steel") != std::string::npos; });
+    if (at == report.end()) return points;
+    while (at != report.end() && at->find("-------------") == std::string::npos) ++at;
+    for (++at; at != report.end() && !at->empty(); ++at) {
+        std::istringstream in(*at);
+        CurvePoint p{};
+        if (in >> p.phi >> p.M >> p.EI >> p.c >> p.comp_strain >> p.tens_strain >> p.concrete_stress >> p.steel_stress)
+            points.push_back(p);
+    }
+    return points;
+}
+
+// The moment where `strain` of the curve first passes 0.003, by linear
+// interpolation between the points.
+double Moment_At_0003(const std::vector<CurvePoint>& curve, double (*strain)(const CurvePoint&)) {
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        const double a = strain(curve[i - 1]), b = strain(curve[i]);
+        if (a < 0.003 && b >= 0.003) return curve[i - 1].M + (0.003 - a) / (b - a) * (curve[i].M - curve[i - 1].M);
+    }
+    ADD_FAILURE() << "no point passes 0.003";
+    return 0.0;
+}
+
+double Labelled(const std::vector<std::string>& report, const std::string& label) {
+    double v = 0.0;
+    EXPECT_TRUE(test::Labelled_Value(report, label, v)) << "no line " << label;
+    return v;
+}
+
+// The number under "Nominal Mom. Cap." of the capacity summary (thrust 1).
+double Nominal_Capacity(const std::vector<std::string>& report) {
+    for (std::size_t i = 0; i + 3 < report.size(); ++i) {
+        if (report[i].find("Nominal Mom. Cap.") == std::string::npos) continue;
+        std::istringstream in(report[i + 3]);
+        int load = 0;
+        double thrust = 0.0, capacity = 0.0;
+        in >> load >> thrust >> capacity;
+        return capacity;
+    }
+    ADD_FAILURE() << "no capacity summary";
+    return 0.0;
+}
+
+// A 24-in. circular pile of 6000-psi concrete with N strands of 0.5 in.,
+// 270 ksi (0.153 in2) on a circle under 3 in. of cover, F lb before a loss
+// of 0.2; its curve at zero thrust.
+std::string Prestressed_Pile(int strands, int force_lb) {
+    return "TOVAKP7\nTITLE\nPrestressed pile\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\n"
+           "UseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly YES\nLoading STATIC     1\n"
+           "Iterations 100\nMaxDeflection 10.0\nTolerance 0.00001\nIncrements 100\nPrintSummaryOnly NO\n"
+           "PrintIncrement 10\nPrintPYCurves NO\nComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+           "SECTIONS\n1\n1\n5\n40\n24\n6000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n" +
+           std::to_string(strands) + "\n" + std::to_string(force_lb) + "\n0.2\n3\n0\nAXIAL THRUST LOADS\n1\n1 0\nEND\n";
+}
+
+// The strain φ c + εpc at the compression face reaches 0.0038 (the end of the
+// curve) and 0.003 (the nominal capacity) before the bending strain φ c
+// alone would: the capacity is the table's moment at the printed strain
+// 0.003, and the moment at φ c = 0.003 lies above it by the share the
+// document gives.
+TEST(CurveStrainsDocument, PrestressedCompressionStrainIncludesThePrecompression) {
+    const std::string doc = Document_Words();
+    EXPECT_NE(doc.find("the moment-curvature table's \"Max Comp Strain\" is φ c + Pe / (Ec Ac)"), std::string::npos);
+    EXPECT_NE(doc.find("(f_pc = 355 psi) the moment at φ c = 0.003 is 0.3 % larger than the capacity, with "
+                       "sixteen such strands and F = 400000 lb (f_pc = 711 psi) 1.3 %, and that curve ends where φ c "
+                       "is 0.00368"),
+              std::string::npos);
+    struct Case {
+        int strands, force;
+        double fpc_ksi;  // as the document gives them
+        double larger;   // moment at φ c = 0.003 over the capacity, less 1
+        double end_bending_strain;  // φ c of the last point, 0 where not stated
+    };
+    const Case cases[] = {{8, 200000, 0.355, 0.003, 0.0}, {16, 400000, 0.711, 0.013, 0.00368}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.strands);
+        const test::RunResult r = test::Run_Input(Prestressed_Pile(k.strands, k.force));
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const std::vector<std::string> report = r.report_lines();
+        EXPECT_NEAR(Labelled(report, "Stress in Concrete After Losses, f_pc"), k.fpc_ksi, 5e-4);
+        const double eps_pc = Labelled(report, "Compressive Strain in Concrete");
+        const std::vector<CurvePoint> curve = Curve_Of(report);
+        ASSERT_GE(curve.size(), 10u);
+        // Every printed strain is φ c + εpc within the digits printed: the
+        // strain's and εpc's to 5e-8 each, φ's to 5e-8 (seven decimals)
+        // times c, c's to 5e-8 times φ.
+        // The tension face's strain is φ (c - D) alone.
+        for (const CurvePoint& p : curve) {
+            EXPECT_NEAR(p.comp_strain, p.phi * p.c + eps_pc, 5e-8 * (2.0 + p.c + p.phi)) << p.phi;
+            EXPECT_NEAR(p.tens_strain, p.phi * (p.c - 24.0), 5e-8 * (2.0 + std::fabs(p.c - 24.0) + p.phi)) << p.phi;
+        }
+        // The curve ends at the first point whose printed strain reaches 0.0038.
+        EXPECT_GE(curve.back().comp_strain, 0.0038);
+        EXPECT_LT(curve[curve.size() - 2].comp_strain, 0.0038);
+        if (k.end_bending_strain > 0.0) {
+            EXPECT_NEAR(curve.back().phi * curve.back().c, k.end_bending_strain, 5e-6);
+        }
+        const double capacity = Nominal_Capacity(report);
+        EXPECT_NEAR(capacity, Moment_At_0003(curve, [](const CurvePoint& p) { return p.comp_strain; }),
+                    1e-6 * capacity);
+        const double bending = Moment_At_0003(curve, [](const CurvePoint& p) { return p.phi * p.c; });
+        EXPECT_NEAR(bending / capacity - 1.0, k.larger, 5e-4);
+    }
+}
+
+// The steel law at the slice of largest stress, the extreme slice, whether
+// a bar lies there or not. Bars on the axis of a shaft: the printed stress
+// is Es times the strain at the tension face, limited to fy (or that at the
+// compression face where it is larger), to within one slice's depth, and
+// reaches fy while the bars' own stress is far below it. Strands: the law of
+// the strand at the face's strain plus the prestrain, beyond that of the
+// outermost strand.
+TEST(CurveStrainsDocument, MaxSteelStressIsTheLawAtTheExtremeSlice) {
+    const std::string doc = Document_Words();
+    EXPECT_NE(doc.find("\"Max Steel Stress\" is the steel's law at the section's slice of the largest stress"),
+              std::string::npos);
+    EXPECT_NE(doc.find("prints −60 ksi from a curvature of 6.94e-5 rad/in on, where its bars' own stress, "
+                       "29000 φ (c − 18 in), is −25.2 ksi"),
+              std::string::npos);
+    {
+        SCOPED_TRACE("bars on the axis");
+        const std::string input =
+            "TOVAKP7\nTITLE\nBars on the axis\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\n"
+            "UseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly YES\nLoading STATIC     1\n"
+            "Iterations 100\nMaxDeflection 10.0\nTolerance 0.00001\nIncrements 100\nPrintSummaryOnly NO\n"
+            "PrintIncrement 10\nPrintPYCurves NO\nComputeInteraction NO\nComputePushover NO\n"
+            "ComputePileBuckling NO\nSECTIONS\n1\n1\n1\n40\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+            "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+            "Rebar in noncircular pattern\n60000\n29000000\n3\n1 1 1.0 0.79 -10.0 0.0\n2 1 1.0 0.79 0.0 0.0\n"
+            "3 1 1.0 0.79 10.0 0.0\nAXIAL THRUST LOADS\n1\n1 0\nEND\n";
+        const test::RunResult r = test::Run_Input(input);
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const std::vector<CurvePoint> curve = Curve_Of(r.report_lines());
+        ASSERT_GE(curve.size(), 10u);
+        const double D = 36.0, slice = D / 100.0, Es = 29000.0, fy = 60.0;
+        const CurvePoint* first_yield = nullptr;
+        const auto law = [&](double x) { return std::clamp(Es * x, -fy, fy); };
+        for (const CurvePoint& p : curve) {
+            // The larger of the two faces' laws (the compression face's once
+            // both have yielded), to within the change of the law over one
+            // slice, the extreme slice's centroid lying inside the face.
+            const double tension = law(p.phi * (p.c - D)), compression = law(p.phi * p.c);
+            const double largest = std::max(std::fabs(tension), std::fabs(compression));
+            const double within = std::max(std::fabs(law(p.phi * (p.c - D + slice)) - tension),
+                                           std::fabs(law(p.phi * (p.c - slice)) - compression));
+            EXPECT_NEAR(std::fabs(p.steel_stress), largest, within + 1e-6) << p.phi;
+            if (!first_yield && p.steel_stress == -fy) first_yield = &p;
+        }
+        ASSERT_NE(first_yield, nullptr);
+        EXPECT_NEAR(first_yield->phi, 6.94e-5, 5e-8);
+        EXPECT_NEAR(Es * first_yield->phi * (first_yield->c - D / 2.0), -25.2, 0.05);
+    }
+    {
+        SCOPED_TRACE("strands");
+        const test::RunResult r = test::Run_Input(Prestressed_Pile(8, 200000));
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const std::vector<std::string> report = r.report_lines();
+        const double prestrain = Labelled(report, "Tensile Strain in Steel");
+        const std::vector<CurvePoint> curve = Curve_Of(report);
+        ASSERT_GE(curve.size(), 10u);
+        // The law of 270-ksi strands, in ksi.
+        const auto law = [](double x) {
+            const double m = std::fabs(x);
+            return m <= 0.0086 ? 28500.0 * x : std::copysign(270.0 - 0.04 / (m - 0.007), x);
+        };
+        const double D = 24.0, slice = D / 100.0, outermost = 12.0 + 8.75;  // depth of the outermost strand
+        for (const CurvePoint& p : curve) {
+            const double face = law(p.phi * (p.c - D) + prestrain);
+            const double within = std::fabs(law(p.phi * (p.c - D + slice) + prestrain) - face);
+            EXPECT_NEAR(p.steel_stress, face, within + 1e-6) << p.phi;
+        }
+        const CurvePoint& last = curve.back();
+        EXPECT_LT(last.steel_stress, law(last.phi * (last.c - outermost) + prestrain) - 0.5);
+    }
+}
+
+}  // namespace
+}  // namespace tovak
