@@ -255,9 +255,9 @@ bool Chamfer_Possible(const PileSectionRecord& s) {
 // The strands hold their initial prestressing force only below their
 // breaking force, the sum of area x fpu, taken in the unit the force is
 // entered in: pounds in US customary units (areas in sq. in, fpu in psi),
-// kilonewtons in SI (sq. m and kPa), and in general units the force of the
-// file, from the areas and fpu the section computes its tensile capacity
-// with. A larger force strains them past fracture before any load.
+// kilonewtons in SI (sq. m and kPa). General units refuse a prestressed
+// section at its strand lines, before this check. A larger force strains the
+// strands past fracture before any load.
 bool Prestress_Held(const PileSectionRecord& s) {
     double fpu = s.StrandUltimateStrength;
     if (SI()) fpu = s.StrandUltimateStrength * kPascalsPerPsi / 1000.0;  // kPa

@@ -37,9 +37,8 @@ TEST(PrestressInSI, ReportMatchesItsUSTwin) {
 // A force at or above the strands' breaking force (8 x 0.153 in2 x 270 ksi
 // = 330.48 kips = 1470.05 kN) stops at reading with error 83 in both
 // systems, each naming the force and the bound in its own unit; just below
-// it both run. General units take the force in the unit of the areas and
-// fpu the section's tensile capacity is computed with (the catalogue's
-// sq. in and psi), and their section stage refuses a prestressed pile.
+// it both run. General units refuse a prestressed pile at its strand lines
+// (run-time error 57) before its force is checked, whatever the force.
 TEST(PrestressInSI, ForceAboveTheBreakingForceStopsAsInUS) {
     const std::string name = "prestress-si-above-breaking-force-runs";
     struct Case {
@@ -55,9 +54,7 @@ TEST(PrestressInSI, ForceAboveTheBreakingForceStopsAsInUS) {
          "          it must be below the breaking force of the strands, 1470.05 kN."},
         {"us-twin.dat", "", "", 183, "Problem:  The initial prestressing force (lb) of pile section 1 is 449618;",
          "          it must be below the breaking force of the strands, 330480 lb."},
-        {"us-twin.dat", "Units GENERAL\n", "", 183,
-         "Problem:  The initial prestressing force of pile section 1 is 449618;",
-         "          it must be below the breaking force of the strands, 330480."},
+        {"us-twin.dat", "Units GENERAL\n", "", 257, "", ""},
         {"in.dat", "", "1470.04\n", 0, "", ""},
         {"us-twin.dat", "", "330479\n", 0, "", ""},
         {"us-twin.dat", "Units GENERAL\n", "330479\n", 257, "", ""},
