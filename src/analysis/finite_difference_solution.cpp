@@ -352,9 +352,10 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h3 * h;
-    D(v) = E(v) * h4 + 2.0 * tip.stiffness * h3 + R(v - 1) + R(v) - 2.0 * Ph2;
-    a(v) = 2.0 * (R(v) + R(v - 1) - Ph2) / D(v);
-    b(v) = (R(v) + R(v - 1)) / D(v);
+    const TipRowStiffnesses t = Tip_Row_Stiffnesses();
+    D(v) = E(v) * h4 + 2.0 * tip.stiffness * h3 + t.upper + t.lower - 2.0 * Ph2;
+    a(v) = 2.0 * (t.lower + t.upper - Ph2) / D(v);
+    b(v) = (t.lower + t.upper) / D(v);
     c(v) = q(v) * h4 / D(v);
     d(v) = -2.0 * tip.force * h3 / D(v);
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "analysis/node_results.h"
+#include "analysis/node_section.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
@@ -54,18 +55,17 @@ double Head_Central_Slope() { return (PileNodes.YNode(2) - PileNodes.YNode0) / (
 // Where the stiffness changes from node to node (a tapered elastic section)
 // the equations of the end nodes carry a moment with a stiffness other than
 // the one the shears below them take. The tip row takes the moment of node
-// v-1 with the mean of the stiffnesses of nodes v-1 and v; the shear above
+// v-1 with the mean of its two stiffnesses (Tip_Row_Stiffnesses: R(v-1)
+// alone in one elastic section, so there the step is 0); the shear above
 // the tip reaches the tip shear plus this step, 0 where the stiffness does
 // not change between the nodes. The head-shear row takes every moment with
 // its own node's stiffness and has no such step.
-double Stiffness_Step_Shear(int i, int j, int k) {
-    const PileNodesRecord& pn = PileNodes;
-    const double h = pn.HIncrement;
-    return (pn.EINode(j) - pn.EINode(i)) * (pn.YNode(k - 1) - 2.0 * pn.YNode(k) + pn.YNode(k + 1)) / (2.0 * h * h * h);
-}
 double Tip_Stiffness_Step_Shear() {
-    const int v = PileNodes.i_Number_of_Nodes;
-    return Stiffness_Step_Shear(v - 1, v, v - 1);
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    const double h = pn.HIncrement;
+    const TipRowStiffnesses t = Tip_Row_Stiffnesses();
+    return (t.lower - t.upper) * (pn.YNode(v - 2) - 2.0 * pn.YNode(v - 1) + pn.YNode(v)) / (2.0 * h * h * h);
 }
 
 void Write_Warning_US_Report(const ForceImbalance& m) {

@@ -18,11 +18,13 @@
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_nodes.h"
+#include "engine/model/pile_section_table.h"
 #include "engine/model/run_status.h"
 #include "engine/model/tip_shear_curve.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
 #include "support/run_fixture.h"
+#include "support/tapered_beam_on_foundation.h"
 
 namespace tovak {
 namespace {
@@ -765,6 +767,71 @@ TEST(FiniteDifferenceSolution, NoSoilSpringIsRuntimeError48) {
     }
     TipShearCurve = TipShearCurveRecord{};
     RunStatus.i_Error_Status = 0;
+}
+
+// A tapered pole (modulus 1.6e6, 15 ft, its diameter changing linearly, on a
+// subgrade of 5 pci over its width) whose tip rests on a straight tip-shear
+// curve of 2000 per unit deflection, against the exact tapered beam with the
+// tip condition V(L) = kt y(L): the tip row takes the moment of the node
+// above the tip with that node's own stiffness, so the head deflection and
+// the tip shear converge at second order. Their error falls by at least 12
+// from 100 to 400 increments (16 at second order; with the mean stiffness of
+// the last two nodes the tip shear's error fell by 4, 1 % at 100 increments
+// for the 24-to-12-in pole) and is below 2e-4 at 400.
+TEST(FiniteDifferenceSolution, TaperedPileOnATipSpringConvergesAtSecondOrder) {
+    constexpr double kModulus = 1.6e6, kLength = 180.0, kSubgrade = 5.0, kTipSpring = 2000.0, kShear = 5000.0;
+    struct Taper {
+        const char* what;
+        double head, tip;
+        double D(double x) const { return head + (tip - head) * x / kLength; }
+        double EI(double x) const { return kModulus * 3.14159265358979323846 * std::pow(D(x), 4) / 64.0; }
+        double Es(double x) const { return kSubgrade * D(x); }
+    };
+    struct Head {
+        const char* name;
+        int type;
+        test::EndCondition second;
+    };
+    const Taper tapers[] = {{"24 to 12 in", 24.0, 12.0}, {"12 to 24 in", 12.0, 24.0}};
+    const Head heads[] = {{"free head", kHeadShearMoment, test::Moment_Is(0)},
+                          {"fixed head", kHeadShearSlope, test::Slope_Is(0)}};
+    for (const Taper& t : tapers) {
+        test::TaperedBeamOnFoundation exact([&](double x) { return t.EI(x); }, [&](double x) { return t.Es(x); },
+                                            kLength);
+        for (const Head& head : heads) {
+            SCOPED_TRACE(std::string(t.what) + ", " + head.name);
+            exact.Solve(test::Shear_Is(kShear), head.second, test::Moment_Is(0),
+                        test::Shear_Is_Stiffness_Times_Deflection(kTipSpring));
+            const double y0 = exact.Head()[0];
+            double first_y = 0.0, first_v = 0.0, y_error = 0.0, v_error = 0.0;
+            for (const int n : {100, 200, 400}) {
+                test::Set_Up_Uniform_Pile(n, UniformPile{.EI = t.EI(0), .Es = t.Es(0), .L = kLength});
+                PileSectionTable.Section(1).i_Section_Type_Input = kElasticSection;
+                PileNodesRecord& pn = PileNodes;
+                for (int i = 1; i <= pn.i_Number_of_Nodes; ++i) {
+                    pn.EINode(i) = t.EI(pn.XNode(i));
+                    pn.EsNode(i) = t.Es(pn.XNode(i));
+                }
+                Set_Head(head.type, kShear, 0, 0);
+                Set_Tip_Shear_Curve({{0.0, 0.0}, {1.0e3, 1.0e3 * kTipSpring}});
+                ASSERT_GT(Solve_Until_Settled(10), 0) << n;
+                const int v = pn.i_Number_of_Nodes;
+                // The shear the tip row balances: the shear above the tip
+                // from the node results against the spring's.
+                y_error = Relative_Error(pn.YNode(1), y0);
+                v_error = std::fabs(pn.TipShearForce - kTipSpring * exact.Tip()[0]) / kShear;
+                EXPECT_DOUBLE_EQ(pn.TipShearForce, pn.TipShearStiffness * pn.YNode(v));
+                if (n == 100) {
+                    first_y = y_error;
+                    first_v = v_error;
+                }
+            }
+            EXPECT_LT(y_error, 2e-4);
+            EXPECT_LT(v_error, 2e-4);
+            EXPECT_GT(first_y / y_error, 12.0);
+            EXPECT_GT(first_v / v_error, 12.0);
+        }
+    }
 }
 
 }  // namespace

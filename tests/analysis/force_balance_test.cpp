@@ -279,19 +279,20 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
             const PileNodesRecord& pn = PileNodes;
             const int v = pn.i_Number_of_Nodes;
             // The whole pile from the head shear of the equations, without
-            // the step of stiffness the tip row takes: off by the taper where
-            // the section keeps its own stiffness at node 2 (the old balance).
+            // any step of stiffness at the tip: a tapered elastic section's
+            // tip row takes the moment above the tip with that node's own
+            // stiffness, so it balances to round-off as a uniform pile does;
+            // a section of computed stiffness keeps the mean of the last two
+            // stiffnesses there and is off by that step.
             if (head.type == kHeadShearMoment) {
                 const double h = pn.HIncrement;
                 double whole = pn.HeadShear - pn.TipShearForce;
                 for (int i = 1; i <= v; ++i)
                     whole += ((i == 1 || i == v) ? h / 2 : h) * Node_Lateral_Load(i);
-                // (A section of computed stiffness keeps node 1's at node 2,
-                // so it steps at the tip alone, by less.)
-                if (profile.tip_over_head == 1.0) {
+                if (profile.tip_over_head == 1.0 || Is_EI_Given(profile.section_type)) {
                     EXPECT_LT(std::fabs(whole) / Balance_Scale(head.type), 1e-10);
-                } else if (Is_EI_Given(profile.section_type)) {
-                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-5);
+                } else {
+                    EXPECT_GT(std::fabs(whole) / Balance_Scale(head.type), 1e-7);
                 }
             }
             EXPECT_LT(Global_Force_Imbalance(), 1e-10);

@@ -72,6 +72,8 @@ public:
 
     // The head's deflection, slope, moment and shear.
     const State& Head() const { return head_; }
+    // The tip's, integrated from the head's.
+    State Tip() const { return Integrate(head_); }
 
 private:
     State Rate(double x, const State& s) const { return {s[1], s[2] / EI_(x), s[3], -k_(x) * s[0]}; }
