@@ -30,6 +30,7 @@ namespace tovak {
 namespace {
 
 using test::BeamOnFoundation;
+using test::Curve_Shear;
 using test::UniformPile;
 
 double Relative_Error(double computed, double exact) { return std::fabs(computed - exact) / std::fabs(exact); }
@@ -155,15 +156,8 @@ std::vector<ConvergenceCase> Convergence_Cases() {
 }
 
 void Set_Head(int type, double c1, double c2, double axial) {
-    PileNodes.i_Head_Load_Type = type;
+    test::Set_Head_Conditions(type, c1, c2);
     PileNodes.QAxial = axial;
-    switch (type) {
-        case kHeadShearMoment: PileNodes.HeadShear = c1; PileNodes.HeadMoment = c2; break;
-        case kHeadShearSlope: PileNodes.HeadShear = c1; PileNodes.HeadSlope = c2; break;
-        case kHeadShearRotationalStiffness: PileNodes.HeadShear = c1; PileNodes.HeadRotationalStiffness = c2; break;
-        case kHeadDeflectionMoment: PileNodes.HeadDeflection = c1; PileNodes.HeadMoment = c2; break;
-        case kHeadDeflectionSlope: PileNodes.HeadDeflection = c1; PileNodes.HeadSlope = c2; break;
-    }
     RunStatus.i_Current_Load_Case = 1;
     PileHeadLoadCases.i_Load_Type(1) = type;
     PileHeadLoadCases.LoadCondition1(1) = c1;
@@ -306,18 +300,6 @@ TEST(FiniteDifferenceSolution, SoilReactionsBalanceHeadShearAndMoment) {
 // curve: its tip shear is the curve's at its tip deflection, and its head
 // deflection the exact beam's with that tip shear (h^2 error at 40
 // increments: 1.8e-3).
-
-// The curve as the format reads it, of the sign of y.
-double Curve_Shear(const std::vector<std::pair<double, double>>& c, double y) {
-    const double w = std::fabs(y);
-    double v = c.back().second;
-    for (std::size_t i = 1; i < c.size(); ++i)
-        if (c[i].first >= w) {
-            v = c[i - 1].second + (w - c[i - 1].first) * (c[i].second - c[i - 1].second) / (c[i].first - c[i - 1].first);
-            break;
-        }
-    return y < 0 ? -v : v;
-}
 
 TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
     struct Case {

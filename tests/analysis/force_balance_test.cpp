@@ -230,15 +230,8 @@ void Solve_Tapered_Pile(const BalanceProfile& profile, const BalanceHead& head) 
         pn.EINode(i) = 2.0e5 * (1.0 + (profile.tip_over_head - 1.0) * (i - 1) / (v - 1.0));
         pn.EsNode(i) = i <= 5 ? 0.0 : 3000 + 800 * pn.XNode(i);
     }
-    pn.i_Head_Load_Type = head.type;
+    test::Set_Head_Conditions(head.type, head.c1, head.c2);
     pn.QAxial = 3000.0;
-    switch (head.type) {
-        case kHeadShearMoment: pn.HeadShear = head.c1; pn.HeadMoment = head.c2; break;
-        case kHeadShearSlope: pn.HeadShear = head.c1; pn.HeadSlope = head.c2; break;
-        case kHeadShearRotationalStiffness: pn.HeadShear = head.c1; pn.HeadRotationalStiffness = head.c2; break;
-        case kHeadDeflectionMoment: pn.HeadDeflection = head.c1; pn.HeadMoment = head.c2; break;
-        default: pn.HeadDeflection = head.c1; pn.HeadSlope = head.c2; break;
-    }
     RunStatus.i_Current_Load_Case = 1;
     PileHeadLoadCases.i_Load_Type(1) = head.type;
     PileHeadLoadCases.LoadCondition1(1) = head.c1;

@@ -71,14 +71,7 @@ TaperedBeamOnFoundation::State Solve_Tapered_Pole(const Taper& t, const Head& he
         pn.EINode(i) = t.EI(pn.XNode(i));
         pn.EsNode(i) = t.Es(pn.XNode(i));
     }
-    pn.i_Head_Load_Type = head.type;
-    switch (head.type) {
-        case kHeadShearMoment: pn.HeadShear = head.c1; pn.HeadMoment = head.c2; break;
-        case kHeadShearSlope: pn.HeadShear = head.c1; pn.HeadSlope = head.c2; break;
-        case kHeadShearRotationalStiffness: pn.HeadShear = head.c1; pn.HeadRotationalStiffness = head.c2; break;
-        case kHeadDeflectionMoment: pn.HeadDeflection = head.c1; pn.HeadMoment = head.c2; break;
-        default: pn.HeadDeflection = head.c1; pn.HeadSlope = head.c2; break;
-    }
+    test::Set_Head_Conditions(head.type, head.c1, head.c2);
     Solve_Finite_Difference_Equations(1);
     for (int i = 1; i <= pn.i_Number_of_Nodes; ++i) Compute_Node_Results(i);
     return {pn.YNode(1), pn.SlopeNode(1), pn.MNode(1), pn.VNode(1)};

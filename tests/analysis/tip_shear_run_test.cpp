@@ -101,17 +101,7 @@ constexpr double kHeadShear = 10000.0;
 
 using Curve = std::vector<std::pair<double, double>>;
 
-// The curve read as the format defines it, of the sign of y.
-double Curve_Shear(const Curve& c, double y) {
-    const double w = std::fabs(y);
-    double v = c.back().second;
-    for (std::size_t i = 1; i < c.size(); ++i)
-        if (c[i].first >= w) {
-            v = c[i - 1].second + (w - c[i - 1].first) * (c[i].second - c[i - 1].second) / (c[i].first - c[i - 1].first);
-            break;
-        }
-    return y < 0 ? -v : v;
-}
+using test::Curve_Shear;
 
 double Largest_Force(const Curve& c) {
     double m = 0;

@@ -33,14 +33,28 @@ std::string Loading(const std::vector<std::string>& thrusts) {
     return s + "0\n";
 }
 
+// An input made of `options` and `body`, and the thrust list it builds.
+struct ThrustListCase {
+    const char* what;
+    std::map<int, std::string> options;
+    std::string body;
+    std::vector<double> list;
+};
+
+// Reads the case's input with one section and the list filled with -1, and
+// checks the list it builds and the zeros in every entry past it.
+void Check_Thrust_List(const ThrustListCase& c) {
+    PileSectionTable.i_Number_of_Sections = 1;
+    AxialThrustList.AxialThrust.fill(-1.0);
+    const test::ReadResult r = test::Read_Input_Text(Input_With(c.what, c.options, c.body));
+    ASSERT_EQ(r.status, 0) << c.what << "\n" << r.report;
+    EXPECT_EQ(Thrusts(), c.list) << c.what;
+    for (int k = AxialThrustList.i_Number_of_Thrusts + 1; k <= kMaxThrusts; ++k)
+        ASSERT_EQ(AxialThrustList.AxialThrust(k), 0.0) << c.what << " entry " << k;
+}
+
 TEST(AxialThrustLists, DistinctAscendingThrustsOfTheLoadCases) {
-    struct Case {
-        const char* what;
-        std::map<int, std::string> options;
-        std::string body;
-        std::vector<double> list;
-    };
-    const Case cases[] = {
+    const ThrustListCase cases[] = {
         {"US pounds become kips", {}, Loading({"100000", "0", "100000", "50000"}), {0.0, 50.0, 100.0}},
         {"SI values differing at all are both kept",
          {{1, "Units SI"}, {11, "Tol 2.54E-7"}},
@@ -66,15 +80,7 @@ TEST(AxialThrustLists, DistinctAscendingThrustsOfTheLoadCases) {
          "AXIAL THRUST LOADS\n2\n1 8000\n2 4000\n",
          {4.0, 8.0}},
     };
-    for (const Case& c : cases) {
-        PileSectionTable.i_Number_of_Sections = 1;
-        AxialThrustList.AxialThrust.fill(-1.0);
-        const test::ReadResult r = test::Read_Input_Text(Input_With(c.what, c.options, c.body));
-        ASSERT_EQ(r.status, 0) << c.what << "\n" << r.report;
-        EXPECT_EQ(Thrusts(), c.list) << c.what;
-        for (int k = AxialThrustList.i_Number_of_Thrusts + 1; k <= kMaxThrusts; ++k)
-            ASSERT_EQ(AxialThrustList.AxialThrust(k), 0.0) << c.what << " entry " << k;
-    }
+    for (const ThrustListCase& c : cases) Check_Thrust_List(c);
 }
 
 // A lateral run without load cases takes the thrusts of the modes it
@@ -85,13 +91,7 @@ TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfThePushoverAndTheMatrix) {
     const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n1\n0\n6\n3.0\n0.1\n";
     const std::string matrix = "FOUNDATION STIFFNESS\n2\n3\n1\n2.0\n0.01\n";
     const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n0\n5\n1000.0\n0.0\n0.0\n0.0\n400000.0\n";
-    struct Case {
-        const char* what;
-        std::map<int, std::string> options;
-        std::string body;
-        std::vector<double> list;
-    };
-    const Case cases[] = {
+    const ThrustListCase cases[] = {
         {"pushover, US pounds become kips", {{17, "ComputePushover YES"}}, pushover + "200000.0\n", {200.0}},
         {"pushover, SI kN as entered", {{1, "Units SI"}, {11, "Tol 2.54E-7"}, {17, "ComputePushover YES"}},
          pushover + "889.6443\n", {889.6443}},
@@ -104,15 +104,9 @@ TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfThePushoverAndTheMatrix) {
          Loading({"0", "100000"}) + pushover + "200000.0\n", {0.0, 100.0}},
         {"buckling alone gives none", {{18, "ComputePileBuckling YES"}}, buckling, {}},
     };
-    for (const Case& c : cases) {
+    for (const ThrustListCase& c : cases) {
         Reset_Engine_State();
-        PileSectionTable.i_Number_of_Sections = 1;
-        AxialThrustList.AxialThrust.fill(-1.0);
-        const test::ReadResult r = test::Read_Input_Text(Input_With(c.what, c.options, c.body));
-        ASSERT_EQ(r.status, 0) << c.what << "\n" << r.report;
-        EXPECT_EQ(Thrusts(), c.list) << c.what;
-        for (int k = AxialThrustList.i_Number_of_Thrusts + 1; k <= kMaxThrusts; ++k)
-            ASSERT_EQ(AxialThrustList.AxialThrust(k), 0.0) << c.what << " entry " << k;
+        Check_Thrust_List(c);
     }
 }
 

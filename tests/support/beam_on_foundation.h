@@ -26,7 +26,9 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
@@ -52,6 +54,44 @@ inline EndCondition Moment_Is_Stiffness_Times_Slope(double k) { return {0, -k, 1
 // tip-shear curve); K = 0 with V0 a fixed tip shear.
 inline EndCondition Shear_Is_Stiffness_Times_Deflection(double k, double v0 = 0) { return {-k, 0, 0, 1, v0}; }
 
+// The four unknowns of four linear equations whose augmented matrix is `m`
+// (the right-hand sides in its last column), by elimination with partial
+// pivoting; `m` is overwritten.
+inline std::array<double, 4> Solve_Four_Equations(double (&m)[4][5]) {
+    for (int j = 0; j < 4; ++j) {
+        int p = j;
+        for (int r = j + 1; r < 4; ++r)
+            if (std::fabs(m[r][j]) > std::fabs(m[p][j])) p = r;
+        for (int l = 0; l < 5; ++l) std::swap(m[j][l], m[p][l]);
+        for (int r = j + 1; r < 4; ++r) {
+            const double f = m[r][j] / m[j][j];
+            for (int l = j; l < 5; ++l) m[r][l] -= f * m[j][l];
+        }
+    }
+    std::array<double, 4> x{};
+    for (int j = 3; j >= 0; --j) {
+        double s = m[j][4];
+        for (int l = j + 1; l < 4; ++l) s -= m[j][l] * x[static_cast<std::size_t>(l)];
+        x[static_cast<std::size_t>(j)] = s / m[j][j];
+    }
+    return x;
+}
+
+// The tip shear a tip-shear curve gives at a tip deflection y: the curve
+// (deflection, shear) points read as the format defines them, straight
+// between points, its last shear beyond its last point, mirrored for a
+// negative y.
+inline double Curve_Shear(const std::vector<std::pair<double, double>>& c, double y) {
+    const double w = std::fabs(y);
+    double v = c.back().second;
+    for (std::size_t i = 1; i < c.size(); ++i)
+        if (c[i].first >= w) {
+            v = c[i - 1].second + (w - c[i - 1].first) * (c[i].second - c[i - 1].second) / (c[i].first - c[i - 1].first);
+            break;
+        }
+    return y < 0 ? -v : v;
+}
+
 class BeamOnFoundation {
 public:
     BeamOnFoundation(double EI, double k, double P, double L) : EI_(EI), P_(P), L_(L) {
@@ -72,21 +112,7 @@ public:
             }
             m[r][4] = conds[r].rhs;
         }
-        for (int j = 0; j < 4; ++j) {  // partial pivoting
-            int p = j;
-            for (int r = j + 1; r < 4; ++r)
-                if (std::fabs(m[r][j]) > std::fabs(m[p][j])) p = r;
-            for (int l = 0; l < 5; ++l) std::swap(m[j][l], m[p][l]);
-            for (int r = j + 1; r < 4; ++r) {
-                const double f = m[r][j] / m[j][j];
-                for (int l = j; l < 5; ++l) m[r][l] -= f * m[j][l];
-            }
-        }
-        for (int j = 3; j >= 0; --j) {
-            double s = m[j][4];
-            for (int l = j + 1; l < 4; ++l) s -= m[j][l] * C_[l];
-            C_[j] = s / m[j][j];
-        }
+        C_ = Solve_Four_Equations(m);
     }
 
     double Derivative(int n, double x) const {
@@ -183,6 +209,20 @@ inline void Set_Up_Uniform_Pile(int increments, const UniformPile& p) {
     for (int i = 1; i <= kMaxNodeSlots; ++i) st.i_SectionOfNode(i) = 1;
     TipShearCurve = TipShearCurveRecord{};
     AnalysisResults.StressMax = 0.0;
+}
+
+// The head condition `type` with its two values: the shear or the deflection
+// c1, and the moment, slope or rotational stiffness c2.
+inline void Set_Head_Conditions(int type, double c1, double c2) {
+    PileNodesRecord& pn = PileNodes;
+    pn.i_Head_Load_Type = type;
+    switch (type) {
+        case kHeadShearMoment: pn.HeadShear = c1; pn.HeadMoment = c2; break;
+        case kHeadShearSlope: pn.HeadShear = c1; pn.HeadSlope = c2; break;
+        case kHeadShearRotationalStiffness: pn.HeadShear = c1; pn.HeadRotationalStiffness = c2; break;
+        case kHeadDeflectionMoment: pn.HeadDeflection = c1; pn.HeadMoment = c2; break;
+        case kHeadDeflectionSlope: pn.HeadDeflection = c1; pn.HeadSlope = c2; break;
+    }
 }
 
 }  // namespace tovak::test

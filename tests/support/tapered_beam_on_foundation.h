@@ -19,7 +19,6 @@
 #define TOVAK_TESTS_SUPPORT_TAPERED_BEAM_ON_FOUNDATION_H
 
 #include <array>
-#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -53,21 +52,7 @@ public:
             }
             m[r][4] = conds[r].rhs;
         }
-        for (int j = 0; j < 4; ++j) {  // partial pivoting
-            int p = j;
-            for (int r = j + 1; r < 4; ++r)
-                if (std::fabs(m[r][j]) > std::fabs(m[p][j])) p = r;
-            for (int l = 0; l < 5; ++l) std::swap(m[j][l], m[p][l]);
-            for (int r = j + 1; r < 4; ++r) {
-                const double f = m[r][j] / m[j][j];
-                for (int l = j; l < 5; ++l) m[r][l] -= f * m[j][l];
-            }
-        }
-        for (int j = 3; j >= 0; --j) {
-            double s = m[j][4];
-            for (int l = j + 1; l < 4; ++l) s -= m[j][l] * head_[static_cast<std::size_t>(l)];
-            head_[static_cast<std::size_t>(j)] = s / m[j][j];
-        }
+        head_ = Solve_Four_Equations(m);
     }
 
     // The head's deflection, slope, moment and shear.
