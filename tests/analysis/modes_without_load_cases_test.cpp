@@ -176,8 +176,8 @@ std::vector<std::string> Buckling_Results(const std::vector<std::string>& report
 // (one per trial thrust) and every plot line is that of the same run with a
 // load case at each trial's thrust (0 to 800 kips in five trials), whose
 // trials find those tables exact. The pipe yields: its trial at 800 kips
-// deflects 1.94 in. against the 1.05 in. of an elastic pipe, and the shaft,
-// cracked, stopped its trials without tables.
+// deflects 1.94 in. against the 1.05 in. of an elastic pipe; without tables
+// the shaft stopped its first trial with run-time error 34.
 TEST(ModesWithoutLoadCases, BucklingTrialsPrintWhatTheSameRunWithLoadCasesAtTheirThrustsPrints) {
     const std::string pipe = test::Test_Data("buckling-without-loading/in.dat");
     const std::string pipe_twin = test::Test_Data("buckling-without-loading/with-load-cases.dat");
