@@ -114,6 +114,7 @@ void Build_Section_Axial_Thrust_Lists() {
         if (!seen) d(++kept) = d(k);
     }
     Thin_To_Capacity(d, kept, modes, m);
+    kept = std::min(kept, kMaxThrusts);  // thinning always gets there
     for (int k = 1; k <= kept; ++k) t.AxialThrust(k) = d(k);
     t.i_Number_of_Thrusts = kept;
 }
