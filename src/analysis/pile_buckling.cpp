@@ -63,15 +63,8 @@ void Check_Axial_Capacity() {
     Register_Warning(-356);
 }
 
-// Thrust of trial k of N: (k - 1) Max / (N - 1). The last trial takes the
-// maximum itself (the quotient can miss it by a unit in the last place, which
-// would change the capacity line of the report), and a single trial is the
-// trial at zero thrust (the quotient would be 0 / 0).
 double Trial_Thrust(int k, int N) {
-    const double max_load = SpecialAnalysisControls.BucklingMaxCompression;
-    if (N == 1) return 0.0;
-    if (k == N) return max_load;
-    return (k - 1) * max_load / (N - 1);
+    return Buckling_Trial_Thrust(k, N, SpecialAnalysisControls.BucklingMaxCompression);
 }
 
 double Second_Condition() {

@@ -6,10 +6,12 @@
 ** combinations. "ComputeInteraction YES" changes nothing here: no
 ** interaction diagram is computed, and the sections still need their
 ** thrusts. A lateral run without load cases takes the thrusts of the modes
-** it computes (the pushover's, the stiffness matrix's): without one, no
-** section of the pile would have a moment-curvature table, and the modes
-** would push an elastic pile past its plastic moment.
+** it computes (the pushover's, the stiffness matrix's, every buckling
+** trial's): without one, no section of the pile would have a
+** moment-curvature table, and the modes would push an elastic pile past its
+** plastic moment.
 */
+#include <algorithm>
 #include <utility>
 
 #include "engine/model/analysis_mode_controls.h"
@@ -25,21 +27,55 @@
 namespace tovak {
 namespace {
 
+// The load cases' thrusts, or the two modes' and the buckling trials'.
+constexpr int kMaxSolutionThrusts = kMaxThrusts + 2;
+using SolutionThrusts = Table<double, kMaxSolutionThrusts>;
+
 // The axial thrusts the run's lateral solutions take, in the input's force
-// units, into `thrusts`; returns how many. The load cases' when there are
-// any; otherwise those of the pushover and of the stiffness matrix, each of
-// which solves all its steps at one thrust (the matrix at the axial load of
-// load case 1's slot, which the run driver hands it whether a case was
-// given or not).
-int Thrusts_Of_The_Solutions(Table<double, kMaxThrusts>& thrusts) {
+// units, into `thrusts`; returns how many, and the pushover's and the
+// stiffness matrix's in `modes` (their count in `m`). The load cases' when
+// there are any; otherwise those of the pushover and of the stiffness
+// matrix, each of which solves all its steps at one thrust (the matrix at
+// the axial load of load case 1's slot, which the run driver hands it
+// whether a case was given or not), and of every buckling trial at the
+// maximum compression as entered.
+int Thrusts_Of_The_Solutions(SolutionThrusts& thrusts, Table<double, 2>& modes, int& m) {
     const PileHeadLoadCasesRecord& c = PileHeadLoadCases;
+    const SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
     const int n = c.i_Number_of_Load_Cases;
+    m = 0;
     for (int k = 1; k <= n; ++k) thrusts(k) = c.LoadAxialThrust(k);
     if (n > 0 || RunOptions.i_Analysis_Type != kAnalysisLateral) return n;
-    int m = 0;
-    if (RunOptions.ib_ComputeKmatrix_1T0F) thrusts(++m) = c.LoadAxialThrust(1);
-    if (RunOptions.b_ComputePushover) thrusts(++m) = SpecialAnalysisControls.PushoverAxialThrust;
-    return m;
+    if (RunOptions.ib_ComputeKmatrix_1T0F) modes(++m) = c.LoadAxialThrust(1);
+    if (RunOptions.b_ComputePushover) modes(++m) = sc.PushoverAxialThrust;
+    for (int k = 1; k <= m; ++k) thrusts(k) = modes(k);
+    int count = m;
+    if (RunOptions.b_ComputePileBuckling && sc.b_Buckling_Data_Read) {
+        const int N = sc.i_Buckling_Loads;
+        for (int k = 1; k <= N; ++k) thrusts(++count) = Buckling_Trial_Thrust(k, N, sc.BucklingMaxCompression);
+    }
+    return count;
+}
+
+// With more distinct thrusts than the list holds (at most two more: the
+// buckling trials fill it alone), the trials' thrusts that the neighbours
+// bracket most closely leave it, one at a time; those trials interpolate
+// their stiffness between the neighbours, as every trial does between the
+// load cases' thrusts. The modes' own thrusts, the lowest and the highest
+// stay.
+void Thin_To_Capacity(SolutionThrusts& d, int& kept, const Table<double, 2>& modes, int m) {
+    while (kept > kMaxThrusts) {
+        int drop = 0;
+        for (int i = 2; i < kept; ++i) {
+            bool mode = false;
+            for (int j = 1; j <= m; ++j)
+                if (d(i) == modes(j)) mode = true;
+            if (!mode && (drop == 0 || d(i + 1) - d(i - 1) < d(drop + 1) - d(drop - 1))) drop = i;
+        }
+        if (drop == 0) return;
+        for (int i = drop; i < kept; ++i) d(i) = d(i + 1);
+        d(kept--) = 0.0;
+    }
 }
 
 }  // namespace
@@ -55,28 +91,31 @@ void Build_Section_Axial_Thrust_Lists() {
     }
     t.i_Number_of_Thrusts = 0;
     t.AxialThrust.fill(0.0);
-    const int n = Thrusts_Of_The_Solutions(t.AxialThrust);
-    for (int k = 1; k <= n; ++k)
-        if (US()) t.AxialThrust(k) /= kPoundsPerKip;
+    SolutionThrusts d;
+    d.fill(0.0);
+    Table<double, 2> modes;
+    modes.fill(0.0);
+    int m = 0;
+    const int n = Thrusts_Of_The_Solutions(d, modes, m);
+    if (US()) {
+        for (int k = 1; k <= n; ++k) d(k) /= kPoundsPerKip;
+        for (int k = 1; k <= m; ++k) modes(k) /= kPoundsPerKip;
+    }
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (t.AxialThrust(i) > t.AxialThrust(j)) std::swap(t.AxialThrust(i), t.AxialThrust(j));
-    if (n <= 1) {
-        t.i_Number_of_Thrusts = n;
-        return;
-    }
+            if (d(i) > d(j)) std::swap(d(i), d(j));
     // Distinct values by exact equality: two thrusts that differ at all get
     // a moment-curvature table each.
-    Table<double, kMaxThrusts> sorted = t.AxialThrust;
-    t.AxialThrust.fill(0.0);
-    int kept = 1;
-    t.AxialThrust(1) = sorted(1);
+    int kept = std::min(n, 1);
     for (int k = 2; k <= n; ++k) {
         bool seen = false;
-        for (int m = 1; m <= kept; ++m)
-            if (sorted(k) == t.AxialThrust(m)) seen = true;
-        if (!seen) t.AxialThrust(++kept) = sorted(k);
+        for (int j = 1; j <= kept; ++j)
+            if (d(k) == d(j)) seen = true;
+        if (!seen) d(++kept) = d(k);
     }
+    Thin_To_Capacity(d, kept, modes, m);
+    kept = std::min(kept, kMaxThrusts);  // thinning always gets there
+    for (int k = 1; k <= kept; ++k) t.AxialThrust(k) = d(k);
     t.i_Number_of_Thrusts = kept;
 }
 

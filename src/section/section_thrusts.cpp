@@ -9,6 +9,7 @@
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
+#include "engine/model/pile_head_load_cases.h"
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
@@ -62,10 +63,17 @@ bool Thrust_Within_Capacities(int t) {
             Stop_With_Error_Code("RUN00026", 226);
         } else {
             Write_Layout(Report, "(//,'**** Runtime Error No. 24 ****',/)");
-            Write_Layout(Report,
-                         "('PROBLEM:  The axial thrust load for load case no. ',I0,' exceeds the axial structural "
-                         "capacity in compression.')",
-                         t);
+            // Without load cases the thrusts are the analyses' own, and entry t
+            // of the list names no case.
+            if (PileHeadLoadCases.i_Number_of_Load_Cases == 0)
+                Write_Layout(Report,
+                             "('PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis "
+                             "exceeds the axial structural capacity in compression.')");
+            else
+                Write_Layout(Report,
+                             "('PROBLEM:  The axial thrust load for load case no. ',I0,' exceeds the axial "
+                             "structural capacity in compression.')",
+                             t);
             Write_Layout(Report, "('          Axial thrust load                  = ',F15.3,A)", P, force);
             Write_Layout(Report, "('          Nominal axial compressive capacity = ',F15.3,A,/)",
                          w.NominalAxialCapacity, force);

@@ -2,7 +2,7 @@
 // analysis modes take from the sections' tables, each held to the engine:
 // a pushover under load cases takes the tables at their thrusts with no
 // extrapolation (3.4 % unconservative above them), and the buckling trials
-// take the same tables, or the elastic stiffness where no table exists.
+// take the same tables, without load cases tables at their own thrusts.
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -98,7 +98,7 @@ TEST(ModesThrustDocument, BucklingTrialsTakeTheTablesAtTheLoadCasesThrusts) {
     EXPECT_NE(doc.find("The buckling trials take the same bending stiffness"), std::string::npos);
     EXPECT_NE(doc.find("deflects 1.30903 in at 600 kips under a load case at 0 and 1.81793 in under one at 600 kips"),
               std::string::npos);
-    EXPECT_NE(doc.find("its trials bend at the sections' elastic stiffness"), std::string::npos);
+    EXPECT_NE(doc.find("Without load cases every trial finds a table at its own thrust"), std::string::npos);
     const std::string table = "   Trial          Axial";
     const auto at_0 = Rows(test::Run_Input(Buckling_Under(Cases({"0.0"}))), table);
     const auto at_600 = Rows(test::Run_Input(Buckling_Under(Cases({"600000.0"}))), table);
@@ -114,8 +114,9 @@ TEST(ModesThrustDocument, BucklingTrialsTakeTheTablesAtTheLoadCasesThrusts) {
     // Between the two thrusts, interpolated: neither run's trial.
     EXPECT_NE(both[1], at_0[1]);
     EXPECT_NE(both[1], at_600[1]);
-    // Without a load case, pushover or matrix: the trials of an elastic
-    // section of the pipe's E I (the same digits).
+    // Without a load case, pushover or matrix: the trials of load cases at
+    // every trial's thrust, not those of an elastic section of the pipe's
+    // E I.
     const double pi = 3.14159265358979323846;
     const std::string A = test::Num(pi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0));
     const std::string I = test::Num(pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4)));
@@ -123,8 +124,9 @@ TEST(ModesThrustDocument, BucklingTrialsTakeTheTablesAtTheLoadCasesThrusts) {
         "11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n" + A + "\n" + A + "\n" + I + "\n" + I + "\n";
     const auto without = Rows(test::Run_Input(Buckling_Under("")), table);
     ASSERT_EQ(without.size(), 4u);
-    EXPECT_EQ(without, Rows(test::Run_Input(Buckling_Under("", elastic)), table));
-    EXPECT_NE(without.back(), at_0.back());
+    EXPECT_EQ(without,
+              Rows(test::Run_Input(Buckling_Under(Cases({"0.0", "200000.0", "400000.0", "600000.0"}))), table));
+    EXPECT_NE(without.back(), Rows(test::Run_Input(Buckling_Under("", elastic)), table).back());
 }
 
 }  // namespace

@@ -30,21 +30,28 @@ const std::string kShaftSection =
     "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
     "Rebar in circle\n60000.0\n29000000.0\n6\n1\n0.875\n0.60\n3.0\n0.0\n";
 
+constexpr int kMEINames = 6;
+
 struct Files {
     int status = 0;
-    std::vector<std::string> report, plot, mei;
+    std::vector<std::string> report, plot;
+    std::vector<std::string> mei;  // the texts of the moment-versus-EI files written, in name order
 };
 
-Files Run_With_MEI_File(const std::string& input) {
+Files Run_With_MEI_Files(const std::string& input) {
     Reset_Engine_State();
     test::RunDirectory dir;
     dir.Write_Standard_Names();
-    dir.Write_MEI_Names("mei-1.out\n");
+    std::string names;
+    for (int k = 1; k <= kMEINames; ++k) names += "mei-" + std::to_string(k) + ".out\n";
+    dir.Write_MEI_Names(names);
     dir.Write_Input(input);
     const test::RunResult r = dir.Run();
     Files f{r.status, test::Split_Lines(test::Without_Clock(r.report)), r.plot_lines(), {}};
-    if (std::filesystem::exists(dir.path() / "mei-1.out"))
-        f.mei = test::Split_Lines(test::Read_File(dir.path() / "mei-1.out"));
+    for (int k = 1; k <= kMEINames; ++k) {
+        const std::filesystem::path mei = dir.path() / ("mei-" + std::to_string(k) + ".out");
+        if (std::filesystem::exists(mei)) f.mei.push_back(test::Read_File(mei));
+    }
     return f;
 }
 
@@ -117,8 +124,8 @@ TEST(ModesWithoutLoadCases, PrintWhatTheSameRunWithALoadCaseAtTheirThrustPrints)
         SCOPED_TRACE(c.what);
         // The two titles differ; the runs are compared under one.
         const std::string title = c.twin.substr(0, c.twin.find("\n\n"));
-        const Files alone = Run_With_MEI_File(title + c.alone.substr(c.alone.find("\n\n")));
-        const Files twin = Run_With_MEI_File(c.twin);
+        const Files alone = Run_With_MEI_Files(title + c.alone.substr(c.alone.find("\n\n")));
+        const Files twin = Run_With_MEI_Files(c.twin);
         // Only the soft clay's strength warning (above 1,250 psf).
         ASSERT_EQ(alone.status, -3041);
         ASSERT_EQ(twin.status, -3041);
@@ -129,7 +136,7 @@ TEST(ModesWithoutLoadCases, PrintWhatTheSameRunWithALoadCaseAtTheirThrustPrints)
                 unexplained.push_back(line);
         EXPECT_EQ(unexplained, std::vector<std::string>{});
         EXPECT_EQ(Not_In_Order(alone.plot, twin.plot), std::vector<std::string>{});
-        EXPECT_FALSE(alone.mei.empty());
+        EXPECT_EQ(alone.mei.size(), 1u);
         EXPECT_EQ(alone.mei, twin.mei);
         // Every step solved, every number a number, no step without a
         // reaction; the pipe's moments within its plastic moment. The third
@@ -146,6 +153,64 @@ TEST(ModesWithoutLoadCases, PrintWhatTheSameRunWithALoadCaseAtTheirThrustPrints)
                 EXPECT_LT(std::fabs(row[3]), kPipePlasticMoment);
             }
         }
+    }
+}
+
+// The report from the last heading of the buckling results (the load-case
+// report of a run with load cases prints one before its summary) to the fit's
+// last line.
+std::vector<std::string> Buckling_Results(const std::vector<std::string>& report) {
+    std::size_t from = report.size();
+    for (std::size_t k = 0; k < report.size(); ++k)
+        if (report[k].find("Results of Pile Buckling Analysis") != std::string::npos) from = k;
+    std::vector<std::string> block;
+    for (std::size_t k = from; k < report.size(); ++k) {
+        block.push_back(report[k]);
+        if (Starts_With(report[k], "R Squared")) break;
+    }
+    return block;
+}
+
+// Buckling trials without LOADING take the sections' tables at their own
+// thrusts: every line of the buckling results, every moment-versus-EI file
+// (one per trial thrust) and every plot line is that of the same run with a
+// load case at each trial's thrust (0 to 800 kips in five trials), whose
+// trials find those tables exact. The pipe yields: its trial at 800 kips
+// deflects 1.94 in. against the 1.05 in. of an elastic pipe; without tables
+// the shaft stopped its first trial with run-time error 34.
+TEST(ModesWithoutLoadCases, BucklingTrialsPrintWhatTheSameRunWithLoadCasesAtTheirThrustsPrints) {
+    const std::string pipe = test::Test_Data("buckling-without-loading/in.dat");
+    const std::string pipe_twin = test::Test_Data("buckling-without-loading/with-load-cases.dat");
+    auto shaft = [](std::string t) {
+        t = test::Replaced(t, kPipeSection, kShaftSection);
+        for (std::size_t at = t.find("70000.0"); at != std::string::npos; at = t.find("70000.0"))
+            t.replace(at, 7, "30000.0");
+        return t;
+    };
+    const struct {
+        const char* what;
+        std::string alone, twin;
+        double last_deflection;  // of the trial at 800 kips, as the tables give it
+    } cases[] = {
+        {"steel pipe", pipe, pipe_twin, 1.94154},
+        {"drilled shaft", shaft(pipe), shaft(pipe_twin), 0.27315},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string title = c.twin.substr(0, c.twin.find("\n\n"));
+        const Files alone = Run_With_MEI_Files(title + c.alone.substr(c.alone.find("\n\n")));
+        const Files twin = Run_With_MEI_Files(c.twin);
+        ASSERT_EQ(twin.status, alone.status);
+        const std::vector<std::string> results = Buckling_Results(alone.report);
+        EXPECT_EQ(results, Buckling_Results(twin.report));
+        EXPECT_EQ(Not_In_Order(alone.plot, twin.plot), std::vector<std::string>{});
+        EXPECT_EQ(alone.mei.size(), 5u);
+        EXPECT_EQ(alone.mei, twin.mei);
+        const auto rows = Table_Rows(results, "Trial          Axial");
+        ASSERT_EQ(rows.size(), 5u);
+        for (const auto& row : rows) ASSERT_EQ(row.size(), 5u);
+        EXPECT_EQ(rows[4][1], 800000.0);
+        EXPECT_NEAR(rows[4][2], c.last_deflection, 1e-5);
     }
 }
 

@@ -33,6 +33,14 @@ std::string Loading(const std::vector<std::string>& thrusts) {
     return s + "0\n";
 }
 
+// 0, 0.5 (the pushover's) and 2 to 99 kips: a hundred thrusts of 0, the
+// pushover's 0.5 and the hundred trials' 0 to 99, without the trial at 1.
+std::vector<double> Hundred_Kept() {
+    std::vector<double> t{0.0, 0.5};
+    for (int k = 2; k <= 99; ++k) t.push_back(k);
+    return t;
+}
+
 // An input made of `options` and `body`, and the thrust list it builds.
 struct ThrustListCase {
     const char* what;
@@ -84,10 +92,13 @@ TEST(AxialThrustLists, DistinctAscendingThrustsOfTheLoadCases) {
 }
 
 // A lateral run without load cases takes the thrusts of the modes it
-// computes, each solving all its steps at one thrust: the pushover's, and the
-// stiffness matrix's (the axial load of load case 1's slot, 0 without a
-// case). Load cases keep their own list, whatever the modes' thrusts.
-TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfThePushoverAndTheMatrix) {
+// computes: the pushover's and the stiffness matrix's (the axial load of load
+// case 1's slot, 0 without a case), each solving all its steps at one
+// thrust, and every buckling trial's, (k - 1) max / (N - 1) at the maximum
+// as entered. Load cases keep their own list, whatever the modes' thrusts.
+// With more than the list holds, the trials' thrusts bracketed most closely
+// by their neighbours leave it, never a mode's own nor the ends.
+TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfTheModesAndTheBucklingTrials) {
     const std::string pushover = "PILE PUSHOVER ANALYSIS DATA\n1\n0\n6\n3.0\n0.1\n";
     const std::string matrix = "FOUNDATION STIFFNESS\n2\n3\n1\n2.0\n0.01\n";
     const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n0\n5\n1000.0\n0.0\n0.0\n0.0\n400000.0\n";
@@ -102,7 +113,19 @@ TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfThePushoverAndTheMatrix) {
          matrix + pushover + "0.0\n", {0.0}},
         {"a pushover under load cases: the cases' thrusts", {{17, "ComputePushover YES"}},
          Loading({"0", "100000"}) + pushover + "200000.0\n", {0.0, 100.0}},
-        {"buckling alone gives none", {{18, "ComputePileBuckling YES"}}, buckling, {}},
+        {"buckling trials, rising evenly to the maximum", {{18, "ComputePileBuckling YES"}}, buckling,
+         {0.0, 100.0, 200.0, 300.0, 400.0}},
+        {"buckling trials with the pushover and the matrix",
+         {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}, {18, "ComputePileBuckling YES"}},
+         matrix + pushover + "150000.0\n" + buckling, {0.0, 100.0, 150.0, 200.0, 300.0, 400.0}},
+        {"a single buckling trial: at zero thrust", {{18, "ComputePileBuckling YES"}},
+         test::Replaced(buckling, "\n5\n", "\n1\n"), {0.0}},
+        {"buckling under load cases: the cases' thrusts", {{18, "ComputePileBuckling YES"}},
+         Loading({"50000"}) + buckling, {50.0}},
+        {"100 trials and the pushover between the first two: the trial beside it leaves",
+         {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}, {18, "ComputePileBuckling YES"}},
+         matrix + pushover + "500.0\n" + "PILE BUCKLING ANALYSIS DATA\n0\n100\n1000.0\n0.0\n0.0\n0.0\n99000.0\n",
+         Hundred_Kept()},
     };
     for (const ThrustListCase& c : cases) {
         Reset_Engine_State();

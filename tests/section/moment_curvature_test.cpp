@@ -15,6 +15,7 @@
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
 #include "engine/model/lrfd_tables.h"
+#include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
 #include "engine/model/records.h"
 #include "engine/model/run_options.h"
@@ -198,22 +199,29 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         int status;
         const char* heading;
         const char* first_value_line;
+        int load_cases;       // without any, the thrusts are the analyses' own
+        const char* problem;  // in the problem line, which error 25 lacks
     };
     const Case cases[] = {
         {false, 2000.0, 224, "**** Runtime Error No. 24 ****",
-         "          Axial thrust load                  =        2000.000 kips   "},
+         "          Axial thrust load                  =        2000.000 kips   ", 3, "load case no. 2 exceeds"},
+        {false, 2000.0, 224, "**** Runtime Error No. 24 ****",
+         "          Axial thrust load                  =        2000.000 kips   ", 0,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the axial "
+         "structural capacity in compression."},
         {false, -500.0, 225, "**** Runtime Error No. 25 ****",
-         "          Axial thrust load              =        -500.000 kips   "},
+         "          Axial thrust load              =        -500.000 kips   ", 3, nullptr},
         {true, 2000.0, 226, "**** Runtime Error No. 26 ****",
-         "          Factored axial thrust loading      =        2000.000 kips   "},
+         "          Factored axial thrust loading      =        2000.000 kips   ", 0, "load case no. 2 exceeds"},
         {true, -500.0, 227, "**** Runtime Error No. 27 ****",
-         "          Factored axial thrust load     =        -500.000 kips   "},
+         "          Factored axial thrust load     =        -500.000 kips   ", 0, "load case no. 2 exceeds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         RunStatus.i_Error_Status = 0;
         RunOptions.i_Analysis_Type = kAnalysisLateral;
         RunOptions.b_UseLRFD = c.lrfd;
+        PileHeadLoadCases.i_Number_of_Load_Cases = c.load_cases;
         WorkingSectionRecord& w = SectionWorkRecord;
         Set_Unit_Texts();
         w.NominalAxialCapacity = 1000.0;
@@ -230,9 +238,9 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         EXPECT_EQ(lines[2], c.heading);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.first_value_line), lines.end());
         const bool problem_line = lines[4].rfind("PROBLEM:", 0) == 0;
-        EXPECT_EQ(problem_line, c.status != 225);
-        if (problem_line) {
-            EXPECT_NE(lines[4].find("load case no. 2 exceeds"), std::string::npos);
+        EXPECT_EQ(problem_line, c.problem != nullptr);
+        if (problem_line && c.problem != nullptr) {
+            EXPECT_NE(lines[4].find(c.problem), std::string::npos);
         }
     }
 }

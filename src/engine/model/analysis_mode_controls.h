@@ -55,6 +55,18 @@ struct SpecialAnalysisControlsRecord {
 
 inline constinit SpecialAnalysisControlsRecord SpecialAnalysisControls;
 
+// Thrust of buckling trial k of N rising evenly to max_load: (k - 1) max_load
+// / (N - 1). The last trial takes the maximum itself (the quotient can miss
+// it by a unit in the last place, which would change the capacity line of
+// the report), and a single trial is the trial at zero thrust (the quotient
+// would be 0 / 0). The section stage computes its tables at these thrusts
+// when no load case gives one, so both must take the same numbers.
+inline double Buckling_Trial_Thrust(int k, int N, double max_load) {
+    if (N == 1) return 0.0;
+    if (k == N) return max_load;
+    return (k - 1) * max_load / (N - 1);
+}
+
 }  // namespace tovak
 
 #endif
