@@ -677,8 +677,11 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     // while its tip shear is not the curve's at its tip deflection to
     // round-off; it is off the curve, and the step may not end on it, only
     // where it is not the curve's within the tolerance of its tip deflection.
+    // A curve of one point, or none, has no piece to move to: only a curve
+    // of pieces keeps the deflections a solution starts from.
+    const bool pieces = Tip_Shear_Applied() && TipShearCurve.i_Tip_Shear_Points >= 2;
     static NodeArray previous;
-    previous = y;
+    if (pieces) previous = y;
     const double previous_change = pn.dYmaxPrevious;
     const double held = pn.TipShearForce;
     const double band = RunOptions.ConvergenceTolerance;
@@ -687,8 +690,6 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
     double w1 = y(v), v1 = tip.stiffness * y(v) + tip.force;
     double w0 = 0.0, v0 = 0.0;
     bool on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, 0.0);
-    // A curve of one point has no piece to move to.
-    const bool pieces = Tip_Shear_Applied() && TipShearCurve.i_Tip_Shear_Points >= 2;
     for (int solution = 2; solution <= kMostTipSolutions && pieces && !on_curve; ++solution) {
         TipShearTerms next = Tip_Shear_Piece_Terms(w1, held, steepest);
         if (solution > 2) {

@@ -86,10 +86,11 @@ void Clear_Step_Deflections() {
     PileNodes.YNodeMinus1 = 0.0;
 }
 
-// Node by node: the preset modulus (a frozen-soil node its own), then every criterion that runs at the
-// preset (vuggy limestone) over its whole layer. So such a criterion runs once
-// per node and its last run, after every modulus is preset, stands. The
-// rock-layer count is not reset here: the next p-y pass resets it.
+// Node by node: the preset modulus (a frozen-soil node its own), then every
+// criterion that runs at the preset (vuggy limestone) over its whole layer.
+// So such a criterion runs once per node and its last run, after every
+// modulus is preset, stands. The rock-layer count is not reset here: the next
+// p-y pass resets it.
 bool Preset_Soil_Moduli() {
     SoilLayerTableRecord& s = SoilLayerTable;
     const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);

@@ -49,7 +49,7 @@
 **   Negative_Eigenvalues::sb         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sc         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sd         work    finite_difference_solution.cpp
-**   Solve_Finite_Difference_Equations::previous  work  finite_difference_solution.cpp (set by every solution before use)
+**   Solve_Finite_Difference_Equations::previous  work  finite_difference_solution.cpp (set by every solution of a tip-shear curve before use)
 **   Parsed_Layout::cache             memo    format.cpp (keyed by the layout text)
 **   Parsed_Layout::sites             memo    format.cpp (keyed by the text's address and length, a composed text's bytes compared)
 **   Thresholds_Of_Width::width       memo    report_writers.cpp (the key of the thresholds)
