@@ -1,7 +1,7 @@
 /*
-** Reset_Engine_State: the records, the channels, the fixed date and what
-** every call starts from (start_call.cpp), back to what they are when the
-** engine is loaded.
+** Reset_Engine_State: the records, the channels, the fixed date, the
+** switch of the p-y kept state and what every call starts from
+** (start_call.cpp), back to what they are when the engine is loaded.
 */
 #include "run/harness_reset.h"
 
@@ -9,6 +9,7 @@
 #include "engine/report/channels.h"
 #include "engine/report/date_time.h"
 #include "run/start_call.h"
+#include "soil/py/py_frame.h"
 
 namespace tovak {
 
@@ -16,6 +17,7 @@ void Reset_Engine_State() {
     Reset_All_Records();
     Reset_Channels();
     Clear_Fixed_Date_Time();
+    PY_Set_Kept_State(true);
     Start_Fresh_Call();
 }
 

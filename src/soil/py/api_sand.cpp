@@ -178,6 +178,45 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
     return previous;
 }
 
+// ---- Depth-only state: on level ground everything from the curve depth on
+// depends on the node's depths and layer alone, so the first pass of a step
+// keeps it and the later ones take it again.
+
+struct ApiSandState {
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pu = 0.0, k = 0.0, kzr = 0.0, A = 0.0, pint = 0.0;
+};
+PyDepthState<ApiSandState> g_api_sand_states;
+
+// On a kept state: s takes it and the layer integral its kept point (after
+// `pint_previous`, the node before's).
+bool Api_Kept_State(const PyNode& node, ApiSandNode& s, double& pint_previous) {
+    const ApiSandState* kept = g_api_sand_states.Find(node, s.z);
+    if (kept == nullptr) return false;
+    s.C1 = kept->C1;
+    s.C2 = kept->C2;
+    s.C3 = kept->C3;
+    s.Pus = kept->Pus;
+    s.Pud = kept->Pud;
+    s.pu = kept->pu;
+    s.k = kept->k;
+    s.kzr = kept->kzr;
+    s.A = kept->A;
+    PY_Add_To_Layer_Integral(node, kept->pint, pint_previous);
+    PY_Surface_Layer_Integral(node, kept->pint);
+    return true;
+}
+
+void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
+    g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint});
+}
+
+PyNodeEnd Api_Store_Modulus(const PyNode& node, const ApiSandNode& s) {
+    const double y = PY_Relative_Deflection(node.k, s.ym);
+    const auto curve = [&](double yi) { return Api_Curve(s, yi); };
+    PY_Store_Modulus(node.k, PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es, nullptr);
+    return PyNodeEnd::Stored;
+}
+
 // The node's inputs, each with its error test, in their order: false when
 // the run stopped. `default_k` is set where the layer takes the default k.
 bool Api_Node_Inputs(const PyNode& node, ApiSandNode& s, bool& default_k) {
@@ -222,15 +261,16 @@ void Compute_PY_API_Sand(int L) {
         values.ZBelowGroundAtX = d.z0;
         const bool below_rock = layers.i_Rock_Layers_Above > 0;
         s.z = PY_Curve_Depth(node, -kBottomAboveHead);
-        const double y = node.print ? 0.0 : PY_Relative_Deflection(k, s.ym);
         const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
         const double z = s.z, b = s.b, g = s.gamma, phi = a.phi;
         const double depth_of_kzr = below_rock ? d.z0 : z;
         s.kzr = s.k * depth_of_kzr;
         const double theta = nodes.EffectiveSlopeAngle;
         const double tb = a.tan_beta, ta = a.tan_alpha, tphi = a.tan_phi;
+        const bool level = std::fabs(theta) <= kLevelGround;
+        if (level && Api_Kept_State(node, s, pint_previous)) return Api_Store_Modulus(node, s);
         s.C1 = tb * (a.K0 * (tphi * a.sin_beta * (1.0 / a.cos_alpha + 1.0) - ta) + ta * a.Kp);
-        if (std::fabs(theta) <= kLevelGround) {
+        if (level) {
             s.C2 = a.Kp - a.Ka;
             s.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tphi) - a.Ka;
             s.Pus = (s.C1 * z + s.C2 * b) * g * z;
@@ -289,8 +329,8 @@ void Compute_PY_API_Sand(int L) {
                 Write_Layout(Report, "(/,'The above p-y curve was computed using the internal default value of k.',/)");
             return PyNodeEnd::Done;
         }
-        PY_Store_Modulus(k, PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es, nullptr);
-        return PyNodeEnd::Stored;
+        if (level) Api_Keep_State(node, s, pint);
+        return Api_Store_Modulus(node, s);
     });
 }
 

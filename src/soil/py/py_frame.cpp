@@ -75,7 +75,19 @@ KeptNodeInputs* Kept_Inputs(const PyNode& n) {
 
 }  // namespace
 
-void PY_Keep_Node_Inputs(bool keep) { g_node_inputs.Start(keep); }
+namespace {
+bool g_kept_state_off = false;
+std::uint64_t g_step_generation = 1;
+}  // namespace
+
+void PY_Set_Kept_State(bool on) { g_kept_state_off = !on; }
+bool PY_Kept_State_On() { return !g_kept_state_off; }
+std::uint64_t PY_Step_Generation() { return g_step_generation; }
+
+void PY_Keep_Node_Inputs(bool keep) {
+    g_node_inputs.Start(keep);
+    ++g_step_generation;
+}
 
 bool PY_Pile_Width(const PyNode& n, double& b) {
     // In store mode x is the node's own depth XNode(k), whose properties the

@@ -12,9 +12,15 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "engine/kept_slots.h"
+#include "engine/model/pile_nodes.h"
 
 #include "engine/model/py_depth_values.h"
 #include "engine/model/run_status.h"
@@ -252,6 +258,56 @@ void PY_Print_Labelled_Integer(std::string_view label, int value);
 
 // One point of a printed curve: 3 blanks, y, 5 blanks, p (each in width 12).
 void PY_Print_Curve_Point(double y, double p);
+
+// ---- A node's depth-only state, kept through the passes of a step
+
+// What a criterion computes at a node from the node's depths and layer
+// alone (its curve constants) is the same at every pass of a step, so the
+// first pass keeps it and the later ones find it again. The switch turns
+// the keeping off for a test harness, which compares every file of a run
+// both ways; it is on at load and Reset_Engine_State turns it back on.
+void PY_Set_Kept_State(bool on);
+bool PY_Kept_State_On();
+
+// A number of its own for every run of a step's iterations, taken each time
+// the node inputs' keeping is turned on or off and never reset: a state is
+// found only in the run of iterations that kept it, never in another step
+// or another call.
+std::uint64_t PY_Step_Generation();
+
+// Node slots of one criterion's depth-only State, each found again only in
+// the generation, the layer and at the depths (along the pile, vertical,
+// and the curve's own depth z, which the layering correction sets) it was
+// kept for; a printed depth and a node whose inputs are not kept keep nothing.
+template <class State>
+class PyDepthState {
+public:
+    const State* Find(const PyNode& n, double z) const {
+        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !PY_Kept_State_On()) return nullptr;
+        const Slot& s = slots_[static_cast<std::size_t>(n.k)];
+        return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
+    }
+    void Keep(const PyNode& n, double z, const State& state) {
+        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !PY_Kept_State_On()) return;
+        slots_[static_cast<std::size_t>(n.k)] = {PY_Step_Generation(), Key_Of(n, z), state};
+    }
+
+private:
+    struct Key {
+        int layer = 0;
+        DepthBits x, xv, z;
+        bool operator==(const Key&) const = default;
+    };
+    struct Slot {
+        std::uint64_t generation = 0;  // no generation is 0
+        Key key{};
+        State state{};
+    };
+    static Key Key_Of(const PyNode& n, double z) {
+        return {n.layer, DepthBits(n.d.x), DepthBits(n.d.xv), DepthBits(z)};
+    }
+    std::array<Slot, static_cast<std::size_t>(kMaxNodeSlots) + 1> slots_{};
+};
 
 // ---- The node's inputs found kept: inline, as every node of every
 // iteration asks for them; the lookups made afresh keep what they find.

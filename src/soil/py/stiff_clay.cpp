@@ -91,6 +91,17 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
     return true;
 }
 
+// ---- Depth-only state: on flat ground the subgrade modulus and the
+// resistances depend on the node's depths and layer alone (a sloping-ground
+// factor follows the deflection), so the first pass of a step keeps them for
+// the later ones. What they are computed from (strength, unit weight, width,
+// the layer's k) is looked up at the same depths, and the curve depth is
+// part of the key.
+struct WelchReeseState {
+    double ks = 0.0, pct = 0.0, pcd = 0.0, pu = 0.0;
+};
+PyDepthState<WelchReeseState> g_welch_reese_states;
+
 }  // namespace
 
 bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
@@ -192,21 +203,29 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         if (!Welch_Reese_Node_Inputs(node, var, c_previous, n)) return PyNodeEnd::Stop;
         const double b = n.b, c = n.c, g = n.gamma, e50 = n.e50;
         const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
-        double ks = 0.0;
-        if (var.with_k) {
-            ks = Stiff_Clay_Layer_K(L, d.xv);
-            if (layers.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
-        }
+        const bool flat = std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround;
+        WelchReeseState st;
+        if (const WelchReeseState* kept = flat ? g_welch_reese_states.Find(node, z) : nullptr) {
+            st = *kept;
+        } else {
+            double ks = 0.0;
+            if (var.with_k) {
+                ks = Stiff_Clay_Layer_K(L, d.xv);
+                if (layers.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
+            }
 
-        double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
-        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) {
-            const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-            const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
-            // With k a deflection of exactly the sign tolerance counts as neither sign.
-            pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+            double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
+            if (!flat) {
+                const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+                const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
+                // With k a deflection of exactly the sign tolerance counts as neither sign.
+                pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+            }
+            const double pcd = 9.0 * c * b;
+            st = {ks, pct, pcd, std::min(pct, pcd)};
+            if (flat) g_welch_reese_states.Keep(node, z, st);
         }
-        const double pcd = 9.0 * c * b;
-        const double pu = std::min(pct, pcd);
+        const double ks = st.ks, pct = st.pct, pcd = st.pcd, pu = st.pu;
 
         PY_Add_To_Layer_Integral(node, pu, pu_previous);
         PY_Surface_Layer_Integral(node, 3.0 * n.ca_layer_1 * b + pu);
