@@ -62,8 +62,10 @@ struct ApiSandNode {
 };
 
 // p(y) for y >= 0. With no resistance (A pu = 0) the curve is p = 0, the
-// limit of the tanh form, instead of 0 times tanh(0 / 0).
-double Api_Curve(const ApiSandNode& s, double y) {
+// limit of the tanh form, instead of 0 times tanh(0 / 0). Of a node's
+// values (ApiSandNode) or of its kept state: z, A, pu and k.
+template <class Node>
+double Api_Curve(const Node& s, double y) {
     if (s.z < kSurfaceDepth) return 0.0;
     const double Apu = s.A * s.pu;
     if (Apu == 0.0) return 0.0;
@@ -184,6 +186,7 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
 
 struct ApiSandState {
     double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pu = 0.0, k = 0.0, kzr = 0.0, A = 0.0, pint = 0.0;
+    double z = 0.0, pm = 1.0, ym = 1.0;
 };
 PyDepthState<ApiSandState> g_api_sand_states;
 
@@ -207,13 +210,19 @@ bool Api_Kept_State(const PyNode& node, ApiSandNode& s, double& pint_previous) {
 }
 
 void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
-    g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint});
+    g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint, s.z, s.pm, s.ym});
+}
+
+// The secant modulus at the deflection y entering the curve, of a node's
+// values or of its kept state.
+template <class Node>
+double Api_Modulus(const Node& s, double y) {
+    const auto curve = [&](double yi) { return Api_Curve(s, yi); };
+    return PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es;
 }
 
 PyNodeEnd Api_Store_Modulus(const PyNode& node, const ApiSandNode& s) {
-    const double y = PY_Relative_Deflection(node.k, s.ym);
-    const auto curve = [&](double yi) { return Api_Curve(s, yi); };
-    PY_Store_Modulus(node.k, PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es, nullptr);
+    PY_Store_Modulus(node.k, Api_Modulus(s, PY_Relative_Deflection(node.k, s.ym)), nullptr);
     return PyNodeEnd::Stored;
 }
 
@@ -247,7 +256,11 @@ void Compute_PY_API_Sand(int L) {
     bool default_k = false;
     ApiSandNode s;
     s.layer = L;
-    PY_Node_Loop(L, [&](const PyNode& node) {
+    const auto kept_modulus = [](const ApiSandState& st, double y, double& Es) {
+        Es = Api_Modulus(st, y);
+        return true;
+    };
+    PY_Kept_Node_Loop(L, PyLoopRules{}, g_api_sand_states, [&](const PyNode& node) {
         const int k = node.k;
         s.d = node.d;
         const PyNodeDepths& d = s.d;
@@ -331,7 +344,7 @@ void Compute_PY_API_Sand(int L) {
         }
         if (level) Api_Keep_State(node, s, pint);
         return Api_Store_Modulus(node, s);
-    });
+    }, kept_modulus);
 }
 
 }  // namespace tovak

@@ -133,8 +133,17 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
 // part of the key.
 struct MatlockClayState {
     double Xr = 0.0, z = 0.0, pu = 0.0, pc = 0.0, pz = 0.0, y50 = 0.0, Ei = 0.0;
+    double pm = 1.0, ym = 1.0;
 };
 PyDepthState<MatlockClayState> g_matlock_states;
+
+// The modulus at the deflection y entering the curve.
+PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
+    const auto curve = [&](double yi) {
+        return Matlock_Curve(yi, st.pu, st.pc, st.pz, st.y50, st.z, st.Xr, st.Ei, cyclic);
+    };
+    return PY_Secant(y, kSmallDeflection * st.y50, st.Ei, st.pm, st.ym, curve);
+}
 
 }  // namespace
 
@@ -175,9 +184,14 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     values.JAtX = values.JDefault;
     double pu_previous = 0.0;
 
+    // A modulus that is not a number takes the present path, which stops the run.
+    const auto kept_modulus = [cyclic](const MatlockClayState& st, double y, double& Es) {
+        Es = Matlock_Modulus(st, y, cyclic).Es;
+        return std::isfinite(Es);
+    };
     MatlockClayNode n;
     n.layer = L;
-    PY_Node_Loop(L, [&](const PyNode& node) {
+    PY_Kept_Node_Loop(L, PyLoopRules{}, g_matlock_states, [&](const PyNode& node) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
 
@@ -215,7 +229,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
             const double Ei = kTangent * pu / (kTangentY * y50);
             n.pu = pu;
             n.pc = pc;
-            st = {Xr, z, pu, pc, pz, y50, Ei};
+            st = {Xr, z, pu, pc, pz, y50, Ei, n.pm, n.ym};
             if (flat) g_matlock_states.Keep(node, z_curve, st);
         }
         const double Xr = st.Xr, z = st.z, pu = st.pu, pc = st.pc, pz = st.pz, y50 = st.y50, Ei = st.Ei;
@@ -235,11 +249,10 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
                 var.print_point);
             return PyNodeEnd::Done;
         }
-        const double y = PY_Relative_Deflection(k, n.ym);
-        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, Ei, n.pm, n.ym, curve);
+        const PySecant Es = Matlock_Modulus(st, PY_Relative_Deflection(k, n.ym), cyclic);
         if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    });
+    }, kept_modulus);
 }
 
 }  // namespace tovak

@@ -287,6 +287,18 @@ public:
         const Slot& s = slots_[static_cast<std::size_t>(n.k)];
         return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
     }
+    // The state node k of layer L kept in this generation at depths d, at
+    // whatever curve depth: for a layer whose pass starts as the keeping
+    // pass started, which gives every node the curve depth it had then.
+    const State* Find_At(int L, int k, const PyNodeDepths& d) const {
+        if (k < 1 || k > kMaxNodeSlots) return nullptr;
+        const Slot& s = slots_[static_cast<std::size_t>(k)];
+        const Key& key = s.key;
+        return s.generation == PY_Step_Generation() && key.layer == L && key.x == DepthBits(d.x) &&
+                       key.xv == DepthBits(d.xv)
+                   ? &s.state
+                   : nullptr;
+    }
     void Keep(const PyNode& n, double z, const State& state) {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !PY_Kept_State_On()) return;
         slots_[static_cast<std::size_t>(n.k)] = {PY_Step_Generation(), Key_Of(n, z), state};
@@ -308,6 +320,77 @@ private:
     }
     std::array<Slot, static_cast<std::size_t>(kMaxNodeSlots) + 1> slots_{};
 };
+
+// ---- A layer's later passes over its kept states
+
+// Whether layer L's pass over n's range may keep its states or take kept
+// ones: keeping on, store mode, no soil movement, no stop, and a range
+// within the node slots.
+bool PY_May_Keep_Layer(int L, const PyNode& n);
+// The pass that keeps: what it starts from (the layer integrals down to L
+// and their copies, the equivalent depth of L's top, the count of rock
+// layers above, PyDepthValues) is kept with its range, and its warnings are
+// captured from here on.
+void PY_Start_Keeping_Layer(int L, const PyNode& n);
+// The end of that pass: the capture stops, and with `complete` (every node
+// kept a state) what the pass left (the integrals, the equivalent depth,
+// PyDepthValues, the pile properties of the last node) is kept with its
+// warnings; else the layer keeps nothing.
+void PY_Finish_Keeping_Layer(int L, bool complete);
+// A later pass of the same generation starts from what the keeping pass
+// started from, bit for bit: every node's curve depth and constants are
+// those kept, so only the deflections have moved.
+bool PY_Layer_Starts_As_Kept(int L, const PyNode& n);
+// The end of a pass over kept states: the warnings of the keeping pass
+// counted again and what it left put back.
+void PY_Finish_Kept_Layer(int L);
+
+// The moduli of a layer's pass over its kept states, stored only once every
+// node has one.
+double& PY_Kept_Modulus(int k);
+
+// PY_Node_Loop for a criterion that keeps a node's depth-only State in
+// `states`: a later pass of a step whose every node kept its state and whose
+// start is the keeping pass's runs one loop, deflection to modulus, by
+// `modulus(state, y, Es)` (false where the modulus is one the present path
+// must handle: the layer then takes it); every other pass runs
+// `node_routine` as PY_Node_Loop does, and keeps the layer where it can.
+template <class State, class NodeRoutine, class Modulus>
+void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, const PyDepthState<State>& states,
+                       NodeRoutine&& node_routine, Modulus&& modulus) {
+    PyNode n;
+    if (!PY_Begin_Range(L, n)) return;
+    const bool may_keep = PY_May_Keep_Layer(L, n);
+    if (may_keep && PY_Layer_Starts_As_Kept(L, n)) {
+        bool all = true;
+        for (int k = n.first; k <= n.last && all; ++k) {
+            const State* s = states.Find_At(L, k, PY_Node_Depths(k));
+            all = s != nullptr && modulus(*s, PY_Relative_Deflection(k, s->ym), PY_Kept_Modulus(k));
+        }
+        if (all) {
+            for (int k = n.first; k <= n.last; ++k) PileNodes.EsNode(k) = PY_Kept_Modulus(k);
+            PY_Finish_Kept_Layer(L);
+            return;
+        }
+    }
+    if (may_keep) PY_Start_Keeping_Layer(L, n);
+    for (n.k = n.first; n.k <= n.last; ++n.k) {
+        PY_Begin_Node(n, rules);
+        const PyNodeEnd end = node_routine(n);
+        if (end == PyNodeEnd::Stop) {
+            if (may_keep) PY_Finish_Keeping_Layer(L, false);
+            return;
+        }
+        if (end == PyNodeEnd::Stored && !PY_Store_Soil_Movement_Load(n.k, n.d.x)) {
+            if (may_keep) PY_Finish_Keeping_Layer(L, false);
+            return;
+        }
+    }
+    if (!may_keep) return;
+    bool complete = true;
+    for (int k = n.first; k <= n.last && complete; ++k) complete = states.Find_At(L, k, PY_Node_Depths(k)) != nullptr;
+    PY_Finish_Keeping_Layer(L, complete);
+}
 
 // ---- The node's inputs found kept: inline, as every node of every
 // iteration asks for them; the lookups made afresh keep what they find.
