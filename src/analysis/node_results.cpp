@@ -73,6 +73,13 @@ double Head_Bending_Shear() {
     return V;
 }
 
+double Interior_Node_Moment(int i) {
+    const PileNodesRecord& pn = PileNodes;
+    const NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    return (y(i - 1) - 2.0 * y(i) + y(i + 1)) * pn.EINode(i) / (h * h);
+}
+
 void Compute_Node_Results(int i) {
     PileNodesRecord& pn = PileNodes;
     AnalysisResultsRecord& ar = AnalysisResults;
@@ -116,7 +123,7 @@ void Compute_Node_Results(int i) {
     } else {
         // Interior node; the moment of node i - 1 is the stored one.
         S = (y(i + 1) - y(i - 1)) / (2.0 * h);
-        M = (y(i - 1) - 2.0 * y(i) + y(i + 1)) * R(i) / h2;
+        M = Interior_Node_Moment(i);
         const double Mnext = (y(i + 2) - 2.0 * y(i + 1) + y(i)) * R(i + 1) / h2;
         V = P * S + (Mnext - pn.MNode(i - 1)) / (2.0 * h);
     }

@@ -16,6 +16,10 @@ namespace tovak {
 // a solution. A node number out of range is ignored. Never fails.
 void Compute_Node_Results(int i);
 
+// The moment EI y'' of interior node i (2 .. i_Number_of_Nodes - 1) of the
+// current solution, as Compute_Node_Results forms it; writes nothing.
+double Interior_Node_Moment(int i);
+
 // The shear at the head of the current solution without its axial term, as
 // the head-shear row of the difference equations takes it: the change of
 // moment from the imaginary node above the head to node 2 over 2h, each

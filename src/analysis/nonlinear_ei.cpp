@@ -35,6 +35,7 @@
 #include "analysis/node_results.h"
 #include "analysis/node_section.h"
 #include "analysis/nonlinear_ei.h"
+#include "engine/fast_paths.h"
 #include "engine/kept_slots.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
@@ -306,8 +307,15 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         // The table section follows the depth, not the node's section number.
         const int at_depth = Table_Section_At_Depth(pn.XNode(i));
         if (at_depth != 0) d = at_depth;
-        // Node moment, in the table's unit.
-        Compute_Node_Results(i);
+        // Node moment, in the table's unit. The moment alone where nothing
+        // else is needed: the full node results are read here only at nodes
+        // 1 and 2 (the head's values, node 2's stiffness rule), at the tip
+        // and in an elastic-plastic section (the node's property lookup),
+        // and every later reader computes them afresh, head to tip.
+        if (Fast_Paths_On() && i > 2 && i < v && type != kElasticPlasticSection)
+            pn.MNode(i) = Interior_Node_Moment(i);
+        else
+            Compute_Node_Results(i);
         double moment = std::fabs(pn.MNode(i));
         if (us) {
             pn.MNode(i) = pn.MNode(i) / kPoundsPerKip;

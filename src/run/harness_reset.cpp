@@ -1,15 +1,15 @@
 /*
 ** Reset_Engine_State: the records, the channels, the fixed date, the
-** switch of the p-y kept state and what every call starts from
+** switch of the fast paths and what every call starts from
 ** (start_call.cpp), back to what they are when the engine is loaded.
 */
 #include "run/harness_reset.h"
 
+#include "engine/fast_paths.h"
 #include "engine/model/records.h"
 #include "engine/report/channels.h"
 #include "engine/report/date_time.h"
 #include "run/start_call.h"
-#include "soil/py/py_frame.h"
 
 namespace tovak {
 
@@ -17,7 +17,7 @@ void Reset_Engine_State() {
     Reset_All_Records();
     Reset_Channels();
     Clear_Fixed_Date_Time();
-    PY_Set_Kept_State(true);
+    Set_Fast_Paths(true);
     Start_Fresh_Call();
 }
 

@@ -79,13 +79,10 @@ KeptNodeInputs* Kept_Inputs(const PyNode& n) {
 }  // namespace
 
 namespace {
-bool g_kept_state_off = false;
 bool g_keeping = false;
 std::uint64_t g_step_generation = 1;
 }  // namespace
 
-void PY_Set_Kept_State(bool on) { g_kept_state_off = !on; }
-bool PY_Kept_State_On() { return !g_kept_state_off; }
 std::uint64_t PY_Step_Generation() { return g_step_generation; }
 
 void PY_Keep_Node_Inputs(bool keep) {
@@ -156,7 +153,7 @@ KeptLayer& Kept_Layer(int L) { return g_kept_layers[static_cast<std::size_t>(L)]
 }  // namespace
 
 bool PY_May_Keep_Layer(int L, const PyNode& n) {
-    return g_keeping && PY_Kept_State_On() && !n.print && !Soil_Movement_Applied() && !Error_Stop() && L >= 1 &&
+    return g_keeping && Fast_Paths_On() && !n.print && !Soil_Movement_Applied() && !Error_Stop() && L >= 1 &&
            L <= kMaxLayers && n.first >= 1 && n.last <= kMaxNodeSlots && n.first <= n.last;
 }
 

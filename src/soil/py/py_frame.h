@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/fast_paths.h"
 #include "engine/kept_slots.h"
 #include "engine/model/pile_nodes.h"
 
@@ -263,11 +264,8 @@ void PY_Print_Curve_Point(double y, double p);
 
 // What a criterion computes at a node from the node's depths and layer
 // alone (its curve constants) is the same at every pass of a step, so the
-// first pass keeps it and the later ones find it again. The switch turns
-// the keeping off for a test harness, which compares every file of a run
-// both ways; it is on at load and Reset_Engine_State turns it back on.
-void PY_Set_Kept_State(bool on);
-bool PY_Kept_State_On();
+// first pass keeps it and the later ones find it again. Nothing is kept or
+// found while the fast paths are off (engine/fast_paths.h).
 
 // A number of its own for every run of a step's iterations, taken each time
 // the node inputs' keeping is turned on or off and never reset: a state is
@@ -283,7 +281,7 @@ template <class State>
 class PyDepthState {
 public:
     const State* Find(const PyNode& n, double z) const {
-        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !PY_Kept_State_On()) return nullptr;
+        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return nullptr;
         const Slot& s = slots_[static_cast<std::size_t>(n.k)];
         return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
     }
@@ -300,7 +298,7 @@ public:
                    : nullptr;
     }
     void Keep(const PyNode& n, double z, const State& state) {
-        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !PY_Kept_State_On()) return;
+        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return;
         slots_[static_cast<std::size_t>(n.k)] = {PY_Step_Generation(), Key_Of(n, z), state};
     }
 

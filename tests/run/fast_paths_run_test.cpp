@@ -1,13 +1,15 @@
-// The p-y passes after the first of a step take what each node kept from it
-// instead of computing it again: a run must write the very bytes it writes
-// with that keeping turned off. Every case is run both ways from the
-// engine's state at load, and every file of its directory (report, plot,
-// run messages, moment-versus-EI files) is compared byte for byte but for
-// the clock lines. The cases reach what a kept state must not hide: the
-// warnings counted at every pass, sloping ground (whose factors follow the
-// deflection), layers whose curves take the equivalent depth, soil
-// movement, steps that move the node depths (a length study, a pushover),
-// a curve that is not a number, the iteration and deflection limits, an
+// The engine's fast paths (engine/fast_paths.h) keep every byte of the
+// paths they replace: the p-y passes after the first of a step take what
+// each node kept from it, and the stiffness update takes an interior node's
+// moment alone. Every case is run with them on and off from the engine's
+// state at load, and every file of its directory (report, plot, run
+// messages, moment-versus-EI files) is compared byte for byte but for the
+// clock lines. The cases reach what a fast path must not hide: the warnings
+// counted at every pass, sloping ground (whose factors follow the
+// deflection), layers whose curves take the equivalent depth, the
+// multipliers, soil movement, steps that move the node depths (a length
+// study, a pushover), a curve that is not a number, the iteration and
+// deflection limits (whose runs print after a stiffness update), an
 // elastic-plastic section and the stress column of an elastic one.
 #include <filesystem>
 #include <map>
@@ -18,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "run/harness_reset.h"
-#include "soil/py/py_frame.h"
+#include "engine/fast_paths.h"
 #include "support/run_compare.h"
 #include "support/run_fixture.h"
 
@@ -62,12 +64,12 @@ std::string Edited_Input(const Case& c) {
     return text;
 }
 
-// A run with the kept state on or off, from the engine's state at load.
-Files Fresh_Run(const Case& c, const std::string& input, bool kept) {
+// A run with the fast paths on or off, from the engine's state at load.
+Files Fresh_Run(const Case& c, const std::string& input, bool fast) {
     Reset_Engine_State();
-    PY_Set_Kept_State(kept);
+    Set_Fast_Paths(fast);
     Files files = Run_Case(c, input);
-    PY_Set_Kept_State(true);
+    Set_Fast_Paths(true);
     return files;
 }
 
@@ -105,6 +107,12 @@ const std::vector<Case>& Cases() {
         {"soil movement", "tests/data", "soil-movement-pile.dat", {}},
         {"every loading and section, soil movement and pushover", "tests/data", "input-all-loading-sections.dat", {}},
         {"elastic-plastic section", "tests/data", "elastic-plastic-fixed-head-yields.dat", {}},
+        // Its stiffness below the capacity is each node's own.
+        {"tapered elastic-plastic section",
+         "tests/data",
+         "elastic-plastic-fixed-head-yields.dat",
+         {{"24\n24\n0.5\n0.5\n36.913713679680072\n36.913713679680072\n2549.3533510029047\n2549.3533510029047",
+           "24\n18\n0.5\n0.5\n36.913713679680072\n15.0\n2549.3533510029047\n1400.0"}}},
         {"stress of an elastic section", "tests/data", "elastic-subgrade-pile.dat", {}},
         {"length study and pushover", "tests/data/repro/length-study-changes-following-modes", "in.dat", {}},
         {"pushover stopped early", "tests/data/repro/pushover-stops-early-status0", "in.dat", {}},
@@ -117,16 +125,16 @@ const std::vector<Case>& Cases() {
     return cases;
 }
 
-TEST(KeptPyState, EveryCaseWritesTheBytesOfARunThatKeepsNothing) {
+TEST(FastPaths, EveryCaseWritesTheBytesOfARunWithoutThem) {
     for (const Case& c : Cases()) {
         const std::string input = Edited_Input(c);
         Expect_Same(Fresh_Run(c, input, false), Fresh_Run(c, input, true), c.name);
     }
 }
 
-// The kept states of one call are never found by the next: a call after
-// another writes what a fresh run of it writes, whichever came first.
-TEST(KeptPyState, ACallAfterAnotherWritesItsFreshFiles) {
+// What one call kept is never found by the next: a call after another
+// writes what a fresh run of it writes without the fast paths.
+TEST(FastPaths, ACallAfterAnotherWritesItsFreshFiles) {
     const std::vector<Case>& cases = Cases();
     for (std::size_t i = 0; i + 1 < cases.size(); ++i) {
         const Case& first = cases[i];
