@@ -73,13 +73,6 @@ double Head_Bending_Shear() {
     return V;
 }
 
-double Interior_Node_Moment(int i) {
-    const PileNodesRecord& pn = PileNodes;
-    const NodeArray& y = pn.YNode;
-    const double h = pn.HIncrement;
-    return (y(i - 1) - 2.0 * y(i) + y(i + 1)) * pn.EINode(i) / (h * h);
-}
-
 void Compute_Node_Results(int i) {
     PileNodesRecord& pn = PileNodes;
     AnalysisResultsRecord& ar = AnalysisResults;

@@ -5,6 +5,8 @@
 #ifndef TOVAK_ANALYSIS_NODE_RESULTS_H
 #define TOVAK_ANALYSIS_NODE_RESULTS_H
 
+#include "engine/model/pile_nodes.h"
+
 namespace tovak {
 
 // Node i (1 .. i_Number_of_Nodes) of the current solution: writes MNode(i),
@@ -18,7 +20,12 @@ void Compute_Node_Results(int i);
 
 // The moment EI y'' of interior node i (2 .. i_Number_of_Nodes - 1) of the
 // current solution, as Compute_Node_Results forms it; writes nothing.
-double Interior_Node_Moment(int i);
+inline double Interior_Node_Moment(int i) {
+    const PileNodesRecord& pn = PileNodes;
+    const NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    return (y(i - 1) - 2.0 * y(i) + y(i + 1)) * pn.EINode(i) / (h * h);
+}
 
 // The shear at the head of the current solution without its axial term, as
 // the head-shear row of the difference equations takes it: the change of

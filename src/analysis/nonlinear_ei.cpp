@@ -300,6 +300,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     // The point counts of the two tables of section d, found again only
     // where the nodes pass into another section.
     int counted = -1, points = 0, next_points = 0;
+    const bool moment_alone = Fast_Paths_On();
     for (int i = 1; i <= v; ++i) {
         // Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
@@ -312,10 +313,10 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         // 1 and 2 (the head's values, node 2's stiffness rule), at the tip
         // and in an elastic-plastic section (the node's property lookup),
         // and every later reader computes them afresh, head to tip.
-        if (Fast_Paths_On() && i > 2 && i < v && type != kElasticPlasticSection)
-            pn.MNode(i) = Interior_Node_Moment(i);
-        else
+        if (type == kElasticPlasticSection || !moment_alone || i <= 2 || i == v)
             Compute_Node_Results(i);
+        else
+            pn.MNode(i) = Interior_Node_Moment(i);
         double moment = std::fabs(pn.MNode(i));
         if (us) {
             pn.MNode(i) = pn.MNode(i) / kPoundsPerKip;

@@ -11,8 +11,11 @@
 
 namespace tovak {
 
-void Set_Fast_Paths(bool on);
-bool Fast_Paths_On();
+// Read at every node of some loops: inline.
+inline constinit bool g_fast_paths_off = false;  // zero at load: on
+
+inline void Set_Fast_Paths(bool on) { g_fast_paths_off = !on; }
+inline bool Fast_Paths_On() { return !g_fast_paths_off; }
 
 }  // namespace tovak
 

@@ -63,7 +63,7 @@
 **   g_matlock_states                 memo    matlock_clay.cpp (keyed by the step's generation, the layer and the node's depths)
 **   g_welch_reese_states             memo    stiff_clay.cpp (keyed by the step's generation, the layer and the node's depths)
 **   g_step_generation                memo    py_frame.cpp (only counted up: a kept state is found only in the step that kept it)
-**   g_fast_paths_off                 hook    fast_paths.cpp (the switch of the fast paths, for a test harness)
+**   g_fast_paths_off                 hook    fast_paths.h (the switch of the fast paths, for a test harness)
 **   g_keeping                        reset   py_frame.cpp (Keep_Node_Lookups: Start_Fresh_Call, around the iterations of a step)
 **   g_kept_layers                    memo    py_frame.cpp (keyed by the step's generation, the range and what the layer's pass starts from)
 **   g_kept_moduli                    work    py_frame.cpp (written for a layer's every node before any is stored)

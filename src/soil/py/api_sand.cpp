@@ -260,7 +260,7 @@ void Compute_PY_API_Sand(int L) {
         Es = Api_Modulus(st, y);
         return true;
     };
-    PY_Kept_Node_Loop(L, PyLoopRules{}, g_api_sand_states, [&](const PyNode& node) {
+    PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kLevelGround, g_api_sand_states, [&](const PyNode& node) {
         const int k = node.k;
         s.d = node.d;
         const PyNodeDepths& d = s.d;

@@ -191,7 +191,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     };
     MatlockClayNode n;
     n.layer = L;
-    PY_Kept_Node_Loop(L, PyLoopRules{}, g_matlock_states, [&](const PyNode& node) {
+    PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround, g_matlock_states, [&](const PyNode& node) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
 
@@ -199,10 +199,8 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         const double b = n.b, c = n.c, g = n.gamma, J = n.J, e50 = n.e50;
         const double z_curve = PY_Curve_Depth(node, tol);
         const bool flat = std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround;
-        MatlockClayState st;
-        if (const MatlockClayState* kept = flat ? g_matlock_states.Find(node, z_curve) : nullptr) {
-            st = *kept;
-        } else {
+        const MatlockClayState* kept = flat ? g_matlock_states.Find(node, z_curve) : nullptr;
+        const MatlockClayState st = kept != nullptr ? *kept : [&] {
             const double Xr = std::max(2.5 * b, 6.0 * c * b / (g * b + J * c));
 
             double z = z_curve;
@@ -229,9 +227,10 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
             const double Ei = kTangent * pu / (kTangentY * y50);
             n.pu = pu;
             n.pc = pc;
-            st = {Xr, z, pu, pc, pz, y50, Ei, n.pm, n.ym};
-            if (flat) g_matlock_states.Keep(node, z_curve, st);
-        }
+            const MatlockClayState made{Xr, z, pu, pc, pz, y50, Ei, n.pm, n.ym};
+            if (flat) g_matlock_states.Keep(node, z_curve, made);
+            return made;
+        }();
         const double Xr = st.Xr, z = st.z, pu = st.pu, pc = st.pc, pz = st.pz, y50 = st.y50, Ei = st.Ei;
         if (node.print) var.print_resistances(n);
 

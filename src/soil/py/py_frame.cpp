@@ -126,9 +126,8 @@ bool Same_Values(const PyDepthValuesRecord& a, const PyDepthValuesRecord& b) {
            a.b_AtNode == b.b_AtNode;
 }
 
-LayerBounds Layer_Bounds(int L) {
+void Take_Bounds(int L, LayerBounds& b) {
     const SoilLayerTableRecord& t = SoilLayerTable;
-    LayerBounds b;
     for (int j = 1; j <= L; ++j) {
         b.integral[static_cast<std::size_t>(j)] = Bits(t.FIntegralLayer(j));
         b.copy[static_cast<std::size_t>(j)] = Bits(t.FIntegralLayerCopy(j));
@@ -136,24 +135,27 @@ LayerBounds Layer_Bounds(int L) {
     b.equivalent_top = Bits(t.XEquivDepthLayerTop(L));
     b.rock_layers_above = t.i_Rock_Layers_Above;
     b.values = PyDepthValues;
-    return b;
 }
 
-bool Same_Bounds(int L, const LayerBounds& a, const LayerBounds& b) {
+// Whether layer L's pass starts now from bounds b.
+bool Starts_From(int L, const LayerBounds& b) {
+    const SoilLayerTableRecord& t = SoilLayerTable;
+    if (b.equivalent_top != Bits(t.XEquivDepthLayerTop(L)) || b.rock_layers_above != t.i_Rock_Layers_Above ||
+        !Same_Values(b.values, PyDepthValues))
+        return false;
     for (int j = 1; j <= L; ++j) {
         const auto i = static_cast<std::size_t>(j);
-        if (a.integral[i] != b.integral[i] || a.copy[i] != b.copy[i]) return false;
+        if (b.integral[i] != Bits(t.FIntegralLayer(j)) || b.copy[i] != Bits(t.FIntegralLayerCopy(j))) return false;
     }
-    return a.equivalent_top == b.equivalent_top && a.rock_layers_above == b.rock_layers_above &&
-           Same_Values(a.values, b.values);
+    return true;
 }
 
 KeptLayer& Kept_Layer(int L) { return g_kept_layers[static_cast<std::size_t>(L)]; }
 
 }  // namespace
 
-bool PY_May_Keep_Layer(int L, const PyNode& n) {
-    return g_keeping && Fast_Paths_On() && !n.print && !Soil_Movement_Applied() && !Error_Stop() && L >= 1 &&
+bool PY_May_Keep_Layer(int L, const PyNode& n, bool keeps) {
+    return keeps && g_keeping && Fast_Paths_On() && !n.print && !Soil_Movement_Applied() && !Error_Stop() && L >= 1 &&
            L <= kMaxLayers && n.first >= 1 && n.last <= kMaxNodeSlots && n.first <= n.last;
 }
 
@@ -162,7 +164,7 @@ void PY_Start_Keeping_Layer(int L, const PyNode& n) {
     kept.generation = 0;
     kept.first = n.first;
     kept.last = n.last;
-    kept.before = Layer_Bounds(L);
+    Take_Bounds(L, kept.before);
     kept.warnings = WarningRuns{};
     Capture_Warnings(&kept.warnings);
 }
@@ -171,7 +173,7 @@ void PY_Finish_Keeping_Layer(int L, bool complete) {
     Capture_Warnings(nullptr);
     KeptLayer& kept = Kept_Layer(L);
     if (!complete || kept.warnings.overflow) return;
-    kept.after = Layer_Bounds(L);
+    Take_Bounds(L, kept.after);
     const PileNodesRecord& p = PileNodes;
     kept.pile = {p.PileWidthAtX, p.PilePoleWidthAtX, p.PileInertiaAtX, p.PileAreaAtX, p.PileEIAtX};
     kept.generation = g_step_generation;
@@ -180,7 +182,7 @@ void PY_Finish_Keeping_Layer(int L, bool complete) {
 bool PY_Layer_Starts_As_Kept(int L, const PyNode& n) {
     const KeptLayer& kept = Kept_Layer(L);
     return kept.generation == g_step_generation && kept.first == n.first && kept.last == n.last &&
-           Same_Bounds(L, kept.before, Layer_Bounds(L));
+           Starts_From(L, kept.before);
 }
 
 void PY_Finish_Kept_Layer(int L) {

@@ -322,9 +322,9 @@ private:
 // ---- A layer's later passes over its kept states
 
 // Whether layer L's pass over n's range may keep its states or take kept
-// ones: keeping on, store mode, no soil movement, no stop, and a range
-// within the node slots.
-bool PY_May_Keep_Layer(int L, const PyNode& n);
+// ones: a criterion that `keeps` them (on flat ground, say), keeping on,
+// store mode, no soil movement, no stop, and a range within the node slots.
+bool PY_May_Keep_Layer(int L, const PyNode& n, bool keeps);
 // The pass that keeps: what it starts from (the layer integrals down to L
 // and their copies, the equivalent depth of L's top, the count of rock
 // layers above, PyDepthValues) is kept with its range, and its warnings are
@@ -348,17 +348,17 @@ void PY_Finish_Kept_Layer(int L);
 double& PY_Kept_Modulus(int k);
 
 // PY_Node_Loop for a criterion that keeps a node's depth-only State in
-// `states`: a later pass of a step whose every node kept its state and whose
+// `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a later pass of a step whose every node kept its state and whose
 // start is the keeping pass's runs one loop, deflection to modulus, by
 // `modulus(state, y, Es)` (false where the modulus is one the present path
 // must handle: the layer then takes it); every other pass runs
 // `node_routine` as PY_Node_Loop does, and keeps the layer where it can.
 template <class State, class NodeRoutine, class Modulus>
-void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, const PyDepthState<State>& states,
+void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDepthState<State>& states,
                        NodeRoutine&& node_routine, Modulus&& modulus) {
     PyNode n;
     if (!PY_Begin_Range(L, n)) return;
-    const bool may_keep = PY_May_Keep_Layer(L, n);
+    const bool may_keep = PY_May_Keep_Layer(L, n, keeps);
     if (may_keep && PY_Layer_Starts_As_Kept(L, n)) {
         bool all = true;
         for (int k = n.first; k <= n.last && all; ++k) {

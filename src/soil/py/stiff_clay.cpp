@@ -216,7 +216,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     };
     WelchReeseNode n;
     n.layer = L;
-    PY_Kept_Node_Loop(L, PyLoopRules{}, g_welch_reese_states, [&](const PyNode& node) {
+    PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround, g_welch_reese_states, [&](const PyNode& node) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
 
@@ -224,10 +224,8 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         const double b = n.b, c = n.c, g = n.gamma, e50 = n.e50;
         const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
         const bool flat = std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround;
-        WelchReeseState st;
-        if (const WelchReeseState* kept = flat ? g_welch_reese_states.Find(node, z) : nullptr) {
-            st = *kept;
-        } else {
+        const WelchReeseState* kept = flat ? g_welch_reese_states.Find(node, z) : nullptr;
+        const WelchReeseState st = kept != nullptr ? *kept : [&] {
             double ks = 0.0;
             if (var.with_k) {
                 ks = Stiff_Clay_Layer_K(L, d.xv);
@@ -242,9 +240,10 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
                 pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
             }
             const double pcd = 9.0 * c * b;
-            st = {ks, pct, pcd, std::min(pct, pcd), b, 2.5 * e50 * b, ks * z, n.pm, n.ym};
-            if (flat) g_welch_reese_states.Keep(node, z, st);
-        }
+            const WelchReeseState made{ks, pct, pcd, std::min(pct, pcd), b, 2.5 * e50 * b, ks * z, n.pm, n.ym};
+            if (flat) g_welch_reese_states.Keep(node, z, made);
+            return made;
+        }();
         const double ks = st.ks, pct = st.pct, pcd = st.pcd, pu = st.pu;
 
         PY_Add_To_Layer_Integral(node, pu, pu_previous);
