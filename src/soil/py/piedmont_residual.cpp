@@ -6,6 +6,7 @@
 ** makes no soil-movement load and keeps no resistance integral.
 */
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,12 +63,11 @@ double Modulus_From_Field_Test_US(int kind, double V) {
 }
 
 double Modulus_From_Field_Test(int kind, double V) {
-    if (US()) return Modulus_From_Field_Test_US(kind, V);
     // SI: the same correlations, the values converted exactly; the blow count
-    // is the same number in both systems.
-    if (SI())
-        return Modulus_From_Field_Test_US(kind, kind == kSPT ? V : V / kExactKpaPerPsi) * kExactKnPerM3PerPci;
-    return 0.0;
+    // is the same number in both systems. General units have none.
+    const double V_us = SI() && kind != kSPT ? V / kExactKpaPerPsi : V;
+    return US_Bound_In_Units(Modulus_From_Field_Test_US(kind, V_us), kExactKnPerM3PerPci, RunOptions.IUNITS)
+        .value_or(0.0);
 }
 
 struct PiedmontCurve {

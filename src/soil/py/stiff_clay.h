@@ -92,9 +92,10 @@ struct WelchReeseVariant {
 // One call of a Welch-Reese criterion routine for layer L (store or print mode).
 void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& variant);
 
-// The strength class 0 .. 3 of c (psi in US customary units, kPa otherwise)
-// that picks the default epsilon-50 and k of the Welch-Reese clays and of
-// cemented silt: one set of bounds, in kPa the psi bounds converted exactly.
+// The strength class 0 .. 3 of c (psi in US customary units, kPa in SI; general
+// units have no defaults) that picks the default epsilon-50 and k of the
+// Welch-Reese clays and of cemented silt: one set of bounds, in kPa the psi
+// bounds converted exactly.
 int Welch_Reese_Strength_Class(double c, int iunits);
 
 // The default epsilon-50 by strength class.
