@@ -80,7 +80,10 @@ double Subgrade_Modulus(int L, double xv, double c, double phi_deg, double gamma
         if (top == bottom) return top;
         return top + (bottom - top) * (xv - layers.XLayerTop(L)) / (layers.XLayerBottom(L) - layers.XLayerTop(L));
     }
-    if (General_Units()) return 0.0;
+    if (General_Units()) {
+        PY_Stop_No_Default_In_General_Units(L, "cemented silt (Cem Silt)", "subgrade modulus k");
+        return 0.0;
+    }
     return Default_K(c, phi_deg, gamma);
 }
 
@@ -228,6 +231,7 @@ bool Silt_Node_Inputs(const PyNode& node, SiltNode& s) {
         return false;
     }
     s.k = Subgrade_Modulus(L, d.xv, s.c, s.phi_deg, s.gamma);
+    if (Error_Stop()) return false;
 
     const double theta = PileNodes.EffectiveSlopeAngle, at = std::fabs(theta);
     if (at > phi) {

@@ -123,7 +123,13 @@ void Compute_PY_Piedmont_Residual(int L) {
     int kind = 0;
     const auto field_test = [&] {
         kind = SoilLayerTable.i_Field_Test_Type(2 * L - 1);
-        return true;
+        // The correlations take a blow count per foot or a pressure in psi
+        // (kPa): in general units the layer would offer no resistance.
+        if (!General_Units()) return true;
+        PY_Stop_In_General_Units(L, "Piedmont residual soil (Piedmont)",
+                                 {"The Piedmont modulus is correlated with a field test in blows/ft, psi",
+                                  "or kPa, which cannot be given in general units."});
+        return false;
     };
     // The residual soil takes part in no layering correction; its springs
     // carry no soil-movement load.

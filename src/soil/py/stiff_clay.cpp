@@ -87,7 +87,13 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
     }
     if (!PY_Unit_Weight(node, n.gamma)) return false;
     n.e50 = PY_E50(node);
-    if (n.e50 <= 0.0 && (US() || SI())) n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
+    if (n.e50 <= 0.0) {
+        if (General_Units()) {
+            PY_Stop_No_Default_In_General_Units(node.layer, var.name, "strain e50");
+            return false;
+        }
+        n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
+    }
     return true;
 }
 
@@ -177,7 +183,6 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const SoilLayerTableRecord& layers = SoilLayerTable;
     RunOptionsRecord& options = RunOptions;
     const bool cyclic = options.b_CyclicLoading;
-    const bool defaults = US() || SI();  // general units take no defaults
     if (var.cycles_at_least_one ? options.NumberOfCycles < 1.0 : options.NumberOfCycles == 0.0)
         options.NumberOfCycles = 1.0;
     const double N = options.NumberOfCycles;
@@ -195,7 +200,13 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         double ks = 0.0;
         if (var.with_k) {
             ks = Stiff_Clay_Layer_K(L, d.xv);
-            if (layers.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
+            if (layers.KLayerTop(L) == 0.0) {
+                if (General_Units()) {
+                    PY_Stop_No_Default_In_General_Units(L, var.name, "subgrade modulus k");
+                    return PyNodeEnd::Stop;
+                }
+                ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
+            }
         }
 
         double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;

@@ -81,6 +81,9 @@ struct WelchReeseVariant {
     // The number of cycles raised to 1 when below 1 (else only when exactly 0).
     bool cycles_at_least_one;
     int warning_low_us, warning_high_us, warning_low_si, warning_high_si;
+    // The criterion's name and short name, for the refusal of a default in
+    // general units.
+    std::string_view name;
     // The input error of a strength that makes no spring, as a whole layout.
     std::string_view zero_cohesion_block;
     // The report block, plot Line 7 and the column header.

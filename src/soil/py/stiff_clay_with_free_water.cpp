@@ -211,7 +211,6 @@ void Print_Description(const Printed& v, const Node& n, bool cyclic) {
 bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v) {
     const int L = node.layer;
     const PyNodeDepths& d = node.d;
-    const bool defaults = US() || SI();  // general units take no defaults
     v.layer = L;
     v.k = node.k;
     v.d = d;
@@ -238,10 +237,24 @@ bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v
     PyDepthValues.AvgCohesionAtX = v.ca;
     c_previous = c;
 
+    // General units have no defaults: a value left 0 refuses the layer.
+    constexpr std::string_view kName = "stiff clay with free water (StfClyBW)";
     v.ks = Stiff_Clay_Layer_K(L, d.xv);
-    if (SoilLayerTable.KLayerTop(L) <= 0.0 && defaults) v.ks = Default_K(c, cyclic);
+    if (SoilLayerTable.KLayerTop(L) <= 0.0) {
+        if (General_Units()) {
+            PY_Stop_No_Default_In_General_Units(L, kName, "subgrade modulus k");
+            return false;
+        }
+        v.ks = Default_K(c, cyclic);
+    }
     v.e50 = PY_E50(node);
-    if (v.e50 <= 0.0 && defaults) v.e50 = Default_E50(c);
+    if (v.e50 <= 0.0) {
+        if (General_Units()) {
+            PY_Stop_No_Default_In_General_Units(L, kName, "strain e50");
+            return false;
+        }
+        v.e50 = Default_E50(c);
+    }
     return true;
 }
 
