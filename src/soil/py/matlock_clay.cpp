@@ -220,7 +220,11 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
             return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, n.ym);
-        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, Ei, n.pm, n.ym, curve);
+        // Below the small deflection the curve is the line Ei y, so the
+        // multiplied curve's modulus is Ei times pm / ym, as above it: without
+        // the multipliers a large pm made the modulus jump there and the
+        // solution cycle.
+        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, (n.pm / n.ym) * Ei, n.pm, n.ym, curve);
         if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
     });
