@@ -316,8 +316,9 @@ void Expect_No_Foreign_Unit(const std::vector<std::string>& lines, const std::st
 }
 
 // A general run in inches with printed API-sand curves, a length study, the
-// pile-head stiffness matrix, pushover and buckling, and an LRFD run: every label
-// names F and L, or no unit; US and SI keep theirs.
+// pile-head stiffness matrix, pushover and buckling, an LRFD run, an EI-only
+// run, sand and a Piedmont echo: every label names F and L, or no unit; US
+// and SI keep theirs.
 TEST(GeneralUnits, LabelsOfAGeneralRunNameNoUnitOfAnotherSystem) {
     const SoilRow sand = {"API sand", 6, {62.4, 35.0, 60.0}, {62.4, 35.0, 60.0},
                           {Kind::UnitWeight, Kind::Plain, Kind::SubgradeK}};
@@ -353,6 +354,44 @@ TEST(GeneralUnits, LabelsOfAGeneralRunNameNoUnitOfAnotherSystem) {
     Expect_No_Foreign_Unit(l.report_lines(), "LRFD report", lrfd);
     Expect_No_Foreign_Unit(l.plot_lines(), "LRFD plot", lrfd);
     EXPECT_EQ(Labelled_Value(l, "Factored Moment").second, "F-L");
+
+    // The section's bending stiffness alone.
+    const std::string ei_only = test::Replaced(Pipe_Input(Units::Inches, sand), "ComputeEIOnly NO", "ComputeEIOnly YES");
+    const test::RunResult e = test::Run_Input(ei_only);
+    ASSERT_LE(e.status, 0) << e.report;
+    Expect_No_Foreign_Unit(e.report_lines(), "EI-only report", ei_only);
+    Expect_No_Foreign_Unit(e.plot_lines(), "EI-only plot", ei_only);
+
+    // Sand prints the pile's width as entered, in L (SI alone enters it in
+    // mm); a Piedmont layer's echo counts blows per no length it could name
+    // (the layer is then refused, before its curves).
+    const SoilRow reese = {"sand", 5, {62.4, 35.0, 60.0}, {62.4, 35.0, 60.0},
+                           {Kind::UnitWeight, Kind::Plain, Kind::Plain}};
+    const SoilRow piedmont = {"Piedmont", 10, {110.0, 1.0, 20.0, 0.0, 0.0, 0.0}, {110.0, 1.0, 20.0, 0.0, 0.0, 0.0},
+                              {Kind::UnitWeight, Kind::Plain, Kind::Plain, Kind::Plain, Kind::Plain, Kind::Plain}};
+    for (Units u : {Units::Inches, Units::Metres}) {
+        SCOPED_TRACE(u == Units::Inches ? "inches and pounds" : "metres and kN");
+        const std::string sand_input = Pipe_Input(u, reese);
+        const test::RunResult r = test::Run_Input(sand_input);
+        ASSERT_LE(r.status, 0) << r.report;
+        // The curve's m and n are parameters, not metres.
+        std::vector<std::string> lines = r.report_lines();
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("m = ", 0) == 0 || l.rfind("n = ", 0) == 0; });
+        Expect_No_Foreign_Unit(lines, "sand report", sand_input);
+        const auto [b, unit] = Labelled_Value(r, "Pile Diameter, b");
+        EXPECT_NEAR(b, Length(24.0, u), 5e-4);  // F12.3
+        EXPECT_EQ(unit, "L");
+        const test::RunResult p = test::Run_Input(Pipe_Input(u, piedmont));
+        EXPECT_EQ(p.status, 263);
+        int counts = 0;
+        for (const std::string& line : p.report_lines()) {
+            if (!Contains(line, "SPT N60 at")) continue;
+            ++counts;
+            EXPECT_EQ(line.substr(line.find_last_not_of(' ') - 4), "blows") << line;
+            EXPECT_FALSE(Names_Foreign_Unit(line)) << line;
+        }
+        EXPECT_EQ(counts, 2);
+    }
 
     // US customary and SI keep their own words.
     const test::RunResult us = test::Run_Input(Pipe_Input(Units::US, sand));
