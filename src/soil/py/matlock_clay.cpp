@@ -8,8 +8,10 @@
 #include "soil/py/matlock_clay.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/error_stop.h"
@@ -32,9 +34,8 @@ namespace tovak {
 namespace {
 
 // Strength bound of the warnings: 1250 psf in psi, the single-precision value
-// widened, and the same bound converted exactly to kPa.
+// widened.
 constexpr double kWarnStrengthUS = 8.68055534362793;
-constexpr double kWarnStrengthSI = kWarnStrengthUS * kExactKpaPerPsi;
 // Below this, c counts as zero at a node after the first of the range.
 constexpr double kZeroCohesion = 1e-10;
 // The single-precision 1/3 of the power law.
@@ -103,8 +104,8 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
 
     const double c = n.c;
     if (!at_layer_point) {
-        if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
-        if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
+        const std::optional<double> high = US_Bound_In_Units(kWarnStrengthUS, kExactKpaPerPsi, RunOptions.IUNITS);
+        if (high && c > *high) Register_Warning(US() ? -3041 : -3042);
     }
     // A zero strength is accepted at the first node (a clay whose strength
     // grows from nothing at its top); a negative one nowhere, since it
@@ -137,12 +138,16 @@ double Matlock_Static_Flat_Pu(const MatlockClayNode& n) {
 
 double Matlock_Default_E50(double c, int iunits) {
     // Bounds of 500, 1000, 2000 and 4000 psf in psi, single-precision values
-    // widened; in kPa the same bounds converted exactly.
-    const double factor = iunits == kUnitsUS ? 1.0 : kExactKpaPerPsi;
-    if (c < double(3.4722223f) * factor) return double(0.02f);
-    if (c < double(6.9444447f) * factor) return double(0.01f);
-    if (c < double(13.888889f) * factor) return double(0.005f);
-    if (c < double(27.777779f) * factor) return double(0.005f);
+    // widened.
+    assert(iunits == kUnitsUS || iunits == kUnitsSI);
+    const auto below = [&](double psi) {
+        const std::optional<double> bound = US_Bound_In_Units(psi, kExactKpaPerPsi, iunits);
+        return bound && c < *bound;
+    };
+    if (below(double(3.4722223f))) return double(0.02f);
+    if (below(double(6.9444447f))) return double(0.01f);
+    if (below(double(13.888889f))) return double(0.005f);
+    if (below(double(27.777779f))) return double(0.005f);
     return double(0.004f);
 }
 
@@ -215,7 +220,11 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
             return PyNodeEnd::Done;
         }
         const double y = PY_Relative_Deflection(k, n.ym);
-        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, Ei, n.pm, n.ym, curve);
+        // Below the small deflection the curve is the line Ei y, so the
+        // multiplied curve's modulus is Ei times pm / ym, as above it: without
+        // the multipliers a large pm made the modulus jump there and the
+        // solution cycle.
+        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, (n.pm / n.ym) * Ei, n.pm, n.ym, curve);
         if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
     });
