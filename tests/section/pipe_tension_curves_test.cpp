@@ -119,6 +119,8 @@ std::vector<std::vector<double>> Curve_Rows(const std::vector<std::string>& repo
 
 TEST(PipeNearTensileCapacity, CurvesEndOnTheirLastPointOfMomentInEveryMode) {
     const double D = 24.0, t = 0.5;
+    // Without thrust the reference is Fy Z, Z = (D^3 - (D - 2t)^3) / 6.
+    ASSERT_NEAR(Fully_Plastic_Moment(D, t, 0.0), kFy * (24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0) / 6.0, 1e-9);
     struct Case {
         const char* what;
         Mode mode;
@@ -173,8 +175,9 @@ TEST(PipeNearTensileCapacity, CurvesEndOnTheirLastPointOfMomentInEveryMode) {
             ASSERT_NE(at, records_4b.end());
             EXPECT_EQ((*at)[0], static_cast<double>(rows.size()));
             EXPECT_NEAR((*at)[2], last, 1e-6 * last);
-            const std::vector<std::string> mei_lines = test::Split_Lines(f.mei.at(at - records_4b.begin()));
-            ASSERT_GE(mei_lines.size(), rows.size());
+            std::vector<std::string> mei_lines = test::Split_Lines(f.mei.at(at - records_4b.begin()));
+            std::erase(mei_lines, std::string());
+            ASSERT_EQ(mei_lines.size(), rows.size());
             EXPECT_NEAR(Numbers(mei_lines[rows.size() - 1]).at(0), 1000.0 * last, 1e-6 * 1000.0 * last);
             char capacity_row[80];
             std::snprintf(capacity_row, sizeof capacity_row, "%4d%22.3f%22.1f", 1, P_kips, last);
