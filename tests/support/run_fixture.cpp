@@ -123,4 +123,20 @@ RunResult Run_Input(const std::string& input) {
     return d.Run();
 }
 
+RunResult Run_Input_With_MEI_Files(const std::string& input, int files, std::vector<std::string>& mei) {
+    RunDirectory d;
+    d.Write_Standard_Names();
+    std::string names;
+    for (int k = 1; k <= files; ++k) names += "mei-" + std::to_string(k) + ".out\n";
+    d.Write_MEI_Names(names);
+    d.Write_Input(input);
+    const RunResult r = d.Run();
+    mei.clear();
+    for (int k = 1; k <= files; ++k) {
+        const fs::path file = d.path() / ("mei-" + std::to_string(k) + ".out");
+        if (fs::exists(file)) mei.push_back(Read_File(file));
+    }
+    return r;
+}
+
 }  // namespace tovak::test

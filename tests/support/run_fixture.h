@@ -64,6 +64,9 @@ private:
 
 // A whole run of the given input text with the standard names.
 RunResult Run_Input(const std::string& input);
+// The same with the moment-versus-EI names mei-1.out .. mei-`files`.out;
+// `mei` receives the texts of those the run wrote, in the list's order.
+RunResult Run_Input_With_MEI_Files(const std::string& input, int files, std::vector<std::string>& mei);
 
 }  // namespace tovak::test
 
