@@ -21,6 +21,7 @@ namespace tovak {
 namespace {
 
 using test::Document_Words;
+using test::Value_Of;
 
 // One row of the moment-curvature table of the first thrust, with the text
 // of its "Run Msg" column ("C" cracked, "Y" yielded, ...).
@@ -38,7 +39,8 @@ std::vector<CurvePoint> Curve_Of(const std::vector<std::string>& report) {
     for (++at; at != report.end() && !at->empty(); ++at) {
         std::istringstream in(*at);
         CurvePoint p{};
-        if (in >> p.phi >> p.M >> p.EI >> p.c >> p.comp_strain >> p.tens_strain >> p.concrete_stress >> p.steel_stress) {
+        in >> p.phi >> p.M >> p.EI >> p.c >> p.comp_strain >> p.tens_strain >> p.concrete_stress >> p.steel_stress;
+        if (in) {
             std::getline(in, p.msg);
             points.push_back(p);
         }
@@ -55,12 +57,6 @@ double Moment_At_0003(const std::vector<CurvePoint>& curve, double (*strain)(con
     }
     ADD_FAILURE() << "no point passes 0.003";
     return 0.0;
-}
-
-double Labelled(const std::vector<std::string>& report, const std::string& label) {
-    double v = 0.0;
-    EXPECT_TRUE(test::Labelled_Value(report, label, v)) << "no line " << label;
-    return v;
 }
 
 // The number under "Nominal Mom. Cap." of the capacity summary (thrust 1).
@@ -127,8 +123,8 @@ TEST(CurveStrainsDocument, PrestressedCompressionStrainIncludesThePrecompression
         const test::RunResult r = test::Run_Input(Prestressed_Pile(k.strands, k.force));
         ASSERT_EQ(r.status, 0) << r.messages;
         const std::vector<std::string> report = r.report_lines();
-        EXPECT_NEAR(Labelled(report, "Stress in Concrete After Losses, f_pc"), k.fpc_ksi, 5e-4);
-        const double eps_pc = Labelled(report, "Compressive Strain in Concrete");
+        EXPECT_NEAR(Value_Of(report, "Stress in Concrete After Losses, f_pc"), k.fpc_ksi, 5e-4);
+        const double eps_pc = Value_Of(report, "Compressive Strain in Concrete");
         const std::vector<CurvePoint> curve = Curve_Of(report);
         ASSERT_GE(curve.size(), 10u);
         // Every printed strain is φ c + εpc within the digits printed: the
@@ -196,7 +192,7 @@ TEST(CurveStrainsDocument, MaxSteelStressIsTheLawAtTheExtremeSlice) {
         const test::RunResult r = test::Run_Input(Prestressed_Pile(8, 200000));
         ASSERT_EQ(r.status, 0) << r.messages;
         const std::vector<std::string> report = r.report_lines();
-        const double prestrain = Labelled(report, "Tensile Strain in Steel");
+        const double prestrain = Value_Of(report, "Tensile Strain in Steel");
         const std::vector<CurvePoint> curve = Curve_Of(report);
         ASSERT_GE(curve.size(), 10u);
         // The law of 270-ksi strands, in ksi.
@@ -236,12 +232,12 @@ TEST(CurveStrainsDocument, PrestressedConcreteTakesItsOwnStrainAndTheTableAddsTh
     const std::vector<std::string> report = r.report_lines();
     const double fc = 6.0, D = 24.0;  // ksi, in
     const double Ec = 57000.0 * std::sqrt(1000.0 * fc);  // psi
-    EXPECT_NEAR(Labelled(report, "Modulus of Elasticity of Concrete"), Ec, 0.5);
+    EXPECT_NEAR(Value_Of(report, "Modulus of Elasticity of Concrete"), Ec, 0.5);
     const double eps0 = double(1.7f) * 1000.0 * fc / Ec;
     EXPECT_NEAR(eps0, 0.00231, 5e-6);
     const auto law = [&](double e) { return fc * (2.0 * e / eps0 - (e / eps0) * (e / eps0)); };
-    const double eps_pc = Labelled(report, "Compressive Strain in Concrete");
-    const double fracture = Labelled(report, "Tensile Strain at Fracture of Concrete");
+    const double eps_pc = Value_Of(report, "Compressive Strain in Concrete");
+    const double fracture = Value_Of(report, "Tensile Strain at Fracture of Concrete");
     const std::vector<CurvePoint> curve = Curve_Of(report);
     ASSERT_GE(curve.size(), 10u);
 

@@ -24,16 +24,11 @@ namespace tovak {
 namespace {
 
 using test::Document_Words;
+using test::Value_Of;
 using test::Num;
 
 constexpr double kPcfToKnPerM3 = 0.15708746322685;
 constexpr double kPsfToKpa = test::kPsiToKpa / 144.0;
-
-double Value_Of(const std::vector<std::string>& report, const std::string& label) {
-    double v = 0.0;
-    EXPECT_TRUE(test::Labelled_Value(report, label, v)) << "no line " << label;
-    return v;
-}
 
 // The plot file's records of one kind ("Line 8(" the printed curves, "Line
 // 10(" the nodes, "Line 17:" the buckling fit), each record's numbers before
@@ -48,20 +43,6 @@ std::vector<std::vector<double>> Plot_Records(const test::RunResult& r, const st
         records.push_back(numbers);
     }
     return records;
-}
-
-// The words of a report line of the node table at `depth` (F10.3 text).
-std::vector<std::string> Node_Row_Words(const std::vector<std::string>& report, const std::string& depth) {
-    const std::string lead = std::string(10 - depth.size(), ' ') + depth + " ";
-    for (const std::string& line : report) {
-        if (line.compare(0, lead.size(), lead) != 0) continue;
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.size() == 10) return words;
-    }
-    ADD_FAILURE() << "no node row at " << depth;
-    return std::vector<std::string>(10);
 }
 
 // A lateral run of the 24-in. pipe under 10,000 lb at a free head, with one
@@ -89,7 +70,8 @@ TEST(ReadingTheOutputDocument, FrozenSoilAddsNothingToTheLayeringCorrection) {
     const std::string doc = Document_Words();
     EXPECT_NE(doc.find("Loess, weak rock, vuggy limestone, Piedmont, the elastic subgrade and frozen soil sum nothing"),
               std::string::npos);
-    EXPECT_NE(doc.find("So soft clay of 50 pcf and c = 1000 psf under 10 ft of frozen soil prints \"Equivalent Depth of "
+    EXPECT_NE(doc.find("So soft clay of 50 pcf and c = 1000 psf under 10 ft of frozen soil prints \"Equivalent "
+                       "Depth of "
                        "p-y curve = 5.000 ft\" for its curve at 15 ft, and API sand of 60 pcf, φ = 35° under the same "
                        "10 ft prints \"Equivalent Depth (see note) = 10.000 ft\" at 20 ft, its curve's k z taken at "
                        "z = 120 in, not at the 240 in below the ground surface"),
@@ -136,7 +118,8 @@ TEST(ReadingTheOutputDocument, LimitedBucklingCapacityIsReadInThePlotFile) {
     EXPECT_NE(Document_Words().find("but prints no limited value: read it in the plot file, the second number of its "
                                     "\"Line 17\" record"),
               std::string::npos);
-    EXPECT_NE(Document_Words().find("prints an estimate of 852998 lb (its a is 1.1723E-06 1/lb) and both lines, and its "
+    EXPECT_NE(Document_Words().find("prints an estimate of 852998 lb (its a is 1.1723E-06 1/lb) and both lines, and "
+                                    "its "
                                     "Line 17 reads 8.0000000E+05, the 800,000 lb of its last trial."),
               std::string::npos);
     const test::RunResult r = test::Run_Input(test::Test_Data("buckling-without-loading/in.dat"));
@@ -146,7 +129,8 @@ TEST(ReadingTheOutputDocument, LimitedBucklingCapacityIsReadInThePlotFile) {
     const double estimate = Value_Of(report, "Pile buckling capacity estimated from hyperbolic curve");
     EXPECT_EQ(estimate, 852998.0);
     EXPECT_EQ(Value_Of(report, "Maximum axial thrust from analysis"), 800000.0);
-    EXPECT_TRUE(test::Has_Line(report, "Axial Buckling capacity is limited by the axial structural capacity of the pile."));
+    EXPECT_TRUE(
+        test::Has_Line(report, "Axial Buckling capacity is limited by the axial structural capacity of the pile."));
     EXPECT_TRUE(test::Has_Line(report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "
                                        "buckling analysis."));
     const auto line17 = Plot_Records(r, "Line 17:");
@@ -174,7 +158,8 @@ TEST(ReadingTheOutputDocument, OnePointTipCurveHoldsTheTipOrSlidesAtItsShear) {
     EXPECT_NE(doc.find("A curve of one point (0, V) holds the tip at rest with any shear up to V and gives V once a "
                        "larger shear would be needed to hold it"),
               std::string::npos);
-    EXPECT_NE(doc.find("holds its tip with (0, 50000 lb) by a shear of 3515.0 lb and deflects 0.1661479 in at the head, "
+    EXPECT_NE(doc.find("holds its tip with (0, 50000 lb) by a shear of 3515.0 lb and deflects 0.1661479 in at the "
+                       "head, "
                        "as with its tip pinned (a straight curve of 6e10 lb/in gives the same), and with (0, 2000 lb) "
                        "its tip slides at 2000 lb and the head deflects 0.1762428 in"),
               std::string::npos);
@@ -187,8 +172,8 @@ TEST(ReadingTheOutputDocument, OnePointTipCurveHoldsTheTipOrSlidesAtItsShear) {
         double head = 0.0, tip = 0.0, tip_shear = 0.0;
     };
     const auto run = [&](const std::string& curve) {
-        const test::RunResult r =
-            test::Run_Input(test::Replaced(fixture, "TIP SHEAR\n2\n1 0.0 0.0\n2 10.0 600000.0\n", "TIP SHEAR\n" + curve));
+        const std::string whole = "TIP SHEAR\n2\n1 0.0 0.0\n2 10.0 600000.0\n";
+        const test::RunResult r = test::Run_Input(test::Replaced(fixture, whole, "TIP SHEAR\n" + curve));
         Outcome o;
         o.status = r.status;
         o.head = AnalysisResults.YTopCase(1);
@@ -219,22 +204,25 @@ TEST(ReadingTheOutputDocument, OnePointTipCurveHoldsTheTipOrSlidesAtItsShear) {
     EXPECT_EQ(slides.tip_shear, plateau.tip_shear);
 }
 
-// Soft clay below 1e-5 y50 is the tangent there, Ei = 0.5 pu (1e-5)^(1/3) /
-// (3e-5 y50): a uniform clay (c = 500 psf, ε50 = 0.02, so pu = 9 c b =
-// 750 lb/in and y50 = 1.2 in, as its printed curve at 30 ft says) around
-// the 24-in. pipe under 1000 lb. At 1e-5 in it converges, and every node
-// from 18 ft down, deflecting less than 1e-5 y50, has p / y = Ei to the
-// eight digits of the plot file (1e-6); at 1e-6 in it ends with error 10.
-// The reproducer's 40-ft elastic pipe under 20,000 lb (c 500 to 1500 psf,
-// ε50 0.02 to 0.01 over 60 ft) converges at 1e-6 in with its microinch tip
-// curve and without, and stops with error 10 at 1e-7 in either way.
-TEST(ReadingTheOutputDocument, SoftClayTangentBelowItsFirstPieceDefeatsFineTolerances) {
+// Soft clay below 1e-5 y50 is the line through zero of the curve's slope
+// there, Ei = 0.5 pu (1e-5)^(1/3) / (3e-5 y50): a uniform clay (c = 500 psf,
+// ε50 = 0.02, so pu = 9 c b = 750 lb/in and y50 = 1.2 in, as its printed
+// curve at 30 ft says) around the 24-in. pipe under 1000 lb. At 1e-5 in it
+// converges, and every node from 18 ft down, deflecting less than 1e-5 y50,
+// has p / y = Ei to the eight digits of the plot file (1e-6); at 1e-6 in it
+// ends with error 10.
+// A 40-ft elastic pipe under 20,000 lb (c 500 to 1500 psf, ε50 0.02 to 0.01
+// over 60 ft), whose tip moves 1.2e-5 in, converges at 1e-6 in with a tip
+// curve scaled to microinches and without one, and stops with error 10 at
+// 1e-7 in either way.
+TEST(ReadingTheOutputDocument, SoftClayTangentNearZeroDeflectionDefeatsFineTolerances) {
     const std::string doc = Document_Words();
-    EXPECT_NE(doc.find("Below a deflection of 1e-5 y50 (y50 = 2.5 ε50 b) the curve is its tangent there, p = Ei y with "
-                       "Ei = 0.5 pu (1e-5)^(1/3) / (3 × 1e-5 y50), which at that deflection is a third of the curve's "
-                       "0.5 pu (y / y50)^(1/3)"),
+    EXPECT_NE(doc.find("Below a deflection of 1e-5 y50 (y50 = 2.5 ε50 b) the curve is the straight line through zero "
+                       "with the curve's slope at that deflection, p = Ei y with Ei = 0.5 pu (1e-5)^(1/3) / (3 × 1e-5 "
+                       "y50), which reaches only a third of the curve's 0.5 pu (y / y50)^(1/3) there"),
               std::string::npos);
-    EXPECT_NE(doc.find("converges in 11 iterations at 1e-5 in and stops with error 10 at 1e-6 in, its deflections still "
+    EXPECT_NE(doc.find("converges in 11 iterations at 1e-5 in and stops with error 10 at 1e-6 in, its deflections "
+                       "still "
                        "changing by 1.4e-6 in after 500 iterations; its nodes from 18 ft down deflect less than "
                        "1.2e-5 in and hold Ei = 224420 lb/in², with pu = 9 c b = 750 lb/in and y50 = 1.2 in."),
               std::string::npos);
@@ -274,9 +262,10 @@ TEST(ReadingTheOutputDocument, SoftClayTangentBelowItsFirstPieceDefeatsFineToler
     EXPECT_GE(below, 30);
     const test::RunResult fine = uniform(1e-6);
     EXPECT_EQ(fine.status, 210);
-    EXPECT_TRUE(test::Contains(fine.report, "Maximum change in nodal deflections                      =   1.4164E-06 in"));
+    EXPECT_TRUE(
+        test::Contains(fine.report, "Maximum change in nodal deflections                      =   1.4164E-06 in"));
 
-    // The reproducer's pile, with its tip curve and without.
+    // The 40-ft pipe, with its microinch tip curve and without.
     for (bool with_curve : {true, false}) {
         SCOPED_TRACE(with_curve ? "microinch tip curve" : "no tip curve");
         for (const auto& [tolerance, status] : {std::pair{1e-6, 0}, std::pair{1e-7, 210}}) {
@@ -360,7 +349,9 @@ TEST(ReadingTheOutputDocument, ZeroStrengthOnAnInterfaceAndStrengthOnAClassBound
         run.print_py = false;
         const test::RunResult r = test::Run_Input(run.Text());
         EXPECT_EQ(r.status, k.status) << r.messages;
-        if (k.status == 112) EXPECT_TRUE(test::Contains(r.messages, "**** Input Data Error No. 12 ****"));
+        if (k.status == 112) {
+            EXPECT_TRUE(test::Contains(r.messages, "**** Input Data Error No. 12 ****"));
+        }
     }
     struct Bound {
         const char* what;
@@ -402,15 +393,14 @@ TEST(ReadingTheOutputDocument, MillimetresAndNewtonsPassTheRangesAndGiveTheSINum
         bool general;
         double length, force;  // per in, per lb
         int status;
-        const char* deflection;
-        const char* shear;
+        double deflection, shear;  // of the head row, as printed
     };
     const double lb = test::kPoundToKilonewton;
     const Units units[] = {
-        {"US customary", false, 1.0, 1.0, 0, "0.0961", "10000."},
-        {"metres and kilonewtons", true, 0.0254, lb, 0, "0.002442", "44.4822"},
-        {"millimetres and newtons", true, 25.4, 1000.0 * lb, 0, "2.4421", "44482."},
-        {"metres and newtons", true, 0.0254, 1000.0 * lb, 184, "", ""},
+        {"US customary", false, 1.0, 1.0, 0, 0.0961, 10000.0},
+        {"metres and kilonewtons", true, 0.0254, lb, 0, 0.002442, 44.4822},
+        {"millimetres and newtons", true, 25.4, 1000.0 * lb, 0, 2.4421, 44482.0},
+        {"metres and newtons", true, 0.0254, 1000.0 * lb, 184, 0.0, 0.0},
     };
     double us_head = 0.0;
     for (const Units& u : units) {
@@ -438,9 +428,12 @@ TEST(ReadingTheOutputDocument, MillimetresAndNewtonsPassTheRangesAndGiveTheSINum
         const double head = AnalysisResults.YTopCase(1);
         if (!u.general) us_head = head;
         EXPECT_NEAR(head, us_head * L, 1e-6 * std::fabs(us_head * L));
-        const std::vector<std::string> row = Node_Row_Words(r.report_lines(), "0.00");
-        EXPECT_EQ(row[1], u.deflection);
-        EXPECT_EQ(row[3], u.shear);
+        const std::vector<std::string> report = r.report_lines();
+        double deflection = 0.0, shear = 0.0;
+        ASSERT_TRUE(test::Node_Row_Value(report, "0.00", test::NodeColumn::Deflection, deflection));
+        ASSERT_TRUE(test::Node_Row_Value(report, "0.00", test::NodeColumn::Shear, shear));
+        EXPECT_EQ(deflection, u.deflection);
+        EXPECT_EQ(shear, u.shear);
     }
 }
 
@@ -450,7 +443,8 @@ TEST(ReadingTheOutputDocument, MillimetresAndNewtonsPassTheRangesAndGiveTheSINum
 // case clears the warning counts, so only the run without it ends with 305
 // and prints it in its warning summary.
 TEST(ReadingTheOutputDocument, SectionWarningsEndOnlyTheRunWithoutLoadCases) {
-    EXPECT_NE(Document_Words().find("the first load case clears the warning counts, so a warning that the sections raise "
+    EXPECT_NE(Document_Words().find("the first load case clears the warning counts, so a warning that the sections "
+                                    "raise "
                                     "(305, too many moment-curvature values, or 355, a capacity reached below a strain "
                                     "of 0.003) ends the run without load cases and not its twin."),
               std::string::npos);
@@ -473,10 +467,8 @@ TEST(ReadingTheOutputDocument, SectionWarningsEndOnlyTheRunWithoutLoadCases) {
                               "FOUNDATION STIFFNESS\n2\n3\n1\n2.0\n", "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n");
     };
     const auto buckling = [&](const char* file) {
-        std::string t = shaft_in_clay(test::Test_Data(std::string("buckling-without-loading/") + file));
-        for (std::size_t at = t.find("70000.0"); at != std::string::npos; at = t.find("70000.0"))
-            t.replace(at, 7, "30000.0");
-        return t;
+        return test::Replaced_All(shaft_in_clay(test::Test_Data(std::string("buckling-without-loading/") + file)),
+                                  "70000.0", "30000.0");
     };
     const struct {
         const char* what;
