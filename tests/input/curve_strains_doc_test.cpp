@@ -15,6 +15,8 @@
 
 #include "section/independent_slices.h"
 #include "support/document_text.h"
+#include "support/lateral_input.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -293,6 +295,9 @@ TEST(CurveStrainsDocument, ConcreteMomentNeverFallsWhileItsStrainsCarryLess) {
               std::string::npos);
     EXPECT_NE(doc.find("at 1e-5 rad/in 214149831 kip-in², 15.7 times the 1.37e7 kip-in² the strains give"),
               std::string::npos);
+    EXPECT_NE(doc.find("carries 2142450 in-lb at 10.8 ft, where its printed EI of 2.123E+10 lb-in² puts its curvature "
+                       "at 1.0e-4 rad/in, well inside the held rows."),
+              std::string::npos);
     const test::RunResult r = test::Run_Input(Bars_On_The_Axis());
     ASSERT_EQ(r.status, 0) << r.messages;
     const std::vector<CurvePoint> curve = Curve_Of(r.report_lines());
@@ -334,6 +339,31 @@ TEST(CurveStrainsDocument, ConcreteMomentNeverFallsWhileItsStrainsCarryLess) {
     const CurvePoint rising = row_at(0.0001644);
     EXPECT_EQ(rising.M, 2165.3890092);
     EXPECT_NEAR(carried(rising), rising.M, 1.0);
+
+    // The same section as a 60-ft pile in soft clay under 40,000 lb at a free
+    // head: the node at 10.8 ft has a curvature M / EI inside the held rows
+    // and carries the held moment, to the 1e-3 that the iterations leave
+    // between a node's moment and the table's at its curvature.
+    test::LateralRun pile;
+    pile.soil = "SOIL LAYERS\n1\n1 0.0 70.0\n50.0 1000.0 0.01\n50.0 1000.0 0.01\n";
+    pile.loads = "1 1 40000.0 0.0 0.0 1\n";
+    pile.iterations = 500;
+    const std::string input = Bars_On_The_Axis();
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("AXIAL THRUST");
+    const std::string section = test::Replaced(input.substr(from, to - from), "\n1\n40\n36\n", "\n1\n60\n36\n");
+    const std::string lateral =
+        test::Replaced(pile.Text(), "SECTIONS\n1\n1\n4\n60\n24.0\n0.5\n36000.0\n29000000.0\n", section);
+    const test::RunResult bent = test::Run_Input(lateral);
+    ASSERT_EQ(bent.status, 0) << bent.messages;
+    double M = 0.0, EI = 0.0;
+    ASSERT_TRUE(test::Node_Row_Value(bent.report_lines(), "10.800", test::NodeColumn::Moment, M));
+    ASSERT_TRUE(test::Node_Row_Value(bent.report_lines(), "10.800", test::NodeColumn::Stiffness, EI));
+    EXPECT_EQ(M, 2142450.0);
+    EXPECT_EQ(EI, 2.123e10);
+    EXPECT_GT(M / EI, rows.front()->phi);
+    EXPECT_LT(M / EI, rows.back()->phi);
+    EXPECT_NEAR(M / EI, 1.0e-4, 0.05e-4);
+    EXPECT_NEAR(M / 1000.0, held, 1e-3 * held);
 }
 
 }  // namespace
