@@ -71,6 +71,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+std::string Replaced_All(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    for (; at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
 RunDirectory::RunDirectory() {
     std::string templ = (fs::temp_directory_path() / "tovak-test-XXXXXX").string();
     char* made = mkdtemp(templ.data());

@@ -40,6 +40,9 @@ std::string Test_Data(const std::string& name);
 // `text` with the first `from` replaced by `to`; the test fails where `text`
 // does not hold `from`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to);
+// `text` with every `from` replaced by `to`; the test fails where `text`
+// does not hold `from`.
+std::string Replaced_All(std::string text, const std::string& from, const std::string& to);
 
 class RunDirectory {
 public:
