@@ -132,10 +132,10 @@ void Print_Pushover_Results();
 // maximum compression load of SpecialAnalysisControls under its head
 // condition, each solved; writes the buckling tables and the fitted capacity
 // of AnalysisResults, the report and plot records 17 and 18 (11 without a
-// recorded trial). A trial that does not converge ends the trials with
-// warning 359. Fails with run-time error 54 (a head-condition code
-// outside its values, before any trial) or with the error of a stopped
-// trial.
+// recorded trial). A trial that does not converge, or whose solution is not
+// finite, ends the trials with warning 359. Fails with run-time error 54 (a
+// head-condition code outside its values, before any trial) or with the
+// error of a stopped trial.
 void Compute_Pile_Buckling();
 
 }  // namespace tovak
