@@ -9,9 +9,9 @@
 ** The study ends at the first length whose head passes the deflection limit:
 ** the shorter ones would deflect further still. It ends likewise at the first
 ** length that converges under a thrust above its buckling load, found by the
-** load cases' own test: the shorter ones buckle as a rule sooner still. Either is
-** its natural end, told by a line under the table and in the run-message
-** file, with no warning. A length that reaches the iteration limit, whose
+** load cases' own test: the shorter ones buckle as a rule sooner still.
+** Either is its natural end, told by a line under the table and in the
+** run-message file, with no warning. A length that reaches the iteration limit, whose
 ** pile-head equations meet a small pivot, or whose solution is out of
 ** balance (a short, stiff pile) ends the study with warning 360, whose notes
 ** name it and the lengths left. Either way the points before it are
