@@ -1,8 +1,9 @@
 // How length studies end. The reproducer whose study of load case 3 passes
 // the deflection limit at trial length 12, the same loading with the study in
-// load case 1 (two load cases follow it), and a pile whose last trial length
-// passes the limit reach the study's natural end: a line under the table and
-// in the run-message file names the length and its head deflection, and the
+// load case 1 (two load cases follow it), a pile whose last trial length
+// passes the limit, and the reproducer whose trial length 19 converges above
+// its buckling load reach the study's natural end: a line under the table and
+// in the run-message file names the length and why it ended there, and the
 // status is that of the run without the study. A stiff short pile whose
 // shorter lengths lose their soil springs to rounding (5 ft out of moment
 // balance), and a rigid pile whose shears are lost first (14 ft), end with
@@ -30,6 +31,7 @@ const char* kAtLimit = "repro/length-study-stops-at-limit-status0/in.dat";
 const char* kSmallPivot = "repro/length-study-small-pivot-stops-run/in.dat";
 const char* kShearLost = "repro/length-study-shear-out-of-balance/in.dat";
 const char* kTaperedPole = "repro/length-study-tapered-pole-cut-at-full-length/in.dat";
+const char* kAboveBuckling = "repro/length-study-trial-above-buckling-load-status0/in.dat";
 
 const std::string kWarningsEnded =
     "The analysis ended with one or more warning messages. See the output report file for more details.";
@@ -106,6 +108,10 @@ std::vector<NaturalEnd> Natural_Ends() {
         "Trial length 12 (27 ft) passed the deflection limit of 2 in, its pile-head deflection 2.10683 in; the "
         "shorter lengths were not solved.";
     const char* soft_row = "    30.0000     1.8221018      2816572.        30000.";
+    // The study of the 3-kip case at a tenth of the loads: trial length 19
+    // (6 ft) converges above its buckling load (a head of -5.33 in against
+    // the shear), as would the 3-ft one; the 18 rows before it stand.
+    const std::string buckles = test::Test_Data(kAboveBuckling);
     return {
         {"soft clay, case 3: trial length 12 passes the limit", at_limit, Replaced(at_limit, "MaxDeflection 2.0\n", lifted_limit),
          Replaced(at_limit, case3_study, case3_plain), 0, soft_row, soft_end,
@@ -125,6 +131,12 @@ std::vector<NaturalEnd> Natural_Ends() {
          "Trial length 12 (27 ft) passed the deflection limit of 100 in, its pile-head deflection 148.815 in; it was "
          "the shortest length of the study.",
          "Computing lateral response of pile for load case number 1, trial length 12", 11},
+        {"soft clay, a tenth of the loads: trial length 19 lies above its buckling load", buckles, "",
+         Replaced(buckles, "3 1 3000.0 12000.0 100000.0 0\n", "3 1 3000.0 12000.0 100000.0 1\n"), 0,
+         "     9.0000     0.6701406       113383. -3943.6019121",
+         "Trial length 19 (6 ft) has no stable deflected shape: the axial thrust of 100000 lb lies above its buckling "
+         "load; the shorter lengths were not solved.",
+         "Computing lateral response of pile for load case number 3, trial length 19", 18},
     };
 }
 
