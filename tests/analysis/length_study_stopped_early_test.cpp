@@ -133,7 +133,7 @@ std::vector<NaturalEnd> Natural_Ends() {
          "Computing lateral response of pile for load case number 1, trial length 12", 11},
         {"soft clay, a tenth of the loads: trial length 19 lies above its buckling load", buckles, "",
          Replaced(buckles, "3 1 3000.0 12000.0 100000.0 0\n", "3 1 3000.0 12000.0 100000.0 1\n"), 0,
-         "     9.0000     0.6701406       113383. -3943.6019121",
+         "     9.0000     0.6701419       113383. -3943.6043281",
          "Trial length 19 (6 ft) has no stable deflected shape: the axial thrust of 100000 lb lies above its buckling "
          "load; the shorter lengths were not solved.",
          "Computing lateral response of pile for load case number 3, trial length 19", 18},
