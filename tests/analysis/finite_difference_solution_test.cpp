@@ -37,6 +37,14 @@ using test::UniformPile;
 
 double Relative_Error(double computed, double exact) { return std::fabs(computed - exact) / std::fabs(exact); }
 
+// A line of a table of errors, printed with a failure only.
+template <class... Values>
+std::string Formatted(const char* format, Values... values) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
 // One solution and a pass of node results over all nodes.
 void Solve_And_Compute_Nodes() {
     Solve_Finite_Difference_Equations(1);
@@ -194,12 +202,15 @@ TEST(FiniteDifferenceSolution, ConvergesToExactSolutionAsHSquared) {
         BeamOnFoundation exact(p.EI, p.Es, c.axial, p.L);
         exact.Solve(c.head1, c.head2, test::Moment_Is(0), test::Shear_Is(0));
         Errors errors[4];
+        std::string table;
         for (int n = 0; n < 4; ++n) {
             errors[n] = Case_Errors(c, kIncrements[n], exact);
-            std::printf("%-40s %3d increments: y %.2e  slope %.2e  Mmax %.2e  V %.2e  M %.2e\n", c.name,
-                        kIncrements[n], errors[n].q[0], errors[n].q[1], errors[n].q[2], errors[n].q[3],
-                        errors[n].q[4]);
-            EXPECT_LT(errors[n].largest(), c.tolerance[n]) << c.name << ", " << kIncrements[n] << " increments";
+            const std::string row =
+                Formatted("%-40s %3d increments: y %.2e  slope %.2e  Mmax %.2e  V %.2e  M %.2e\n", c.name,
+                          kIncrements[n], errors[n].q[0], errors[n].q[1], errors[n].q[2], errors[n].q[3],
+                          errors[n].q[4]);
+            table += row;
+            EXPECT_LT(errors[n].largest(), c.tolerance[n]) << row;
         }
         // Second order: each doubling of the increments divides the error of
         // every head quantity by 4. (The largest node moment is sampled at the
@@ -208,7 +219,8 @@ TEST(FiniteDifferenceSolution, ConvergesToExactSolutionAsHSquared) {
             for (int n = 1; n < 4; ++n) {
                 if (errors[n].q[k] == 0) continue;
                 EXPECT_NEAR(errors[n - 1].q[k] / errors[n].q[k], 4.0, 0.25)
-                    << c.name << ", quantity " << k << ", " << kIncrements[n] << " increments";
+                    << c.name << ", quantity " << k << ", " << kIncrements[n] << " increments\n"
+                    << table;
             }
     }
 }
@@ -645,8 +657,8 @@ TEST(FiniteDifferenceSolution, TipSpringOfAnyStiffnessMatchesTheExactBeam) {
             const double errors[4] = {Relative_Error(pn.YNode(1), y0), std::fabs(pn.YNode(v) - exact.Y(p.L)) / y0,
                                       Relative_Error(Largest_Node_Moment(), exact.Largest_Moment()),
                                       std::fabs(pn.TipShearForce - exact.Shear(p.L)) / kShear};
-            std::printf("%-10s kt %8.1e: y %.2e  y(L) %.2e  Mmax %.2e  Vt %.2e\n", head.name, kt, errors[0],
-                        errors[1], errors[2], errors[3]);
+            SCOPED_TRACE(Formatted("%-10s kt %8.1e: y %.2e  y(L) %.2e  Mmax %.2e  Vt %.2e", head.name, kt, errors[0],
+                                   errors[1], errors[2], errors[3]));
             for (double e : errors) EXPECT_LT(e, kTolerance);
             EXPECT_DOUBLE_EQ(pn.TipShearForce, pn.TipShearStiffness * pn.YNode(v));
         }
@@ -701,7 +713,7 @@ TEST(FiniteDifferenceSolution, TipShearCurveConvergesToTheExactFixedPoint) {
         Set_Tip_Shear_Curve(c.curve);
         const int solutions = Solve_Until_Settled(200);
         ASSERT_GT(solutions, 0);
-        std::printf("%-34s %3d solutions\n", c.name, solutions);
+        SCOPED_TRACE(Formatted("%-34s %3d solutions", c.name, solutions));
         const PileNodesRecord& pn = PileNodes;
         const int v = pn.i_Number_of_Nodes;
         const double y0 = exact.Y(0);
