@@ -489,6 +489,9 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         double previous_tip_y, previous_shear;
         bool terms_known;         // the tip stays on the piece it is given
         double stiffness, force;  // then: Vt = stiffness y(v) + force
+        // The verdict: the tip shear used is not the curve's at the tip
+        // deflection found, even within the tolerance, so the step goes on.
+        bool off_curve = false;
     };
     const double h = 12.0 / 40;
     const double kPinned = 1e15 * 2.0e5 / (h * h * h);
@@ -508,8 +511,11 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         // row's bending terms, EI / h^3).
         {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, true, kPinned, 0.0},
         {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, true, kPinned, 0.0},
-        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, true, 0.0, 30.0},
-        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, true, 0.0, -30.0},
+        // A curve of one point has no piece to solve again on: the shear of
+        // the side the tip was on, where the tip goes to the other side, is
+        // off the curve.
+        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, true, 0.0, 30.0, true},
+        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, true, 0.0, -30.0, true},
         {"forces pushing the tip along", {{0, 0}, {0.01, -50}}, 0.004, 0.0, false, 0, 0},
         {"a falling first slope", {{0, 0}, {0.01, -50}}, 0.0, 0.0, false, 0, 0},
     };
@@ -525,12 +531,15 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         Solve_And_Compute_Nodes();
         const double vt = PileNodes.TipShearForce;
         EXPECT_EQ(PileNodes.VNode(v), vt);
+        EXPECT_EQ(PileNodes.b_Tip_Shear_Off_Curve, c.off_curve);
+        if (c.off_curve) {
+            EXPECT_LT(vt * PileNodes.YNode(v), 0.0);  // the tip went to the other side
+        }
         if (c.terms_known) {
             EXPECT_DOUBLE_EQ(PileNodes.TipShearStiffness, c.stiffness);
             EXPECT_DOUBLE_EQ(vt, c.stiffness * PileNodes.YNode(v) + c.force);
             continue;
         }
-        EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
         EXPECT_NEAR(vt, Curve_Shear(c.curve, PileNodes.YNode(v)), 1e-9 * 100);
         BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
         exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(vt));
