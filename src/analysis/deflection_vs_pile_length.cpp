@@ -287,17 +287,16 @@ void Compute_Deflection_vs_Pile_Length(int q) {
         }
         if (!Step_Within_Limits()) continue;
         const SignedExtremes e = Signed_Node_Extremes();
-        // A pile very stiff against its soil keeps its springs only in the
-        // last digits of its equations: the solution converges and its head
-        // equations hold, yet the soil reactions no longer balance the head
-        // load. A rigid pile whose reactions are off by e of the head load's
-        // moment about the head deflects by about 1.5 e wrong there, so a row
-        // is kept while that error stays within the difference model's own
+        // A solution that converges may still not balance the head load:
+        // a trial length whose springs the sweep of the equations rounds
+        // against bending terms 1e15 times as large (a short pile very stiff
+        // against its soil), or whatever else leaves its reactions wrong. A
+        // rigid pile whose reactions are off by e of the head load's moment
+        // about the head deflects by about 1.5 e wrong there, so a row is
+        // kept while that error stays within the difference model's own
         // (about 0.1 %). Flexible piles balance to 1e-6 or better, rigid
-        // ones that agree with the rigid pile to 0.06 % to 5e-4; the short
-        // piles that lose their springs are off by 3e-3 or more, the shorter
-        // ones more yet. The moment balance needs no head shear, which type 5
-        // takes one-sided.
+        // ones that agree with the rigid pile to 0.06 % to 5e-4. The moment
+        // balance needs no head shear, which type 5 takes one-sided.
         const double imbalance = Global_Moment_Imbalance();
         if (imbalance > kEquilibriumTolerance) {
             Register_Study_Out_Of_Balance(q, k, L, Balance::Moment, imbalance);
