@@ -98,8 +98,10 @@ void Print_Computed_Values_For_Load_Case(int load_case, int iterations);
 // shorter piles with the case's head condition, each solved afresh; writes
 // the length-study tables of AnalysisResults, the report table and plot
 // records 11 and 12, then restores the pile length and increment. A length
-// that does not converge ends the series. Fails when a step stops the run
-// (its error number stands; the pile length is then left shortened).
+// that does not converge, or converges above its buckling load (by
+// Thrust_Above_Buckling_Load, the load cases' test), ends the series. Fails
+// when a step stops the run (its error number stands; the pile length is
+// then left shortened).
 void Compute_Deflection_vs_Pile_Length(int load_case);
 // The summary of pile responses: a report row and plot record 13 per load
 // case (or LRFD combination) from the per-case results of AnalysisResults,
@@ -132,10 +134,10 @@ void Print_Pushover_Results();
 // maximum compression load of SpecialAnalysisControls under its head
 // condition, each solved; writes the buckling tables and the fitted capacity
 // of AnalysisResults, the report and plot records 17 and 18 (11 without a
-// recorded trial). A trial that does not converge ends the trials with
-// warning 359. Fails with run-time error 54 (a head-condition code
-// outside its values, before any trial) or with the error of a stopped
-// trial.
+// recorded trial). A trial that does not converge, or whose solution is not
+// finite, ends the trials with warning 359. Fails with run-time error 54 (a
+// head-condition code outside its values, before any trial) or with the
+// error of a stopped trial.
 void Compute_Pile_Buckling();
 
 }  // namespace tovak

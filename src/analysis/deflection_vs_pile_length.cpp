@@ -7,12 +7,15 @@
 ** of moment and shear) of the report table and of plot record 12.
 **
 ** The study ends at the first length whose head passes the deflection limit:
-** the shorter ones would deflect further still. That is its natural end, told
-** by a line under the table and in the run-message file, with no warning. A
-** length that reaches the iteration limit, whose pile-head equations meet a
-** small pivot, or whose solution is out of balance (a short, stiff pile)
-** ends the study with warning 360, whose notes name it and the lengths left.
-** Either way the points before it are reported, and the load cases go on.
+** the shorter ones would deflect further still. It ends likewise at the first
+** length that converges under a thrust above its buckling load, found by the
+** load cases' own test: the shorter ones buckle as a rule sooner still.
+** Either is its natural end, told by a line under the table and in the
+** run-message file, with no warning. A length that reaches the iteration limit, whose
+** pile-head equations meet a small pivot, or whose solution is out of
+** balance (a short, stiff pile) ends the study with warning 360, whose notes
+** name it and the lengths left. Either way the points before it are
+** reported, and the load cases go on.
 */
 #include <cmath>
 #include <string>
@@ -113,18 +116,32 @@ void Register_Study_Stopped(int q, int k, double L, const StepResult& r) {
     Note_Lengths_Not_Computed(k, last, L);
 }
 
-// The line of a study's natural end: trial length k + 1, whose pile-head
-// deflection `deflection` passed the deflection limit, and the shorter
-// lengths left unsolved.
-std::string Deflection_Limit_End_Text(int k, double L, double deflection) {
-    const std::string_view length_unit = UnitLabels.LengthLabel.trimmed();
-    std::string text = "Trial length " + std::to_string(k + 1) + " (" + Noted_Length(Length_Factor(k) * L) +
-                       ") passed the deflection limit of " +
-                       Noted_Value(RunOptions.MaxAllowableDeflection, length_unit) + ", its pile-head deflection " +
-                       Noted_Value(deflection, length_unit) + "; ";
+// The line of a study that ends at trial length k + 1: "Trial length N
+// (length) " and `why`, then the shorter lengths left unsolved.
+std::string Study_End_Text(int k, double L, const std::string& why) {
+    std::string text = "Trial length " + std::to_string(k + 1) + " (" + Noted_Length(Length_Factor(k) * L) + ") " +
+                       why + "; ";
     text += Last_Trial_Length(k, L) == k + 1 ? "it was the shortest length of the study."
                                              : "the shorter lengths were not solved.";
     return text;
+}
+
+// The line of a study's natural end: trial length k + 1, whose pile-head
+// deflection `deflection` passed the deflection limit.
+std::string Deflection_Limit_End_Text(int k, double L, double deflection) {
+    const std::string_view length_unit = UnitLabels.LengthLabel.trimmed();
+    return Study_End_Text(k, L,
+                          "passed the deflection limit of " +
+                              Noted_Value(RunOptions.MaxAllowableDeflection, length_unit) +
+                              ", its pile-head deflection " + Noted_Value(deflection, length_unit));
+}
+
+// The line of a study ended by trial length k + 1, which converged under an
+// axial thrust `axial` above its buckling load.
+std::string Buckling_Load_End_Text(int k, double L, double axial) {
+    return Study_End_Text(k, L,
+                          "has no stable deflected shape: the axial thrust of " +
+                              Noted_Value(axial, UnitLabels.ForceLabel.view()) + " lies above its buckling load");
 }
 
 // The balance a converged solution fails: the moments about the head (the
@@ -234,7 +251,7 @@ void Compute_Deflection_vs_Pile_Length(int q) {
                         .condition2 = c.LoadCondition2(q),
                         .axial = c.LoadAxialThrust(q),
                         .number = q};
-    std::string end_text;  // the line of a study that passed the deflection limit
+    std::string end_text;  // the line of a study that passed the deflection limit or its buckling load
     for (int k = 0; k < kTrialLengths; ++k) {
         if (!Length_Solved(k, L)) continue;  // and every shorter length
         const double Lk = Length_Factor(k) * L;
@@ -257,19 +274,29 @@ void Compute_Deflection_vs_Pile_Length(int q) {
             Register_Study_Stopped(q, k, L, r);
             break;
         }
+        // A converged trial is tested against its buckling load as a load
+        // case is (which stops with run-time error 52): above it the
+        // equilibrium found is not stable, the head moving against the load.
+        // The shorter piles, held by less soil, buckle as a rule under less
+        // thrust still (a rigid one at Es L^2 / 12), so the study is done, as
+        // at the deflection limit, and looks no further.
+        if (Thrust_Above_Buckling_Load()) {
+            end_text = Buckling_Load_End_Text(k, L, base.axial);
+            Write_Layout(Message, "(A)", end_text);
+            break;
+        }
         if (!Step_Within_Limits()) continue;
         const SignedExtremes e = Signed_Node_Extremes();
-        // A pile very stiff against its soil keeps its springs only in the
-        // last digits of its equations: the solution converges and its head
-        // equations hold, yet the soil reactions no longer balance the head
-        // load. A rigid pile whose reactions are off by e of the head load's
-        // moment about the head deflects by about 1.5 e wrong there, so a row
-        // is kept while that error stays within the difference model's own
+        // A solution that converges may still not balance the head load:
+        // a trial length whose springs the sweep of the equations rounds
+        // against bending terms 1e15 times as large (a short pile very stiff
+        // against its soil), or whatever else leaves its reactions wrong. A
+        // rigid pile whose reactions are off by e of the head load's moment
+        // about the head deflects by about 1.5 e wrong there, so a row is
+        // kept while that error stays within the difference model's own
         // (about 0.1 %). Flexible piles balance to 1e-6 or better, rigid
-        // ones that agree with the rigid pile to 0.06 % to 5e-4; the short
-        // piles that lose their springs are off by 3e-3 or more, the shorter
-        // ones more yet. The moment balance needs no head shear, which type 5
-        // takes one-sided.
+        // ones that agree with the rigid pile to 0.06 % to 5e-4. The moment
+        // balance needs no head shear, which type 5 takes one-sided.
         const double imbalance = Global_Moment_Imbalance();
         if (imbalance > kEquilibriumTolerance) {
             Register_Study_Out_Of_Balance(q, k, L, Balance::Moment, imbalance);

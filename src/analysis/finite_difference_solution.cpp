@@ -30,7 +30,9 @@
 ** head unknowns y(1), y(2), y(0), y(-1) then come from a small system (or in
 ** closed form for type 5) and the deflections follow from the head down.
 ** The coefficients are formed in exactly the order given below: it decides
-** the last digits of every result.
+** the last digits of every result. The small system is eliminated in the
+** order its rows are set up unless that order loses its digits (a short pile
+** rigid against its soil), where it is solved with partial pivoting.
 **
 ** This file owns the working arrays of the elimination and the head system;
 ** they persist between calls, so a failure report shows what the previous
@@ -41,6 +43,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "analysis/analysis.h"
 #include "analysis/node_section.h"
@@ -99,26 +102,106 @@ HeadSystemPivot Small_Pivot(int step, double pivot, SmallPivot on_small_pivot) {
     return {.step = step, .value = pivot};
 }
 
-// Gaussian elimination without pivoting of the leading n by n block (n is 4
-// or 5). Overwrites matrix and right side. Returns 0, or the elimination step
-// whose pivot is below 1e-50 in magnitude (the last pivot is not tested);
-// on failure the solution is left as it was.
-int Solve_Pile_Head_Equations(double* m, double* rhs, double* x, int n) {
-    for (int j = 1; j <= n - 1; ++j) {
-        if (std::fabs(A(m, j, j)) < kSmallestPivot) return j;
-        for (int i = j + 1; i <= n; ++i) {
-            if (A(m, i, j) == 0.0) continue;
-            const double f = A(m, i, j) / A(m, j, j);
-            for (int l = j + 1; l <= n; ++l) A(m, i, l) -= f * A(m, j, l);
-            rhs[i - 1] -= f * rhs[j - 1];
-        }
-    }
+// The solution x of the eliminated (upper triangular) leading n by n block.
+void Back_Substitute(double* m, const double* rhs, double* x, int n) {
     x[n - 1] = rhs[n - 1] / A(m, n, n);
     for (int i = n - 1; i >= 1; --i) {
         double sum = rhs[i - 1];
         for (int l = i + 1; l <= n; ++l) sum -= A(m, i, l) * x[l - 1];
         x[i - 1] = sum / A(m, i, i);
     }
+}
+
+// Gaussian elimination without pivoting of the leading n by n block (n is 4
+// or 5), in the order the rows and unknowns are set up. Overwrites matrix and
+// right side. Returns 0, or the elimination step whose pivot is below 1e-50
+// in magnitude (the last pivot is not tested); on failure the solution is
+// left as it was. `growth`: the largest entry the elimination reaches over
+// the largest of the matrix it starts from.
+int Eliminate_In_Order(double* m, double* rhs, double* x, int n, double& growth) {
+    double start = 0.0;
+    for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= n; ++i) start = std::max(start, std::fabs(A(m, i, j)));
+    double reached = start;
+    for (int j = 1; j <= n - 1; ++j) {
+        if (std::fabs(A(m, j, j)) < kSmallestPivot) return j;
+        for (int i = j + 1; i <= n; ++i) {
+            if (A(m, i, j) == 0.0) continue;
+            const double f = A(m, i, j) / A(m, j, j);
+            for (int l = j + 1; l <= n; ++l) {
+                A(m, i, l) -= f * A(m, j, l);
+                reached = std::max(reached, std::fabs(A(m, i, l)));
+            }
+            rhs[i - 1] -= f * rhs[j - 1];
+        }
+    }
+    growth = reached / start;
+    Back_Substitute(m, rhs, x, n);
+    return 0;
+}
+
+// Gaussian elimination of the leading n by n block with partial pivoting (of
+// each column the row of the largest entry) on copies of matrix and right
+// side, which are left as they are. Returns the least pivot in magnitude.
+double Eliminate_With_Pivoting(const double* m, const double* rhs, double* x, int n) {
+    double w[kHeadOrder * kHeadOrder];
+    double r[kHeadOrder];
+    std::copy(m, m + kHeadOrder * kHeadOrder, w);
+    std::copy(rhs, rhs + kHeadOrder, r);
+    double least = HUGE_VAL;
+    for (int j = 1; j <= n - 1; ++j) {
+        int p = j;
+        for (int i = j + 1; i <= n; ++i)
+            if (std::fabs(A(w, i, j)) > std::fabs(A(w, p, j))) p = i;
+        if (p != j) {
+            for (int l = j; l <= n; ++l) std::swap(A(w, j, l), A(w, p, l));
+            std::swap(r[j - 1], r[p - 1]);
+        }
+        least = std::min(least, std::fabs(A(w, j, j)));
+        for (int i = j + 1; i <= n; ++i) {
+            if (A(w, i, j) == 0.0) continue;
+            const double f = A(w, i, j) / A(w, j, j);
+            for (int l = j + 1; l <= n; ++l) A(w, i, l) -= f * A(w, j, l);
+            r[i - 1] -= f * r[j - 1];
+        }
+    }
+    Back_Substitute(w, r, x, n);
+    return std::min(least, std::fabs(A(w, n, n)));
+}
+
+// An elimination in the rows' order whose entries grow past this many times
+// the largest of the matrix has cancelled as many of its digits. On a short
+// pile rigid against its soil the shear row less recursion row 3 leaves a
+// pivot of 2 - a(3), a few millionths; the entries grow to near 1e6, and the
+// last pivot is a difference of such entries that keeps only their last bits
+// (or none: a pivot of exactly 0). The same system keeps its digits under
+// partial pivoting, whose entries grow by about 2. Below the bound the rows'
+// order solves the system soundly and is kept, as it decides the last digits
+// of every other pile's results.
+constexpr double kMostHeadGrowth = 1e3;
+
+// The head system's solution into x: by elimination in the rows' order, or
+// with partial pivoting where that order grows past kMostHeadGrowth or meets
+// a pivot below 1e-50. Returns 0, or, where pivoting too meets such a pivot
+// or no finite solution, the step of the order's elimination whose pivot
+// failed (the small-pivot stop reports that elimination as it left matrix
+// and right side; the solution is left as it was). Matrix and right side are
+// left as the elimination in order leaves them.
+int Solve_Pile_Head_Equations(double* m, double* rhs, double* x, int n) {
+    double m0[kHeadOrder * kHeadOrder];
+    double rhs0[kHeadOrder];
+    std::copy(m, m + kHeadOrder * kHeadOrder, m0);
+    std::copy(rhs, rhs + kHeadOrder, rhs0);
+    double growth = 0.0;
+    const int failed = Eliminate_In_Order(m, rhs, x, n, growth);
+    if (failed == 0 && !(growth > kMostHeadGrowth && std::isfinite(growth))) return 0;
+    double pivoted[kHeadOrder];
+    const double least = Eliminate_With_Pivoting(m0, rhs0, pivoted, n);
+    if (failed != 0 && !(least >= kSmallestPivot && std::all_of(pivoted, pivoted + n, [](double v) {
+                             return std::isfinite(v);
+                         })))
+        return failed;
+    std::copy(pivoted, pivoted + n, x);
     return 0;
 }
 
@@ -168,11 +251,14 @@ double Tip_Shear(double y, double held, double steepest) {
 // The tip shear of one solution, Vt = stiffness y(v) + force: the spring
 // enters the pivot of the tip row, the force its right side. `pinned`: the
 // spring is the stiffest one, holding the tip at rest (not a piece of the
-// curve that happens to be as steep).
+// curve that happens to be as steep). `held`: the tip row is replaced by
+// y(v) = `at`, and the tip shear is the one the tip row then gives.
 struct TipShearTerms {
     double stiffness = 0.0;
     double force = 0.0;
     bool pinned = false;
+    bool held = false;
+    double at = 0.0;
 };
 
 // A tip spring of this many times the tip row's bending terms holds the tip
@@ -335,6 +421,52 @@ bool Tip_Shear_Root(double w2, double v2, double m, double near, double held, do
     return found;
 }
 
+// A knee of the curve (mirrored for negative deflections) between the tip
+// deflections w0 and w1, ends included, nearest to w1; false when none lies
+// there.
+bool Knee_Between(double w0, double w1, double steepest, double& at) {
+    Table<double, kMaxTipShearPoints> knee;
+    const int n = Tip_Shear_Knees(steepest, knee);
+    const double lo = std::min(w0, w1), hi = std::max(w0, w1);
+    bool found = false;
+    for (int i = 1; i <= n; ++i)
+        for (const double k : {knee(i), -knee(i)})
+            if (k >= lo && k <= hi && (!found || std::fabs(k - w1) < std::fabs(at - w1))) {
+                at = k;
+                found = true;
+            }
+    return found;
+}
+
+// A solution with its tip held at a knee is on the curve when the shear the
+// tip row gives lies between the shears of the pieces on either side of the
+// knee there, give or take this part of the curve's largest force: the
+// precision to which the equations of a pile stiff against its soil hold
+// the shear at its tip (their sweep rounds springs near 1e-11 of its bending
+// terms, and two solutions of the same pile differ by a few 1e-8 of their
+// tip deflection).
+constexpr double kKneeShearAgreement = 1e-6;
+
+// Whether the shear vt that the tip row gives with the tip held at the knee
+// is the curve's there, as above; if so `on_curve` is the curve's shear
+// nearest to it (between the two pieces' shears at the knee).
+bool Tip_Shear_At_Knee(double knee, double vt, double held, double steepest, double& on_curve) {
+    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    // The pieces on either side: their shears at the knee, each continued to it.
+    const double w = std::fabs(knee), side = knee < 0.0 ? -1.0 : 1.0;
+    const TipShearPiece below = Tip_Shear_Piece(w, held, steepest);
+    const TipShearPiece above = Tip_Shear_Piece(std::nextafter(w, HUGE_VAL), held, steepest);
+    const double v_below = side * (below.force + below.slope * (w - below.from));
+    const double v_above = side * (above.force + above.slope * (w - above.from));
+    const double lo = std::min(v_below, v_above), hi = std::max(v_below, v_above);
+    const double give = kKneeShearAgreement * largest;
+    if (!(vt >= lo - give && vt <= hi + give)) return false;
+    on_curve = std::clamp(vt, lo, hi);
+    return true;
+}
+
 // The elimination of rows v .. 1 from the tip upward for the thrust term
 // Ph2 = P h^2 and the tip shear terms, into the given rows: every deflection
 // is y(k) = a(k) y(k-1) - b(k) y(k-2) + c(k) + d(k); D(k) are the pivots.
@@ -353,11 +485,19 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
     const double h3 = h2 * h;
     const double h4 = h3 * h;
     const TipRowStiffnesses t = Tip_Row_Stiffnesses();
-    D(v) = E(v) * h4 + 2.0 * tip.stiffness * h3 + t.upper + t.lower - 2.0 * Ph2;
-    a(v) = 2.0 * (t.lower + t.upper - Ph2) / D(v);
-    b(v) = (t.lower + t.upper) / D(v);
-    c(v) = q(v) * h4 / D(v);
-    d(v) = -2.0 * tip.force * h3 / D(v);
+    if (tip.held) {
+        D(v) = 1.0;
+        a(v) = 0.0;
+        b(v) = 0.0;
+        c(v) = tip.at;
+        d(v) = 0.0;
+    } else {
+        D(v) = E(v) * h4 + 2.0 * tip.stiffness * h3 + t.upper + t.lower - 2.0 * Ph2;
+        a(v) = 2.0 * (t.lower + t.upper - Ph2) / D(v);
+        b(v) = (t.lower + t.upper) / D(v);
+        c(v) = q(v) * h4 / D(v);
+        d(v) = -2.0 * tip.force * h3 / D(v);
+    }
 
     const int w = v - 1;
     D(w) = 4.0 * R(w) + R(w - 1) + E(w) * h4 - 2.0 * Ph2 - a(v) * (2.0 * R(w) - Ph2);
@@ -378,6 +518,21 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
         c(k) = (q(k) * h4 + c(k + 1) * T - c(k + 2) * R(k + 1)) / D(k);
         d(k) = (d(k + 1) * T - d(k + 2) * R(k + 1)) / D(k);
     }
+}
+
+// The tip shear the tip row gives for the deflections of the last solution
+// and the thrust term Ph2: its residual without the tip shear, over -2 h^3.
+double Tip_Row_Shear(double Ph2) {
+    const PileNodesRecord& pn = PileNodes;
+    const int v = pn.i_Number_of_Nodes;
+    const NodeArray& y = pn.YNode;
+    const double h = pn.HIncrement;
+    const double h3 = h * h * h;
+    const TipRowStiffnesses t = Tip_Row_Stiffnesses();
+    const double bending = t.upper + t.lower;
+    const double row = bending * y(v - 2) - 2.0 * (bending - Ph2) * y(v - 1) +
+                       (bending - 2.0 * Ph2 + pn.EsNode(v) * h3 * h) * y(v) - pn.QLoadNode(v) * h3 * h;
+    return -row / (2.0 * h3);
 }
 
 // The head-shear row, R(2) (y(1) - 2 y(2) + y(3)) - R(0) (y(-1) - 2 y(0) +
@@ -694,9 +849,20 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
         TipShearTerms next = Tip_Shear_Piece_Terms(w1, held, steepest);
         if (solution > 2) {
             TipRoot root;
-            if (!Tip_Shear_Root(w1, v1, (v1 - v0) / (w1 - w0), previous(v), held, steepest, root)) break;
-            next = root.at_rest ? TipShearTerms{.stiffness = steepest, .force = 0.0, .pinned = true}
-                                : Tip_Shear_Piece_Terms(root.w, held, steepest);
+            double knee = 0.0;
+            if (Tip_Shear_Root(w1, v1, (v1 - v0) / (w1 - w0), previous(v), held, steepest, root)) {
+                next = root.at_rest ? TipShearTerms{.stiffness = steepest, .force = 0.0, .pinned = true}
+                                    : Tip_Shear_Piece_Terms(root.w, held, steepest);
+            } else if (Knee_Between(w0, w1, steepest, knee)) {
+                // Two solutions on either side of a knee whose line does not
+                // fall lie apart by round-off alone (the knee at the pile's
+                // own answer): the tip held at the knee gives the shear the
+                // pile takes there, which the curve has when it lies between
+                // the two pieces' shears.
+                next = {.held = true, .at = knee};
+            } else {
+                break;
+            }
         }
         y = previous;
         pn.dYmaxPrevious = previous_change;
@@ -706,6 +872,14 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot on_s
         w0 = w1;
         v0 = v1;
         w1 = y(v);
+        if (tip.held) {
+            // The curve's shear at the knee where the tip row's is that
+            // shear to the equations' precision; the tip row's elsewhere.
+            v1 = Tip_Row_Shear(pn.QAxial * h2);
+            on_curve = Tip_Shear_At_Knee(w1, v1, held, steepest, v1);
+            tip = {.force = v1};
+            break;
+        }
         v1 = tip.stiffness * y(v) + tip.force;
         on_curve = Tip_Shear_On_Curve(w1, v1, held, steepest, tip.pinned, 0.0);
     }

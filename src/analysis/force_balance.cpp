@@ -38,7 +38,7 @@ constexpr double kLoadCaseBalanceLimit = 0.1;
 // Largest moment imbalance that passes: one inch-pound, or the same moment in
 // kilonewton-metres. General units have no limit.
 constexpr double kMomentLimitUS = 1.0;
-constexpr double kMomentLimitSI = kMomentLimitUS * kExactKnmPerInLb;
+constexpr double kMomentLimitSI = *US_Bound_In_Units(kMomentLimitUS, kExactKnmPerInLb, kUnitsSI);
 
 struct Carried {
     double Ma = 0.0;  // moment of node i-2

@@ -99,6 +99,8 @@ void Register_Stopped_Series_Warning(int id, const std::string& step, const Step
         limit = "  Passed the deflection limit of " +
                 Noted_Value(RunOptions.MaxAllowableDeflection, UnitLabels.LengthLabel.trimmed()) + " at iteration " +
                 std::to_string(r.iterations);
+    else if (r.outcome == StepOutcome::NotANumber)
+        limit = "  Deflections not finite at iteration " + std::to_string(r.iterations);
     else if (r.outcome == StepOutcome::SmallPivot)
         limit = "  Small pivot " + Format_Significant(r.pivot.value, 6) + " (elimination step " +
                 std::to_string(r.pivot.step) + ") at iteration " + std::to_string(r.iterations);

@@ -62,10 +62,11 @@ inline constexpr int kLengthStudyStoppedWarning = 360;
 // in"); the second line gives the limit and the iteration (for a step that
 // converged outside the limits, which the step's solution in PileNodes
 // shows: the deflection limit it passed, or the tolerance; for a small
-// pivot of the head system, the pivot and its elimination step), and the
-// steps `first_left` to `last_left` of the series that were not computed,
-// called `noun` ("free-head step"; none when first_left > last_left). The
-// warning stays in the summary whatever load case follows.
+// pivot of the head system, the pivot and its elimination step; for a
+// solution that is not finite, its iteration), and the steps `first_left` to
+// `last_left` of the series that were not computed, called `noun`
+// ("free-head step"; none when first_left > last_left). The warning stays in
+// the summary whatever load case follows.
 void Register_Stopped_Series_Warning(int id, const std::string& step, const StepResult& r, std::string_view noun,
                                      int first_left, int last_left);
 // The same warning where the step ended the series for a reason of the mode's

@@ -8,11 +8,11 @@
 ** buckling capacity. Above the critical load the linear solution changes
 ** sign, so the fit uses the trials up to the first deflection whose sign
 ** differs from that at zero thrust. The first trial that is not recorded
-** (one that does not converge, or converges beyond the deflection limit)
-** ends the trials with warning 359, whose notes name it and the thrusts of
-** the trials left; without a fit the report says why no capacity was
-** estimated. The heading that names the head condition is printed by
-** the load-case report after the last case.
+** (one that does not converge, converges beyond the deflection limit, or
+** whose solution is not finite) ends the trials with warning 359, whose
+** notes name it and the thrusts of the trials left; without a fit the
+** report says why no capacity was estimated. The heading that names the
+** head condition is printed by the load-case report after the last case.
 */
 #include <algorithm>
 #include <cmath>
@@ -118,7 +118,8 @@ int Run_Trials() {
         // A trial beyond the limits, converged or not, ends the trials: the
         // trials above it, at higher thrusts, lie nearer the buckling load
         // or past it, where the solution turns (the head deflection changes
-        // sign) and would be reported as a result.
+        // sign) and would be reported as a result. So does a trial whose
+        // solution is not finite, which no later iteration could mend.
         if (r.outcome != StepOutcome::Converged || !Step_Within_Limits()) {
             Register_Trials_Stopped(k, N, step.axial, r);
             break;

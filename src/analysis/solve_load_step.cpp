@@ -161,6 +161,14 @@ struct KeptNodeLookups {
 
 }  // namespace
 
+bool Solution_Is_Finite() {
+    const PileNodesRecord& p = PileNodes;
+    const int n = std::min(p.i_Number_of_Nodes, kMaxNodes);
+    for (int i = 1; i <= n + 1; ++i)
+        if (!Is_Number(p.YNode(i))) return false;
+    return Is_Number(p.YNode0) && Is_Number(p.YNodeMinus1) && Is_Number(p.dYmax);
+}
+
 bool Step_Has_Converged() {
     const PileNodesRecord& p = PileNodes;
     return std::fabs(p.dYmax) <= RunOptions.ConvergenceTolerance && !p.b_Tip_Shear_Off_Curve;
@@ -178,6 +186,7 @@ StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules) 
         if (pivot.step != 0) return {StepOutcome::SmallPivot, it, pivot};
         if (rules.not_a_number_test && (!Is_Number(p.YNode(1)) || !Is_Number(p.dYmax)))
             return {StepOutcome::NotANumber, it};
+        if (rules.non_finite_ends_step && !Solution_Is_Finite()) return {StepOutcome::NotANumber, it};
         if (rules.progress_line)
             Message_Iteration_Progress(step.number, it, p.YNode(1), p.dYmax, p.i_dYmax_Node, p.DeltadYmax,
                                        it > limit - 5);
@@ -208,7 +217,8 @@ StepResult Solve_Load_Step(const LoadStep& step, const StepModes& modes) {
     return Iterate_Load_Step(step, {.not_a_number_test = modes.not_a_number_test,
                                     .check_layers_without_nodes = false,
                                     .progress_line = false,
-                                    .small_pivot_ends_step = modes.small_pivot_ends_step});
+                                    .small_pivot_ends_step = modes.small_pivot_ends_step,
+                                    .non_finite_ends_step = modes.non_finite_ends_step});
 }
 
 }  // namespace tovak

@@ -32,14 +32,21 @@ struct StepModes {
     // run (length study: a shortened pile that cannot be solved ends the
     // study, not the load cases).
     bool small_pivot_ends_step = false;
+    // A solution with a deflection that is not finite ends the step as not a
+    // number (buckling: a trial on a pile left without bending stiffness, or
+    // whose deflections overflow, ends its series, instead of a p-y criterion
+    // stopping the run on the modulus it would take from such a solution).
+    bool non_finite_ends_step = false;
 };
 
 // The switches of each mode.
 inline constexpr StepModes kStiffnessMatrixSteps{
     .recompute_distributed_loads = false, .initial_py_pass = false, .not_a_number_test = true};
 inline constexpr StepModes kPushoverSteps = kStiffnessMatrixSteps;
-inline constexpr StepModes kBucklingSteps{
-    .recompute_distributed_loads = true, .initial_py_pass = true, .not_a_number_test = false};
+inline constexpr StepModes kBucklingSteps{.recompute_distributed_loads = true,
+                                          .initial_py_pass = true,
+                                          .not_a_number_test = false,
+                                          .non_finite_ends_step = true};
 inline constexpr StepModes kLengthStudySteps{.recompute_distributed_loads = true,
                                              .initial_py_pass = true,
                                              .not_a_number_test = false,
@@ -49,7 +56,8 @@ enum class StepOutcome {
     Converged,        // iterations: the one that converged
     DeflectionLimit,  // iterations: the one that found the head beyond the limit
     IterationLimit,   // iterations: the limit + 1
-    NotANumber,       // head deflection or largest change not a number; iterations: that one
+    NotANumber,       // head deflection or largest change not a number (with non_finite_ends_step:
+                      // any deflection not finite); iterations: that one
     SmallPivot,       // the head system met a small pivot (small_pivot_ends_step); iterations: that one
     Stopped,          // a called routine set the error number
 };
@@ -110,6 +118,7 @@ struct IterationRules {
     // The load cases write a progress line after every solution.
     bool progress_line = false;
     bool small_pivot_ends_step = false;
+    bool non_finite_ends_step = false;
 };
 StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules);
 
@@ -118,6 +127,10 @@ StepResult Iterate_Load_Step(const LoadStep& step, const IterationRules& rules);
 // no deflection by more than the convergence tolerance, and the tip shear it
 // used is the tip-shear curve's at the tip deflection it found.
 bool Step_Has_Converged();
+
+// Whether every deflection of the last solution (the imaginary nodes above
+// the head and below the tip too) and its largest change are finite.
+bool Solution_Is_Finite();
 
 // Index of the moment-curvature table for axial thrust P (in the tables'
 // units): t with AxialThrust(t) <= P < AxialThrust(t + 1), the last thrust

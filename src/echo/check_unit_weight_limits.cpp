@@ -20,8 +20,8 @@ constexpr double kHighestUnitWeightPcf = 140.0;
 // SI takes the same limits converted exactly (3.1417 and 21.992 kN/m3), so a
 // converted file is noted where its original is; the note keeps its rounded
 // figures.
-constexpr double kLowestUnitWeightKNm3 = kLowestUnitWeightPcf * kExactKnPerM3PerPcf;
-constexpr double kHighestUnitWeightKNm3 = kHighestUnitWeightPcf * kExactKnPerM3PerPcf;
+constexpr double kLowestUnitWeightKNm3 = *US_Bound_In_Units(kLowestUnitWeightPcf, kExactKnPerM3PerPcf, kUnitsSI);
+constexpr double kHighestUnitWeightKNm3 = *US_Bound_In_Units(kHighestUnitWeightPcf, kExactKnPerM3PerPcf, kUnitsSI);
 
 }  // namespace
 

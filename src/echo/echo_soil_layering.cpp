@@ -182,7 +182,9 @@ void Echo_Piedmont_Field_Test(int L) {
     switch (t.i_Field_Test_Type(top)) {
         case 1: {
             Write_Layout(Report, "('   The type of field test is the Standard Penetration Test (SPT)')");
-            const std::string_view blows = US() ? " blows/ft" : " blows/0.3 m";
+            // The count is per foot of penetration (0.3 m in SI); general units
+            // name no length it could be per.
+            const std::string_view blows = US() ? " blows/ft" : SI() ? " blows/0.3 m" : " blows";
             Write_Value("   SPT N60 at top of layer", t.SptN60(top));
             Write_Layout(Report, "(A)", blows);
             Write_Value("   SPT N60 at bottom of layer", t.SptN60(bottom));

@@ -116,9 +116,8 @@ constexpr std::string_view k361[] = {
     "The converged solution of a load case does not balance the loads applied to",
     "the pile: the soil reactions, the tip shear and the axial thrust differ from",
     "them by more than a tenth, in moments about the pile head or in horizontal",
-    "forces. A bending stiffness far too large against the soil springs (check",
-    "the units of the section's dimensions and moduli) loses the springs in the",
-    "last digits of the equations. The results of the case are not reliable.", ""};
+    "forces. The results of the case are not reliable. Check the dimensions and",
+    "moduli of the sections and the soil data, and the units they are given in.", ""};
 constexpr std::string_view k400[] = {
     "", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
     "This warning message is provided to alert the user that one or more of ",

@@ -332,7 +332,7 @@ bool Elastic_Dimensions_Possible(const PileSectionRecord& s) {
 // bottom value differ) its inertia between the two points follows from the
 // width and the depth or wall thickness at each depth (all above 0, checked
 // with the dimensions): linear between positive ends, they give an inertia
-// above 0 all along, unless a pipe's wall reaches its diameter.
+// above 0 all along, if a pipe's wall stays below half its width at each end.
 bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
     const std::string no_ei = "else the bending stiffness EI of the section is not above 0";
     if (!(s.ElasticModulus > 0.0))
@@ -350,13 +350,15 @@ bool Elastic_Stiffness_Possible(const PileSectionRecord& s) {
     const bool tapers = s.ElasticInertiaTop != s.ElasticInertiaBottom || s.ElasticWidthTop != s.ElasticWidthBottom ||
                         s.ElasticDepthTop != s.ElasticDepthBottom;
     if (!tapers) return true;
-    // A wall as thick as the diameter leaves an inner diameter as large as
-    // the outer one, of the other sign: no inertia.
+    // The inside diameter, the width less twice the wall, must stay above 0:
+    // below 0 the area and inertia of the tapered pipe would take it as a
+    // bore and report less than the solid bar it would be; at 0 the pipe is
+    // a solid bar, which the circular shape enters.
     const std::string within =
-        "it must be below the width at that end where the pipe tapers, else its EI is not above 0";
-    if (!(s.ElasticDepthTop < s.ElasticWidthTop))
+        "it must be below half the width at that end where the pipe tapers, else the pipe has no inside diameter";
+    if (!(2.0 * s.ElasticDepthTop < s.ElasticWidthTop))
         return Impossible("wall thickness at the top", s.ElasticDepthTop, Entered::Length, within);
-    if (!(s.ElasticDepthBottom < s.ElasticWidthBottom))
+    if (!(2.0 * s.ElasticDepthBottom < s.ElasticWidthBottom))
         return Impossible("wall thickness at the bottom", s.ElasticDepthBottom, Entered::Length, within);
     return true;
 }

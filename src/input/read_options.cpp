@@ -40,8 +40,8 @@ namespace {
 // accepted or refused as its original is.
 constexpr double kMinToleranceUS = 1.0e-10;   // inches
 constexpr double kMaxToleranceUS = double(0.1f);  // 0.10000000149011612 inches
-constexpr double kMinToleranceSI = kMinToleranceUS * kExactMetresPerInch;  // 2.54e-12 metres
-constexpr double kMaxToleranceSI = kMaxToleranceUS * kExactMetresPerInch;  // 0.0025400000378 metres
+constexpr double kMinToleranceSI = *US_Bound_In_Units(kMinToleranceUS, kExactMetresPerInch, kUnitsSI);  // 2.54e-12 m
+constexpr double kMaxToleranceSI = *US_Bound_In_Units(kMaxToleranceUS, kExactMetresPerInch, kUnitsSI);  // 0.0025400000378 m
 
 constexpr int kMinIterations = 30;
 constexpr int kMaxIterations = 1000;

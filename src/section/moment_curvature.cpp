@@ -13,6 +13,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/section_work_record.h"
+#include "engine/report/channels.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "engine/warning_log.h"
@@ -137,6 +138,26 @@ bool Mark_Point(int i, int t, const PipeConstants& pipe) {
     return ends;
 }
 
+// Run-time error 64: thrust t of the current section leaves no moment at the
+// first curvature (a tension at the section's tensile capacity, say).
+void Stop_Curve_Without_Moment(int t) {
+    const WorkingSectionRecord& w = SectionWorkRecord;
+    for (Channel ch : {Report, Message}) {
+        Write_Layout(ch,
+                     "(/,/,'**** Runtime Error No. 64 ****',/,/,"
+                     "'Problem:  Pile section ',I0,' carries no bending moment at axial thrust no. ',I0,':',/,"
+                     "'          the first point of its moment-curvature curve has a moment at or below 0,',/,"
+                     "'          so the section has no bending stiffness at that thrust.')",
+                     RunStatus.i_Current_Section, t);
+        Write_Layout(ch, "('          Axial thrust load              = ',F15.3,A,/)", w.SectionThrust(t),
+                     w.SectionForceLabel.view());
+        Write_Layout(ch,
+                     "('Solution: Reduce the axial tension below the tensile capacity of the section,',/,"
+                     "'          or enlarge the section or its steel.',/)");
+    }
+    Stop_With_Error_Code("RUN00064", 264);
+}
+
 }  // namespace
 
 double Initial_Curvature_Step() {
@@ -212,7 +233,16 @@ void Compute_Thrust_Curve(int t, double dphi0) {
         Compute_Section_Moment(t);
         if (Mark_Point(i, t, pipe) || i >= last_point) break;
     }
-    w.i_Points_Of_Thrust(t) = i;
+    // A point of no moment ends the curve but is no part of it: its
+    // stiffness M / curvature is not above 0, and a pipe's capacity, its last
+    // point's moment, would be 0 or below. A curve without a point of moment
+    // gives the section no stiffness at that thrust.
+    const int kept = w.BendingMoment(i, t) > 0.0 ? i : i - 1;
+    if (kept < 1) {
+        Stop_Curve_Without_Moment(t);
+        return;
+    }
+    w.i_Points_Of_Thrust(t) = kept;
     Compute_Thrust_Capacity(t);
     if (!RunOptions.b_PrintSummaryOnly) Print_Moment_Curvature_Rows(t);
     if (!Pipe_Kind() && i >= kMaxCurvePoints) {

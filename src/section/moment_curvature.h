@@ -3,7 +3,8 @@
 ** every axial thrust the curvature is raised step by step, each point's
 ** neutral axis, moment and stiffness found, the points marked ("C" cracked,
 ** "T" tension-controlled, "Y" yielded, "Z" compression zone below a tenth of
-** the depth), the curve stopped when the section fails or after 150 points,
+** the depth), the curve stopped when the section fails, a point carries no
+** moment (that point left out) or after 150 points,
 ** and the nominal moment capacity taken from it.
 **
 ** Besides the rows and the summary it writes three blocks of the section
@@ -20,8 +21,9 @@ namespace tovak {
 
 // Every thrust of the current section (RunStatus.i_Current_Section) from its
 // prepared SectionWorkRecord, then the results (moment_curvature_results.h).
-// Fails with run-time errors 14 to 16 and 24 to 27 (i_Error_Status set,
-// nothing stored); warnings 305 and 355 do not stop it.
+// Fails with run-time errors 14 to 16, 24 to 27 and 64 (a thrust whose
+// curve has no point of moment; i_Error_Status set, nothing stored);
+// warnings 305 and 355 do not stop it.
 void Compute_Moment_Curvature();
 
 // The first curvature step of the concrete kinds: 1.25e-6 rad/in (US) or its
@@ -30,8 +32,9 @@ void Compute_Moment_Curvature();
 double Initial_Curvature_Step();
 
 // The curve of thrust t from the first step dphi0 (steel pipe: its own step):
-// points, marks, end rule, capacity and the thrust's warnings. Returns at
-// once with the error status of a failed set-up or search.
+// points, marks, end rule, capacity and the thrust's warnings. The point
+// that ends the curve is kept only where its moment is above 0. Returns at
+// once with the error status of a failed set-up or search, or of error 64.
 void Compute_Thrust_Curve(int t, double dphi0);
 
 // Nominal moment capacity of thrust t from its curve (ThrustMomentCapacity,

@@ -5,6 +5,7 @@
 #include "soil/py_coefficients.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
@@ -52,9 +53,10 @@ double fn_Ac_Stiff_Clay(double r) {
     return std::min(double(0.3f), v);
 }
 
-bool Above_Water_Table(double gamma, bool si) {
-    const double bound = double(0.045f);  // pci, the single-precision value widened
-    return gamma > (si ? bound * kExactKnPerM3PerPci : bound);
+bool Above_Water_Table(double gamma, int iunits) {
+    const double pci = double(0.045f);  // the single-precision value widened
+    const std::optional<double> bound = US_Bound_In_Units(pci, kExactKnPerM3PerPci, iunits);
+    return bound && gamma > *bound;
 }
 
 double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
@@ -76,7 +78,7 @@ double fn_API_Sand_Default_k(double phi, double gamma, int iunits) {
     if (iunits != kUnitsUS && iunits != kUnitsSI) return 0.0;
     const bool si = iunits == kUnitsSI;
     const double deg = Radians_To_Degrees(phi);
-    const bool above_water = Above_Water_Table(gamma, si);
+    const bool above_water = Above_Water_Table(gamma, iunits);
     const double lower = double(27.6423f);
     if (deg > 45.0) {
         if (above_water) return si ? double(107143.71f) : double(394.71298f);

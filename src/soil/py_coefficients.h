@@ -32,8 +32,9 @@ double fn_Ac_Stiff_Clay(double r);
 
 // Whether the average effective unit weight gamma (pci in US customary
 // units, kN/m3 in SI) lies above the water table for the default subgrade
-// moduli: gamma above 0.045 pci, in SI the same bound converted exactly.
-bool Above_Water_Table(double gamma, bool si);
+// moduli: gamma above 0.045 pci, in SI the same bound converted exactly;
+// never in general units, which have no such defaults.
+bool Above_Water_Table(double gamma, int iunits);
 
 // Default subgrade modulus of sand (pci in US customary units, kN/m3 in SI)
 // for friction angle phi (radians) and average effective unit weight gamma,

@@ -2,8 +2,10 @@
 // elastic subgrade under a head shear, every trial length against the
 // finite-difference solution of that shortened pile set out here; the
 // single-precision length factors and the rule that skips lengths reaching
-// too little below the ground surface; a study without a point; the modes
-// after a study.
+// too little below the ground surface; a study without a point; a study
+// that ends at the first length past its buckling load; the modes after a
+// study.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -107,6 +109,70 @@ TEST(DeflectionVsPileLength, NoPointGivesTheNoSuccessLines) {
     ASSERT_EQ(l11.size(), 1u);
     EXPECT_EQ(l11[0].substr(0, 5), "    0");
     EXPECT_TRUE(test::Plot_Records(r, "Line 12:").empty());
+}
+
+// A trial length is tested against its buckling load as a load case is.
+// The pipe on k = 20 pci under a thrust of 3,000 kips: the critical thrusts
+// of the trial lengths, from the determinant of each shortened
+// finite-difference pile, fall below it first at trial length 14 (21 ft,
+// 2,513 kips; 24 ft buckles at 3,256 kips). So the study keeps trial lengths
+// 1 to 13, each the solution of its shortened pile at the thrust (to 1e-6),
+// and ends with its line at trial length 14; the load case alone on a pile of
+// 21 ft stops with run-time error 52, and on one of 24 ft is solved to the
+// study's last row. Both sides of the cut are tested by the one rule.
+TEST(DeflectionVsPileLength, StudyEndsAtTheFirstTrialLengthAboveItsBucklingLoad) {
+    constexpr double kThrust = 3.0e6;
+    constexpr double kStiffK = 20.0;
+    constexpr int kCut = 14;  // the first trial length past its buckling load
+    const auto pile = [](int k) {
+        return test::FdPile{.EI = test::kModePileEI, .Es = kStiffK * 24.0, .L = Factor(k) * test::kModePileLength,
+                            .increments = kIncrements};
+    };
+    // The reference's own margins: every kept length 8 % or more above the
+    // thrust, the cut one 16 % below it (a scan in steps of 3 kips, finer
+    // than the gap of any two buckling loads of these piles).
+    for (int k = 0; k < kCut - 1; ++k) EXPECT_GT(pile(k).Critical_Thrust(2.0 * kThrust), 1.08 * kThrust) << k + 1;
+    EXPECT_LT(pile(kCut - 1).Critical_Thrust(2.0 * kThrust), 0.84 * kThrust);
+
+    const auto run = [&](double length_ft, int study_flag) {
+        ModeRun m;
+        m.run.increments = kIncrements;
+        m.run.pile_length_ft = length_ft;
+        m.run.soil = test::Elastic_Subgrade_Layer(false, kStiffK, kStiffK);
+        m.run.loads = "1 1 " + test::Num(kShear) + " 0.0 " + test::Num(kThrust) + " " + std::to_string(study_flag) + "\n";
+        return m.Run();
+    };
+    const test::RunResult r = run(60.0, 0);
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const auto rows = test::Plot_Records(r, "Line 12:");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCut - 1));
+    for (int k = 0; k < kCut - 1; ++k) {
+        SCOPED_TRACE(k + 1);
+        const auto v = test::Record_Numbers(rows[static_cast<std::size_t>(k)], 0, 4);
+        EXPECT_NEAR(v[1] / pile(k).Head_Deflection(kThrust, kShear), 1.0, 1e-6);
+    }
+    const std::string end_line =
+        "Trial length 14 (21 ft) has no stable deflected shape: the axial thrust of 3e+06 lb lies above its "
+        "buckling load; the shorter lengths were not solved.";
+    EXPECT_TRUE(test::Has_Line(r.report_lines(), end_line)) << r.report;
+    // In the run-message file, right after the progress line of that length.
+    const auto messages = r.message_lines();
+    const auto trial = std::find(messages.begin(), messages.end(),
+                                 "Computing lateral response of pile for load case number 1, trial length 14");
+    ASSERT_NE(trial, messages.end()) << r.messages;
+    ASSERT_NE(trial + 1, messages.end());
+    EXPECT_EQ(*(trial + 1), end_line);
+    EXPECT_FALSE(test::Contains(r.messages, "trial length 15"));
+
+    const test::RunResult cut = run(Factor(kCut - 1) * 60.0, 1);
+    EXPECT_EQ(cut.status, 252) << cut.messages;
+    EXPECT_TRUE(test::Has_Line(cut.report_lines(), "**** Runtime Error No. 52 ****"));
+    const test::RunResult kept = run(Factor(kCut - 2) * 60.0, 1);
+    ASSERT_EQ(kept.status, 0) << kept.messages;
+    const auto nodes = test::Plot_Records(kept, "Line 10(");
+    ASSERT_FALSE(nodes.empty());
+    const double head = test::Record_Numbers(nodes[0], 0, 2)[1];
+    EXPECT_NEAR(head / test::Record_Numbers(rows.back(), 0, 4)[1], 1.0, 1e-9);
 }
 
 }  // namespace

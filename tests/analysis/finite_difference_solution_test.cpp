@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
+#include "analysis/fd_pile_model.h"
 #include "analysis/node_results.h"
 #include "support/beam_on_foundation.h"
 #include "engine/model/analysis_results.h"
@@ -23,6 +24,7 @@
 #include "engine/model/tip_shear_curve.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 #include "support/tapered_beam_on_foundation.h"
 
@@ -34,6 +36,14 @@ using test::Curve_Shear;
 using test::UniformPile;
 
 double Relative_Error(double computed, double exact) { return std::fabs(computed - exact) / std::fabs(exact); }
+
+// A line of a table of errors, printed with a failure only.
+template <class... Values>
+std::string Formatted(const char* format, Values... values) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
 
 // One solution and a pass of node results over all nodes.
 void Solve_And_Compute_Nodes() {
@@ -192,12 +202,15 @@ TEST(FiniteDifferenceSolution, ConvergesToExactSolutionAsHSquared) {
         BeamOnFoundation exact(p.EI, p.Es, c.axial, p.L);
         exact.Solve(c.head1, c.head2, test::Moment_Is(0), test::Shear_Is(0));
         Errors errors[4];
+        std::string table;
         for (int n = 0; n < 4; ++n) {
             errors[n] = Case_Errors(c, kIncrements[n], exact);
-            std::printf("%-40s %3d increments: y %.2e  slope %.2e  Mmax %.2e  V %.2e  M %.2e\n", c.name,
-                        kIncrements[n], errors[n].q[0], errors[n].q[1], errors[n].q[2], errors[n].q[3],
-                        errors[n].q[4]);
-            EXPECT_LT(errors[n].largest(), c.tolerance[n]) << c.name << ", " << kIncrements[n] << " increments";
+            const std::string row =
+                Formatted("%-40s %3d increments: y %.2e  slope %.2e  Mmax %.2e  V %.2e  M %.2e\n", c.name,
+                          kIncrements[n], errors[n].q[0], errors[n].q[1], errors[n].q[2], errors[n].q[3],
+                          errors[n].q[4]);
+            table += row;
+            EXPECT_LT(errors[n].largest(), c.tolerance[n]) << row;
         }
         // Second order: each doubling of the increments divides the error of
         // every head quantity by 4. (The largest node moment is sampled at the
@@ -206,8 +219,176 @@ TEST(FiniteDifferenceSolution, ConvergesToExactSolutionAsHSquared) {
             for (int n = 1; n < 4; ++n) {
                 if (errors[n].q[k] == 0) continue;
                 EXPECT_NEAR(errors[n - 1].q[k] / errors[n].q[k], 4.0, 0.25)
-                    << c.name << ", quantity " << k << ", " << kIncrements[n] << " increments";
+                    << c.name << ", quantity " << k << ", " << kIncrements[n] << " increments\n"
+                    << table;
             }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Short piles rigid against their soil: a 24-in elastic circle (EI =
+// 4.72294e11 lb-in^2) 8 to 20 ft long on 1 to 100 pci (Es = 24 to 2400
+// lb/in^2, beta L 0.18 to 1.5), 1000 lb at a free, a fixed or a
+// rotation-restrained head, with and without a thrust of a quarter of the
+// rigid pile's tilting load Es L^2 / 12. Their springs are 1e-13 of the
+// bending terms of the equations: the head system eliminated in the order
+// its rows are set up cancelled every digit (a free 8-ft pile on 1 pci
+// printed its head 5.9 % high and a shear of 5918 lb under 1000), while the
+// system itself is well conditioned.
+//
+// References: the same difference equations solved in long double with
+// partial pivoting (the head within 3e-4 of it: the sweep's own rounding of
+// springs 1e-13 of its terms, 6e-5 on the stiffest pile here), and the exact
+// beam on an elastic foundation (every shear within 1e-3 of the head shear,
+// every moment within 1e-3 of the largest: the discretisation error of these
+// piles is below 1e-5 of either).
+
+struct ShortPileHead {
+    const char* name;
+    int type;
+    test::FdHead model;
+    double restraint;  // in-lb/rad, rotation-restrained head
+};
+
+const ShortPileHead kShortPileHeads[] = {
+    {"free head", kHeadShearMoment, test::FdHead::ShearAndMoment, 0.0},
+    {"fixed head", kHeadShearSlope, test::FdHead::ShearAndSlope, 0.0},
+    {"rotation-restrained head", kHeadShearRotationalStiffness, test::FdHead::ShearAndRotation, 1.0e7},
+};
+
+constexpr double kRigidPileEI = 29.0e6 * 16286.0, kRigidPileWidth = 24.0, kRigidPileShear = 1000.0;
+
+test::EndCondition Second_Head_Condition(const ShortPileHead& head) {
+    if (head.type == kHeadShearSlope) return test::Slope_Is(0);
+    if (head.type == kHeadShearRotationalStiffness) return test::Moment_Is_Stiffness_Times_Slope(head.restraint);
+    return test::Moment_Is(0);
+}
+
+TEST(FiniteDifferenceSolution, ShortRigidPilesSolveTheirEquations) {
+    for (const double feet : {8.0, 10.0, 12.0, 20.0})
+        for (const double k : {1.0, 10.0, 100.0})
+            for (const int increments : {100, 500})
+                for (const ShortPileHead& head : kShortPileHeads)
+                    for (const bool thrust : {false, true}) {
+                        const UniformPile p{.EI = kRigidPileEI, .Es = k * kRigidPileWidth, .L = 12.0 * feet,
+                                            .B = kRigidPileWidth, .I = 16286.0, .A = 452.389};
+                        const double P = thrust ? 0.25 * p.Es * p.L * p.L / 12.0 : 0.0;
+                        SCOPED_TRACE(testing::Message() << feet << " ft, " << k << " pci, " << increments
+                                                        << " increments, " << head.name << ", thrust " << P);
+                        test::Set_Up_Uniform_Pile(increments, p);
+                        Set_Head(head.type, kRigidPileShear, head.restraint, P);
+                        RunStatus.i_Error_Status = 0;
+                        Solve_And_Compute_Nodes();
+                        ASSERT_EQ(RunStatus.i_Error_Status, 0);
+
+                        const test::FdPile model{.EI = p.EI, .Es = p.Es, .L = p.L, .increments = increments,
+                                                 .head = head.model, .rotational_stiffness = head.restraint};
+                        const long double y1 =
+                            model.Deflections_In_Long_Double(P, kRigidPileShear)[test::FdPile::Col(1)];
+                        const PileNodesRecord& pn = PileNodes;
+                        EXPECT_NEAR(pn.YNode(1) / static_cast<double>(y1), 1.0, 3e-4);
+
+                        BeamOnFoundation exact(p.EI, p.Es, P, p.L);
+                        exact.Solve(test::Shear_Is(kRigidPileShear), Second_Head_Condition(head), test::Moment_Is(0),
+                                    test::Shear_Is(0));
+                        const double largest = std::fabs(exact.Largest_Moment());
+                        double shear_error = 0.0, moment_error = 0.0;
+                        for (int i = 1; i <= pn.i_Number_of_Nodes; ++i) {
+                            shear_error = std::max(shear_error, std::fabs(pn.VNode(i) - exact.Shear(pn.XNode(i))));
+                            moment_error = std::max(moment_error, std::fabs(pn.MNode(i) - exact.Moment(pn.XNode(i))));
+                        }
+                        EXPECT_LT(shear_error, 1e-3 * kRigidPileShear);
+                        EXPECT_LT(moment_error, 1e-3 * largest);
+                    }
+}
+
+// Piles whose head system the rows' order solves soundly keep every bit of
+// their results: the same deflections, to the last bit, as that order's
+// elimination gave them (the values below), for every head condition, with
+// and without a thrust, a short pile among them that is flexible enough
+// (beta L = 1.4). A pivoted solve of the same systems differs in the last
+// bits of most of them.
+TEST(FiniteDifferenceSolution, WellConditionedPilesKeepEveryBit) {
+    const struct {
+        const char* name;
+        UniformPile pile;
+        int type;
+        double c1, c2, axial;
+        double head, tip;  // y(1) and y(v) of the rows' order
+    } cases[] = {
+        {"free head", {}, kHeadShearMoment, 100, 0, 0, 0x1.711438671e48bp-7, -0x1.2c39631d8ad4dp-11},
+        {"head moment with thrust", {}, kHeadShearMoment, 0, 200, 15000,  //
+         0x1.93cf3d0b40459p-7, 0x1.21b8a52b53bf8p-9},
+        {"fixed head with thrust", {}, kHeadShearSlope, 100, 0, 15000,  //
+         0x1.a9a8d67b1b956p-8, -0x1.5a8071aa5fcddp-10},
+        {"rotation restrained", {}, kHeadShearRotationalStiffness, 100, 1.0e5, 0,  //
+         0x1.f6a481789329cp-8, -0x1.67b81567fc912p-11},
+        {"given deflection and moment", {}, kHeadDeflectionMoment, 0.01, 50, 0,  //
+         0x1.47ae147ae147bp-7, -0x1.8c67c8ea9d69bp-12},
+        {"short free head", {.L = 5.0}, kHeadShearMoment, 100, 0, 0,  //
+         0x1.0fa248ee967c2p-6, -0x1.eff7286f6dad1p-8},
+        {"short fixed head", {.L = 5.0}, kHeadShearSlope, 100, 0, 0,  //
+         0x1.9258cfa687b79p-8, 0x1.e616d61eed86cp-11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Set_Up_Uniform_Pile(200, c.pile);
+        Set_Head(c.type, c.c1, c.c2, c.axial);
+        RunStatus.i_Error_Status = 0;
+        Solve_Finite_Difference_Equations(1);
+        ASSERT_EQ(RunStatus.i_Error_Status, 0);
+        char text[128];
+        std::snprintf(text, sizeof text, "%a, %a", PileNodes.YNode(1), PileNodes.YNode(PileNodes.i_Number_of_Nodes));
+        EXPECT_EQ(PileNodes.YNode(1), c.head) << text;
+        EXPECT_EQ(PileNodes.YNode(PileNodes.i_Number_of_Nodes), c.tip) << text;
+    }
+}
+
+// The reproducers as whole runs, against the exact beam: an 8-ft pile on 1
+// pci at a free head (it printed 1.8385378 in, a moment of 1887 in-lb at the
+// free head and a largest shear of 5918 lb, under warning 361), the same pile
+// 10 ft long (shears 22 % of the load off at status 0) and a fixed 8-ft head
+// on 3 pci (shears 17 % off, its deflection right). Each ends at status 0
+// without a warning, with the beam's head deflection to 3e-4 and every
+// printed shear within 1e-3 of the head shear, every printed moment within
+// 1e-3 of the largest.
+TEST(FiniteDifferenceSolution, ShortRigidPileReproducersPrintTheBeam) {
+    const struct {
+        const char* name;
+        double feet, k;
+        const ShortPileHead& head;
+        double head_deflection;  // the exact beam's, in
+    } cases[] = {
+        {"short-rigid-pile-free-head-8ft-k1-n500", 8.0, 1.0, kShortPileHeads[0], 1.7361290},
+        {"short-rigid-pile-10ft-k1-n500", 10.0, 1.0, kShortPileHeads[0], 0},
+        {"short-rigid-pile-fixed-8ft-k3-n500", 8.0, 3.0, kShortPileHeads[1], 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RunResult r = test::Run_Input(test::Repro_File(c.name, "in.dat"));
+        ASSERT_EQ(r.status, 0) << r.messages;
+        EXPECT_FALSE(test::Contains(r.report, "Warning")) << r.report;
+        const double L = 12.0 * c.feet;
+        BeamOnFoundation exact(kRigidPileEI, c.k * kRigidPileWidth, 0.0, L);
+        exact.Solve(test::Shear_Is(kRigidPileShear), Second_Head_Condition(c.head), test::Moment_Is(0),
+                    test::Shear_Is(0));
+        if (c.head_deflection != 0) {
+            EXPECT_NEAR(exact.Y(0) / c.head_deflection, 1.0, 1e-7);
+        }
+        const auto tables = test::Node_Tables(r.report_lines());
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].size(), 501u);
+        const double largest = std::fabs(exact.Largest_Moment());
+        for (const test::NodeTableRow& row : tables[0]) {
+            const double x = 12.0 * row[static_cast<std::size_t>(test::NodeColumn::Depth)];
+            SCOPED_TRACE(x);
+            EXPECT_NEAR(row[static_cast<std::size_t>(test::NodeColumn::Shear)], exact.Shear(x),
+                        1e-3 * kRigidPileShear);
+            EXPECT_NEAR(row[static_cast<std::size_t>(test::NodeColumn::Moment)], exact.Moment(x), 1e-3 * largest);
+        }
+        const auto& head = tables[0][0];
+        // The head deflection prints five digits.
+        EXPECT_NEAR(head[static_cast<std::size_t>(test::NodeColumn::Deflection)] / exact.Y(0), 1.0, 3e-4);
     }
 }
 
@@ -308,6 +489,9 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         double previous_tip_y, previous_shear;
         bool terms_known;         // the tip stays on the piece it is given
         double stiffness, force;  // then: Vt = stiffness y(v) + force
+        // The verdict: the tip shear used is not the curve's at the tip
+        // deflection found, even within the tolerance, so the step goes on.
+        bool off_curve = false;
     };
     const double h = 12.0 / 40;
     const double kPinned = 1e15 * 2.0e5 / (h * h * h);
@@ -327,8 +511,11 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         // row's bending terms, EI / h^3).
         {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, true, kPinned, 0.0},
         {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, true, kPinned, 0.0},
-        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, true, 0.0, 30.0},
-        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, true, 0.0, -30.0},
+        // A curve of one point has no piece to solve again on: the shear of
+        // the side the tip was on, where the tip goes to the other side, is
+        // off the curve.
+        {"one point, the tip moved: its shear", {{0.0, 30}}, 0.02, 40.0, true, 0.0, 30.0, true},
+        {"one point exceeded", {{0.0, 30}}, -0.02, 12.5, true, 0.0, -30.0, true},
         {"forces pushing the tip along", {{0, 0}, {0.01, -50}}, 0.004, 0.0, false, 0, 0},
         {"a falling first slope", {{0, 0}, {0.01, -50}}, 0.0, 0.0, false, 0, 0},
     };
@@ -344,12 +531,15 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         Solve_And_Compute_Nodes();
         const double vt = PileNodes.TipShearForce;
         EXPECT_EQ(PileNodes.VNode(v), vt);
+        EXPECT_EQ(PileNodes.b_Tip_Shear_Off_Curve, c.off_curve);
+        if (c.off_curve) {
+            EXPECT_LT(vt * PileNodes.YNode(v), 0.0);  // the tip went to the other side
+        }
         if (c.terms_known) {
             EXPECT_DOUBLE_EQ(PileNodes.TipShearStiffness, c.stiffness);
             EXPECT_DOUBLE_EQ(vt, c.stiffness * PileNodes.YNode(v) + c.force);
             continue;
         }
-        EXPECT_FALSE(PileNodes.b_Tip_Shear_Off_Curve);
         EXPECT_NEAR(vt, Curve_Shear(c.curve, PileNodes.YNode(v)), 1e-9 * 100);
         BeamOnFoundation exact(p.EI, p.Es, 0, p.L);
         exact.Solve(test::Shear_Is(100), test::Moment_Is(0), test::Moment_Is(0), test::Shear_Is(vt));
@@ -476,8 +666,8 @@ TEST(FiniteDifferenceSolution, TipSpringOfAnyStiffnessMatchesTheExactBeam) {
             const double errors[4] = {Relative_Error(pn.YNode(1), y0), std::fabs(pn.YNode(v) - exact.Y(p.L)) / y0,
                                       Relative_Error(Largest_Node_Moment(), exact.Largest_Moment()),
                                       std::fabs(pn.TipShearForce - exact.Shear(p.L)) / kShear};
-            std::printf("%-10s kt %8.1e: y %.2e  y(L) %.2e  Mmax %.2e  Vt %.2e\n", head.name, kt, errors[0],
-                        errors[1], errors[2], errors[3]);
+            SCOPED_TRACE(Formatted("%-10s kt %8.1e: y %.2e  y(L) %.2e  Mmax %.2e  Vt %.2e", head.name, kt, errors[0],
+                                   errors[1], errors[2], errors[3]));
             for (double e : errors) EXPECT_LT(e, kTolerance);
             EXPECT_DOUBLE_EQ(pn.TipShearForce, pn.TipShearStiffness * pn.YNode(v));
         }
@@ -532,7 +722,7 @@ TEST(FiniteDifferenceSolution, TipShearCurveConvergesToTheExactFixedPoint) {
         Set_Tip_Shear_Curve(c.curve);
         const int solutions = Solve_Until_Settled(200);
         ASSERT_GT(solutions, 0);
-        std::printf("%-34s %3d solutions\n", c.name, solutions);
+        SCOPED_TRACE(Formatted("%-34s %3d solutions", c.name, solutions));
         const PileNodesRecord& pn = PileNodes;
         const int v = pn.i_Number_of_Nodes;
         const double y0 = exact.Y(0);

@@ -312,11 +312,16 @@ TEST(StudyRowBalance, TaperedAndUniformPilesBalanceToRoundOff) {
 namespace tovak {
 namespace {
 
-// Every load case's balance is checked: a general-units pipe whose
+// Every load case's balance is checked. A general-units pipe whose
 // dimensions were left in millimetres (EI 2.1e17 against springs of 1.2e7)
-// loses its springs to rounding, prints a moment of 1953.6 at a free head,
-// and ends with warning 361 naming each case and balance; the same file in
-// metres, its control, balances and ends at status 0.
+// printed a moment of 1953.6 at a free head and ended with warning 361 while
+// its head equations were eliminated in their rows' order: solved with
+// pivoting it balances, as its control in metres does, a rigid pile on its
+// springs (1.8227e-6 at the free head: 4 H / (Es L) = 1.8226e-6). On springs
+// of 30 (1.5e-15 of its bending terms at 100 increments) the sweep itself
+// rounds them away in part: the case is out of force balance, its head 19 %
+// below the rigid pile's, and ends with warning 361 naming the case and the
+// balance.
 TEST(LoadCaseBalance, CaseOutOfBalanceEndsWithWarning361) {
     const std::string file = test::Test_Data("repro/load-case-out-of-balance-status0/in.dat");
     std::string metres = file;
@@ -324,17 +329,17 @@ TEST(LoadCaseBalance, CaseOutOfBalanceEndsWithWarning361) {
         ASSERT_NE(metres.find(mm), std::string::npos);
         metres.replace(metres.find(mm), std::string(mm).size(), m);
     }
+    const std::string subgrade = "\n10.0 20000.0\n", weak = "\n10.0 30.0\n";
+    const std::string soft = test::Replaced(test::Replaced(file, subgrade, weak), subgrade, weak);
     const struct {
         const char* what;
         std::string input;
         int status;
         std::vector<std::string> notes;
     } cases[] = {
-        {"dimensions in mm", file, -361,
-         {"Load case 1: its moments about the head off balance by 0.674 of the moment of the loads applied.",
-          "Load case 1: its horizontal forces off balance by 87.9 of the loads applied.",
-          "Load case 2: its moments about the head off balance by 0.929 of the moment of the loads applied.",
-          "Load case 2: its horizontal forces off balance by 46.5 of the loads applied."}},
+        {"dimensions in mm", file, 0, {}},
+        {"dimensions in mm, springs the sweep rounds away", soft, -361,
+         {"Load case 1: its horizontal forces off balance by 0.179 of the loads applied."}},
         {"dimensions in m", metres, 0, {}},
     };
     for (const auto& c : cases) {

@@ -1,15 +1,18 @@
 // How length studies end. The reproducer whose study of load case 3 passes
 // the deflection limit at trial length 12, the same loading with the study in
-// load case 1 (two load cases follow it), and a pile whose last trial length
-// passes the limit reach the study's natural end: a line under the table and
-// in the run-message file names the length and its head deflection, and the
-// status is that of the run without the study. A stiff short pile whose
-// shorter lengths lose their soil springs to rounding (5 ft out of moment
-// balance), and a rigid pile whose shears are lost first (14 ft), end with
-// warning 360, whose notes name the length, why the study ended there and the
-// lengths not computed. Either way the rows before it stand (those of the
+// load case 1 (two load cases follow it), a pile whose last trial length
+// passes the limit, and the reproducer whose trial length 19 converges above
+// its buckling load reach the study's natural end: a line under the table and
+// in the run-message file names the length and why it ended there, and the
+// status is that of the run without the study. A rigid pile whose shears
+// are lost to rounding (3 ft at 400 increments) ends with warning 360, whose
+// notes name the length, why the study ended there and the lengths not
+// computed; a stiff short pile solves every length down to 1 ft. Either way
+// the rows before it stand (those of the
 // same study with the limit lifted), the plot file counts them, and the load
 // cases are those of the run without a study.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@ const char* kAtLimit = "repro/length-study-stops-at-limit-status0/in.dat";
 const char* kSmallPivot = "repro/length-study-small-pivot-stops-run/in.dat";
 const char* kShearLost = "repro/length-study-shear-out-of-balance/in.dat";
 const char* kTaperedPole = "repro/length-study-tapered-pole-cut-at-full-length/in.dat";
+const char* kAboveBuckling = "repro/length-study-trial-above-buckling-load-status0/in.dat";
 
 const std::string kWarningsEnded =
     "The analysis ended with one or more warning messages. See the output report file for more details.";
@@ -106,6 +110,10 @@ std::vector<NaturalEnd> Natural_Ends() {
         "Trial length 12 (27 ft) passed the deflection limit of 2 in, its pile-head deflection 2.10683 in; the "
         "shorter lengths were not solved.";
     const char* soft_row = "    30.0000     1.8221018      2816572.        30000.";
+    // The study of the 3-kip case at a tenth of the loads: trial length 19
+    // (6 ft) converges above its buckling load (a head of -5.33 in against
+    // the shear), as would the 3-ft one; the 18 rows before it stand.
+    const std::string buckles = test::Test_Data(kAboveBuckling);
     return {
         {"soft clay, case 3: trial length 12 passes the limit", at_limit, Replaced(at_limit, "MaxDeflection 2.0\n", lifted_limit),
          Replaced(at_limit, case3_study, case3_plain), 0, soft_row, soft_end,
@@ -125,6 +133,12 @@ std::vector<NaturalEnd> Natural_Ends() {
          "Trial length 12 (27 ft) passed the deflection limit of 100 in, its pile-head deflection 148.815 in; it was "
          "the shortest length of the study.",
          "Computing lateral response of pile for load case number 1, trial length 12", 11},
+        {"soft clay, a tenth of the loads: trial length 19 lies above its buckling load", buckles, "",
+         Replaced(buckles, "3 1 3000.0 12000.0 100000.0 0\n", "3 1 3000.0 12000.0 100000.0 1\n"), 0,
+         "     9.0000     0.6701419       113383. -3943.6043281",
+         "Trial length 19 (6 ft) has no stable deflected shape: the axial thrust of 100000 lb lies above its buckling "
+         "load; the shorter lengths were not solved.",
+         "Computing lateral response of pile for load case number 3, trial length 19", 18},
     };
 }
 
@@ -162,25 +176,16 @@ struct Stopped {
 };
 
 std::vector<Stopped> Stopped_Studies() {
-    const std::string pivot = test::Test_Data(kSmallPivot);
     const std::string shear = test::Test_Data(kShearLost);
     return {
-        {"stiff short pile: trial length 16 loses its springs to rounding",
-         pivot,
-         Replaced(pivot, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 16 of 20: pile length 5 ft, out of moment balance.",
-          "  Moments about the head off by 0.00276 of the applied moment, above 0.001; trial lengths 17 to 20 were "
-          "not computed.",
-          "  Pile lengths of the trial lengths not computed: 4 ft to 1 ft, 1 ft apart."},
-         15},
-        {"rigid pile at 400 increments: trial length 7 loses its shears to rounding",
+        {"rigid pile at 400 increments: trial length 18 loses its shears to rounding",
          shear,
          Replaced(shear, "1 1 10000.0 0.0 0.0 0\n", "1 1 10000.0 0.0 0.0 1\n"),
-         {"Length study of load case 1, trial length 7 of 20: pile length 14 ft, out of force balance.",
-          "  Horizontal forces off by 0.0197 of the applied loads, above 0.001; trial lengths 8 to 20 were not "
+         {"Length study of load case 1, trial length 18 of 20: pile length 3 ft, out of force balance.",
+          "  Horizontal forces off by 0.00505 of the applied loads, above 0.001; trial lengths 19 to 20 were not "
           "computed.",
-          "  Pile lengths of the trial lengths not computed: 13 ft to 1 ft, 1 ft apart."},
-         6},
+          "  Pile lengths of the trial lengths not computed: 2 ft to 1 ft, 1 ft apart."},
+         17},
     };
 }
 
@@ -214,16 +219,22 @@ TEST(LengthStudyStoppedEarly, WarningRowsKeptAndLoadCasesUnchanged) {
 // a third of the length) and the largest shear H at the head, with Es = k b =
 // 50 x 36 = 1800 psi. The finite-difference model differs by its
 // discretisation (0.05 %); the moments of the shortest rows kept, from second
-// differences of nearly straight deflections, by up to 0.25 %. The rows lost
-// to rounding are not kept: 5 ft of the short pile printed its head 0.4 % low
-// (4 ft 3 % high, 3 ft 24 % low, 2 ft with the wrong sign), 14 ft of the
-// rigid pile a largest shear of 10,097 lb and 13 ft one of 10,205 lb.
+// differences of nearly straight deflections, by up to 0.25 %; the largest
+// shears, from third differences, by 1e-2 lb or the rounding of deflections
+// to the last bit of the head's, 2 EI eps y / h^3 (EI = 2.9e13 lb-in^2;
+// 1.8 lb of 13.7 at 1 ft and 100 increments). With the head equations
+// eliminated in their rows' order the short pile lost its rows from 5 ft on
+// (its head 0.4 % low, 4 ft 3 % high, 3 ft 24 % low, 2 ft with the wrong
+// sign) and the rigid pile from 14 ft on (a largest shear of 10,097 lb, 13 ft
+// one of 10,205 lb); the rigid pile at 400 increments now keeps its rows to
+// 4 ft, its 3-ft row out of force balance by the sweep's own rounding.
 TEST(LengthStudyStoppedEarly, StiffPileRowsAgainstTheRigidPile) {
     const struct {
         const char* file;
         std::size_t rows;
-    } cases[] = {{kSmallPivot, 15}, {kShearLost, 6}};
-    constexpr double H = 10000.0, Es = 1800.0;
+        int increments;
+    } cases[] = {{kSmallPivot, 20, 100}, {kShearLost, 17, 400}};
+    constexpr double H = 10000.0, Es = 1800.0, EI = 2.9e13;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         test::Clear_Carried_Over_Records();
@@ -236,7 +247,10 @@ TEST(LengthStudyStoppedEarly, StiffPileRowsAgainstTheRigidPile) {
             SCOPED_TRACE(L);
             EXPECT_NEAR(v[1] / (4.0 * H / (Es * L)), 1.0, 1e-3);
             EXPECT_NEAR(v[2] / (4.0 * H * L / 27.0), 1.0, 3e-3);
-            EXPECT_NEAR(v[3], H, 1e-2);  // the head carries the largest shear
+            // The head carries the largest shear.
+            const double h = L / c.increments;
+            const double rounding = 2.0 * EI * std::numeric_limits<double>::epsilon() * v[1] / (h * h * h);
+            EXPECT_NEAR(v[3], H, std::max(1e-2, rounding));
         }
     }
 }
@@ -251,6 +265,7 @@ TEST(LengthStudyStoppedEarly, BalancedStudiesKeepEveryRow) {
     } cases[] = {
         {"elastic-subgrade-pile.dat", {"   20", "   20", "   20"}},
         {"soil-movement-pile.dat", {"   20"}},
+        {kSmallPivot, {"   20"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -267,14 +282,18 @@ TEST(LengthStudyStoppedEarly, BalancedStudiesKeepEveryRow) {
 
 // Studies of tapered and uniform piles, free and fixed heads, against the
 // rows a build that did not judge the horizontal balance printed (revision
-// 9b49073): every one of its rows is printed, the same numbers, except the
-// rows of a uniform rigid pile whose shears are lost to rounding (trial
-// lengths 7 to 11 of the 20-ft pile; its study ends there under warning
-// 360). The counts and last rows below were read from the Line 12 records of
-// the plot files of these very inputs run by tovak-run built from 9b49073.
-// The tapered poles' rows have since moved with the head rows, which now take
-// the taper (EI' y'' in the head shear): by 0.9 % at most, so they are held
-// to 1 % of that build's numbers, the uniform ones to the digit.
+// 9b49073): every one of its rows is printed, the same numbers. The counts
+// and rows below were read from the Line 12 records of the plot files of
+// these very inputs run by tovak-run built from 9b49073. The tapered poles'
+// rows have since moved with the head rows, which now take the taper (EI'
+// y'' in the head shear): by 0.9 % at most, so they are held to 1 % of that
+// build's numbers; the uniform ones to their last printed digit, which the
+// head equations solved with pivoting move on the 2-ft trial. A uniform
+// rigid pile at 400 increments, whose head equations that build eliminated
+// in their rows' order, printed 11 rows, its shears lost to rounding from 14
+// ft on (its 15-ft row 1.4e-4 off the rigid pile's moment): it now keeps 17,
+// to 4 ft, and ends under warning 360 where the sweep itself loses its
+// shears to rounding.
 // The full length is the load case's own solution: its row is the case's
 // head deflection, largest moment and largest shear (its Line 13 record).
 TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
@@ -290,8 +309,9 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         std::string input;
         std::size_t earlier_rows;  // rows 9b49073 printed
         std::size_t rows;          // rows printed now
-        const char* last_row;      // 9b49073's record of the last row printed now, its four numbers
-        bool tapered = true;       // its rows held to 1 % of that build's
+        const char* last_row;      // 9b49073's record of a row printed now (the last), its four numbers
+        double tolerance = 1e-2;   // relative, its numbers against that build's
+        std::size_t row = 0;       // the row last_row is (0: the last)
     } cases[] = {
         {"16-to-14-in pole, free head", pole, 20, 20,
          "  2.4000006E+01  3.7882130E-01  1.7769798E+04  5.0000000E+03"},
@@ -307,11 +327,11 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
                                                                   "1 2 5000 0.0 20000.0 0\n"),
          20, 20, "  2.4000006E+01  9.5011515E-02 -5.9228234E+04  5.0000000E+03"},
         {"uniform 16-in pole, free head", Replaced(pole, taper, uniform), 20, 20,
-         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03", false},
+         "  2.4000006E+01  3.7885884E-01  1.7771612E+04  5.0000000E+03", 1e-7},
         {"uniform 16-in pole, fixed head", Replaced(Replaced(pole, taper, uniform), load, fixed), 20, 20,
-         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03", false},
-        {"uniform rigid pile at 400 increments", test::Test_Data(kShearLost), 11, 6,
-         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03", false},
+         "  2.4000006E+01  9.5365628E-02 -5.9811735E+04  5.0000000E+03", 1e-7},
+        {"uniform rigid pile at 400 increments", test::Test_Data(kShearLost), 11, 17,
+         "  1.8000000E+02  1.2347938E-01  2.6667351E+05  9.9999998E+03", 2e-4, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,14 +344,10 @@ TEST(LengthStudyRows, EveryRowOfTheStudyWithoutTheHorizontalBalance) {
         EXPECT_FALSE(test::Contains(r.report, "No computations for top deflection")) << r.report;
         const auto rows = test::Plot_Records(r, "Line 12:");
         ASSERT_EQ(rows.size(), c.rows) << r.messages;
-        if (c.tapered) {
-            const auto got = test::Record_Numbers(rows.back(), 0, 4);
-            const auto earlier = test::Record_Numbers(c.last_row, 0, 4);
-            EXPECT_EQ(got[0], earlier[0]);
-            for (int k = 1; k < 4; ++k) EXPECT_NEAR(got[k] / earlier[k], 1.0, 1e-2) << k;
-        } else {
-            EXPECT_EQ(rows.back().substr(0, 60), c.last_row);
-        }
+        const auto got = test::Record_Numbers(rows[(c.row != 0 ? c.row : c.rows) - 1], 0, 4);
+        const auto earlier = test::Record_Numbers(c.last_row, 0, 4);
+        EXPECT_EQ(got[0], earlier[0]);
+        for (int k = 1; k < 4; ++k) EXPECT_NEAR(got[k] / earlier[k], 1.0, c.tolerance) << k;
         const auto counts = test::Plot_Records(r, "Line 11: Num. points on Ytop vs. pile length curve");
         ASSERT_EQ(counts.size(), 1u);
         EXPECT_EQ(std::stoul(counts[0].substr(0, 5)), c.rows);

@@ -181,11 +181,8 @@ std::vector<std::string> Buckling_Results(const std::vector<std::string>& report
 TEST(ModesWithoutLoadCases, BucklingTrialsPrintWhatTheSameRunWithLoadCasesAtTheirThrustsPrints) {
     const std::string pipe = test::Test_Data("buckling-without-loading/in.dat");
     const std::string pipe_twin = test::Test_Data("buckling-without-loading/with-load-cases.dat");
-    auto shaft = [](std::string t) {
-        t = test::Replaced(t, kPipeSection, kShaftSection);
-        for (std::size_t at = t.find("70000.0"); at != std::string::npos; at = t.find("70000.0"))
-            t.replace(at, 7, "30000.0");
-        return t;
+    auto shaft = [](const std::string& t) {
+        return test::Replaced_All(test::Replaced(t, kPipeSection, kShaftSection), "70000.0", "30000.0");
     };
     const struct {
         const char* what;

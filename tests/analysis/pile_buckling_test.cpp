@@ -2,7 +2,8 @@
 // subgrade, whose hyperbolic fit finds the critical thrust of the same
 // finite-difference pile computed here from its determinant; the capacity
 // lines, a series cut by the sign rule, no recorded trial, a single trial,
-// the last trial at the maximum exactly, and an unknown head condition.
+// the last trial at the maximum exactly, a trial whose solution is not
+// finite, and an unknown head condition.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -291,6 +292,50 @@ TEST(PileBuckling, TheFirstTrialBeyondTheLimitEndsTheTrialsWithItsNotes) {
               std::string::npos)
         << notes[1];
     EXPECT_EQ(notes[2], "  Axial thrusts of the trials not computed: 4210.53 kN to 8000 kN, 421.053 kN apart.");
+}
+
+// A trial whose solution is not finite ends the trials as the others not
+// recorded do. The SI soft-clay reproducer: trial 3 of 4 (593.1 kN) lies
+// above the list's last thrust (444.8 kN), whose table the upper section of
+// user-entered curves lacks, so its nodes have no bending stiffness and the
+// first solution is not a number. Without the test the soft-clay curve took
+// its modulus from it and the run stopped with run-time error 34; now the
+// two trials recorded are reported, at (k - 1) 889.6444 / 3 kN, with their
+// fit block and plot records, and the run ends under warning 359.
+TEST(PileBuckling, ATrialWhoseSolutionIsNotFiniteEndsTheTrials) {
+    Reset_Engine_State();
+    const test::RunResult r =
+        test::Run_Input(test::Test_Data("repro/si-buckling-trial-non-finite-modulus-error34/in.dat"));
+    EXPECT_EQ(r.status, -359) << r.messages;
+    EXPECT_FALSE(test::Contains(r.report, "Runtime Error")) << r.report;
+    EXPECT_FALSE(test::Contains(r.messages, "Runtime Error")) << r.messages;
+    EXPECT_TRUE(test::Has_Line(r.message_lines(), "The analysis ended normally. "));
+    const auto lines = r.report_lines();
+    const double step = 889.6444 / 3.0;
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const auto row = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.rfind(std::string(7, ' ') + std::to_string(k) + std::string(7, ' '), 0) == 0 &&
+                   l.find(Real_Number_Field((k - 1) * step, 12)) == 15;
+        });
+        EXPECT_NE(row, lines.end()) << r.report;
+    }
+    EXPECT_TRUE(test::Has_Line(lines, Value_Line("Maximum axial thrust from analysis", step, " kN")));
+    EXPECT_TRUE(test::Has_Line(lines, kPeakLine));
+    // (The pushover before it writes Line 17 records of its own.)
+    const auto count = test::Plot_Records(r, "Line 17: Num. Buckling points");
+    ASSERT_EQ(count.size(), 1u) << r.plot;
+    EXPECT_EQ(test::Record_Numbers(count[0], 1, 1)[0], 2);
+    EXPECT_EQ(test::Plot_Records(r, "Line 18:").size(), 2u);
+    const std::vector<std::string> notes = {
+        "Pile buckling trial 3 of 4: axial thrust 593.096 kN.",
+        "  Deflections not finite at iteration 1; trial 4 was not computed.",
+        "  Axial thrust of the trial not computed: 889.644 kN.",
+    };
+    const auto first = std::search(lines.begin(), lines.end(), notes.begin(), notes.end());
+    EXPECT_NE(first, lines.end()) << r.report;
+    EXPECT_TRUE(test::Has_Line(r.message_lines(), "Computing lateral response of pile buckling trial 3"));
+    EXPECT_FALSE(test::Has_Line(r.message_lines(), "Computing lateral response of pile buckling trial 4"));
 }
 
 TEST(PileBuckling, UnknownHeadConditionIsRuntimeError54) {

@@ -6,6 +6,7 @@
 // runs a whole input through LGO to fill the records, then sets what the step
 // relies on and solves steps on them.
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -32,7 +33,8 @@ namespace {
 using test::LateralRun;
 
 // The switches of the stiffness matrix and the pushover, and those of the
-// buckling analysis and the length study.
+// buckling analysis and the length study (which differ only in what ends a
+// step: a small pivot, or a solution that is not finite).
 constexpr StepModes kStiffnessAndPushover = kStiffnessMatrixSteps;
 constexpr StepModes kBucklingAndLengthStudy = kBucklingSteps;
 
@@ -413,6 +415,44 @@ TEST_F(SolveLoadStep, DistributedLoadsKeptOrRecomputed) {
             EXPECT_EQ(PileNodes.QLoadNode(i), c.outside) << c.name << ", slot " << i;
         EXPECT_NEAR(PileNodes.YNode(1), c.q / kEs + y0, kDiscretisationTolerance * y0) << c.name;
         EXPECT_NEAR(PileNodes.YNode(n), c.q / kEs + exact.Y(kLength), kDiscretisationTolerance * y0) << c.name;
+    }
+}
+
+// The test that ends a buckling trial whose solution is not finite reads
+// every deflection of the solution: the head, a node between, the tip, the
+// imaginary nodes above the head and below the tip, and the largest change;
+// a slot beyond the one below the tip is none of the solution's.
+TEST(SolutionIsFinite, EveryDeflectionOfTheSolutionAndItsLargestChange) {
+    constexpr int kNodes = 41;
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double* slot;  // the value made not finite (none: every one finite)
+        double value;
+        bool finite;
+    };
+    PileNodesRecord& p = PileNodes;
+    const Case cases[] = {
+        {"every value finite", nullptr, 0.0, true},
+        {"head", &p.YNode(1), kNaN, false},
+        {"a node between, infinite", &p.YNode(20), -kInf, false},
+        {"tip", &p.YNode(kNodes), kNaN, false},
+        {"below the tip", &p.YNode(kNodes + 1), kInf, false},
+        {"node 0 above the head", &p.YNode0, kNaN, false},
+        {"node -1 above the head", &p.YNodeMinus1, kInf, false},
+        {"largest change", &p.dYmax, kNaN, false},
+        {"a slot beyond the solution", &p.YNode(kNodes + 2), kNaN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.i_Number_of_Nodes = kNodes;
+        for (int i = 1; i <= kNodes + 2; ++i) p.YNode(i) = 0.1 * i;
+        p.YNode0 = -0.1;
+        p.YNodeMinus1 = -0.2;
+        p.dYmax = 1e-6;
+        if (c.slot != nullptr) *c.slot = c.value;
+        EXPECT_EQ(Solution_Is_Finite(), c.finite);
     }
 }
 

@@ -174,23 +174,25 @@ namespace tovak {
 namespace {
 
 // A rigid tapered pile (I from 1e6 to 0.6e6 in^4, 20 ft, 100 increments)
-// under a head shear of 10000 lb: its study keeps the lengths from 20 ft
-// down to 3 ft, whose moments balance once the check takes the step of
+// under a head shear of 10000 lb: its study keeps every length from 20 ft
+// down to 1 ft, whose moments balance once the check takes the step of
 // stiffness the tip row takes (it was cut at its full length, off by
 // 0.79 / n of the head load at n increments); each row's largest shear is
-// the head shear to 1e-6. At 2 ft the springs are lost in the last digits of
-// the bending stiffness (off by 1.1 % of the head load), which ends it.
+// the head shear to 1e-6, the 1-ft row's to 1e-5 (the rounding of springs
+// 1e-12 of the bending terms in the sweep). Its 2-ft length was off by 1.1 %
+// of the head load while the head equations were eliminated in their rows'
+// order, which ended the study there.
 TEST(TaperedPile, RigidTaperedStudyKeepsItsRows) {
     test::Clear_Carried_Over_Records();
     const test::RunResult r = test::Run_Input(test::Test_Data("repro/rigid-tapered-study-cut-at-full-length/in.dat"));
-    EXPECT_EQ(r.status, -kLengthStudyStoppedWarning) << r.messages;
-    EXPECT_TRUE(test::Contains(r.report, "trial length 19 of 20: pile length 2 ft")) << r.report;
+    EXPECT_EQ(r.status, 0) << r.messages;
+    EXPECT_FALSE(test::Contains(r.report, "Stopped Early")) << r.report;
     const auto rows = test::Plot_Records(r, "Line 12:");
-    ASSERT_EQ(rows.size(), 18u);
+    ASSERT_EQ(rows.size(), 20u);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto v = test::Record_Numbers(rows[k], 0, 4);
         EXPECT_NEAR(v[0], 240.0 * (1.0 - 0.05 * static_cast<double>(k)), 1e-3) << k;
-        EXPECT_NEAR(std::fabs(v[3]) / 10000.0, 1.0, 1e-6) << k;
+        EXPECT_NEAR(std::fabs(v[3]) / 10000.0, 1.0, k + 1 < rows.size() ? 1e-6 : 1e-5) << k;
     }
 }
 

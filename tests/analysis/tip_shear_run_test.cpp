@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/fd_pile_model.h"
 #include "analysis/mode_run.h"
 #include "engine/model/pile_nodes.h"
 #include "support/beam_on_foundation.h"
@@ -438,6 +439,44 @@ TEST(TipShearRun, PileHeldByItsTipSpringAloneAndPileWithoutSprings) {
     EXPECT_EQ(l.status, 248);
     EXPECT_NE(l.report.find("**** Runtime Error No. 48 ****"), std::string::npos);
     EXPECT_EQ(l.report.find("Runtime Error No. 11"), std::string::npos);
+}
+
+// A tip-shear curve whose knee lies at the pile's own answer on its first
+// piece: an 8- to 12-ft pipe (EI = 29e6 x 2549.35 lb-in^2) on 20 pci (Es =
+// 480 lb/in^2), 10 kips at a free head, a straight piece of 5,724 lb/in from
+// zero to the tip deflection the pile takes on that spring (the same
+// difference equations solved in long double), then flat. The solution on
+// the spring and the solution on the flat piece lie on either side of the
+// knee by round-off; while the head equations lost their digits they lay
+// 5.7e-7 in apart, the line through them rose, and the 8-ft pile at 400
+// increments stopped with run-time error 10 after 500 iterations. Every run
+// ends at status 0 with its tip on the curve to 1e-6 of the knee's force and
+// its head the long-double solution's to 1e-6 (the sweep's rounding of
+// springs 2e-11 of its bending terms).
+TEST(TipShearRun, KneeAtThePilesOwnAnswerEndsOnTheCurve) {
+    constexpr double kEI = 29.0e6 * 2549.353351, kEs = 20.0 * 24.0, kSpring = 1663.304876 / 0.29059244;
+    const std::string file = test::Repro_File("tip-curve-knee-at-answer-short-pile-error10", "in.dat");
+    for (const double feet : {8.0, 10.0, 12.0})
+        for (const int increments : {300, 400}) {
+            SCOPED_TRACE(testing::Message() << feet << " ft, " << increments << " increments");
+            const test::FdPile pile{.EI = kEI, .Es = kEs, .L = 12.0 * feet, .increments = increments,
+                                    .tip_spring = kSpring};
+            const std::vector<long double> exact = pile.Deflections_In_Long_Double(0.0, 10000.0);
+            const double knee = std::fabs(static_cast<double>(exact[test::FdPile::Col(pile.Nodes())]));
+            const Curve curve = {{0, 0}, {knee, kSpring * knee}, {8.838509852, kSpring * knee}};
+            std::string t = test::Replaced(file, "Increments 400\n", "Increments " + std::to_string(increments) + "\n");
+            t = test::Replaced(t, "\n11\n8\n3\n", "\n11\n" + test::Num(feet) + "\n3\n");
+            t = test::Replaced(t, "13 0.01 13\n", "13 0.0 13\n");
+            t = test::Replaced(t, "2 0.29059244 1663.304876\n3 8.838509852 1663.304876\n",
+                               "2 " + test::Num(knee) + " " + test::Num(kSpring * knee) + "\n3 8.838509852 " +
+                                   test::Num(kSpring * knee) + "\n");
+            const test::RunResult r = test::Run_Input(t);
+            ASSERT_EQ(r.status, 0) << r.messages;
+            const PileNodesRecord& pn = PileNodes;
+            const double tip = pn.YNode(pn.i_Number_of_Nodes);
+            EXPECT_NEAR(pn.TipShearForce, Curve_Shear(curve, tip), 1e-6 * kSpring * knee) << "tip " << tip;
+            EXPECT_NEAR(pn.YNode(1) / static_cast<double>(exact[test::FdPile::Col(1)]), 1.0, 1e-6);
+        }
 }
 
 }  // namespace

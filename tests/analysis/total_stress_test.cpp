@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/records.h"
+#include "support/report_lines.h"
 #include "support/run_fixture.h"
 
 namespace tovak {
@@ -25,21 +26,15 @@ struct Row {
     double depth, moment, stress;
 };
 
-// The node tables of a report, one per load case in order: the rows after
-// the dashes under the units line of the total stress ("psi*" or "kPa*").
+// The node tables of a report, one per load case in order.
 std::vector<std::vector<Row>> Node_Tables(const test::RunResult& r) {
-    const std::vector<std::string> lines = r.report_lines();
     std::vector<std::vector<Row>> tables;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].rfind("---------- ----------", 0) != 0) continue;
-        if (!test::Contains(lines[i - 1], "psi*") && !test::Contains(lines[i - 1], "kPa*")) continue;
+    for (const auto& table : test::Node_Tables(r.report_lines())) {
         tables.emplace_back();
-        for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
-            std::istringstream in(lines[j]);
-            double x = 0, y = 0, M = 0, V = 0, S = 0, stress = 0;
-            if (!(in >> x >> y >> M >> V >> S >> stress)) break;
-            tables.back().push_back({x, M, stress});
-        }
+        for (const test::NodeTableRow& v : table)
+            tables.back().push_back({v[static_cast<std::size_t>(test::NodeColumn::Depth)],
+                                     v[static_cast<std::size_t>(test::NodeColumn::Moment)],
+                                     v[static_cast<std::size_t>(test::NodeColumn::Stress)]});
     }
     return tables;
 }

@@ -11,6 +11,8 @@ namespace tovak {
 
 namespace test {
 SolverStep (*g_solver_script)(int iteration) = nullptr;
+bool (*g_above_buckling_script)(int call) = nullptr;
+int g_buckling_tests = 0;
 }
 
 HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot) {
@@ -32,7 +34,10 @@ HeadSystemPivot Solve_Finite_Difference_Equations(int iteration, SmallPivot) {
 void Clear_Finite_Difference_Work_Arrays() {}
 
 // A scripted solution has no system whose pivots could tell a thrust above
-// the buckling load.
-bool Thrust_Above_Buckling_Load() { return false; }
+// the buckling load: the test's script tells it, or it is never above.
+bool Thrust_Above_Buckling_Load() {
+    ++test::g_buckling_tests;
+    return test::g_above_buckling_script != nullptr && test::g_above_buckling_script(test::g_buckling_tests);
+}
 
 }  // namespace tovak

@@ -1,7 +1,8 @@
 // The script of the scripted solver (scripted_solver.cpp): the running test
 // points g_solver_script at a function giving each iteration's head
 // deflection, largest change and change of the change, and whether its tip
-// shear is off the tip-shear curve.
+// shear is off the tip-shear curve; and, by a script of its own, whether a
+// converged solution lies above the buckling load.
 #ifndef TOVAK_TESTS_DOUBLES_SCRIPTED_SOLVER_H
 #define TOVAK_TESTS_DOUBLES_SCRIPTED_SOLVER_H
 
@@ -12,6 +13,12 @@ struct SolverStep {
     bool tip_off_curve = false;
 };
 extern SolverStep (*g_solver_script)(int iteration);
+
+// The stand-in for the test of a converged solution against the buckling
+// load: the answer of the running test's script (none: never above), and the
+// number of times it was asked since the test set it to 0.
+extern bool (*g_above_buckling_script)(int call);
+extern int g_buckling_tests;
 
 }  // namespace tovak::test
 

@@ -6,6 +6,7 @@
 // solution of a step sees under the switches of the two kinds of mode.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,8 +32,9 @@ namespace {
 
 using test::SolverStep;
 
-// The switches of the stiffness matrix and the pushover, and those of the
-// buckling analysis and the length study.
+// The switches of the stiffness matrix and the pushover, of the buckling
+// analysis and of the length study (the two differ only in what ends a step
+// whose solution is not finite, and in a small pivot, which no case here meets).
 constexpr StepModes kStiffnessAndPushover = kStiffnessMatrixSteps;
 constexpr StepModes kBucklingAndLengthStudy = kBucklingSteps;
 
@@ -121,7 +123,10 @@ struct OutcomeCase {
     const char* what;
     SolverStep (*script)(int);  // head deflection, largest change, change of the change
     Expected stiffness_pushover;  // not-a-number test on
-    Expected buckling_length;     // not-a-number test off
+    Expected length;              // no test: not a number never converges
+    // A solution that is not finite ends a buckling trial; otherwise as the
+    // length study (unset: the same).
+    std::optional<Expected> buckling = std::nullopt;
 };
 
 TEST_F(SolveLoadStepOutcomes, OutcomesAndIterationCounts) {
@@ -154,12 +159,13 @@ TEST_F(SolveLoadStepOutcomes, OutcomesAndIterationCounts) {
         {"head beyond the limit from iteration 14", [](int it) { return SolverStep{it < 14 ? 1.0 : 150.0, 1.0, 0.0}; },
          {O::DeflectionLimit, 14}, {O::DeflectionLimit, 14}},
         {"head deflection not a number at iteration 3",
-         [](int it) { return SolverStep{it == 3 ? kNaN : 1.0, 0.0, 0.0}; }, {O::NotANumber, 3}, {O::Converged, 6}},
+         [](int it) { return SolverStep{it == 3 ? kNaN : 1.0, 0.0, 0.0}; }, {O::NotANumber, 3}, {O::Converged, 6},
+         Expected{O::NotANumber, 3}},
         {"largest change not a number at iteration 7",
          [](int it) { return SolverStep{1.0, it < 7 ? 1.0 : it == 7 ? kNaN : 0.0, 0.0}; }, {O::NotANumber, 7},
-         {O::Converged, 8}},
+         {O::Converged, 8}, Expected{O::NotANumber, 7}},
         {"head deflection infinite", [](int) { return SolverStep{kInf, 1.0, 0.0}; }, {O::NotANumber, 1},
-         {O::DeflectionLimit, 11}},
+         {O::DeflectionLimit, 11}, Expected{O::NotANumber, 1}},
         {"the solution stops the run at iteration 4",
          [](int it) {
              if (it == 4) {
@@ -172,12 +178,20 @@ TEST_F(SolveLoadStepOutcomes, OutcomesAndIterationCounts) {
     };
     const test::RunResult r = Run_Pile({});
     ASSERT_EQ(r.status, kScriptedCaseStatus) << r.messages;
+    struct Mode {
+        const char* name;
+        StepModes modes;
+    };
+    const Mode stiffness{" (stiffness, pushover)", kStiffnessAndPushover}, buckling{" (buckling)", kBucklingSteps},
+        length{" (length study)", kLengthStudySteps};
     for (const OutcomeCase& c : cases) {
-        for (bool stiffness : {true, false}) {
-            const Expected& e = stiffness ? c.stiffness_pushover : c.buckling_length;
-            const std::string what = std::string(c.what) + (stiffness ? " (stiffness, pushover)" : " (buckling, length)");
+        for (const Mode* m : {&stiffness, &buckling, &length}) {
+            const Expected e = m == &stiffness ? c.stiffness_pushover
+                               : m == &buckling ? c.buckling.value_or(c.length)
+                                                : c.length;
+            const std::string what = std::string(c.what) + m->name;
             Prepare_Step(c.script);
-            const StepResult s = Solve_Load_Step(kStep, stiffness ? kStiffnessAndPushover : kBucklingAndLengthStudy);
+            const StepResult s = Solve_Load_Step(kStep, m->modes);
             EXPECT_STREQ(Name(s.outcome), Name(e.outcome)) << what;
             EXPECT_EQ(s.iterations, e.iterations) << what;
             // One solution per iteration, none after the last.

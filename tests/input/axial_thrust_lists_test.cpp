@@ -1,6 +1,5 @@
 // The axial thrust list built at END: distinct thrusts, ascending, kips for
 // US customary input, and the cases in which it is not built.
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -164,15 +163,9 @@ struct RunFiles {
 
 RunFiles Run_With_MEI(const std::string& input) {
     Reset_Engine_State();
-    test::RunDirectory dir;
-    dir.Write_Standard_Names();
-    dir.Write_MEI_Names("mei-1.out\nmei-2.out\nmei-3.out\n");
-    dir.Write_Input(input);
-    const test::RunResult r = dir.Run();
-    RunFiles f{r.status, test::Without_Clock(r.report), r.plot, test::Without_Clock(r.messages), {}};
-    for (const char* name : {"mei-1.out", "mei-2.out", "mei-3.out"})
-        if (std::filesystem::exists(dir.path() / name)) f.mei.push_back(test::Read_File(dir.path() / name));
-    return f;
+    std::vector<std::string> mei;
+    const test::RunResult r = test::Run_Input_With_MEI_Files(input, 3, mei);
+    return RunFiles{r.status, test::Without_Clock(r.report), r.plot, test::Without_Clock(r.messages), mei};
 }
 
 // "ComputeInteraction YES" computes no interaction diagram and leaves the

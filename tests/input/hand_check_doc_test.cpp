@@ -30,13 +30,7 @@ namespace {
 
 using test::Document_Lines;
 using test::Document_Words;
-
-// The value of a labelled line of the report; the test fails without one.
-double Value_Of(const std::vector<std::string>& report, const std::string& label) {
-    double v = 0.0;
-    EXPECT_TRUE(test::Labelled_Value(report, label, v)) << "no line " << label;
-    return v;
-}
+using test::Value_Of;
 
 // The y and p of the plot file's Line 8 records of the printed curves.
 struct CurvePoint {

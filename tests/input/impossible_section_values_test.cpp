@@ -400,15 +400,54 @@ TEST(ImpossibleSectionValueBlock, PossibleSectionsAtTheBoundsRun) {
           Prestressed("5\n40\n24\n", "8", "0.2", "0", "3", "330000"),
           // Elastic sections of EI above 0 all along: an untapered pipe and
           // rectangle, an elastic-plastic embedded pole, a tapered pipe whose
-          // wall stays below its diameter, an elastic-plastic H-pile.
+          // wall stays below half its width, an elastic-plastic H-pile.
           Elastic_Pipe("29000000", "2549.35", "2549.35", "24", "0.5"),
           Elastic(11, 1, "29000000", "12\n12\n24\n24\n288\n288\n13824\n13824\n"),
           Elastic(12, 6, "1500000", "12\n12\n113.1\n113.1\n1017.9\n1017.9\n24\n"),
-          Elastic_Pipe("29000000", "2549.35", "1000", "20", "19.9"),
+          Elastic_Pipe("29000000", "2549.35", "1000", "20", "9.9"),
           Elastic(12, 4, "29000000", "14.6\n13.6\n0.805\n0.805\n26.1\n904\n")}) {
         Reset_Engine_State();
         const test::RunResult r = test::Run_Input(EI_Only_Run(section));
         EXPECT_EQ(r.status, 0) << section << "\n" << r.messages;
+    }
+}
+
+// A pipe tapering from 24 to 12 in has a bore only while each end's wall
+// stays below half that end's width: at half the bore is 0, above it
+// negative, and the wall of the end that reaches it is named. The other
+// end's wall is 0.5 in.
+TEST(ImpossibleSectionValueBlock, TaperedPipeWallAtHalfItsWidthStops) {
+    struct WallCase {
+        const char* what;
+        const char* top_wall;
+        const char* bottom_wall;
+        int status;
+        const char* problem;  // after "Problem:  The "; empty where the run goes on
+    };
+    const WallCase cases[] = {
+        {"top just below half", "11.99", "0.5", 0, ""},
+        {"top at half", "12", "0.5", 183, "wall thickness at the top of pile section 1 is 12 in;"},
+        {"top above half", "12.01", "0.5", 183, "wall thickness at the top of pile section 1 is 12.01 in;"},
+        {"bottom just below half", "0.5", "5.99", 0, ""},
+        {"bottom at half", "0.5", "6", 183, "wall thickness at the bottom of pile section 1 is 6 in;"},
+        {"bottom above half", "0.5", "7.2", 183, "wall thickness at the bottom of pile section 1 is 7.2 in;"},
+    };
+    const std::string rule = "          it must be below half the width at that end where the pipe tapers, else "
+                             "the pipe has no inside diameter.\n";
+    for (const WallCase& c : cases) {
+        Reset_All_Records();
+        const std::string walls = std::string(c.top_wall) + "\n" + c.bottom_wall + "\n";
+        const test::RunResult r =
+            test::Run_Input(EI_Only_Run(Elastic(11, 3, "29000000", "24\n12\n" + walls + "36.91\n18\n2549.35\n300\n")));
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.messages;
+        if (c.status == 0) {
+            EXPECT_EQ(r.messages.find("Input Data Error"), std::string::npos) << c.what;
+            continue;
+        }
+        const std::string problem = std::string("Problem:  The ") + c.problem + "\n" + rule;
+        EXPECT_NE(r.messages.find(problem), std::string::npos) << c.what << "\n" << r.messages;
+        EXPECT_NE(r.report.find(problem), std::string::npos) << c.what;
+        EXPECT_EQ(r.report.find("Axial Thrust Force = "), std::string::npos) << c.what;
     }
 }
 

@@ -3,7 +3,6 @@
 // section; after an earlier call the block says that no earlier call left
 // one either. An analysis that runs without load cases still runs without
 // LOADING, and a section read with no entries is not called missing.
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -392,14 +391,8 @@ TEST(RequiredSections, OptionsWithTheirDataRun) {
 // The moment-versus-EI files a run writes, in the order of the names list.
 std::vector<std::string> Mei_Files_Of(const std::string& input, int& status) {
     Reset_Engine_State();
-    test::RunDirectory d;
-    d.Write_Standard_Names();
-    d.Write_MEI_Names("mei-1.out\nmei-2.out\nmei-3.out\nmei-4.out\n");
-    d.Write_Input(input);
-    status = d.Run().status;
     std::vector<std::string> files;
-    for (const char* name : {"mei-1.out", "mei-2.out", "mei-3.out", "mei-4.out"})
-        if (std::filesystem::exists(d.path() / name)) files.push_back(test::Read_File(d.path() / name));
+    status = test::Run_Input_With_MEI_Files(input, 4, files).status;
     return files;
 }
 

@@ -64,8 +64,10 @@ std::string Values(const std::vector<double>& v, const std::vector<Kind>& kinds,
 // A 24-in. steel pipe, 60 ft long, in one layer to 70 ft, under two load
 // cases, with p-y curves printed at 5 and 20 ft; `options` names the
 // analyses asked for (and a length study of case 2), `extra` holds their
-// sections, inserted before LOADING.
-std::string Pipe_Input(Units u, const SoilRow& soil, const std::string& options = "", const std::string& extra = "") {
+// sections, inserted before LOADING; with `above`, that layer lies over the
+// soil to 15 ft.
+std::string Pipe_Input(Units u, const SoilRow& soil, const std::string& options = "", const std::string& extra = "",
+                       const SoilRow* above = nullptr) {
     std::ostringstream f;
     f << "TOVAKP7\nTITLE\ngeneral units twin\n\n\n\n\nOPTIONS\n"
       << (u == Units::US ? "Units USCS\n" : "Units GENERAL\n")
@@ -80,8 +82,11 @@ std::string Pipe_Input(Units u, const SoilRow& soil, const std::string& options 
       << "SECTIONS\n1\n1\n4\n"
       << test::Num(Depth(60.0, u)) << "\n" << test::Num(Length(24.0, u)) << "\n" << test::Num(Length(0.5, u)) << "\n"
       << test::Num(Converted(36000.0, Kind::Stress, u)) << "\n" << test::Num(Converted(29.0e6, Kind::Stress, u))
-      << "\nSOIL LAYERS\n1\n"
-      << soil.code << " 0 " << test::Num(Depth(70.0, u)) << "\n"
+      << "\nSOIL LAYERS\n" << (above ? "2\n" : "1\n");
+    if (above)
+        f << above->code << " 0 " << test::Num(Depth(15.0, u)) << "\n"
+          << Values(above->top, above->kinds, u) << "\n" << Values(above->bottom, above->kinds, u) << "\n";
+    f << soil.code << (above ? " " + test::Num(Depth(15.0, u)) + " " : " 0 ") << test::Num(Depth(70.0, u)) << "\n"
       << Values(soil.top, soil.kinds, u) << "\n" << Values(soil.bottom, soil.kinds, u) << "\n"
       << extra << "LOADING\n2\n"
       << "1 1 " << test::Num(Force(10000.0, u)) << " 0 " << test::Num(Force(100000.0, u)) << " 1\n"
@@ -118,6 +123,12 @@ TEST(GeneralUnits, TwinsComputeWhatTheUSFileComputesAndLoessIsRefused) {
         {"API sand, k given", 6, {62.4, 35.0, 60.0}, {62.4, 35.0, 60.0}, {K::UnitWeight, K::Plain, K::SubgradeK}},
         {"stiff clay with free water, e50 and k given", 2, {60.0, 1000.0, 0.006, 500.0},
          {60.0, 3000.0, 0.004, 1500.0}, {K::UnitWeight, K::SoilStrength, K::Plain, K::SubgradeK}},
+        {"stiff clay without free water, e50 given", 3, {115.0, 2000.0, 0.005}, {115.0, 3000.0, 0.004},
+         {K::UnitWeight, K::SoilStrength, K::Plain}},
+        {"stiff clay using k, e50 and k given", 4, {115.0, 2000.0, 0.005, 1000.0}, {115.0, 3000.0, 0.004, 2000.0},
+         {K::UnitWeight, K::SoilStrength, K::Plain, K::SubgradeK}},
+        {"cemented silt, k given", 11, {100.0, 400.0, 30.0, 0.01, 300.0}, {100.0, 400.0, 30.0, 0.01, 300.0},
+         {K::UnitWeight, K::SoilStrength, K::Plain, K::Plain, K::SubgradeK}},
         {"elastic subgrade", 13, {50.0, 500.0}, {50.0, 900.0}, {K::UnitWeight, K::SubgradeK}},
         {"loess", 12, {100.0, 500.0}, {100.0, 800.0}, {K::UnitWeight, K::Stress}, "loess (KS Loess)"},
         {"liquefied sand", 7, {60.0}, {60.0}, {K::UnitWeight}, "liquefied sand (Liq Sand)"},
@@ -159,6 +170,67 @@ TEST(GeneralUnits, TwinsComputeWhatTheUSFileComputesAndLoessIsRefused) {
                 EXPECT_NEAR(gp[i].first, Length(points[i].first, u), 1e-7 * std::fabs(Length(points[i].first, u)));
                 const double p = Force(points[i].second, u) / Length(1.0, u);
                 EXPECT_NEAR(gp[i].second, p, 1e-7 * std::fabs(p) + 1e-12) << "point " << i;
+            }
+        }
+    }
+}
+
+// A criterion whose default is stated in US customary or SI units only (a k
+// or e50 left 0 for a default by strength class, Piedmont's field-test
+// correlations) has nothing to compute with in general units: run-time error
+// 63 names the layer and the value, whether the layer is alone or lies
+// under another; its US customary twin runs.
+TEST(GeneralUnits, ALayerWithoutAValueToComputeWithIsRefusedByName) {
+    using K = Kind;
+    struct Row {
+        SoilRow soil;
+        const char* value;  // the value the message names (none for Piedmont)
+    };
+    const std::vector<K> clay = {K::UnitWeight, K::SoilStrength, K::Plain}, clay_k = {K::UnitWeight, K::SoilStrength,
+                                                                                     K::Plain, K::SubgradeK};
+    const char* kNoWater = "stiff clay without free water (StfClyAW)";
+    const char* kUsingK = "stiff clay without free water using k (StfClyAK)";
+    const char* kWater = "stiff clay with free water (StfClyBW)";
+    const Row rows[] = {
+        {{"stiff clay without free water, e50 0", 3, {115.0, 2000.0, 0.0}, {115.0, 2000.0, 0.0}, clay, kNoWater},
+         "strain e50"},
+        {{"stiff clay using k, k 0", 4, {115.0, 2000.0, 0.007, 0.0}, {115.0, 2000.0, 0.007, 0.0}, clay_k, kUsingK},
+         "subgrade modulus k"},
+        {{"stiff clay using k, e50 0", 4, {115.0, 2000.0, 0.0, 1000.0}, {115.0, 2000.0, 0.0, 1000.0}, clay_k, kUsingK},
+         "strain e50"},
+        {{"stiff clay with free water, k 0", 2, {60.0, 2000.0, 0.005, 0.0}, {60.0, 2000.0, 0.005, 0.0}, clay_k, kWater},
+         "subgrade modulus k"},
+        {{"stiff clay with free water, e50 0", 2, {60.0, 2000.0, 0.0, 500.0}, {60.0, 2000.0, 0.0, 500.0}, clay_k, kWater},
+         "strain e50"},
+        {{"cemented silt, k 0", 11, {100.0, 400.0, 30.0, 0.01, 0.0}, {100.0, 400.0, 30.0, 0.01, 0.0},
+          {K::UnitWeight, K::SoilStrength, K::Plain, K::Plain, K::SubgradeK}, "cemented silt (Cem Silt)"},
+         "subgrade modulus k"},
+        {{"Piedmont residual soil, SPT", 10, {110.0, 1.0, 20.0, 0.0, 0.0, 0.0}, {110.0, 1.0, 20.0, 0.0, 0.0, 0.0},
+          {K::UnitWeight, K::Plain, K::Plain, K::Plain, K::Plain, K::Plain}, "Piedmont residual soil (Piedmont)"},
+         nullptr},
+    };
+    const SoilRow sand = {"API sand, k given", 6, {62.4, 35.0, 60.0}, {62.4, 35.0, 60.0},
+                          {K::UnitWeight, K::Plain, K::SubgradeK}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.soil.name);
+        for (const SoilRow* above : {static_cast<const SoilRow*>(nullptr), &sand}) {
+            SCOPED_TRACE(above ? "under a sand layer" : "alone");
+            const test::RunResult us = test::Run_Input(Pipe_Input(Units::US, row.soil, "", "", above));
+            ASSERT_EQ(us.status, 0) << us.report;
+            const std::string layer = above ? "2" : "1";
+            for (Units u : {Units::Inches, Units::Metres}) {
+                SCOPED_TRACE(u == Units::Inches ? "inches and pounds" : "metres and kN");
+                const test::RunResult g = test::Run_Input(Pipe_Input(u, row.soil, "", "", above));
+                EXPECT_EQ(g.status, 263) << g.report;
+                for (const std::string& text : {g.report, g.messages}) {
+                    EXPECT_TRUE(Contains(text, "Soil layer " + layer + " is a " + row.soil.refused_as +
+                                                   ", and general units have been"))
+                        << text;
+                    if (row.value) {
+                        EXPECT_TRUE(Contains(text, "A " + std::string(row.value) + " of 0 asks for a default")) << text;
+                    }
+                }
+                EXPECT_FALSE(Contains(g.plot, "Line 10(")) << "no load case is solved";
             }
         }
     }
@@ -244,8 +316,9 @@ void Expect_No_Foreign_Unit(const std::vector<std::string>& lines, const std::st
 }
 
 // A general run in inches with printed API-sand curves, a length study, the
-// pile-head stiffness matrix, pushover and buckling, and an LRFD run: every label
-// names F and L, or no unit; US and SI keep theirs.
+// pile-head stiffness matrix, pushover and buckling, an LRFD run, an EI-only
+// run, sand and a Piedmont echo: every label names F and L, or no unit; US
+// and SI keep theirs.
 TEST(GeneralUnits, LabelsOfAGeneralRunNameNoUnitOfAnotherSystem) {
     const SoilRow sand = {"API sand", 6, {62.4, 35.0, 60.0}, {62.4, 35.0, 60.0},
                           {Kind::UnitWeight, Kind::Plain, Kind::SubgradeK}};
@@ -281,6 +354,44 @@ TEST(GeneralUnits, LabelsOfAGeneralRunNameNoUnitOfAnotherSystem) {
     Expect_No_Foreign_Unit(l.report_lines(), "LRFD report", lrfd);
     Expect_No_Foreign_Unit(l.plot_lines(), "LRFD plot", lrfd);
     EXPECT_EQ(Labelled_Value(l, "Factored Moment").second, "F-L");
+
+    // The section's bending stiffness alone.
+    const std::string ei_only = test::Replaced(Pipe_Input(Units::Inches, sand), "ComputeEIOnly NO", "ComputeEIOnly YES");
+    const test::RunResult e = test::Run_Input(ei_only);
+    ASSERT_LE(e.status, 0) << e.report;
+    Expect_No_Foreign_Unit(e.report_lines(), "EI-only report", ei_only);
+    Expect_No_Foreign_Unit(e.plot_lines(), "EI-only plot", ei_only);
+
+    // Sand prints the pile's width as entered, in L (SI alone enters it in
+    // mm); a Piedmont layer's echo counts blows per no length it could name
+    // (the layer is then refused, before its curves).
+    const SoilRow reese = {"sand", 5, {62.4, 35.0, 60.0}, {62.4, 35.0, 60.0},
+                           {Kind::UnitWeight, Kind::Plain, Kind::Plain}};
+    const SoilRow piedmont = {"Piedmont", 10, {110.0, 1.0, 20.0, 0.0, 0.0, 0.0}, {110.0, 1.0, 20.0, 0.0, 0.0, 0.0},
+                              {Kind::UnitWeight, Kind::Plain, Kind::Plain, Kind::Plain, Kind::Plain, Kind::Plain}};
+    for (Units u : {Units::Inches, Units::Metres}) {
+        SCOPED_TRACE(u == Units::Inches ? "inches and pounds" : "metres and kN");
+        const std::string sand_input = Pipe_Input(u, reese);
+        const test::RunResult r = test::Run_Input(sand_input);
+        ASSERT_LE(r.status, 0) << r.report;
+        // The curve's m and n are parameters, not metres.
+        std::vector<std::string> lines = r.report_lines();
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("m = ", 0) == 0 || l.rfind("n = ", 0) == 0; });
+        Expect_No_Foreign_Unit(lines, "sand report", sand_input);
+        const auto [b, unit] = Labelled_Value(r, "Pile Diameter, b");
+        EXPECT_NEAR(b, Length(24.0, u), 5e-4);  // F12.3
+        EXPECT_EQ(unit, "L");
+        const test::RunResult p = test::Run_Input(Pipe_Input(u, piedmont));
+        EXPECT_EQ(p.status, 263);
+        int counts = 0;
+        for (const std::string& line : p.report_lines()) {
+            if (!Contains(line, "SPT N60 at")) continue;
+            ++counts;
+            EXPECT_EQ(line.substr(line.find_last_not_of(' ') - 4), "blows") << line;
+            EXPECT_FALSE(Names_Foreign_Unit(line)) << line;
+        }
+        EXPECT_EQ(counts, 2);
+    }
 
     // US customary and SI keep their own words.
     const test::RunResult us = test::Run_Input(Pipe_Input(Units::US, sand));

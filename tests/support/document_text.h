@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/run_fixture.h"
 
 namespace tovak::test {
@@ -46,6 +48,13 @@ inline bool Labelled_Value(const std::vector<std::string>& lines, const std::str
         return true;
     }
     return false;
+}
+
+// The value of the labelled line `label`; the test fails without one.
+inline double Value_Of(const std::vector<std::string>& lines, const std::string& label) {
+    double v = 0.0;
+    EXPECT_TRUE(Labelled_Value(lines, label, v)) << "no line " << label;
+    return v;
 }
 
 }  // namespace tovak::test

@@ -6,6 +6,7 @@
 #define TOVAK_TESTS_SUPPORT_REPORT_LINES_H
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -66,6 +67,31 @@ inline bool Node_Row_Value(const std::vector<std::string>& lines, const std::str
         return true;
     }
     return false;
+}
+
+// The node tables of a report, one per load case in order: the rows after
+// the dashes under the units line of the total stress ("psi*" or "kPa*"),
+// each with its values in NodeColumn order (the columns a row prints, at
+// least the six up to the total stress; a value it does not print is 0).
+using NodeTableRow = std::array<double, 10>;
+inline std::vector<std::vector<NodeTableRow>> Node_Tables(const std::vector<std::string>& lines) {
+    std::vector<std::vector<NodeTableRow>> tables;
+    const auto stress_units = [](const std::string& l) {
+        return l.find("psi*") != std::string::npos || l.find("kPa*") != std::string::npos;
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].rfind("---------- ----------", 0) != 0 || !stress_units(lines[i - 1])) continue;
+        tables.emplace_back();
+        for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) {
+            std::istringstream in(lines[j]);
+            NodeTableRow row{};
+            std::size_t read = 0;
+            while (read < row.size() && in >> row[read]) ++read;
+            if (read < 6) break;
+            tables.back().push_back(row);
+        }
+    }
+    return tables;
 }
 
 }  // namespace tovak::test

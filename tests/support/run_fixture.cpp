@@ -71,6 +71,13 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+std::string Replaced_All(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    for (; at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
 RunDirectory::RunDirectory() {
     std::string templ = (fs::temp_directory_path() / "tovak-test-XXXXXX").string();
     char* made = mkdtemp(templ.data());
@@ -121,6 +128,22 @@ RunResult Run_Input(const std::string& input) {
     d.Write_Standard_Names();
     d.Write_Input(input);
     return d.Run();
+}
+
+RunResult Run_Input_With_MEI_Files(const std::string& input, int files, std::vector<std::string>& mei) {
+    RunDirectory d;
+    d.Write_Standard_Names();
+    std::string names;
+    for (int k = 1; k <= files; ++k) names += "mei-" + std::to_string(k) + ".out\n";
+    d.Write_MEI_Names(names);
+    d.Write_Input(input);
+    const RunResult r = d.Run();
+    mei.clear();
+    for (int k = 1; k <= files; ++k) {
+        const fs::path file = d.path() / ("mei-" + std::to_string(k) + ".out");
+        if (fs::exists(file)) mei.push_back(Read_File(file));
+    }
+    return r;
 }
 
 }  // namespace tovak::test

@@ -40,6 +40,9 @@ std::string Test_Data(const std::string& name);
 // `text` with the first `from` replaced by `to`; the test fails where `text`
 // does not hold `from`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to);
+// `text` with every `from` replaced by `to`; the test fails where `text`
+// does not hold `from`.
+std::string Replaced_All(std::string text, const std::string& from, const std::string& to);
 
 class RunDirectory {
 public:
@@ -64,6 +67,9 @@ private:
 
 // A whole run of the given input text with the standard names.
 RunResult Run_Input(const std::string& input);
+// The same with the moment-versus-EI names mei-1.out .. mei-`files`.out;
+// `mei` receives the texts of those the run wrote, in the list's order.
+RunResult Run_Input_With_MEI_Files(const std::string& input, int files, std::vector<std::string>& mei);
 
 }  // namespace tovak::test
 

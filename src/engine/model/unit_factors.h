@@ -13,6 +13,9 @@
 #define TOVAK_ENGINE_MODEL_UNIT_FACTORS_H
 
 #include <numbers>
+#include <optional>
+
+#include "engine/model/codes.h"
 
 namespace tovak {
 
@@ -43,6 +46,33 @@ inline constexpr double kExactMetresPerFoot = 0.3048;
 inline constexpr double kExactKnPerM3PerPcf =
     kExactKilonewtonsPerPound / (kExactMetresPerFoot * kExactMetresPerFoot * kExactMetresPerFoot);
 inline constexpr double kExactKnmPerInLb = kExactKilonewtonsPerPound * kExactMetresPerInch;
+
+// What general units take of a quantity stated in US customary units.
+enum class InGeneralUnits {
+    // The rule: nothing. A general-units file does not say which units its
+    // values are in, so a bound or a default stated in US units is no number
+    // there: a check against it is not made, a default chosen by it is not
+    // given (no warning of strength, unit weight or convergence tolerance,
+    // no balance verdict, no default k or e50, no field-test correlation).
+    Nothing,
+    // The one exception: the preset soil modulus that a frozen-soil layer
+    // holds is the same number in every system of units that does not
+    // convert it, so general units take it as written.
+    AsWritten,
+};
+
+// A quantity stated once in US customary units (us), in the system of units
+// `iunits`: US customary as written; SI through the exact definitions above
+// (si_per_us, one of the kExact factors), one multiplication, so that an SI
+// file is judged as its US twin; general units (and any other code) as the
+// general argument says. Empty where the system has no such number.
+inline constexpr std::optional<double> US_Bound_In_Units(double us, double si_per_us, int iunits,
+                                                         InGeneralUnits general = InGeneralUnits::Nothing) {
+    if (iunits == kUnitsUS) return us;
+    if (iunits == kUnitsSI) return us * si_per_us;
+    if (general == InGeneralUnits::AsWritten) return us;
+    return std::nullopt;
+}
 
 // degrees * pi / 180, in that order.
 inline constexpr double Degrees_To_Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }

@@ -55,20 +55,17 @@ constexpr double kCohesiveCap = 9.0;
 constexpr double kPeakFactor = 1.5;  // pM over pu,phi + pu,c
 const double kTailStep = double(0.05f);
 
-// Default k: the cohesive part by strength class (US psi, SI kPa) and
-// loading, plus the frictional part by friction angle and water table.
+// Default k (US customary or SI units): the cohesive part is stiff clay's
+// default by strength class and loading, plus the frictional part by
+// friction angle and water table.
 double Default_K(double c, double phi_deg, double gamma) {
-    const bool si = SI();
-    const bool cyclic = RunOptions.b_CyclicLoading;
-    static const double kCohesiveUS[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
-    static const double kCohesiveSI[2][4] = {{67861.796875, 135723.59375, 271447.1875, 542894.375},
-                                             {27144.7109375, 54289.3984375, 108578.8984375, 217157.703125}};
-    const int cls = Welch_Reese_Strength_Class(c, RunOptions.IUNITS);
-    const double cohesive = (si ? kCohesiveSI : kCohesiveUS)[cyclic ? 1 : 0][cls];
+    const int iunits = RunOptions.IUNITS;
+    const bool si = iunits == kUnitsSI;
+    const double cohesive = Welch_Reese_Default_K(c, iunits, RunOptions.b_CyclicLoading);
     static const double kFrictionalUS[2][3] = {{20.0, 60.0, 125.0}, {25.0, 90.0, 225.0}};
     static const double kFrictionalSI[2][3] = {{5428.93994140625, 16286.830078125, 33930.8984375},
                                                {6786.18017578125, 24430.240234375, 61075.6015625}};
-    const bool above_water = Above_Water_Table(gamma, si);
+    const bool above_water = Above_Water_Table(gamma, iunits);
     const int fcls = phi_deg <= 30.0 ? 0 : phi_deg <= 36.0 ? 1 : 2;
     return cohesive + (si ? kFrictionalSI : kFrictionalUS)[above_water ? 1 : 0][fcls];
 }
@@ -83,7 +80,10 @@ double Subgrade_Modulus(int L, double xv, double c, double phi_deg, double gamma
         if (top == bottom) return top;
         return top + (bottom - top) * (xv - layers.XLayerTop(L)) / (layers.XLayerBottom(L) - layers.XLayerTop(L));
     }
-    if (General_Units()) return 0.0;
+    if (General_Units()) {
+        PY_Stop_No_Default_In_General_Units(L, "cemented silt (Cem Silt)", "subgrade modulus k");
+        return 0.0;
+    }
     return Default_K(c, phi_deg, gamma);
 }
 
@@ -231,6 +231,7 @@ bool Silt_Node_Inputs(const PyNode& node, SiltNode& s) {
         return false;
     }
     s.k = Subgrade_Modulus(L, d.xv, s.c, s.phi_deg, s.gamma);
+    if (Error_Stop()) return false;
 
     const double theta = PileNodes.EffectiveSlopeAngle, at = std::fabs(theta);
     if (at > phi) {

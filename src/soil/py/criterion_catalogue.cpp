@@ -161,7 +161,8 @@ double Held_Soil_Modulus(int k) {
         const SoilCriterion* c = Layer_Criterion(L);
         if (c == nullptr || c->held_modulus_psi <= 0.0 || s.i_TopNodeInLayer(L) == 0) continue;
         if (k < s.i_TopNodeInLayer(L) || k > s.i_BottomNodeInLayer(L)) continue;
-        return RunOptions.IUNITS == kUnitsSI ? c->held_modulus_psi * kExactKpaPerPsi : c->held_modulus_psi;
+        return *US_Bound_In_Units(c->held_modulus_psi, kExactKpaPerPsi, RunOptions.IUNITS,
+                                  InGeneralUnits::AsWritten);
     }
     return 0.0;
 }

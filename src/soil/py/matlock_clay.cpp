@@ -8,8 +8,10 @@
 #include "soil/py/matlock_clay.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/error_stop.h"
@@ -32,9 +34,8 @@ namespace tovak {
 namespace {
 
 // Strength bound of the warnings: 1250 psf in psi, the single-precision value
-// widened, and the same bound converted exactly to kPa.
+// widened.
 constexpr double kWarnStrengthUS = 8.68055534362793;
-constexpr double kWarnStrengthSI = kWarnStrengthUS * kExactKpaPerPsi;
 // Below this, c counts as zero at a node after the first of the range.
 constexpr double kZeroCohesion = 1e-10;
 // The single-precision 1/3 of the power law.
@@ -103,8 +104,8 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
 
     const double c = n.c;
     if (!at_layer_point) {
-        if (US() && c > kWarnStrengthUS) Register_Warning(-3041);
-        if (SI() && c > kWarnStrengthSI) Register_Warning(-3042);
+        const std::optional<double> high = US_Bound_In_Units(kWarnStrengthUS, kExactKpaPerPsi, RunOptions.IUNITS);
+        if (high && c > *high) Register_Warning(US() ? -3041 : -3042);
     }
     // A zero strength is accepted at the first node (a clay whose strength
     // grows from nothing at its top); a negative one nowhere, since it
@@ -137,12 +138,15 @@ struct MatlockClayState {
 };
 PyDepthState<MatlockClayState> g_matlock_states;
 
-// The modulus at the deflection y entering the curve.
+// The modulus at the deflection y entering the curve. Below the small
+// deflection the curve is the line Ei y, so the multiplied curve's modulus is
+// Ei times pm / ym, as above it: without the multipliers a large pm made the
+// modulus jump there and the solution cycle.
 PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
     const auto curve = [&](double yi) {
         return Matlock_Curve(yi, st.pu, st.pc, st.pz, st.y50, st.z, st.Xr, st.Ei, cyclic);
     };
-    return PY_Secant(y, kSmallDeflection * st.y50, st.Ei, st.pm, st.ym, curve);
+    return PY_Secant(y, kSmallDeflection * st.y50, (st.pm / st.ym) * st.Ei, st.pm, st.ym, curve);
 }
 
 }  // namespace
@@ -157,12 +161,16 @@ double Matlock_Static_Flat_Pu(const MatlockClayNode& n) {
 
 double Matlock_Default_E50(double c, int iunits) {
     // Bounds of 500, 1000, 2000 and 4000 psf in psi, single-precision values
-    // widened; in kPa the same bounds converted exactly.
-    const double factor = iunits == kUnitsUS ? 1.0 : kExactKpaPerPsi;
-    if (c < double(3.4722223f) * factor) return double(0.02f);
-    if (c < double(6.9444447f) * factor) return double(0.01f);
-    if (c < double(13.888889f) * factor) return double(0.005f);
-    if (c < double(27.777779f) * factor) return double(0.005f);
+    // widened.
+    assert(iunits == kUnitsUS || iunits == kUnitsSI);
+    const auto below = [&](double psi) {
+        const std::optional<double> bound = US_Bound_In_Units(psi, kExactKpaPerPsi, iunits);
+        return bound && c < *bound;
+    };
+    if (below(double(3.4722223f))) return double(0.02f);
+    if (below(double(6.9444447f))) return double(0.01f);
+    if (below(double(13.888889f))) return double(0.005f);
+    if (below(double(27.777779f))) return double(0.005f);
     return double(0.004f);
 }
 

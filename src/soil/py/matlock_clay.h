@@ -79,7 +79,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& variant);
 double Matlock_Static_Flat_Pu(const MatlockClayNode& n);
 
 // The default epsilon-50 by strength class (c in psi in US customary units,
-// kPa otherwise).
+// kPa in SI; general units have no default).
 double Matlock_Default_E50(double c, int iunits);
 
 // p(y) of the curve, unmultiplied, for y >= 0: the tangent Ei y at very small

@@ -6,6 +6,7 @@
 ** makes no soil-movement load and keeps no resistance integral.
 */
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,12 +63,11 @@ double Modulus_From_Field_Test_US(int kind, double V) {
 }
 
 double Modulus_From_Field_Test(int kind, double V) {
-    if (US()) return Modulus_From_Field_Test_US(kind, V);
     // SI: the same correlations, the values converted exactly; the blow count
-    // is the same number in both systems.
-    if (SI())
-        return Modulus_From_Field_Test_US(kind, kind == kSPT ? V : V / kExactKpaPerPsi) * kExactKnPerM3PerPci;
-    return 0.0;
+    // is the same number in both systems. General units have none.
+    const double V_us = SI() && kind != kSPT ? V / kExactKpaPerPsi : V;
+    return US_Bound_In_Units(Modulus_From_Field_Test_US(kind, V_us), kExactKnPerM3PerPci, RunOptions.IUNITS)
+        .value_or(0.0);
 }
 
 struct PiedmontCurve {
@@ -123,7 +123,13 @@ void Compute_PY_Piedmont_Residual(int L) {
     int kind = 0;
     const auto field_test = [&] {
         kind = SoilLayerTable.i_Field_Test_Type(2 * L - 1);
-        return true;
+        // The correlations take a blow count per foot or a pressure in psi
+        // (kPa): in general units the layer would offer no resistance.
+        if (!General_Units()) return true;
+        PY_Stop_In_General_Units(L, "Piedmont residual soil (Piedmont)",
+                                 {"The Piedmont modulus is correlated with a field test in blows/ft, psi",
+                                  "or kPa, which cannot be given in general units."});
+        return false;
     };
     // The residual soil takes part in no layering correction; its springs
     // carry no soil-movement load.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
@@ -416,6 +417,11 @@ void PY_Stop_In_General_Units(int L, std::string_view criterion, std::initialize
         Write_Layout(ch, "(/,'Solution: Use US customary or SI units for a profile with this soil.',/)");
     }
     Stop_With_Error_Code("RUN00063", 263);
+}
+
+void PY_Stop_No_Default_In_General_Units(int L, std::string_view criterion, std::string_view value) {
+    const std::string first = "A " + std::string(value) + " of 0 asks for a default by strength class,";
+    PY_Stop_In_General_Units(L, criterion, {first, "whose classes are in psi or kPa: enter a value for the layer."});
 }
 
 void PY_Print_Labelled_Real(std::string_view label, std::string_view field, double value, std::string_view unit) {

@@ -253,6 +253,12 @@ std::string PY_Force_Per_Length_Unit();
 // the lines that say which.
 void PY_Stop_In_General_Units(int L, std::string_view criterion, std::initializer_list<std::string_view> why);
 
+// Run-time error 63 for soil layer L, a `criterion` as above, whose `value`
+// (its subgrade modulus k or its strain e50) was left 0 in general units: the
+// default it asks for is chosen by strength classes stated in psi and kPa,
+// which general units cannot be compared with.
+void PY_Stop_No_Default_In_General_Units(int L, std::string_view criterion, std::string_view value);
+
 // A labelled line of a printed block: the label, "= " at column 56 and the value.
 void PY_Print_Labelled_Real(std::string_view label, std::string_view field, double value, std::string_view unit);
 void PY_Print_Labelled_Integer(std::string_view label, int value);

@@ -140,10 +140,12 @@ void Print_Description(const SandNode& s, bool below_rock) {
     PY_Print_Labelled_Real("Ground Slope Angle", "F12.3", nodes.GroundSlopeAngle * kDegreesPerRadian, "degrees");
     PY_Print_Labelled_Real("Pile Batter", "F12.3", nodes.PileBatterAngle * kDegreesPerRadian, "degrees");
     PY_Print_Labelled_Real("Effective Slope", "F12.3", nodes.EffectiveSlopeAngle * kDegreesPerRadian, "degrees");
-    if (us)
-        PY_Print_Labelled_Real("Pile Diameter, b", "F12.3", s.b, len);
-    else
+    // SI prints the width in mm as it was entered; general units have no
+    // smaller unit: the width as entered, in L.
+    if (SI())
         PY_Print_Labelled_Real("Pile Diameter, b", "F12.3", s.b * 1000.0, UnitLabels.SmallLengthLabel.trimmed());
+    else
+        PY_Print_Labelled_Real("Pile Diameter, b", "F12.3", s.b, len);
     PY_Print_Labelled_Real("Angle of Friction", "F12.3", s.phi_deg, "degrees");
     PY_Print_Labelled_Real("Avg. Eff. Unit Weight", "F12.3", us ? s.gamma * kPcfToPci : s.gamma, pcf);
     PY_Print_Labelled_Real("kpy", "F12.3", s.k, pci);

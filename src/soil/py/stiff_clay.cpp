@@ -9,7 +9,9 @@
 #include "soil/py/stiff_clay.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/error_stop.h"
@@ -30,11 +32,9 @@ namespace tovak {
 namespace {
 
 // Strength bounds of the warnings: 500 and 8000 psf in psi, single-precision
-// values widened, and the same bounds converted exactly to kPa.
+// values widened.
 const double kWarnLowUS = double(3.4722223f);
 const double kWarnHighUS = double(55.555557f);
-const double kWarnLowSI = kWarnLowUS * kExactKpaPerPsi;
-const double kWarnHighSI = kWarnHighUS * kExactKpaPerPsi;
 // The single-precision sine of 45 degrees in the sloping-ground factor F2.
 const double kSin45 = double(0.70710677f);
 // A slope below this is flat ground: no sloping-ground factor.
@@ -72,10 +72,10 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
     if (!Stiff_Clay_Strength(node, var.zero_cohesion_block, "INP00013", 113, n.c, at_layer_point)) return false;
     const double c = n.c;
     if (!at_layer_point) {
-        if (US() && c < kWarnLowUS) Register_Warning(-var.warning_low_us);
-        if (US() && c > kWarnHighUS) Register_Warning(-var.warning_high_us);
-        if (SI() && c < kWarnLowSI) Register_Warning(-var.warning_low_si);
-        if (SI() && c > kWarnHighSI) Register_Warning(-var.warning_high_si);
+        const std::optional<double> low = US_Bound_In_Units(kWarnLowUS, kExactKpaPerPsi, RunOptions.IUNITS);
+        const std::optional<double> high = US_Bound_In_Units(kWarnHighUS, kExactKpaPerPsi, RunOptions.IUNITS);
+        if (low && c < *low) Register_Warning(-(US() ? var.warning_low_us : var.warning_low_si));
+        if (high && c > *high) Register_Warning(-(US() ? var.warning_high_us : var.warning_high_si));
     }
     PyDepthValues.AvgCohesionAtX = node.is_first() ? c : (c_previous + c) / 2.0;
     // The first layer's own average, for its integral when the ground
@@ -87,7 +87,13 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
     }
     if (!PY_Unit_Weight(node, n.gamma)) return false;
     n.e50 = PY_E50(node);
-    if (n.e50 <= 0.0 && (US() || SI())) n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
+    if (n.e50 <= 0.0) {
+        if (General_Units()) {
+            PY_Stop_No_Default_In_General_Units(node.layer, var.name, "strain e50");
+            return false;
+        }
+        n.e50 = Welch_Reese_Default_E50(c, RunOptions.IUNITS);
+    }
     return true;
 }
 
@@ -156,13 +162,13 @@ bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
 }
 
 int Welch_Reese_Strength_Class(double c, int iunits) {
-    // The US customary bounds in psi, single-precision values widened; SI
-    // takes the same bounds converted exactly to kPa, so that a converted
-    // file falls in the class of its original.
+    // The US customary bounds in psi, single-precision values widened.
     static const double kBoundsPsi[3] = {double(6.94f), double(13.88f), double(27.78f)};
-    const double factor = iunits == kUnitsUS ? 1.0 : kExactKpaPerPsi;
-    for (int i = 0; i < 3; ++i)
-        if (c < kBoundsPsi[i] * factor) return i;
+    assert(iunits == kUnitsUS || iunits == kUnitsSI);
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> bound = US_Bound_In_Units(kBoundsPsi[i], kExactKpaPerPsi, iunits);
+        if (bound && c < *bound) return i;
+    }
     return 3;
 }
 
@@ -203,7 +209,6 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const SoilLayerTableRecord& layers = SoilLayerTable;
     RunOptionsRecord& options = RunOptions;
     const bool cyclic = options.b_CyclicLoading;
-    const bool defaults = US() || SI();  // general units take no defaults
     if (var.cycles_at_least_one ? options.NumberOfCycles < 1.0 : options.NumberOfCycles == 0.0)
         options.NumberOfCycles = 1.0;
     const double N = options.NumberOfCycles;
@@ -223,13 +228,19 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         if (!Welch_Reese_Node_Inputs(node, var, c_previous, n)) return PyNodeEnd::Stop;
         const double b = n.b, c = n.c, g = n.gamma, e50 = n.e50;
         const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
+        // General units have no default k: the layer stops at its first node,
+        // before any state of it is kept.
+        if (var.with_k && layers.KLayerTop(L) == 0.0 && General_Units()) {
+            PY_Stop_No_Default_In_General_Units(L, var.name, "subgrade modulus k");
+            return PyNodeEnd::Stop;
+        }
         const bool flat = std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround;
         const WelchReeseState* kept = flat ? g_welch_reese_states.Find(node, z) : nullptr;
         const WelchReeseState st = kept != nullptr ? *kept : [&] {
             double ks = 0.0;
             if (var.with_k) {
                 ks = Stiff_Clay_Layer_K(L, d.xv);
-                if (layers.KLayerTop(L) == 0.0 && defaults) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
+                if (layers.KLayerTop(L) == 0.0) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
             }
 
             double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;

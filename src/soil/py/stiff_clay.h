@@ -83,6 +83,9 @@ struct WelchReeseVariant {
     // The number of cycles raised to 1 when below 1 (else only when exactly 0).
     bool cycles_at_least_one;
     int warning_low_us, warning_high_us, warning_low_si, warning_high_si;
+    // The criterion's name and short name, for the refusal of a default in
+    // general units.
+    std::string_view name;
     // The input error of a strength that makes no spring, as a whole layout.
     std::string_view zero_cohesion_block;
     // The report block, plot Line 7 and the column header.
@@ -94,9 +97,10 @@ struct WelchReeseVariant {
 // One call of a Welch-Reese criterion routine for layer L (store or print mode).
 void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& variant);
 
-// The strength class 0 .. 3 of c (psi in US customary units, kPa otherwise)
-// that picks the default epsilon-50 and k of the Welch-Reese clays and of
-// cemented silt: one set of bounds, in kPa the psi bounds converted exactly.
+// The strength class 0 .. 3 of c (psi in US customary units, kPa in SI; general
+// units have no defaults) that picks the default epsilon-50 and k of the
+// Welch-Reese clays and of cemented silt: one set of bounds, in kPa the psi
+// bounds converted exactly.
 int Welch_Reese_Strength_Class(double c, int iunits);
 
 // The default epsilon-50 by strength class.

@@ -7,8 +7,10 @@
 ** block, input error 14 and warnings 3051 to 3054.
 */
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,11 +45,9 @@ constexpr std::string_view kZeroCohesionBlock =
     "'input so that the strength values are correct for the soil types specified.',/)";
 
 // Strength bounds of the warnings: 500 and 8000 psf in psi, single-precision
-// values widened, and the same bounds converted exactly to kPa.
+// values widened.
 const double kWarnLowUS = double(3.4722223f);
 const double kWarnHighUS = double(55.555557f);
-const double kWarnLowSI = kWarnLowUS * kExactKpaPerPsi;
-const double kWarnHighSI = kWarnHighUS * kExactKpaPerPsi;
 // The sine of 45 degrees in the sloping-ground factor F2, in double precision.
 constexpr double kSin45 = std::numbers::sqrt2 / 2.0;
 // A slope below this is flat ground: no sloping-ground factor.
@@ -75,14 +75,16 @@ const double kCyclicPointStep = double(0.05f);
 const double kCyclicTailStep = double(0.4f);
 const double kCyclicLastPoint = double(1.9f);
 
-// Strength classes of the defaults: upper bounds of the first three (1000,
-// 2000 and 4000 psf) in psi, single-precision values widened; in kPa the
-// same bounds converted exactly.
+// Strength classes of the defaults (US customary or SI units): upper bounds
+// of the first three (1000, 2000 and 4000 psf) in psi, single-precision
+// values widened.
 int Strength_Class(double c) {
     static const double kBoundsPsi[3] = {double(6.9444447f), double(13.888889f), double(27.777779f)};
-    const double factor = US() ? 1.0 : kExactKpaPerPsi;
-    for (int i = 0; i < 3; ++i)
-        if (c < kBoundsPsi[i] * factor) return i;
+    assert(US() || SI());
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> bound = US_Bound_In_Units(kBoundsPsi[i], kExactKpaPerPsi, RunOptions.IUNITS);
+        if (bound && c < *bound) return i;
+    }
     return 3;
 }
 
@@ -209,7 +211,6 @@ void Print_Description(const Printed& v, const Node& n, bool cyclic) {
 bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v) {
     const int L = node.layer;
     const PyNodeDepths& d = node.d;
-    const bool defaults = US() || SI();  // general units take no defaults
     v.layer = L;
     v.k = node.k;
     v.d = d;
@@ -219,10 +220,10 @@ bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v
     if (!Stiff_Clay_Strength(node, kZeroCohesionBlock, "INP00014", 114, v.c, at_layer_point)) return false;
     const double c = v.c;
     if (!at_layer_point) {
-        if (US() && c < kWarnLowUS) Register_Warning(-3051);
-        if (US() && c > kWarnHighUS) Register_Warning(-3052);
-        if (SI() && c < kWarnLowSI) Register_Warning(-3053);
-        if (SI() && c > kWarnHighSI) Register_Warning(-3054);
+        const std::optional<double> low = US_Bound_In_Units(kWarnLowUS, kExactKpaPerPsi, RunOptions.IUNITS);
+        const std::optional<double> high = US_Bound_In_Units(kWarnHighUS, kExactKpaPerPsi, RunOptions.IUNITS);
+        if (low && c < *low) Register_Warning(US() ? -3051 : -3053);
+        if (high && c > *high) Register_Warning(US() ? -3052 : -3054);
     }
     if (!PY_Unit_Weight(node, v.gamma)) return false;
     // The average strength above the node: in the first layer from the
@@ -236,10 +237,24 @@ bool Node_Inputs(const PyNode& node, bool cyclic, double& c_previous, Printed& v
     PyDepthValues.AvgCohesionAtX = v.ca;
     c_previous = c;
 
+    // General units have no defaults: a value left 0 refuses the layer.
+    constexpr std::string_view kName = "stiff clay with free water (StfClyBW)";
     v.ks = Stiff_Clay_Layer_K(L, d.xv);
-    if (SoilLayerTable.KLayerTop(L) <= 0.0 && defaults) v.ks = Default_K(c, cyclic);
+    if (SoilLayerTable.KLayerTop(L) <= 0.0) {
+        if (General_Units()) {
+            PY_Stop_No_Default_In_General_Units(L, kName, "subgrade modulus k");
+            return false;
+        }
+        v.ks = Default_K(c, cyclic);
+    }
     v.e50 = PY_E50(node);
-    if (v.e50 <= 0.0 && defaults) v.e50 = Default_E50(c);
+    if (v.e50 <= 0.0) {
+        if (General_Units()) {
+            PY_Stop_No_Default_In_General_Units(L, kName, "strain e50");
+            return false;
+        }
+        v.e50 = Default_E50(c);
+    }
     return true;
 }
 

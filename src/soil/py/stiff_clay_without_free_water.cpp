@@ -77,6 +77,7 @@ const WelchReeseVariant kWithoutFreeWater = {
     .warning_high_us = 3062,
     .warning_low_si = 3063,
     .warning_high_si = 3064,
+    .name = "stiff clay without free water (StfClyAW)",
     .zero_cohesion_block = kZeroCohesionBlock,
     .print_description = Print_Description,
     .print_point = Print_Point,

@@ -95,6 +95,7 @@ const WelchReeseVariant kWithK = {
     .warning_high_us = 3262,
     .warning_low_si = 3263,
     .warning_high_si = 3264,
+    .name = "stiff clay without free water using k (StfClyAK)",
     .zero_cohesion_block = kZeroCohesionBlock,
     .print_description = Print_Description,
     .print_point = Print_Point,

@@ -6,6 +6,7 @@
 ** the p-y passes it also runs at every node of the moduli preset.
 */
 #include <cmath>
+#include <optional>
 
 #include "engine/model/codes.h"
 #include "engine/model/pile_nodes.h"
@@ -29,9 +30,8 @@ namespace {
 const double kFirstBreak = double(0.0004f);  // y1 / b
 const double kFirstResistance = double(0.8f);  // p1 / (b su)
 // Recommended strength range of warning 308: su from 500 psi, qu to 2500
-// psi; in kPa the same range converted exactly.
+// psi.
 constexpr double kLowSuUS = 500.0, kHighQuUS = 2500.0;
-constexpr double kLowSuSI = kLowSuUS * kExactKpaPerPsi, kHighQuSI = kHighQuUS * kExactKpaPerPsi;
 // Below this deflection the node takes the initial slope.
 constexpr double kSmallDeflection = 1e-14;
 
@@ -91,10 +91,10 @@ void Compute_PY_Vuggy_Limestone(int L) {
         VuggyCurve c;
         c.su = qu / 2.0;
         if (d.xv > SoilLayerTable.XLayerTop(L)) {
-            if (US() && c.su < kLowSuUS) Register_Warning(-308);
-            if (US() && qu > kHighQuUS) Register_Warning(-308);
-            if (SI() && c.su < kLowSuSI) Register_Warning(-308);
-            if (SI() && qu > kHighQuSI) Register_Warning(-308);
+            const std::optional<double> low = US_Bound_In_Units(kLowSuUS, kExactKpaPerPsi, RunOptions.IUNITS);
+            const std::optional<double> high = US_Bound_In_Units(kHighQuUS, kExactKpaPerPsi, RunOptions.IUNITS);
+            if (low && c.su < *low) Register_Warning(-308);
+            if (high && qu > *high) Register_Warning(-308);
         }
         // Without strength the second break y2 = 0 / 0 and the springs of the
         // rock 0: the input error of a rock strength that is not positive.

@@ -9,6 +9,7 @@
 */
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/error_stop.h"
@@ -44,10 +45,8 @@ const double kKrmHigh = double(0.0005f);
 const double kRockTopOffset = double(1e-8f);
 // Below this, qu counts as zero at a node after the first of the range.
 constexpr double kZeroStrength = 1e-10;
-// Recommended strength ranges of the warnings: psi, and the same range
-// converted exactly to kPa.
+// Recommended strength range of the warnings, in psi.
 constexpr double kLowStrengthUS = 100.0, kHighStrengthUS = 1000.0;
-constexpr double kLowStrengthSI = kLowStrengthUS * kExactKpaPerPsi, kHighStrengthSI = kHighStrengthUS * kExactKpaPerPsi;
 
 constexpr int kCurvePoints = 17;
 
@@ -207,14 +206,17 @@ void Compute_PY_Weak_Rock(int L) {
         const double qu = n.qu;
 
         if (!at_layer_point) {
-            if (US() && qu < kLowStrengthUS) Register_Warning(-3071);
-            if (US() && qu > kHighStrengthUS) Register_Warning(-3072);
+            // US customary warns before the strength is tested, SI after.
+            const std::optional<double> low = US_Bound_In_Units(kLowStrengthUS, kExactKpaPerPsi, RunOptions.IUNITS);
+            const std::optional<double> high = US_Bound_In_Units(kHighStrengthUS, kExactKpaPerPsi, RunOptions.IUNITS);
+            if (US() && qu < *low) Register_Warning(-3071);
+            if (US() && qu > *high) Register_Warning(-3072);
             if (qu <= 0.0) {
                 Stop_Rock_Strength_Not_Positive(L);
                 return PyNodeEnd::Stop;
             }
-            if (SI() && qu < kLowStrengthSI) Register_Warning(-3073);
-            if (SI() && qu > kHighStrengthSI) Register_Warning(-3074);
+            if (SI() && qu < *low) Register_Warning(-3073);
+            if (SI() && qu > *high) Register_Warning(-3074);
         }
         n.rqd = fn_RQD_at_DepthX(d.xv);
         if (Error_Stop()) return PyNodeEnd::Stop;

@@ -192,7 +192,8 @@ TEST(PiedmontReport, BlocksInUSAndGeneralUnits) {
                                    "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. 1");
     EXPECT_NE(r.plot.find("Line 8(17): y(in), p(lb/in), for Piedmont residual soil\n"), std::string::npos);
 
-    // General units: the test's name without a value line, ks = 0.
+    // General units have no correlation: the layer is refused before its
+    // block, where it would have printed a modulus of 0.
     RunOptions.IUNITS = 3;
     RunOptions.i_PrintPYCurves = 1;
     PileNodes.XNode(1) = 120.0;
@@ -205,10 +206,12 @@ TEST(PiedmontReport, BlocksInUSAndGeneralUnits) {
     Close_Channel(Plot);
     RunOptions.i_PrintPYCurves = 0;
     const std::vector<std::string> g = test::Split_Lines(test::Read_File(dir.path() / "report.out"));
-    ASSERT_GE(g.size(), 10u);
-    EXPECT_EQ(g[8], "Type of Field Test                                     = Standard Penetration Test");
-    EXPECT_EQ(g[9].substr(0, 36), "Initial p-y Modulus from Field Tests");
-    EXPECT_NE(g[9].find("=        0.000"), std::string::npos);
+    ASSERT_GE(g.size(), 5u);
+    EXPECT_EQ(g[2], "**** Runtime Error No. 63 ****");
+    EXPECT_EQ(g[4], "Problem:  Soil layer 1 is a Piedmont residual soil (Piedmont), and general units have been");
+    EXPECT_EQ(RunStatus.i_Error_Status, 263);
+    RunStatus.i_Error_Status = 0;
+    for (const std::string& line : g) EXPECT_EQ(line.find("Initial p-y Modulus"), std::string::npos) << line;
 }
 
 // A shaft in Piedmont residual soil (CPT, qc 500 .. 1500 psi) under 10 ft of

@@ -5,6 +5,7 @@
 // soft clay.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -169,7 +170,7 @@ TEST(SoftClayCurves, MultipliersAndSlopingGround) {
     EXPECT_NEAR(PileNodes.EsNode(k), 2.0 * ref.P(2.0 * ref.y50) / (4.0 * 2.0 * ref.y50), 1e-7 * PileNodes.EsNode(k));
     PileNodes.YNode(k) = 0.0;
     Store_Layer_1(1);
-    EXPECT_NEAR(PileNodes.EsNode(k), ref.Ei(), kEiTolerance * ref.Ei());
+    EXPECT_NEAR(PileNodes.EsNode(k), 2.0 / 4.0 * ref.Ei(), kEiTolerance * ref.Ei());
     PyModifierProfile.i_Modifier_Points = 0;
 
     const double theta = 0.2;
@@ -185,6 +186,67 @@ TEST(SoftClayCurves, MultipliersAndSlopingGround) {
         const double pu = std::min(Np * factor, 9.0) * c * kB;
         const double p = 0.5 * pu * std::cbrt(1.0 / ref.y50);
         EXPECT_NEAR(PileNodes.EsNode(k), p, 1e-6 * p) << slope << " " << Y;
+    }
+}
+
+// Below 1e-5 y50 the curve is the line Ei y, and the multiplied curve's
+// modulus pm Ei / ym, for both soft clays: the two pieces meet at 1e-5 y50
+// in the ratio of the power law's secant to its tangent there, 3, whatever
+// the multipliers (without them below, the ratio was 3 pm / ym and a large
+// pm made the solution cycle).
+TEST(SoftClayCurves, SmallDeflectionPieceTakesTheMultipliers) {
+    for (int code : {1, 15}) {
+        ClayRun run;
+        run.layers = {One_Layer(code, 0.5)};
+        ASSERT_EQ(test::Run_Input(test::Clay_Input(run)).status, 0);
+        const int k = 6;
+        const Reference ref = Reference_At(60.0, 0.5, false);
+        const double small = 1e-5 * ref.y50;
+        for (auto [pm, ym] : {std::pair{1.0, 1.0}, std::pair{5.0, 1.0}, std::pair{80.0, 1.0}, std::pair{2.0, 4.0},
+                              std::pair{1.0, 0.5}}) {
+            SCOPED_TRACE("criterion " + std::to_string(code) + ", pm " + std::to_string(pm) + ", ym " +
+                         std::to_string(ym));
+            test::Set_Constant_Multipliers(0.0, pm, ym);
+            PileNodes.YNode(k) = ym * 0.999 * small;
+            Store_Layer_1(code);
+            const double below = PileNodes.EsNode(k);
+            EXPECT_NEAR(below, pm / ym * ref.Ei(), kEiTolerance * below);
+            PileNodes.YNode(k) = ym * 1.001 * small;
+            Store_Layer_1(code);
+            const double above = PileNodes.EsNode(k);
+            EXPECT_NEAR(above, pm * ref.P(1.001 * small) / (ym * 1.001 * small), 1e-6 * above);
+            // 0.5 (1e-5)^(1/3) / 1e-5 over the tangent, at 1.001 times the
+            // bound: 3 / 1.001^(2/3).
+            EXPECT_NEAR(above / below, 3.0 / std::cbrt(1.001 * 1.001), 1e-5);
+        }
+        PyModifierProfile.i_Modifier_Points = 0;
+    }
+}
+
+// The bundled soft-clay pile under group-effect p-multipliers from 1 to 80,
+// at the recommended tolerance of 1e-5 in: each converges, and a stiffer
+// soil moves the head less. With the small-deflection piece unmultiplied, a
+// pm of 5 and more cycled to run-time error 10.
+TEST(SoftClayRuns, PMultipliersUpTo80ConvergeAndStiffenThePile) {
+    const std::string file = test::Read_File(std::filesystem::path(TOVAK_SOURCE_DIR).parent_path() / "tests" / "data" /
+                                             "repro" / "soft-clay-p-multiplier-5-never-converges" / "input.dat");
+    const std::string rows = "1 0.0 5.0 1.0\n2 60.0 5.0 1.0\n";
+    const std::size_t at = file.find(rows);
+    ASSERT_NE(at, std::string::npos);
+    double previous = 0.0;
+    for (double pm : {1.0, 2.0, 5.0, 20.0, 80.0}) {
+        SCOPED_TRACE("pm " + std::to_string(pm));
+        std::string input = file;
+        input.replace(at, rows.size(),
+                      "1 0.0 " + test::Num(pm) + " 1.0\n2 60.0 " + test::Num(pm) + " 1.0\n");
+        const test::RunResult r = test::Run_Input(input);
+        ASSERT_EQ(r.status, 0) << r.report;
+        const double y = std::fabs(AnalysisResults.YTopCase(1));
+        EXPECT_GT(y, 0.0);
+        if (previous > 0.0) {
+            EXPECT_LT(y, previous);
+        }
+        previous = y;
     }
 }
 

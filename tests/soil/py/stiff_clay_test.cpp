@@ -237,8 +237,9 @@ TEST(StiffClayWithoutFreeWaterCurves, DefaultsByStrengthClass) {
 
 // The defaults reach the curves: epsilon-50 0 takes the default of the
 // node's c, and k 0 at the layer top takes the default in US customary and
-// SI units, but not in general units, where k runs from 0 to the bottom
-// value; a bottom k of 0 takes the top value and keeps it.
+// SI units; general units have no default and refuse the layer (run-time
+// error 63) before a modulus is stored; a bottom k of 0 takes the top value
+// and keeps it.
 TEST(StiffClayWithoutFreeWaterCurves, DefaultsInTheCurvesAndKAlongTheLayer) {
     ClayRun run;
     run.layers = {{kWithK, 0.0, 70.0, "115.0 1500.0 0.0 0.0", "115.0 1500.0 0.0 500.0"}};
@@ -249,8 +250,11 @@ TEST(StiffClayWithoutFreeWaterCurves, DefaultsInTheCurvesAndKAlongTheLayer) {
     Store_Layer_1(kWithK);
     EXPECT_NEAR(PileNodes.EsNode(k), 500.0 * z, 1e-6);  // the default, not 0 .. 500 along the layer
     RunOptions.IUNITS = kUnitsGeneral;
+    PileNodes.EsNode(k) = -1.0;
     Store_Layer_1(kWithK);
-    EXPECT_NEAR(PileNodes.EsNode(k), 500.0 * z / 840.0 * z, 1e-6);
+    EXPECT_EQ(RunStatus.i_Error_Status, 263);
+    EXPECT_EQ(PileNodes.EsNode(k), -1.0);
+    RunStatus.i_Error_Status = 0;
     RunOptions.IUNITS = kUnitsUS;
     // On the power law, beyond the initial line: y50 from the default 0.007.
     const Reference ref = Reference_At(z, 500.0, false, true, 1.0, 0.007);
