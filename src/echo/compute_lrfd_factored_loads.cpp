@@ -130,6 +130,8 @@ int Thrust_Position(int j) {
     return t.i_Thrust_Of_Combination(j);
 }
 
+static_assert(kMaxLrfdCombinations <= kMaxThrusts, "every factored thrust has its entry in the list");
+
 // The combinations' positions, the list in the unit of the moment-curvature
 // tables (kips in US customary runs), and the axial thrust list replaced.
 void Set_Thrust_List() {
@@ -137,8 +139,7 @@ void Set_Thrust_List() {
     for (int j = 1; j <= Combinations(); ++j) t.i_Thrust_Of_Combination(j) = Thrust_Position(j);
     if (US())
         for (int k = 1; k <= t.i_Number_of_Factored_Thrusts; ++k) t.FactoredThrust(k) /= 1000.0;
-    for (int k = 1; k <= kMaxThrusts; ++k) AxialThrustList.AxialThrust(k) = t.FactoredThrust(k);
-    AxialThrustList.i_Number_of_Thrusts = t.i_Number_of_Factored_Thrusts;
+    Set_Axial_Thrust_List(t.FactoredThrust, t.i_Number_of_Factored_Thrusts);
 }
 
 std::string_view Name(int j) { return LrfdTables.LrfdCombinationName(j).view(); }

@@ -36,8 +36,8 @@ void Keep_Thrusts_In_Range() {
                      "(/,'The following computations were performed only for the axial thrust values in the valid "
                      "range.')");
     w.i_Section_Thrusts = n;
-    AxialThrustList.i_Number_of_Thrusts = n;
     w.SectionThrust = kept;
+    Set_Axial_Thrust_List(kept, n);
     Write_Layout(Report, "(//,'Input Axial Thrust Forces:',/,'--------------------------',/)");
     Write_Layout(Report, "('Number of Axial Thrust Force Values Determined from Input Data = ',I0,/)", n);
     if (RunStatus.i_Current_Section == 1) Write_Plot_Record_3(n, ThrustCountForm::EIOnly);

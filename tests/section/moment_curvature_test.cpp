@@ -254,12 +254,17 @@ TEST_F(MomentCurvature, BendingStiffnessOnlyRunsKeepTheThrustsStrictlyWithinTheC
     w.i_Section_Thrusts = 6;
     for (int t = 1; t <= 6; ++t) w.SectionThrust(t) = thrusts[t - 1];
     AxialThrustList.i_Number_of_Thrusts = 6;
+    for (int t = 1; t <= 6; ++t) AxialThrustList.AxialThrust(t) = thrusts[t - 1];
     EXPECT_TRUE(Check_Section_Thrusts());
     EXPECT_EQ(w.i_Section_Thrusts, 3);
-    EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 3);
     EXPECT_EQ(w.SectionThrust(1), -100.0);
     EXPECT_EQ(w.SectionThrust(3), 500.0);
     EXPECT_EQ(w.SectionThrust(4), 0.0);
+    // The list holds the kept thrusts with their count, nothing above them:
+    // a later section of the run takes its thrusts from it.
+    EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 3);
+    for (int t = 1; t <= 6; ++t)
+        EXPECT_EQ(AxialThrustList.AxialThrust(t), t <= 3 ? w.SectionThrust(t) : 0.0) << "entry " << t;
     const std::vector<std::string> lines = Lines(Report);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "The following computations were performed only for the axial thrust values in the valid "
