@@ -9,7 +9,8 @@
 ** it computes (the pushover's, the stiffness matrix's, every buckling
 ** trial's): without one, no section of the pile would have a
 ** moment-curvature table, and the modes would push an elastic pile past its
-** plastic moment.
+** plastic moment. An LRFD run without combinations is such a run: the echo
+** takes the same thrusts of the modes as its factored list.
 */
 #include "input/axial_thrust_lists.h"
 
@@ -130,6 +131,17 @@ void Build_Section_Axial_Thrust_Lists() {
         for (int k = 1; k <= m; ++k) modes(k) /= kPoundsPerKip;
     }
     Set_Axial_Thrust_List(d, Distinct_Thrusts(d, n, modes, m));
+}
+
+int Mode_Axial_Thrusts(Table<double, kMaxThrusts>& thrusts) {
+    thrusts.fill(0.0);
+    SolutionThrusts d;
+    ModeThrusts modes;
+    int m = 0;
+    const int n = Thrusts_Of_The_Modes(d, modes, m);
+    const int kept = Distinct_Thrusts(d, n, modes, m);
+    for (int k = 1; k <= kept; ++k) thrusts(k) = d(k);
+    return kept;
 }
 
 }  // namespace tovak
