@@ -199,7 +199,7 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         int status;
         const char* heading;
         const char* first_value_line;
-        int load_cases;       // without any, the thrusts are the analyses' own
+        int load_cases;       // LRFD combinations in an LRFD run; without any, the thrusts are the analyses' own
         const char* problem;  // in the problem line, which error 25 lacks
     };
     const Case cases[] = {
@@ -212,16 +212,25 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         {false, -500.0, 225, "**** Runtime Error No. 25 ****",
          "          Axial thrust load              =        -500.000 kips   ", 3, nullptr},
         {true, 2000.0, 226, "**** Runtime Error No. 26 ****",
-         "          Factored axial thrust loading      =        2000.000 kips   ", 0, "load case no. 2 exceeds"},
+         "          Factored axial thrust loading      =        2000.000 kips   ", 3, "load case no. 2 exceeds"},
+        {true, 2000.0, 226, "**** Runtime Error No. 26 ****",
+         "          Factored axial thrust loading      =        2000.000 kips   ", 0,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the nominal axial "
+         "compression capacity."},
         {true, -500.0, 227, "**** Runtime Error No. 27 ****",
-         "          Factored axial thrust load     =        -500.000 kips   ", 0, "load case no. 2 exceeds"},
+         "          Factored axial thrust load     =        -500.000 kips   ", 3, "load case no. 2 exceeds"},
+        {true, -500.0, 227, "**** Runtime Error No. 27 ****",
+         "          Factored axial thrust load     =        -500.000 kips   ", 0,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the nominal axial "
+         "tension capacity."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         RunStatus.i_Error_Status = 0;
         RunOptions.i_Analysis_Type = kAnalysisLateral;
         RunOptions.b_UseLRFD = c.lrfd;
-        PileHeadLoadCases.i_Number_of_Load_Cases = c.load_cases;
+        PileHeadLoadCases.i_Number_of_Load_Cases = c.lrfd ? 0 : c.load_cases;
+        LrfdTables.i_Number_of_LRFD_Combinations = c.lrfd ? c.load_cases : 0;
         WorkingSectionRecord& w = SectionWorkRecord;
         Set_Unit_Texts();
         w.NominalAxialCapacity = 1000.0;

@@ -48,6 +48,9 @@ struct SpecialAnalysisControlsRecord {
     double KmatrixRefCondition1 = 0.0;
     double KmatrixRefCondition2 = 0.0;
     double KmatrixRefAxial = 0.0;
+    // Set by the driver with them: the run has no load case (in an LRFD run,
+    // no combination), so slot 1 holds no case's loads.
+    bool b_Kmatrix_Without_Load_Cases = false;
 
     // The input data file held the block of each analysis with its analysis
     // asked for, whatever counts it gave.
