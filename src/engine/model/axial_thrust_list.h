@@ -23,10 +23,11 @@ struct AxialThrustListRecord {
 inline constinit AxialThrustListRecord AxialThrustList;
 
 // The one writer of the list: its count and its values are replaced
-// together, by the first `count` entries of `thrusts` (none below 0, at most
-// what the list holds), and every entry above the count becomes 0. A count
-// written over the values of another list would give a section stage, or
-// the stiffness lookup of a solution, thrusts that are not the run's.
+// together, by the first `count` entries of `thrusts` (a count below 0 is
+// none; no more than `thrusts` and the list hold), and every entry above the
+// count becomes 0. A count written over the values of another list would
+// give a section stage, or the stiffness lookup of a solution, thrusts that
+// are not the run's.
 template <int N>
 void Set_Axial_Thrust_List(const Table<double, N>& thrusts, int count) {
     AxialThrustListRecord& t = AxialThrustList;
