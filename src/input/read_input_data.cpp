@@ -26,6 +26,7 @@
 #include "engine/model/keyword_lines.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
+#include "input/axial_thrust_lists.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/keywords.h"

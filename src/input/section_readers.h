@@ -60,11 +60,6 @@ void Read_Buckling_Data();
 // counts. The options are those of the whole file, wherever OPTIONS stands.
 void Check_Thrusts_Against_Load_Cases();
 
-// At END: the distinct axial thrusts of the load cases, ascending (kips in US
-// customary runs), unless there are no sections or the run is an LRFD run
-// (whose list the echo builds).
-void Build_Section_Axial_Thrust_Lists();
-
 }  // namespace tovak
 
 #endif
