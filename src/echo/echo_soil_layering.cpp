@@ -432,16 +432,6 @@ void Write_Note(const std::string& text) {
     Write_Line(line);
 }
 
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string_view>& items) {
-    std::string s;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) s += i + 1 == items.size() ? " and " : ", ";
-        s += items[i];
-    }
-    return s;
-}
-
 // How the run takes a value of the layer below a gap at the nodes of the
 // gap, which belong to that layer: the lookups that read the profile's
 // points interpolate from the bottom point of the layer above (strength,
