@@ -405,7 +405,7 @@ std::string Note_Depth(double depth, int d) {
 }
 
 // A line of a note, its depths joined to their units by a blank.
-void Write_Line(std::string line) {
+void Write_Note_Line(std::string line) {
     std::replace(line.begin(), line.end(), kNoBreak, ' ');
     Write_Layout(Report, "(A)", line);
 }
@@ -421,7 +421,7 @@ void Write_Note(const std::string& text) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         const std::string_view word = std::string_view(text).substr(at, end - at);
         if (has_word && line.size() + 1 + word.size() > kWidth) {
-            Write_Line(line);
+            Write_Note_Line(line);
             line = std::string(8, ' ');
         }
         line += ' ';
@@ -429,7 +429,7 @@ void Write_Note(const std::string& text) {
         has_word = true;
         at = end + 1;
     }
-    Write_Line(line);
+    Write_Note_Line(line);
 }
 
 // How the run takes a value of the layer below a gap at the nodes of the
