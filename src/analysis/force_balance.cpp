@@ -131,7 +131,7 @@ void Write_Warning_Message(const ForceImbalance& m, bool us) {
                  UnitLabels.ForceLabel.trimmed(), m.moment_node, m.force, force_unit, m.force_node);
 }
 
-void Write_Verdict(int mode) {
+void Write_Balance_Verdict(int mode) {
     const RunOptionsRecord& o = RunOptions;
     const bool us = US(), si = SI();
     if (!us && !si) return;
@@ -210,7 +210,7 @@ void Verify_Output_Force_Balance(int i, int mode) {
     c.Vp = Vm;
     c.Sp = S;
     // After the tip segment, the verdict of the check.
-    if (i == v + 1) Write_Verdict(mode);
+    if (i == v + 1) Write_Balance_Verdict(mode);
 }
 
 double Node_Lateral_Load(int i) { return PileNodes.QLoadNode(i) - PileNodes.EsNode(i) * PileNodes.YNode(i); }

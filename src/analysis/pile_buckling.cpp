@@ -40,6 +40,8 @@ namespace {
 
 enum BucklingFixity : int { kShearAndMoment = 0, kShearAndSlope = 1, kShearAndRotationalStiffness = 2 };
 
+static_assert(kMaxBucklingLoads <= kMaxBucklingRows, "every trial the reader admits has its row");
+
 // The fit needs three recorded trials: y(1) and two points of the curve.
 constexpr int kFewestFitRows = 3;
 

@@ -8,6 +8,7 @@
 */
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "analysis/load_case_report.h"
 #include "engine/model/analysis_results.h"
@@ -40,6 +41,27 @@ void Print_Row(double a, double b, double c, double d, double e, double f) {
     End_Output_Line();
 }
 
+// Method 0 of a run without load cases takes no case's loads: the steps rise
+// to the defaults of the units (or, in general units, to the empty slot's
+// zeros) at the empty slot's axial load. The heading names those loads; a
+// heading of load case 1 would name a case the run never had.
+void Print_Loads_Without_Load_Case() {
+    const SpecialAnalysisControlsRecord& sc = SpecialAnalysisControls;
+    const bool us = US(), si = SI();
+    const std::string_view force = us ? "lbs" : si ? "kN" : "F";
+    const std::string_view moment = us ? "in-lbs" : si ? "kN-m" : "F-L";
+    Write_Layout(Report, "('  Computations Based on the Pile-head Loads Below (No Load Case Is Defined)')");
+    Write_Layout(Report, "('  - Maximum pile-head shear force = ',$)");
+    Print_Real_Number(sc.KmatrixRefCondition1, 12);
+    Write_Layout(Report, "(1X,A)", force);
+    Write_Layout(Report, "('  - Maximum pile-head moment      = ',$)");
+    Print_Real_Number(sc.KmatrixRefCondition2, 12);
+    Write_Layout(Report, "(1X,A)", moment);
+    Write_Layout(Report, "('  - Axial thrust force            = ',$)");
+    Print_Real_Number(sc.KmatrixRefAxial, 12);
+    Write_Layout(Report, "(1X,A,/)", force);
+}
+
 }  // namespace
 
 void Print_Pile_Head_Stiffness_Tables() {
@@ -52,7 +74,10 @@ void Print_Pile_Head_Stiffness_Tables() {
     Write_Layout(Report, "('Computation Method Used for Pile-head Stiffnesses')");
     Write_Layout(Report, "('-------------------------------------------------',/)");
     switch (SpecialAnalysisControls.i_Kmatrix_Method) {
-        case 0: Write_Layout(Report, "('  Computations Based on Loads Defined in Load Case 1',/)"); break;
+        case 0:
+            if (SpecialAnalysisControls.b_Kmatrix_Without_Load_Cases) Print_Loads_Without_Load_Case();
+            else Write_Layout(Report, "('  Computations Based on Loads Defined in Load Case 1',/)");
+            break;
         case 1: Write_Layout(Report, "('  Computations Based Maximum Displacements Computed in Load Case 1',/)"); break;
         case 2: Write_Layout(Report, "('  Computations Based on Input Maximum Displacements',/)"); break;
         default: break;

@@ -15,7 +15,7 @@
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 #include "engine/report/format.h"
-#include "input/read_input_data.h"
+#include "input/section_readers.h"
 
 namespace tovak {
 namespace {

@@ -25,6 +25,7 @@
 #include "engine/model/pile_nodes.h"
 #include "engine/model/run_options.h"
 #include "engine/report/format.h"
+#include "input/axial_thrust_lists.h"
 #include "input/keywords.h"
 
 namespace tovak {
@@ -91,13 +92,25 @@ void Transform_For_Batter() {
     }
 }
 
+static_assert(kMaxThrusts <= kMaxLrfdCombinations, "the modes' thrusts fit the factored list");
+
 // The factored axial forces, sorted ascending by pairwise exchange, with
-// every later value within kSameThrust of a kept one removed.
+// every later value within kSameThrust of a kept one removed. Without
+// combinations the list is the thrusts of the modes, as a run without load
+// cases takes them: a section without a thrust would have no
+// moment-curvature table, and the modes would push an elastic pile past
+// its plastic moment.
 void Sort_Distinct_Thrusts() {
     LrfdTablesRecord& t = LrfdTables;
     Table<double, kMaxLrfdCombinations>& T = t.FactoredThrust;
     T.fill(0.0);
     int n = Combinations();
+    if (n == 0) {
+        Table<double, kMaxThrusts> modes;
+        t.i_Number_of_Factored_Thrusts = Mode_Axial_Thrusts(modes);
+        for (int k = 1; k <= t.i_Number_of_Factored_Thrusts; ++k) T(k) = modes(k);
+        return;
+    }
     for (int j = 1; j <= n; ++j) T(j) = t.VFactored(j);
     for (int i = 1; i <= n; ++i)
         for (int k = i + 1; k <= n; ++k)
@@ -130,6 +143,8 @@ int Thrust_Position(int j) {
     return t.i_Thrust_Of_Combination(j);
 }
 
+static_assert(kMaxLrfdCombinations <= kMaxThrusts, "every factored thrust has its entry in the list");
+
 // The combinations' positions, the list in the unit of the moment-curvature
 // tables (kips in US customary runs), and the axial thrust list replaced.
 void Set_Thrust_List() {
@@ -137,8 +152,7 @@ void Set_Thrust_List() {
     for (int j = 1; j <= Combinations(); ++j) t.i_Thrust_Of_Combination(j) = Thrust_Position(j);
     if (US())
         for (int k = 1; k <= t.i_Number_of_Factored_Thrusts; ++k) t.FactoredThrust(k) /= 1000.0;
-    for (int k = 1; k <= kMaxThrusts; ++k) AxialThrustList.AxialThrust(k) = t.FactoredThrust(k);
-    AxialThrustList.i_Number_of_Thrusts = t.i_Number_of_Factored_Thrusts;
+    Set_Axial_Thrust_List(t.FactoredThrust, t.i_Number_of_Factored_Thrusts);
 }
 
 std::string_view Name(int j) { return LrfdTables.LrfdCombinationName(j).view(); }

@@ -407,7 +407,7 @@ std::string Note_Depth(double depth, int d) {
 }
 
 // A line of a note, its depths joined to their units by a blank.
-void Write_Line(std::string line) {
+void Write_Note_Line(std::string line) {
     std::replace(line.begin(), line.end(), kNoBreak, ' ');
     Write_Layout(Report, "(A)", line);
 }
@@ -423,7 +423,7 @@ void Write_Note(const std::string& text) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         const std::string_view word = std::string_view(text).substr(at, end - at);
         if (has_word && line.size() + 1 + word.size() > kWidth) {
-            Write_Line(line);
+            Write_Note_Line(line);
             line = std::string(8, ' ');
         }
         line += ' ';
@@ -431,17 +431,7 @@ void Write_Note(const std::string& text) {
         has_word = true;
         at = end + 1;
     }
-    Write_Line(line);
-}
-
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string_view>& items) {
-    std::string s;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) s += i + 1 == items.size() ? " and " : ", ";
-        s += items[i];
-    }
-    return s;
+    Write_Note_Line(line);
 }
 
 // How the run takes a value of the layer below a gap at the nodes of the

@@ -96,16 +96,6 @@ KeywordWrittenOtherwise Keyword_Written_Otherwise(std::string_view line) {
     return {};
 }
 
-// "a", "a and b", "a, b and c".
-std::string Listed(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k > 0) text += k + 1 == parts.size() ? " and " : ", ";
-        text += parts[k];
-    }
-    return text;
-}
-
 // The line of the error-99 block that says which keyword a line where one
 // is expected reads as, how it is written otherwise and how keywords are
 // written; empty for none.

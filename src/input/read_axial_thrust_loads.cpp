@@ -24,7 +24,7 @@
 namespace tovak {
 
 void Read_Axial_Thrust_Loads() {
-    AxialThrustList.AxialThrust.fill(0.0);  // the count of the list is kept
+    Clear_Axial_Thrust_List();  // built at END, from the thrusts read here
     PileHeadLoadCasesRecord& c = PileHeadLoadCases;
 
     int count = 0;

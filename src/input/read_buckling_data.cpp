@@ -12,11 +12,6 @@
 #include "input/section_readers.h"
 
 namespace tovak {
-namespace {
-
-constexpr int kMaxBucklingLoads = 100;  // the fit's work arrays
-
-}  // namespace
 
 void Read_Buckling_Data() {
     if (!RunOptions.b_ComputePileBuckling) return;

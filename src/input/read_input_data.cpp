@@ -26,13 +26,13 @@
 #include "engine/model/keyword_lines.h"
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
+#include "input/axial_thrust_lists.h"
 #include "input/input_errors.h"
 #include "input/input_lines.h"
 #include "input/keywords.h"
 #include "input/read_sections.h"
 #include "input/read_soil_layers.h"
 #include "input/section_readers.h"
-#include "input/sections_left_unread.h"
 
 namespace tovak {
 namespace {
@@ -76,6 +76,7 @@ void Note_Keyword_Line(int k) {
     KeywordLinesRecord& r = KeywordLines;
     if (r.i_Times_Met(k)++ == 0) r.i_First_Line(k) = Input_Line_Number();
     r.i_Last_Line(k) = Input_Line_Number();
+    r.i_Last_Keyword = k;
 }
 
 constexpr std::string_view kEditionTag = "TOVAKP7";
@@ -133,8 +134,7 @@ bool Read_Edition_Tag() {
 
 void Read_Input_Data() {
     Write_Layout(Message, "('Input of data begun',/)");
-    Set_Section_Being_Read({});
-    Note_Section_Handed_Over({});
+    Forget_Previous_Read();
     KeywordLines = KeywordLinesRecord{};
     for (;;) {
         std::string line;
@@ -143,14 +143,13 @@ void Read_Input_Data() {
         if (k != 0) Note_Keyword_Line(k);
         if (k != 0 && k != kEndKeyword) {
             const KeywordAction& action = kKeywordActions[k - 1];
-            Set_Section_Being_Read(Keyword_Text(action.keyword));
+            Forget_Previous_Read();
             action.read();
             if (Error_Stop()) return;
-            Note_Section_Handed_Over(Keyword_Text(action.keyword));
             continue;
         }
         if (k == kEndKeyword) {
-            Set_Section_Being_Read({});
+            Forget_Previous_Read();
             Check_Thrusts_Against_Load_Cases();
             if (Error_Stop()) return;
             Build_Section_Axial_Thrust_Lists();

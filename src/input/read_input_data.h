@@ -14,11 +14,6 @@ namespace tovak {
 // error.
 void Read_Input_Data();
 
-// A file without OPTIONS leaves the number of pile increments 0, and the pile cannot be divided: error 55, as
-// for a number below 40. Made by the echo's final checks of a lateral run.
-// False once it has stopped the run.
-bool Check_Pile_Increments_Read();
-
 // The edition tag of a first line: its first item (delimited by blanks, a
 // comma or a slash), cut or padded to seven characters.
 std::string First_Item_As_Tag(std::string_view line);

@@ -3,6 +3,9 @@
 */
 #include "input/reading_context.h"
 
+#include "engine/model/keyword_lines.h"
+#include "input/keywords.h"
+
 namespace tovak {
 namespace {
 
@@ -13,7 +16,6 @@ std::string& Last_Line() {
     return line;
 }
 
-std::string_view g_section;             // the keyword of the section being read
 CountedEntries* g_entries = nullptr;    // the innermost counted list being read
 ReadFor* g_read = nullptr;              // what the innermost named reads are for
 
@@ -40,12 +42,12 @@ void Count_Input_Line(std::string_view text) {
     Last_Line() = text;
 }
 
-void Set_Section_Being_Read(std::string_view keyword) {
-    g_section = keyword;
-    Kept_Previous_Read() = PreviousRead{};
-}
+void Forget_Previous_Read() { Kept_Previous_Read() = PreviousRead{}; }
 
-std::string_view Section_Keyword_Being_Read() { return g_section; }
+std::string_view Section_Keyword_Being_Read() {
+    const int k = KeywordLines.i_Last_Keyword;
+    return k == 0 || k == kEndKeyword ? std::string_view() : Keyword_Text(static_cast<InputKeyword>(k));
+}
 
 ReadFor::ReadFor(std::string_view name, std::span<const std::string_view> values, std::string_view remedy)
     : name_(name), values_(values), remedy_(remedy), outer_(g_read) {

@@ -28,12 +28,13 @@ void Start_Reading_Context();
 // characters (empty for a line that is not quoted).
 void Count_Input_Line(std::string_view text);
 
-// Where the reading is, for the block of a section that ends early. The
-// keyword loop names the section it hands the input to (a keyword of its
-// table, which outlives the reading).
-void Set_Section_Being_Read(std::string_view keyword);
-// That keyword; empty before the keyword loop begins.
+// Where the reading is, for the block of a section that ends early: the
+// keyword of the last keyword line the keyword loop met (KeywordLines), the
+// section it handed the input to; empty before the first and from END on.
 std::string_view Section_Keyword_Being_Read();
+// The keyword loop begins, hands the input to a section or meets END: the
+// read before (Previous_Read) belonged to another section.
+void Forget_Previous_Read();
 
 // What the reads made during its life are read for, named in the blocks of
 // error 80: `name` ("the distributed-load count", "the top value line of

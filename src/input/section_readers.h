@@ -22,6 +22,10 @@ void Read_Title();
 // RunOptions, with the presets of the p-y modifier count; stops at the first
 // line it cannot accept (input-data errors 99, 95, 65 to 68, 55, 56).
 void Read_Options();
+// A file without OPTIONS leaves the number of pile increments 0, and the pile cannot be divided: error 55, as
+// for a number below 40. Made by the echo's final checks of a lateral run,
+// with the OPTIONS reader's own block. False once it has stopped the run.
+bool Check_Pile_Increments_Read();
 
 // LOADING: the pile-head load cases and the distributed lateral load.
 void Read_Loading();
@@ -59,11 +63,6 @@ void Read_Buckling_Data();
 // LOADING of no case takes none; otherwise input-data error 88 naming both
 // counts. The options are those of the whole file, wherever OPTIONS stands.
 void Check_Thrusts_Against_Load_Cases();
-
-// At END: the distinct axial thrusts of the load cases, ascending (kips in US
-// customary runs), unless there are no sections or the run is an LRFD run
-// (whose list the echo builds).
-void Build_Section_Axial_Thrust_Lists();
 
 }  // namespace tovak
 

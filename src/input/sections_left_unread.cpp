@@ -4,6 +4,9 @@
 */
 #include "input/sections_left_unread.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/model/keyword_lines.h"
 #include "engine/model/run_options.h"
 #include "input/input_lines.h"
@@ -34,30 +37,22 @@ constexpr OptionalSection kOptionalSections[] = {
      "load the pile by its soil movements", [] { return RunOptions.b_UseSoilMovement; }},
 };
 
-// The section last handed over, when its option left its lines unread, and
-// the number of its keyword line; set again at every section of a reading.
-const OptionalSection* g_left_unread = nullptr;
-int g_keyword_line = 0;
-
 }  // namespace
 
-void Note_Section_Handed_Over(std::string_view keyword) {
-    g_left_unread = nullptr;
-    g_keyword_line = 0;
-    for (const OptionalSection& s : kOptionalSections) {
-        if (s.keyword != keyword || s.on()) continue;
-        g_left_unread = &s;
-        g_keyword_line = Input_Line_Number();
-    }
-}
-
 std::vector<std::string> Section_Left_Unread_Note(int line_number) {
-    if (g_left_unread == nullptr || line_number != g_keyword_line + 1) return {};
-    const std::string keyword(g_left_unread->keyword);
-    const std::string option(g_left_unread->option);
-    const std::string purpose(g_left_unread->purpose);
+    // The section the keyword loop handed the input to last, when its
+    // keyword line is the line before and its option left it unread.
+    const int k = KeywordLines.i_Last_Keyword;
+    if (k == 0 || line_number != KeywordLines.i_Last_Line(k) + 1) return {};
+    const std::string_view last = Keyword_Text(static_cast<InputKeyword>(k));
+    const auto left_unread = std::find_if(std::begin(kOptionalSections), std::end(kOptionalSections),
+                                          [&](const OptionalSection& s) { return s.keyword == last && !s.on(); });
+    if (left_unread == std::end(kOptionalSections)) return {};
+    const std::string keyword(left_unread->keyword);
+    const std::string option(left_unread->option);
+    const std::string purpose(left_unread->purpose);
     const std::string follows = "It is the line after the keyword line of " + keyword + " (line " +
-                                std::to_string(g_keyword_line) + "),";
+                                std::to_string(KeywordLines.i_Last_Line(k)) + "),";
     const std::string read_only = "a section read only with " + option + " YES";
     if (Keyword_Met(kOptionsKeyword))
         return {follows, read_only + ", which OPTIONS does not set: only its keyword line was taken.",

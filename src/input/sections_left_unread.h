@@ -5,25 +5,18 @@
 ** BUCKLING ANALYSIS DATA (ComputePileBuckling) and SOIL MOVEMENTS
 ** (UseSoilMovement). With the option off, or before any OPTIONS section,
 ** such a section takes its keyword line alone, and its first data line then
-** stands where a keyword is expected (input-data error 99). This module
-** remembers the section so that the error-99 block of that line can say whose
-** line it is and why it was left unread.
+** stands where a keyword is expected (input-data error 99). This module asks
+** the keyword loop's record (KeywordLines) which section came last, so that
+** the error-99 block of that line can say whose line it is and why it was
+** left unread.
 */
 #ifndef TOVAK_INPUT_SECTIONS_LEFT_UNREAD_H
 #define TOVAK_INPUT_SECTIONS_LEFT_UNREAD_H
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tovak {
-
-// Called by the keyword loop once the reader of section `keyword` has
-// returned (an empty keyword at the start of the reading): remembers the
-// section, with the number of its keyword line, when it is one of the
-// sections above and its option left its lines unread; forgets any earlier
-// one otherwise.
-void Note_Section_Handed_Over(std::string_view keyword);
 
 // The lines the error-99 block adds for line `line_number`, where a keyword is
 // expected, when that line directly follows the keyword line of a section

@@ -11,6 +11,7 @@
 
 #include "engine/input_errors.h"
 #include "engine/model/fixed_text.h"
+#include "engine/report/format.h"
 #include "input/keywords.h"
 #include "input/reading_context.h"
 
@@ -170,10 +171,7 @@ std::string Whole_Number_Positions(std::span<const FreeValue> kinds, int& count)
     for (std::size_t k = 0; k < kinds.size(); ++k)
         if (kinds[k].kind() == FreeValue::Kind::Integer) at.push_back(std::to_string(k + 1));
     count = static_cast<int>(at.size());
-    std::string text;
-    for (std::size_t k = 0; k < at.size(); ++k)
-        text += (k == 0 ? "" : k + 1 == at.size() ? " and " : ", ") + at[k];
-    return text;
+    return Listed(at);
 }
 
 // The advice of the block of numbers left over: the decimal separator is a

@@ -147,6 +147,7 @@ void Run_Pile_Head_Stiffness_Matrix() {
     SpecialAnalysisControls.KmatrixRefCondition1 = c1;
     SpecialAnalysisControls.KmatrixRefCondition2 = c2;
     SpecialAnalysisControls.KmatrixRefAxial = axial;
+    SpecialAnalysisControls.b_Kmatrix_Without_Load_Cases = PileHeadLoadCases.i_Number_of_Load_Cases == 0;
     Message_Kmatrix_Start();
     Run_Keeping_Load_Cases(Compute_Pile_Head_Stiffness_Matrix);
     SpecialAnalysisControls.KmatrixRefCondition1 = c1;

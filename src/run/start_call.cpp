@@ -38,12 +38,9 @@
 **   Last_Line::line                  reset   reading_context.cpp (Start_Input_Lines)
 **   g_cut_lost_text                  reset   input_lines.cpp (Start_Input_Lines)
 **   g_cut_inside_item                reset   input_lines.cpp (Start_Input_Lines)
-**   g_section                        reset   reading_context.cpp (by Read_Input_Data as its keyword loop begins)
 **   g_entries                        work    reading_context.cpp (set and put back by each CountedEntries)
 **   g_read                           work    reading_context.cpp (set and put back by each ReadFor)
 **   Kept_Previous_Read::read         reset   reading_context.cpp (Start_Input_Lines, and as each section begins)
-**   g_left_unread                    reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
-**   g_keyword_line                   reset   sections_left_unread.cpp (by Read_Input_Data as its keyword loop begins)
 **   Negative_Eigenvalues::sD         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sa         work    finite_difference_solution.cpp
 **   Negative_Eigenvalues::sb         work    finite_difference_solution.cpp

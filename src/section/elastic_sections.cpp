@@ -42,7 +42,7 @@ int Curve_Thrust_Count() {
 // The section stage's units code decides the kip conversion and the labels.
 // It is 0 only while no section stage has set one; IUNITS then decides, as
 // the stage would have.
-bool US_Section() {
+bool Tables_In_US_Units() {
     const int code = SectionWorkRecord.i_Section_Units;
     return code == kUnitsUS || (code == 0 && US());
 }
@@ -53,7 +53,7 @@ double Kept_Moment(double moment) { return std::abs(moment) < 9.9999e-99 ? 0.0 :
 // The tables of thrust t stored with US values in kips.
 void Store_Point(int s, int t, int k, double curvature, double EI, double moment) {
     MomentCurvatureTablesRecord& m = MomentCurvatureTables;
-    const double f = US_Section() ? kPoundsPerKip : 1.0;
+    const double f = Tables_In_US_Units() ? kPoundsPerKip : 1.0;
     m.CurveCurvature(s, t, k) = curvature;
     m.CurveEI(s, t, k) = EI / f;
     m.CurveMoment(s, t, k) = moment / f;
@@ -76,7 +76,7 @@ void Store_Elastic_Line(int s, int t, double EI) {
 
 // The moment of point 150, in pound units with US units.
 double Moment_Of_Last_Point(int s, int t) {
-    return MomentCurvatureTables.CurveMoment(s, t, kMaxCurvePoints) * (US_Section() ? kPoundsPerKip : 1.0);
+    return MomentCurvatureTables.CurveMoment(s, t, kMaxCurvePoints) * (Tables_In_US_Units() ? kPoundsPerKip : 1.0);
 }
 
 // True when the elastic-plastic curve of EI and Mp is made of finite numbers
@@ -92,7 +92,7 @@ bool Yield_Curve_Is_Sound(double EI, double Mp) {
 // Thrust count (section 1 only), then per thrust its heading and points.
 void Write_Curve_Records(int s, bool plastic) {
     const MomentCurvatureTablesRecord& m = MomentCurvatureTables;
-    const bool us = US_Section();
+    const bool us = Tables_In_US_Units();
     // The count of the curves that follow: the list's own in every run whose
     // count fits the tables (in LRFD runs the list holds the factored thrusts).
     const int n = Curve_Thrust_Count();

@@ -43,8 +43,6 @@ int Slices() {
     return N;
 }
 
-bool SI_Section() { return SectionWorkRecord.i_Section_Units == kUnitsSI; }
-
 double Parabola(double fc, double x) { return ConcreteLaw::Parabola(fc, x); }
 
 // Strain at the tension face of this trial, with the concrete's prestrain.
@@ -92,7 +90,7 @@ void Insert_Stresses() {
 
 void Set_Concrete_Parameters(int model) {
     WorkingSectionRecord& w = SectionWorkRecord;
-    const bool si = SI_Section();
+    const bool si = Section_Units_SI();
     if (si) {
         w.ConcreteStrength /= kKpaPerKsi;
         w.RebarYieldStress /= kKpaPerKsi;
@@ -206,7 +204,7 @@ void Compute_Rebar_Stresses() {
         default:
             return;
     }
-    if (SI_Section())
+    if (Section_Units_SI())
         for (int i = 1; i <= N; ++i) w.RebarStress(i) *= kKpaPerKsi;
 }
 

@@ -81,10 +81,10 @@ void Store_Moment_Curvature_Results() {
     const bool us = w.i_Section_Units == kUnitsUS;
     const int first_file = Thrusts_Of_Earlier_Sections(s);
     m.i_Section_Thrust_Count(s) = n;
+    Set_Axial_Thrust_List(w.SectionThrust, n);
     for (int t = 1; t <= n; ++t) {
         const int points = std::clamp(w.i_Points_Of_Thrust(t), 0, kMaxCurvePoints);
         m.i_Curve_Points(s, t) = points;
-        AxialThrustList.AxialThrust(t) = w.SectionThrust(t);
         m.NominalMomentCapacity(s, t) = w.ThrustMomentCapacity(t);
 
         const std::string path = MEI_File_Name(first_file + t);

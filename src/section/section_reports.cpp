@@ -35,9 +35,6 @@ constexpr int kValueField = 12;
 // A bar coordinate whose magnitude is not above this prints as zero.
 constexpr double kZeroCoordinate = double(9.9999e-6f);
 
-bool US_Section() { return SectionWorkRecord.i_Section_Units == kUnitsUS; }
-bool SI_Section() { return SectionWorkRecord.i_Section_Units == kUnitsSI; }
-
 // The open label layout, then the value.
 void Write_Label_Value(std::string_view label, double value) {
     Write_Layout(Report, label);
@@ -47,7 +44,7 @@ void Write_Label_Value(std::string_view label, double value) {
 // A stress of the concrete block: psi with a blank and the trimmed stress
 // label in US sections, as held with the section's stress label otherwise.
 void Write_Concrete_Stress(std::string_view label, double value) {
-    if (US_Section()) {
+    if (Section_Units_US()) {
         Write_Label_Value(label, value * kPsiPerKsi);
         Write_Layout(Report, "(' ',A)", UnitLabels.StressLabel.trimmed());
     } else {
@@ -137,7 +134,7 @@ void Write_Square_Strand_Heading() {
     Write_Layout(Report,
                  "('   Curvature      Moment       Stiffness       N Axis        Strain        Strain        Stress     "
                  "   Stress     Msg')");
-    if (US_Section())
+    if (Section_Units_US())
         Write_Layout(Report,
                      "('    rad/in.       in-kip        kip-in2          in          in/in         in/in          ksi  "
                      "         ksi          ')");
@@ -214,7 +211,7 @@ void Print_Moment_Curvature_Header(int& mode) {
     if ((mode == 0 || mode == 1) && SectionThrustArray::in_range(w.i_Current_Thrust))
         Write_Layout(Report, "(/,/,'Axial Thrust Force = ',F10.3,A7,/)", w.SectionThrust(w.i_Current_Thrust),
                      w.SectionForceLabel);
-    if (!US_Section() && !SI_Section()) return;
+    if (!Section_Units_US() && !Section_Units_SI()) return;
     const SectionKindRow& row = Current_Kind_Row();
     const KindColumns columns = Table_Columns(row, w.i_Reinforcement_Type);
     if (columns == KindColumns::None) return;
@@ -223,7 +220,7 @@ void Print_Moment_Curvature_Header(int& mode) {
         return;
     }
     for (const HeadingLayouts& h : kHeadings)
-        if (h.columns == columns) Write_Layout(Report, US_Section() ? h.us : h.si);
+        if (h.columns == columns) Write_Layout(Report, Section_Units_US() ? h.us : h.si);
 }
 
 void Print_Run_Message_Definitions(int& code) {
@@ -250,13 +247,13 @@ void Print_Run_Message_Definitions(int& code) {
 void Print_Rebar_Table() {
     const WorkingSectionRecord& w = SectionWorkRecord;
     if (w.NumBars < 1) return;
-    if (US_Section())
+    if (Section_Units_US())
         Write_Layout(Report,
                      "('Reinforcing Bar Dimensions and Positions Used in Computations:',//,"
                      "'     Bar          Bar Diam.      Bar Area          X              Y     ',/,"
                      "'    Number         inches         sq. in.        inches         inches  ',/,"
                      "'  ----------     ----------     ----------     ----------     ----------')");
-    else if (SI_Section())
+    else if (Section_Units_SI())
         Write_Layout(Report,
                      "('Reinforcing Bar Dimensions and Positions Used in Computations:',//,"
                      "'     Bar          Bar Diam.      Bar Area          X              Y     ',/,"
@@ -300,7 +297,7 @@ void Print_Rebar_Table() {
     int a = 0, b = 0;
     fn_Min_Bar_Spacing(s, a, b);
     Write_Label_Value("('Minimum spacing between any two bars not equal to zero = ',$)", s);
-    if (US_Section()) Write_Layout(Report, "(' inches between Bars ',I0,' and ',I0,/)", a, b);
+    if (Section_Units_US()) Write_Layout(Report, "(' inches between Bars ',I0,' and ',I0,/)", a, b);
     else if (General_Units()) Write_Layout(Report, "(' L between Bars ',I0,' and ',I0,/)", a, b);
     else Write_Layout(Report, "(' meters between Bars ',I0,' and ',I0,/)", a, b);
     if (w.AggregateSize != 0.0) {

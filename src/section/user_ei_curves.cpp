@@ -141,6 +141,8 @@ void Stop_Curve_Without_Interval(int s, int t) {
 
 }  // namespace
 
+static_assert(kMaxCurveThrusts <= kMaxThrusts, "every curve's thrust has its entry in the list");
+
 void Compute_User_EI_Curves() {
     const int s = RunStatus.i_Current_Section;
     if (s < 1 || s > kMaxCurveSections) return;
@@ -156,10 +158,11 @@ void Compute_User_EI_Curves() {
     }
 
     if (s == 1) Write_Plot_Record_3(curves, ThrustCountForm::InputMEI);
-    AxialThrustList.i_Number_of_Thrusts = curves;
+    Table<double, kMaxCurveThrusts> thrusts;
+    for (int t = 1; t <= curves; ++t) thrusts(t) = us ? sec.UserCurveThrust(t) / kPoundsPerKip : sec.UserCurveThrust(t);
+    Set_Axial_Thrust_List(thrusts, curves);
     m.i_Section_Thrust_Count(s) = curves;
     for (int t = 1; t <= curves; ++t) {
-        AxialThrustList.AxialThrust(t) = us ? sec.UserCurveThrust(t) / kPoundsPerKip : sec.UserCurveThrust(t);
         const int N = Store_Curve_Table(s, t, sec);
         m.i_Curve_Points(s, t) = N;
         if (t == 1) {

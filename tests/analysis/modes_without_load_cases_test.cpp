@@ -5,6 +5,7 @@
 // a drilled shaft. The pipe's moments stay below its plastic moment
 // Fy Z = 36 ksi x (24^3 - 23^3) / 6 in^3 = 9.942e6 in-lb, which the elastic
 // answer of a run without moment-curvature tables passed by half.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -209,6 +210,50 @@ TEST(ModesWithoutLoadCases, BucklingTrialsPrintWhatTheSameRunWithLoadCasesAtThei
         EXPECT_EQ(rows[4][1], 800000.0);
         EXPECT_NEAR(rows[4][2], c.last_deflection, 1e-5);
     }
+}
+
+// An LRFD run without combinations has no load case either: its factored
+// list takes the modes' thrusts, so each mode prints the rows, and writes the
+// moment-versus-EI files, of the same run without LRFD. Before, the list was
+// empty and the pipe was pushed to 15,122,738 in-lb, 1.52 times its plastic
+// moment, where the run without LRFD stays at 9,553,266.
+TEST(ModesWithoutLoadCases, LrfdWithoutCombinationsComputesItsSectionsAtTheModesThrusts) {
+    const std::string pushover = test::Repro_File("lrfd-without-combinations-pushover-no-table", "in.dat");
+    const std::string pushover_control =
+        test::Repro_File("lrfd-without-combinations-pushover-no-table", "control-without-lrfd.dat");
+    const std::string matrix = test::Repro_File("kmatrix-without-loading-elastic-answer", "in.dat");
+    const std::string buckling = test::Test_Data("buckling-without-loading/in.dat");
+    const auto Lrfd = [](const std::string& t) { return test::Replaced(t, "UseLRFD NO", "UseLRFD YES"); };
+    const struct {
+        const char* what;
+        std::string lrfd, control;
+        const char* table;
+        std::size_t rows, thrusts;
+    } cases[] = {
+        {"pushover", pushover, pushover_control, "Pushover      Pile-head", 6, 1},
+        {"stiffness matrix", Lrfd(matrix), matrix, "K22 = abs", 3, 1},
+        {"buckling trials", Lrfd(buckling), buckling, "Trial          Axial", 5, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Files lrfd = Run_With_MEI_Files(c.lrfd);
+        const Files control = Run_With_MEI_Files(c.control);
+        EXPECT_EQ(lrfd.status, control.status);
+        const auto rows = Table_Rows(lrfd.report, c.table);
+        EXPECT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows, Table_Rows(control.report, c.table));
+        EXPECT_EQ(lrfd.mei.size(), c.thrusts);
+        EXPECT_EQ(lrfd.mei, control.mei);
+        EXPECT_NE(std::find(lrfd.report.begin(), lrfd.report.end(),
+                            "Number of Unique Axial Thrust Values = " + std::to_string(c.thrusts)),
+                  lrfd.report.end());
+    }
+    // The pushover's largest moment, the fourth number of its last row, stays
+    // within the pipe's plastic moment.
+    const auto rows = Table_Rows(Run_With_MEI_Files(pushover).report, "Pushover      Pile-head");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[5][3], 9553266.0);
+    EXPECT_LT(rows[5][3], kPipePlasticMoment);
 }
 
 }  // namespace

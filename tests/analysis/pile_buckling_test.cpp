@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,71 @@ TEST(PileBuckling, MaximumAboveTheAxialCapacityIsLowered) {
         if (l.rfind("Maximum moment is ", 0) == 0) {
             EXPECT_NE(l.substr(18, 5).find('.'), std::string::npos) << l;
         }
+    }
+}
+
+// Without load cases (in an LRFD run, without combinations) the section
+// stage computes the trials' own thrusts, so a maximum above the pipe's
+// capacity stops the run (run-time error 24, 26 in LRFD) before the trials.
+// The solution names the way out that a run with load cases takes by itself:
+// the maximum lowered to the capacity, Fy As = 36 ksi x pi/4 (24^2 - 23^2)
+// in^2 = 1,328,893.69 lb, printed in the pounds the maximum is entered in and
+// rounded down. That maximum, copied from the line, runs the trials to it;
+// with a load case the buckling analysis lowers the maximum to the same
+// capacity under warning 356.
+TEST(PileBuckling, WithoutLoadCasesAMaximumAboveTheCapacityNamesTheCapacityToLowerItTo) {
+    const std::string file = test::Test_Data("repro/buckling-above-capacity-without-load-cases-error24/in.dat");
+    const double capacity = 36000.0 * std::numbers::pi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
+    const std::vector<std::string> solution = {
+        "SOLUTION: Lower the maximum compression load of the pile buckling analysis to at most",
+        "          the nominal axial compressive capacity, 1328893.692 lbs, as the buckling analysis",
+        "          lowers it when load cases are given, or change the properties of the section",
+        "          to increase the axial structural capacity."};
+    const struct {
+        const char* what;
+        std::string input;
+        int status;
+        const char* problem;
+    } cases[] = {
+        {"no load case", file, 224,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the axial "
+         "structural capacity in compression."},
+        {"LRFD without combinations", test::Replaced(file, "UseLRFD NO", "UseLRFD YES"), 226,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the nominal "
+         "axial compression capacity."},
+    };
+    // The maximum the trials rise to, as the buckling results print it.
+    const auto Trials_Maximum = [](const std::vector<std::string>& lines) {
+        for (const std::string& l : lines)
+            if (l.rfind("Maximum Compression Loading for Pile Buckling Analysis =", 0) == 0) return l;
+        return std::string("no buckling results");
+    };
+    Reset_Engine_State();
+    const auto with_case = test::Run_Input(
+        test::Replaced(file, "PILE BATTER AND SLOPE", "LOADING\n1\n1 1 70000.0 0.0 0.0 1\n0\nPILE BATTER AND SLOPE"));
+    EXPECT_TRUE(test::Has_Line(with_case.report_lines(), "          capacity of the pile.")) << with_case.report;
+    EXPECT_EQ(Trials_Maximum(with_case.report_lines()),
+              "Maximum Compression Loading for Pile Buckling Analysis =     1328894.  lb");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Engine_State();
+        const auto r = test::Run_Input(c.input);
+        EXPECT_EQ(r.status, c.status);
+        const auto lines = r.report_lines();
+        const auto at = std::find(lines.begin(), lines.end(), c.problem);
+        ASSERT_LT(at + 8, lines.end()) << r.report;
+        EXPECT_EQ(std::vector<std::string>(at + 4, at + 8), solution);
+        const std::string& line = solution[1];
+        const std::size_t from = line.find("capacity, ") + 10;
+        const double named = std::stod(line.substr(from, line.find(" lbs") - from));
+        EXPECT_LE(named, capacity);
+        EXPECT_NEAR(named, capacity, 1e-3);
+
+        Reset_Engine_State();
+        const auto lowered = test::Run_Input(test::Replaced(c.input, "\n2000000.0\n", "\n1328893.692\n"));
+        EXPECT_NE(lowered.status, c.status) << lowered.report;
+        EXPECT_LE(lowered.status, 0) << lowered.report;  // warnings at most
+        EXPECT_EQ(Trials_Maximum(lowered.report_lines()), Trials_Maximum(with_case.report_lines()));
     }
 }
 

@@ -2,8 +2,10 @@
 // elastic subgrade against the stiffnesses of a long beam on an elastic
 // foundation, the step series of both spacings, a step whose head does not
 // move, and a run with soil movement.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,70 @@ TEST(PileHeadStiffnessMatrix, MaximaOfLoadCase1) {
     EXPECT_NEAR(rec[1].y / (2 * 10000.0 * b / test::kModePileEs), 1.0, 0.01);
     EXPECT_NEAR(rec[1].theta / (2 * 10000.0 * b * b / test::kModePileEs), 1.0, 0.03);
     EXPECT_NEAR(rec[0].y, rec[1].y / 2, 1e-7);
+}
+
+// Method 0 heads its tables with the loads it used. With load case 1 they
+// are that case's; without a load case they are the defaults of the units,
+// 10 lb and 1 in-lb (in SI 0.0444822 kN and 0.000112985 kN-m, single
+// precision), at the empty slot's thrust of 0, which the heading names and
+// which the steps' reactions reach: the last zero-rotation step's shear and
+// the last zero-deflection step's moment (plot Line 15).
+TEST(PileHeadStiffnessMatrix, Method0HeadingNamesTheLoadsItUsed) {
+    struct Case {
+        const char* name;
+        bool si;
+        bool load_case;
+        double shear, moment;  // the maxima of the steps
+        const char* force;
+        const char* moment_unit;
+    };
+    const Case cases[] = {
+        {"US, no load case: the defaults", false, false, 10.0, 1.0, "lbs", "in-lbs"},
+        {"SI, no load case: the defaults", true, false, 10.0 * test::kPoundToKilonewton,
+         test::kPoundToKilonewton * test::kInchToMetre, "kN", "kN-m"},
+        {"US, load case 1 of 10000 lb", false, true, 10000.0, 1.0, nullptr, nullptr},
+    };
+    const std::string heading = "  Computations Based on Loads Defined in Load Case 1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeRun m = Stiffness_Run(Foundation_Stiffness(0, 2, 1, 0.0, 0.0), 100);
+        m.run.si = c.si;
+        m.run.soil = test::Elastic_Subgrade_Layer(c.si, test::kModeSubgradeK, test::kModeSubgradeK);
+        m.run.load_cases = c.load_case ? 1 : 0;
+        m.run.loads = c.load_case ? "1 1 10000.0 0.0 0.0 1\n" : "";
+        const auto r = m.Run();
+        ASSERT_EQ(r.status, 0) << r.messages;
+        const std::vector<std::string> lines = r.report_lines();
+        const auto rec = Stiffness_Records(r);
+        ASSERT_EQ(rec.size(), 2u);
+        EXPECT_NEAR(rec[1].V / c.shear, 1.0, 1e-6);
+        EXPECT_NEAR(rec[1].M / c.moment, 1.0, 1e-6);
+        const auto at = std::find(lines.begin(), lines.end(), "Computation Method Used for Pile-head Stiffnesses");
+        ASSERT_LT(at + 6, lines.end());
+        if (c.load_case) {
+            EXPECT_EQ(std::vector<std::string>(at + 2, at + 5), (std::vector<std::string>{"", heading, ""}));
+            continue;
+        }
+        EXPECT_FALSE(test::Has_Line(lines, heading));
+        EXPECT_EQ(at[3], "  Computations Based on the Pile-head Loads Below (No Load Case Is Defined)");
+        const struct {
+            const char* label;
+            double value;
+            const char* unit;
+        } named[] = {{"  - Maximum pile-head shear force = ", c.shear, c.force},
+                     {"  - Maximum pile-head moment      = ", c.moment, c.moment_unit},
+                     {"  - Axial thrust force            = ", 0.0, c.force}};
+        for (int k = 0; k < 3; ++k) {
+            const std::string& line = at[4 + k];
+            ASSERT_EQ(line.substr(0, 36), named[k].label) << line;
+            EXPECT_TRUE(line.ends_with(std::string(" ") + named[k].unit)) << line;
+            // To the digits printed: half a unit of the last.
+            const std::string printed = line.substr(36, 12);
+            const std::size_t decimals = printed.size() - printed.find('.') - 1;
+            EXPECT_NEAR(std::stod(printed), named[k].value, 0.5 * std::pow(10.0, -double(decimals))) << line;
+        }
+        EXPECT_EQ(at[7], "");
+    }
 }
 
 // A half whose maximum is zero gives steps whose head does not move: their

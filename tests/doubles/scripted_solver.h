@@ -20,6 +20,14 @@ extern SolverStep (*g_solver_script)(int iteration);
 extern bool (*g_above_buckling_script)(int call);
 extern int g_buckling_tests;
 
+// The status a run of the load-case loop ends with, as far as the loop
+// decides it. A scripted solution shifts the whole pile, so it balances none
+// of the loads, and the balance check after each case report then ends the
+// run with warning 361 alone; that warning tells nothing of the loop (the
+// check has its own tests, on real solutions), so it reads as 0 here. Any
+// other status (an error, other warnings) is kept as it is.
+constexpr int Loop_Status(int run_status) { return run_status == -361 ? 0 : run_status; }
+
 }  // namespace tovak::test
 
 #endif

@@ -73,10 +73,7 @@ SolverStep Counted_Solution(int iteration) {
 // scripted solver) fills the records; the step's limits are then set here.
 // With `distributed_load` the input adds 10 lb/in over the whole pile.
 // The load case's scripted solution, a shift of the whole pile by 0.1 in,
-// balances none of its load: the run ends with warning 361 (load case out of
-// balance) and no other.
-constexpr int kScriptedCaseStatus = -361;
-
+// ends the run's loop normally (test::Loop_Status).
 test::RunResult Run_Pile(test::LateralRun run, bool distributed_load = false) {
     test::Clear_Carried_Over_Records();
     test::g_solver_script = [](int) { return SolverStep{0.1, 0.0, 0.0}; };
@@ -177,7 +174,7 @@ TEST_F(SolveLoadStepOutcomes, OutcomesAndIterationCounts) {
          {O::Stopped, 4}, {O::Stopped, 4}},
     };
     const test::RunResult r = Run_Pile({});
-    ASSERT_EQ(r.status, kScriptedCaseStatus) << r.messages;
+    ASSERT_EQ(test::Loop_Status(r.status), 0) << r.messages;
     struct Mode {
         const char* name;
         StepModes modes;
@@ -216,7 +213,7 @@ TEST_F(SolveLoadStepOutcomes, FirstSolutionUnderEachKindOfMode) {
     test::LateralRun run;
     run.soil = "SOIL LAYERS\n1\n13 6.0 70.0\n50.0 500.0\n50.0 500.0\n";
     const test::RunResult r = Run_Pile(run, true);
-    ASSERT_EQ(r.status, kScriptedCaseStatus) << r.messages;
+    ASSERT_EQ(test::Loop_Status(r.status), 0) << r.messages;
     const int n = PileNodes.i_Number_of_Nodes;
     ASSERT_EQ(PileNodes.XVertNode(11), PileNodes.XGroundSurface);
     for (int i = 1; i <= n; ++i) ASSERT_NEAR(PileNodes.QLoadNode(i), 10.0, 1e-12);
@@ -293,7 +290,7 @@ TEST_F(SolveLoadStepOutcomes, ErrorsBeforeTheFirstSolution) {
     run.soil = "SOIL LAYERS\n3\n13 0.0 10.25\n50.0 500.0\n50.0 500.0\n13 10.25 10.75\n50.0 500.0\n50.0 500.0\n"
                "13 10.75 70.0\n50.0 500.0\n50.0 500.0\n";
     const test::RunResult r = Run_Pile(run);
-    ASSERT_EQ(r.status, kScriptedCaseStatus) << r.messages;
+    ASSERT_EQ(test::Loop_Status(r.status), 0) << r.messages;
 
     struct ErrorCase {
         const char* what;

@@ -1,11 +1,13 @@
 // The axial thrust list built at END: distinct thrusts, ascending, kips for
 // US customary input, and the cases in which it is not built.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/model/analysis_mode_controls.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/pile_head_load_cases.h"
 #include "engine/model/pile_section_table.h"
@@ -130,6 +132,38 @@ TEST(AxialThrustLists, WithoutLoadCasesTheThrustsOfTheModesAndTheBucklingTrials)
         Reset_Engine_State();
         Check_Thrust_List(c);
     }
+}
+
+// The buckling trials the reader admits, with the two modes' thrusts, are
+// the most the list is built from: at the reader's bound the list is full
+// and keeps both modes and the ends, one trial more is input-data error 82.
+TEST(AxialThrustLists, AtTheReadersBoundOfBucklingTrialsTheListKeepsBothModes) {
+    const auto Input = [](int trials) {
+        return Input_With("buckling trials at the bound",
+                          {{3, "ComputeKmatrix YES"}, {17, "ComputePushover YES"}, {18, "ComputePileBuckling YES"}},
+                          "FOUNDATION STIFFNESS\n2\n3\n1\n2.0\n0.01\n"
+                          "PILE PUSHOVER ANALYSIS DATA\n1\n0\n6\n3.0\n0.1\n1500.0\n"
+                          "PILE BUCKLING ANALYSIS DATA\n0\n" +
+                              std::to_string(trials) + "\n1000.0\n0.0\n0.0\n0.0\n" +
+                              std::to_string(1000 * (trials - 1)) + ".0\n");
+    };
+    Reset_Engine_State();
+    PileSectionTable.i_Number_of_Sections = 1;
+    const test::ReadResult at = test::Read_Input_Text(Input(kMaxBucklingLoads));
+    ASSERT_EQ(at.status, 0) << at.report;
+    const std::vector<double> list = Thrusts();
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(kMaxThrusts));
+    EXPECT_EQ(list.front(), 0.0);  // the stiffness matrix's and the first trial's
+    EXPECT_EQ(list.back(), kMaxBucklingLoads - 1.0);
+    EXPECT_NE(std::find(list.begin(), list.end(), 1.5), list.end()) << "the pushover's thrust";
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+
+    Reset_Engine_State();
+    const test::RunResult over = test::Run_Input(Input(kMaxBucklingLoads + 1));
+    EXPECT_EQ(over.status, 182);
+    EXPECT_TRUE(test::Contains(over.report, "more entries for the buckling trial loads than the " +
+                                                std::to_string(kMaxBucklingLoads) + " it can hold"))
+        << over.report;
 }
 
 TEST(AxialThrustLists, NotBuiltInLrfdRunsOrWithoutSections) {

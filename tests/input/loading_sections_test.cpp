@@ -107,7 +107,9 @@ TEST(LoadingSections, AxialThrustCountOfZeroKeepsTheFirstThrust) {
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(PileHeadLoadCases.i_Number_of_Load_Cases, 1);
     EXPECT_EQ(PileHeadLoadCases.LoadAxialThrust(1), 42.0);
-    EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 4);  // only the values are cleared
+    // The list is emptied, its count with its values (no sections: none is
+    // built at END).
+    EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 0);
     EXPECT_FALSE(Has_Line(r.message_lines(), "Reading axial thrust force data for EI-only computations"));
 }
 

@@ -199,7 +199,7 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         int status;
         const char* heading;
         const char* first_value_line;
-        int load_cases;       // without any, the thrusts are the analyses' own
+        int load_cases;       // LRFD combinations in an LRFD run; without any, the thrusts are the analyses' own
         const char* problem;  // in the problem line, which error 25 lacks
     };
     const Case cases[] = {
@@ -212,16 +212,25 @@ TEST_F(MomentCurvature, ThrustsBeyondTheCapacitiesStopLateralAnalyses) {
         {false, -500.0, 225, "**** Runtime Error No. 25 ****",
          "          Axial thrust load              =        -500.000 kips   ", 3, nullptr},
         {true, 2000.0, 226, "**** Runtime Error No. 26 ****",
-         "          Factored axial thrust loading      =        2000.000 kips   ", 0, "load case no. 2 exceeds"},
+         "          Factored axial thrust loading      =        2000.000 kips   ", 3, "load case no. 2 exceeds"},
+        {true, 2000.0, 226, "**** Runtime Error No. 26 ****",
+         "          Factored axial thrust loading      =        2000.000 kips   ", 0,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the nominal axial "
+         "compression capacity."},
         {true, -500.0, 227, "**** Runtime Error No. 27 ****",
-         "          Factored axial thrust load     =        -500.000 kips   ", 0, "load case no. 2 exceeds"},
+         "          Factored axial thrust load     =        -500.000 kips   ", 3, "load case no. 2 exceeds"},
+        {true, -500.0, 227, "**** Runtime Error No. 27 ****",
+         "          Factored axial thrust load     =        -500.000 kips   ", 0,
+         "PROBLEM:  An axial thrust of the pushover, stiffness matrix or buckling analysis exceeds the nominal axial "
+         "tension capacity."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
         RunStatus.i_Error_Status = 0;
         RunOptions.i_Analysis_Type = kAnalysisLateral;
         RunOptions.b_UseLRFD = c.lrfd;
-        PileHeadLoadCases.i_Number_of_Load_Cases = c.load_cases;
+        PileHeadLoadCases.i_Number_of_Load_Cases = c.lrfd ? 0 : c.load_cases;
+        LrfdTables.i_Number_of_LRFD_Combinations = c.lrfd ? c.load_cases : 0;
         WorkingSectionRecord& w = SectionWorkRecord;
         Set_Unit_Texts();
         w.NominalAxialCapacity = 1000.0;
@@ -254,12 +263,17 @@ TEST_F(MomentCurvature, BendingStiffnessOnlyRunsKeepTheThrustsStrictlyWithinTheC
     w.i_Section_Thrusts = 6;
     for (int t = 1; t <= 6; ++t) w.SectionThrust(t) = thrusts[t - 1];
     AxialThrustList.i_Number_of_Thrusts = 6;
+    for (int t = 1; t <= 6; ++t) AxialThrustList.AxialThrust(t) = thrusts[t - 1];
     EXPECT_TRUE(Check_Section_Thrusts());
     EXPECT_EQ(w.i_Section_Thrusts, 3);
-    EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 3);
     EXPECT_EQ(w.SectionThrust(1), -100.0);
     EXPECT_EQ(w.SectionThrust(3), 500.0);
     EXPECT_EQ(w.SectionThrust(4), 0.0);
+    // The list holds the kept thrusts with their count, nothing above them:
+    // a later section of the run takes its thrusts from it.
+    EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 3);
+    for (int t = 1; t <= 6; ++t)
+        EXPECT_EQ(AxialThrustList.AxialThrust(t), t <= 3 ? w.SectionThrust(t) : 0.0) << "entry " << t;
     const std::vector<std::string> lines = Lines(Report);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "The following computations were performed only for the axial thrust values in the valid "

@@ -173,12 +173,12 @@ TEST_F(UserEICurves, PlotRecordsAndReportNoteInSiUnits) {
 TEST_F(UserEICurves, UsCurvesEndInKipsAndTheThrustInKips) {
     RunOptions.IUNITS = kUnitsUS;
     AxialThrustList.i_Number_of_Thrusts = 3;
-    AxialThrustList.AxialThrust(3) = 77.0;  // beyond the curves: kept
+    AxialThrustList.AxialThrust(3) = 77.0;  // of the list before the curves: gone with its count
     Set_Curves(1, {50000.0}, {{{1.0e6, 4.0e9}, {2.0e6, 2.0e9}}});
     Compute_User_EI_Curves();
     EXPECT_EQ(AxialThrustList.i_Number_of_Thrusts, 1);
     EXPECT_EQ(AxialThrustList.AxialThrust(1), 50.0);
-    EXPECT_EQ(AxialThrustList.AxialThrust(3), 77.0);
+    EXPECT_EQ(AxialThrustList.AxialThrust(3), 0.0);
     const MomentCurvatureTablesRecord& m = MomentCurvatureTables;
     ASSERT_EQ(m.i_Curve_Points(1, 1), 149);
     EXPECT_EQ(m.CurveMoment(1, 1, 149), 2000.0);

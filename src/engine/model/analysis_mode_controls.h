@@ -13,6 +13,9 @@
 namespace tovak {
 
 inline constexpr int kMaxPushoverDeflections = 100;
+// The trial loads of a buckling series: the rows of its results and of the
+// fit, and of the thrusts the section stage computes without load cases.
+inline constexpr int kMaxBucklingLoads = 100;
 
 struct SpecialAnalysisControlsRecord {
     // Pile-head stiffness matrix.
@@ -33,7 +36,7 @@ struct SpecialAnalysisControlsRecord {
 
     // Buckling analysis; it solves with pile-head condition type i_Buckling_Fixity + 1.
     int i_Buckling_Fixity = 0;  // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
-    int i_Buckling_Loads = 0;
+    int i_Buckling_Loads = 0;  // at most kMaxBucklingLoads
     double BucklingHeadShear = 0.0;
     double BucklingHeadMoment = 0.0;
     double BucklingHeadSlope = 0.0;  // radians
@@ -45,6 +48,9 @@ struct SpecialAnalysisControlsRecord {
     double KmatrixRefCondition1 = 0.0;
     double KmatrixRefCondition2 = 0.0;
     double KmatrixRefAxial = 0.0;
+    // Set by the driver with them: the run has no load case (in an LRFD run,
+    // no combination), so slot 1 holds no case's loads.
+    bool b_Kmatrix_Without_Load_Cases = false;
 
     // The input data file held the block of each analysis with its analysis
     // asked for, whatever counts it gave.

@@ -30,6 +30,7 @@
 #include <cstddef>
 
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/codes.h"
 #include "engine/model/fixed_text.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/one_based.h"
@@ -263,6 +264,11 @@ struct WorkingSectionRecord {
 };
 
 inline constinit WorkingSectionRecord SectionWorkRecord;
+
+// The units code of the working section, as the section stage set it;
+// neither before a stage has set one.
+inline bool Section_Units_US() { return SectionWorkRecord.i_Section_Units == kUnitsUS; }
+inline bool Section_Units_SI() { return SectionWorkRecord.i_Section_Units == kUnitsSI; }
 
 }  // namespace tovak
 

@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,6 +89,20 @@ std::string Format_Significant(double x, int digits);
 // is not finite or its whole part lies outside the engine's 32-bit integers,
 // so no conversion of an unrepresentable value ever happens.
 std::string Format_Whole_Part(double x, int w);
+// The parts of a list as a sentence names them: "a", "a and b", "a, b and c"
+// (empty for none). Any range of texts a string can be appended from.
+template <class Parts>
+std::string Listed(const Parts& parts) {
+    const std::size_t n = std::size(parts);
+    std::string text;
+    std::size_t k = 0;
+    for (const auto& part : parts) {
+        if (k > 0) text += k + 1 == n ? " and " : ", ";
+        text += part;
+        ++k;
+    }
+    return text;
+}
 
 // A value handed to a layout.
 using LayoutValue = std::variant<long long, double, std::string_view, bool>;

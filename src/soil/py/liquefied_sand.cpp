@@ -58,12 +58,11 @@ struct LiquefiedSandNode {
     double pm = 1.0, ym = 1.0;
 };
 
-// p(y) in the computing units; none in general units, where the criterion
-// is not defined.
+// p(y) in the computing units, US customary or SI (a run in general units
+// stops before its first node).
 double Liquefied_Sand_Curve(const LiquefiedSandNode& s, double y) {
     if (SI()) return std::min(s.Pd * s.A * std::pow(kMillimetresPerMetre * s.B * y, s.C), s.Pu);
-    if (US()) return std::min(kKnPerMToLbPerIn * s.Pd * s.A * std::pow(kMillimetresPerInch * s.B * y, s.C), s.Pu);
-    return 0.0;
+    return std::min(kKnPerMToLbPerIn * s.Pd * s.A * std::pow(kMillimetresPerInch * s.B * y, s.C), s.Pu);
 }
 
 // The curve's values at the node in US customary or SI units; returns
@@ -156,7 +155,7 @@ void Compute_PY_Liquefied_Sand(int L) {
         s.bm = US() ? s.b * kMetresPerInch : s.b;
         if (!PY_Unit_Weight(node, s.gamma)) return PyNodeEnd::Stop;
         s.Pd = s.bm <= kSmallPile ? s.bm / kSmallPile : kPdSlope * std::log(s.bm) + kPdIntercept;
-        if (US() || SI()) capped = Compute_Curve_Values(L, s) || capped;
+        capped = Compute_Curve_Values(L, s) || capped;
 
         PY_Add_To_Layer_Integral(node, s.Pu, Pu_previous);
         layers.FIntegralLayerCopy(L) = layers.FIntegralLayer(L);

@@ -248,5 +248,26 @@ TEST(Layout, TabCountsFromWhereAContinuedWriteBegan) {
     EXPECT_EQ(r.lines[0], "abcdx y");
 }
 
+// A list in a sentence, from owned texts and from views: "and" only before
+// the last part, commas before the others.
+TEST(ListedTexts, CommasAndTheLastAnd) {
+    struct ListCase {
+        std::vector<std::string> parts;
+        const char* expected;
+    };
+    const ListCase cases[] = {
+        {{}, ""},
+        {{"a"}, "a"},
+        {{"a", "b"}, "a and b"},
+        {{"a", "b", "c"}, "a, b and c"},
+        {{"a", "b", "c", "d"}, "a, b, c and d"},
+    };
+    for (const ListCase& c : cases) {
+        EXPECT_EQ(Listed(c.parts), c.expected) << c.expected;
+        const std::vector<std::string_view> views(c.parts.begin(), c.parts.end());
+        EXPECT_EQ(Listed(views), c.expected) << c.expected;
+    }
+}
+
 }  // namespace
 }  // namespace tovak

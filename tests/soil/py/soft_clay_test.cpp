@@ -284,6 +284,23 @@ TEST(SoftClayCurves, DefaultEpsilon50ByStrengthClass) {
     // The bounds are the single-precision values.
     EXPECT_EQ(Matlock_Default_E50(27.77777862548828, 1), static_cast<double>(0.004f));
     EXPECT_EQ(Matlock_Default_E50(27.777778, 1), static_cast<double>(0.005f));
+    // A strength on a bound (500, 1000 and 4000 psf in single-precision psi,
+    // widened; in kPa converted exactly) takes the class above it, the next
+    // double below it the class below. The 2000 psf bound parts two classes
+    // of one value, 0.005, so no strength can show which side it falls on.
+    struct Bound {
+        double psi, below, above;
+    };
+    const Bound bounds[] = {
+        {double(3.4722223f), 0.02, 0.01}, {double(6.9444447f), 0.01, 0.005}, {double(27.777779f), 0.005, 0.004}};
+    for (const Bound& b : bounds) {
+        for (int units : {kUnitsUS, kUnitsSI}) {
+            const double on = units == kUnitsUS ? b.psi : b.psi * test::kPsiToKpa;
+            SCOPED_TRACE(testing::Message() << on << " in units " << units);
+            EXPECT_EQ(Matlock_Default_E50(on, units), double(float(b.above)));
+            EXPECT_EQ(Matlock_Default_E50(std::nextafter(on, 0.0), units), double(float(b.below)));
+        }
+    }
 }
 
 // ---- the printed block

@@ -210,13 +210,21 @@ TEST(StiffClayWithoutFreeWaterCurves, DefaultsByStrengthClass) {
     struct Default {
         double c;
         int cls;
+        bool one_below = false;  // the next double below c in its system
     };
+    // The bounds: single-precision 6.94, 13.88 and 27.78 psi, widened.
+    const double bounds[3] = {double(6.94f), double(13.88f), double(27.78f)};
     const Default cases[] = {
         {6.93, 0}, {6.94, 0},  // 999.36 psf, below the single-precision bound 6.940000057
         {6.945, 1},
         // 1000 psf lies above the bound of 6.94 psi, 2000 psf above 13.88 psi.
         {1000.0 / 144.0, 1}, {1500.0 / 144.0, 1}, {2000.0 / 144.0, 2}, {3000.0 / 144.0, 2},
         {27.78, 2}, {27.7801, 3},
+        // A strength on a bound belongs to the class above it, one step below
+        // to the class below.
+        {bounds[0], 1}, {bounds[0], 0, true},
+        {bounds[1], 2}, {bounds[1], 1, true},
+        {bounds[2], 3}, {bounds[2], 2, true},
     };
     const double e50[4] = {0.011, 0.007, 0.005, 0.004};
     // Static and cyclic k by class: pci, and kN/m3 as the table holds them.
@@ -226,7 +234,8 @@ TEST(StiffClayWithoutFreeWaterCurves, DefaultsByStrengthClass) {
     for (const Default& d : cases) {
         for (int units : {kUnitsUS, kUnitsSI}) {
             const bool si = units == kUnitsSI;
-            const double c = si ? d.c * test::kPsiToKpa : d.c;
+            const double on = si ? d.c * test::kPsiToKpa : d.c;
+            const double c = d.one_below ? std::nextafter(on, 0.0) : on;
             const auto cls = static_cast<std::size_t>(d.cls);
             EXPECT_EQ(Welch_Reese_Default_E50(c, units), double(float(e50[cls]))) << c;
             EXPECT_EQ(Welch_Reese_Default_K(c, units, false), (si ? k_si : k_us)[0][cls]) << c;

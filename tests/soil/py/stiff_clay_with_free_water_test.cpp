@@ -223,6 +223,21 @@ TEST(StiffClayWithFreeWaterCurves, DefaultKAndEpsilon50ByStrengthClass) {
         {2, 47.8803, 135723.5625, 54289.421875, 0.007},
         {2, 100.0, 271447.125, 108578.84375, 0.005},
         {2, 191.53, 542894.25, 217157.6875, 0.004},
+        // On each bound (single-precision 1000, 2000 and 4000 psf in psi,
+        // widened; in kPa converted exactly) the class above; the next double
+        // below it the class below.
+        {1, double(6.9444447f), 500.0, 200.0, 0.007},
+        {1, std::nextafter(double(6.9444447f), 0.0), 250.0, 100.0, 0.011},
+        {1, double(13.888889f), 1000.0, 400.0, 0.005},
+        {1, std::nextafter(double(13.888889f), 0.0), 500.0, 200.0, 0.007},
+        {1, double(27.777779f), 2000.0, 800.0, 0.004},
+        {1, std::nextafter(double(27.777779f), 0.0), 1000.0, 400.0, 0.005},
+        {2, double(6.9444447f) * test::kPsiToKpa, 135723.5625, 54289.421875, 0.007},
+        {2, std::nextafter(double(6.9444447f) * test::kPsiToKpa, 0.0), 67861.78125, 27144.7109375, 0.011},
+        {2, double(13.888889f) * test::kPsiToKpa, 271447.125, 108578.84375, 0.005},
+        {2, std::nextafter(double(13.888889f) * test::kPsiToKpa, 0.0), 135723.5625, 54289.421875, 0.007},
+        {2, double(27.777779f) * test::kPsiToKpa, 542894.25, 217157.6875, 0.004},
+        {2, std::nextafter(double(27.777779f) * test::kPsiToKpa, 0.0), 271447.125, 108578.84375, 0.005},
     };
     const int k = 41;
     const double z = 480.0;
