@@ -44,6 +44,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/unit_factors.h"
+#include "engine/pile_properties.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -310,13 +311,16 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         if (at_depth != 0) d = at_depth;
         // Node moment, in the table's unit. The moment alone where nothing
         // else is needed: the full node results are read here only at nodes
-        // 1 and 2 (the head's values, node 2's stiffness rule), at the tip
-        // and in an elastic-plastic section (the node's property lookup),
-        // and every later reader computes them afresh, head to tip.
-        if (type == kElasticPlasticSection || !moment_alone || i <= 2 || i == v)
+        // 1 and 2 (the head's values, node 2's stiffness rule) and at the tip
+        // (its zero moment, and the property lookup it leaves standing); an
+        // elastic-plastic section reads the node's property lookup besides,
+        // and every later reader computes the node results afresh, head to tip.
+        if (!moment_alone || i <= 2 || i == v) {
             Compute_Node_Results(i);
-        else
+        } else {
             pn.MNode(i) = Interior_Node_Moment(i);
+            if (type == kElasticPlasticSection) Compute_Pile_Properties_At_Node(i);
+        }
         double moment = std::fabs(pn.MNode(i));
         if (us) {
             pn.MNode(i) = pn.MNode(i) / kPoundsPerKip;
@@ -333,7 +337,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
 
         if (type == kElasticPlasticSection) {
             // Elastic up to the capacity, then the capacity over the curvature.
-            const double elastic = pn.PileEIAtX;  // from the property lookup of the node results
+            const double elastic = pn.PileEIAtX;  // from the node's property lookup above
             const double Mp = us ? pn.McapNode(i) / kPoundsPerKip : pn.McapNode(i);
             // A capacity of 0 (or one never set) would make the stiffness 0
             // and leave the pile without bending resistance: it never yields.
