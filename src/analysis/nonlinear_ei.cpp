@@ -58,7 +58,9 @@ int Table_Points(int d, int t) {
 }
 
 // |y''| of node i in the current solution; 0 at the tip.
-double Node_Curvature(int i) {
+// Inlined: read once a node of every stiffness update, where its call cost
+// more than its few differences.
+[[gnu::always_inline]] inline double Node_Curvature(int i) {
     const PileNodesRecord& pn = PileNodes;
     const NodeArray& y = pn.YNode;
     const double h2 = pn.HIncrement * pn.HIncrement;
