@@ -31,16 +31,6 @@
 
 namespace tovak {
 
-bool PY_Print_Mode() { return RunOptions.i_PrintPYCurves != 0; }
-
-PyNodeDepths PY_Node_Depths(int k) {
-    PyNodeDepths d;
-    d.x = PileNodes.XNode(k);
-    d.xv = PY_Print_Mode() ? PileNodes.XNode(k) : PileNodes.XVertNode(k);
-    d.z0 = d.xv - PileNodes.XGroundSurface;
-    return d;
-}
-
 double PY_Deflection_At_Printed_Depth(int k) {
     const PileNodesRecord& nodes = PileNodes;
     const int n = std::min(nodes.i_Number_of_Nodes, kMaxNodes);
@@ -338,7 +328,6 @@ double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv) {
     return Interpolate_Between_Points(xv, d_top, d_bot, v(2 * L - 1), v(2 * L));
 }
 
-double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }
 
 void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom) {
     SoilLayerTableRecord& layers = SoilLayerTable;

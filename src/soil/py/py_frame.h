@@ -13,6 +13,7 @@
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -24,13 +25,15 @@
 #include "engine/model/pile_nodes.h"
 
 #include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 
 namespace tovak {
 
-// True in print mode (the printed curves of the first load case).
-bool PY_Print_Mode();
+// True in print mode (the printed curves of the first load case). Inline,
+// with the two below: every node of every pass asks for them.
+inline bool PY_Print_Mode() { return RunOptions.i_PrintPYCurves != 0; }
 
 // Depths of node (or printed depth) k: x along the pile, xv for soil values
 // (the vertical depth in store mode, the printed depth in print mode), z0
@@ -40,7 +43,13 @@ struct PyNodeDepths {
     double xv = 0.0;
     double z0 = 0.0;
 };
-PyNodeDepths PY_Node_Depths(int k);
+inline PyNodeDepths PY_Node_Depths(int k) {
+    PyNodeDepths d;
+    d.x = PileNodes.XNode(k);
+    d.xv = PY_Print_Mode() ? PileNodes.XNode(k) : PileNodes.XVertNode(k);
+    d.z0 = d.xv - PileNodes.XGroundSurface;
+    return d;
+}
 
 // ---- The node loop
 
@@ -192,7 +201,9 @@ void PY_Keep_Node_Inputs(bool keep);
 double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv);
 
 // |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
-double PY_Relative_Deflection(int k, double ym);
+inline double PY_Relative_Deflection(int k, double ym) {
+    return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym;
+}
 
 // Adds the ultimate resistance pu of node n to the integral of its layer
 // that the layering correction takes: by the trapezoid rule from the
