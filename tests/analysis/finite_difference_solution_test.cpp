@@ -511,6 +511,8 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         // row's bending terms, EI / h^3).
         {"at rest, curve off zero at zero: a pin", {{0, 10}, {0.01, 50}}, 0.0, 0.0, true, kPinned, 0.0},
         {"at rest, one point: a pin", {{0.0, 30}}, 0.0, 12.5, true, kPinned, 0.0},
+        // A pin that needs more than the curve's force holds the tip off it.
+        {"at rest, one point: a pin beyond its force", {{0.0, 1}}, 0.0, 0.5, true, kPinned, 0.0, true},
         // A curve of one point has no piece to solve again on: the shear of
         // the side the tip was on, where the tip goes to the other side, is
         // off the curve.
@@ -532,7 +534,9 @@ TEST(FiniteDifferenceSolution, TipShearSpringFromCurve) {
         const double vt = PileNodes.TipShearForce;
         EXPECT_EQ(PileNodes.VNode(v), vt);
         EXPECT_EQ(PileNodes.b_Tip_Shear_Off_Curve, c.off_curve);
-        if (c.off_curve) {
+        if (c.off_curve && c.stiffness == kPinned) {
+            EXPECT_GT(std::fabs(vt), c.curve.front().second);  // the pin holds with more than the force
+        } else if (c.off_curve) {
             EXPECT_LT(vt * PileNodes.YNode(v), 0.0);  // the tip went to the other side
         }
         if (c.terms_known) {

@@ -425,6 +425,44 @@ TEST(TipShearRun, TipThatMovesMicroinchesConvergesOnItsCurve) {
     EXPECT_NEAR(PileNodes.YNode(1), head, 5e-6);
 }
 
+// A curve of one point resists at rest with up to its force, as friction: a
+// 6-ft pipe at a fixed head in soft clay (the microinch reproducer's soil,
+// 40 kips) holds its tip pinned, and the pin's reaction rises as the clay
+// softens (the last iteration adds 0.70 lb to 36,058.5 lb, at a change of
+// deflection of 7.5e-7 in., within the tolerance of 1e-6 in.). With the
+// curve's force just below that reaction (1e-5 of it less: 0.36 lb), that
+// last solution still holds the tip with more than the curve can: it is off
+// the curve, and the step goes on, though its deflections have settled,
+// until the tip slides on the curve's force. Reference: the curve itself;
+// the tip shear is its force to 1e-9 of it, the tip off zero the way the
+// shear pushes, and the head goes a little further than the pinned head.
+TEST(TipShearRun, PinHeldBeyondItsForceGoesOnToSlide) {
+    const std::string soft_clay = test::Replaced(
+        test::Replaced(test::Test_Data("repro/tip-curve-soft-clay-microinches-error10/in.dat"), "11\n40\n3\n",
+                       "11\n6\n3\n"),
+        "1 1 20000 0.0 0.0 1\n", "1 2 40000 0.0 0.0 1\n");
+    const auto with_force = [&](double force) {
+        return test::Replaced(
+            soft_clay, "4\n1 0 0\n2 2.4523884e-06 101.488705\n3 6.130971e-06 60.893223\n4 2.4523884e-05 40.595482\n",
+            "1\n1 0 " + test::Num(force) + "\n");
+    };
+    const test::RunResult pinned = test::Run_Input(with_force(1.0e12));
+    ASSERT_EQ(pinned.status, 0) << pinned.messages;
+    const PileNodesRecord& pn = PileNodes;
+    ASSERT_LT(std::fabs(pn.YNode(pn.i_Number_of_Nodes)), 1e-15);
+    const double reaction = std::fabs(pn.TipShearForce), head = pn.YNode(1);
+    const double pinned_iterations = Report_Value(pinned, "Number of iterations");
+
+    const double force = reaction * (1.0 - 1e-5);
+    const test::RunResult r = test::Run_Input(with_force(force));
+    ASSERT_EQ(r.status, 0) << r.messages;
+    const double tip_y = pn.YNode(pn.i_Number_of_Nodes), vt = pn.TipShearForce;
+    EXPECT_NEAR(std::fabs(vt), force, 1e-9 * force) << "pinned reaction " << reaction;
+    EXPECT_GT(vt * tip_y, 0.0);
+    EXPECT_GT(Report_Value(r, "Number of iterations"), pinned_iterations);
+    EXPECT_GT(std::fabs(pn.YNode(1)), std::fabs(head));
+}
+
 // A fixed head on a pile whose only spring is a linear tip spring has one
 // deflected shape: V / K + V L^3 / (3 EI) = 0.0547791 m for the reproducer
 // (printed to seven digits; its 100 increments are exact for the cantilever
