@@ -116,7 +116,7 @@ void Compute_Node_Results(int i) {
     } else {
         // Interior node; the moment of node i - 1 is the stored one.
         S = (y(i + 1) - y(i - 1)) / (2.0 * h);
-        M = (y(i - 1) - 2.0 * y(i) + y(i + 1)) * R(i) / h2;
+        M = Moment_From_Deflections(y(i - 1), y(i), y(i + 1), R(i), h2);
         const double Mnext = (y(i + 2) - 2.0 * y(i + 1) + y(i)) * R(i + 1) / h2;
         V = P * S + (Mnext - pn.MNode(i - 1)) / (2.0 * h);
     }

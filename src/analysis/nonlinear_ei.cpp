@@ -35,6 +35,7 @@
 #include "analysis/node_results.h"
 #include "analysis/node_section.h"
 #include "analysis/nonlinear_ei.h"
+#include "engine/fast_paths.h"
 #include "engine/kept_slots.h"
 #include "engine/model/axial_thrust_list.h"
 #include "engine/model/codes.h"
@@ -43,6 +44,7 @@
 #include "engine/model/pile_section_table.h"
 #include "engine/model/run_options.h"
 #include "engine/model/unit_factors.h"
+#include "engine/pile_properties.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -56,7 +58,9 @@ int Table_Points(int d, int t) {
 }
 
 // |y''| of node i in the current solution; 0 at the tip.
-double Node_Curvature(int i) {
+// Inlined: read once a node of every stiffness update, where its call cost
+// more than its few differences.
+[[gnu::always_inline]] inline double Node_Curvature(int i) {
     const PileNodesRecord& pn = PileNodes;
     const NodeArray& y = pn.YNode;
     const double h2 = pn.HIncrement * pn.HIncrement;
@@ -299,6 +303,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
     // The point counts of the two tables of section d, found again only
     // where the nodes pass into another section.
     int counted = -1, points = 0, next_points = 0;
+    const bool moment_alone = Fast_Paths_On();
     for (int i = 1; i <= v; ++i) {
         // Elastic sections keep the stiffness the caller set.
         const int type = Section_Type_Of_Node(i);
@@ -306,8 +311,18 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
         // The table section follows the depth, not the node's section number.
         const int at_depth = Table_Section_At_Depth(pn.XNode(i));
         if (at_depth != 0) d = at_depth;
-        // Node moment, in the table's unit.
-        Compute_Node_Results(i);
+        // Node moment, in the table's unit. The moment alone where nothing
+        // else is needed: the full node results are read here only at nodes
+        // 1 and 2 (the head's values, node 2's stiffness rule) and at the tip
+        // (its zero moment, and the property lookup it leaves standing); an
+        // elastic-plastic section reads the node's property lookup besides,
+        // and every later reader computes the node results afresh, head to tip.
+        if (!moment_alone || i <= 2 || i == v) {
+            Compute_Node_Results(i);
+        } else {
+            pn.MNode(i) = Interior_Node_Moment(i);
+            if (type == kElasticPlasticSection) Compute_Pile_Properties_At_Node(i);
+        }
         double moment = std::fabs(pn.MNode(i));
         if (us) {
             pn.MNode(i) = pn.MNode(i) / kPoundsPerKip;
@@ -324,7 +339,7 @@ void Update_Nonlinear_EI(int thrust_index, double thrust) {
 
         if (type == kElasticPlasticSection) {
             // Elastic up to the capacity, then the capacity over the curvature.
-            const double elastic = pn.PileEIAtX;  // from the property lookup of the node results
+            const double elastic = pn.PileEIAtX;  // from the node's property lookup above
             const double Mp = us ? pn.McapNode(i) / kPoundsPerKip : pn.McapNode(i);
             // A capacity of 0 (or one never set) would make the stiffness 0
             // and leave the pile without bending resistance: it never yields.

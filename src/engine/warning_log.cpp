@@ -255,9 +255,37 @@ std::span<const std::string_view> Warning_Text(int id) {
     return {};
 }
 
+namespace {
+WarningRuns* g_capture = nullptr;
+
+void Capture(int negated_id) {
+    WarningRuns& c = *g_capture;
+    if (c.runs > 0 && c.id[static_cast<std::size_t>(c.runs - 1)] == negated_id) {
+        ++c.times[static_cast<std::size_t>(c.runs - 1)];
+        return;
+    }
+    if (c.runs == WarningRuns::kMaxRuns) {
+        c.overflow = true;
+        return;
+    }
+    c.id[static_cast<std::size_t>(c.runs)] = negated_id;
+    c.times[static_cast<std::size_t>(c.runs)] = 1;
+    ++c.runs;
+}
+}  // namespace
+
+void Capture_Warnings(WarningRuns* into) { g_capture = into; }
+
+void Replay_Warnings(const WarningRuns& runs) {
+    for (int r = 0; r < runs.runs && r < WarningRuns::kMaxRuns; ++r)
+        for (int t = 0; t < runs.times[static_cast<std::size_t>(r)]; ++t)
+            Register_Warning(runs.id[static_cast<std::size_t>(r)]);
+}
+
 void Register_Warning(int negated_id) {
     const int k = negated_id < 0 ? -negated_id : negated_id;
     if (k < 1 || k > kMaxWarningId) return;
+    if (g_capture != nullptr) Capture(negated_id);
     Mark_Id_Used(k);
     int& count = WarningLog.i_Warning_Count_By_Id(k);
     if (count < kMaxWarningCount) ++count;
@@ -265,6 +293,7 @@ void Register_Warning(int negated_id) {
 }
 
 void Register_Run_Warning(int negated_id) {
+    if (g_capture != nullptr) g_capture->overflow = true;
     Register_Warning(negated_id);
     const int k = negated_id < 0 ? -negated_id : negated_id;
     if (k >= 1 && k <= kMaxWarningId) WarningLog.b_Run_Warning(k) = -1;

@@ -7,6 +7,7 @@
 #ifndef TOVAK_ENGINE_WARNING_LOG_H
 #define TOVAK_ENGINE_WARNING_LOG_H
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,21 @@ void Register_Warning(int negated_id);
 // of steps ended early): the counts cleared at the start of a later load
 // case keep it, and its notes.
 void Register_Run_Warning(int negated_id);
+
+// The registrations of a stretch of work, in their order, as runs of one
+// identifier: registering them again (Replay_Warnings) counts what the work
+// itself would count. More runs than it holds, or a warning of the run, mark
+// it overflowed: such work cannot be replayed.
+struct WarningRuns {
+    static constexpr int kMaxRuns = 16;
+    int runs = 0;
+    bool overflow = false;
+    std::array<int, kMaxRuns> id{};
+    std::array<int, kMaxRuns> times{};
+};
+// From now on every registration is also added to `into`; nullptr ends it.
+void Capture_Warnings(WarningRuns* into);
+void Replay_Warnings(const WarningRuns& runs);
 
 // Adds a line to the summary of warning kind `id` (the identifier, not
 // negated), printed after the kind's text: the occasion of a warning whose

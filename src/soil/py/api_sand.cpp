@@ -62,8 +62,10 @@ struct ApiSandNode {
 };
 
 // p(y) for y >= 0. With no resistance (A pu = 0) the curve is p = 0, the
-// limit of the tanh form, instead of 0 times tanh(0 / 0).
-double Api_Curve(const ApiSandNode& s, double y) {
+// limit of the tanh form, instead of 0 times tanh(0 / 0). Of a node's
+// values (ApiSandNode) or of its kept state: z, A, pu and k.
+template <class Node>
+double Api_Curve(const Node& s, double y) {
     if (s.z < kSurfaceDepth) return 0.0;
     const double Apu = s.A * s.pu;
     if (Apu == 0.0) return 0.0;
@@ -178,6 +180,52 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
     return previous;
 }
 
+// ---- Depth-only state: on level ground everything from the curve depth on
+// depends on the node's depths and layer alone, so the first pass of a step
+// keeps it and the later ones take it again.
+
+struct ApiSandState {
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pu = 0.0, k = 0.0, kzr = 0.0, A = 0.0, pint = 0.0;
+    double z = 0.0, pm = 1.0, ym = 1.0;
+};
+PyDepthState<ApiSandState> g_api_sand_states;
+
+// On a kept state: s takes it and the layer integral its kept point (after
+// `pint_previous`, the node before's).
+bool Api_Kept_State(const PyNode& node, ApiSandNode& s, double& pint_previous) {
+    const ApiSandState* kept = g_api_sand_states.Find(node, s.z);
+    if (kept == nullptr) return false;
+    s.C1 = kept->C1;
+    s.C2 = kept->C2;
+    s.C3 = kept->C3;
+    s.Pus = kept->Pus;
+    s.Pud = kept->Pud;
+    s.pu = kept->pu;
+    s.k = kept->k;
+    s.kzr = kept->kzr;
+    s.A = kept->A;
+    PY_Add_To_Layer_Integral(node, kept->pint, pint_previous);
+    PY_Surface_Layer_Integral(node, kept->pint);
+    return true;
+}
+
+void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
+    g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint, s.z, s.pm, s.ym});
+}
+
+// The secant modulus at the deflection y entering the curve, of a node's
+// values or of its kept state.
+template <class Node>
+double Api_Modulus(const Node& s, double y) {
+    const auto curve = [&](double yi) { return Api_Curve(s, yi); };
+    return PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es;
+}
+
+PyNodeEnd Api_Store_Modulus(const PyNode& node, const ApiSandNode& s) {
+    PY_Store_Modulus(node.k, Api_Modulus(s, PY_Relative_Deflection(node.k, s.ym)), nullptr);
+    return PyNodeEnd::Stored;
+}
+
 // The node's inputs, each with its error test, in their order: false when
 // the run stopped. `default_k` is set where the layer takes the default k.
 bool Api_Node_Inputs(const PyNode& node, ApiSandNode& s, bool& default_k) {
@@ -208,7 +256,11 @@ void Compute_PY_API_Sand(int L) {
     bool default_k = false;
     ApiSandNode s;
     s.layer = L;
-    PY_Node_Loop(L, [&](const PyNode& node) {
+    const auto kept_modulus = [](const ApiSandState& st, double y, double& Es) {
+        Es = Api_Modulus(st, y);
+        return true;
+    };
+    PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kLevelGround, g_api_sand_states, [&](const PyNode& node) {
         const int k = node.k;
         s.d = node.d;
         const PyNodeDepths& d = s.d;
@@ -222,15 +274,16 @@ void Compute_PY_API_Sand(int L) {
         values.ZBelowGroundAtX = d.z0;
         const bool below_rock = layers.i_Rock_Layers_Above > 0;
         s.z = PY_Curve_Depth(node, -kBottomAboveHead);
-        const double y = node.print ? 0.0 : PY_Relative_Deflection(k, s.ym);
         const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
         const double z = s.z, b = s.b, g = s.gamma, phi = a.phi;
         const double depth_of_kzr = below_rock ? d.z0 : z;
         s.kzr = s.k * depth_of_kzr;
         const double theta = nodes.EffectiveSlopeAngle;
         const double tb = a.tan_beta, ta = a.tan_alpha, tphi = a.tan_phi;
+        const bool level = std::fabs(theta) <= kLevelGround;
+        if (level && Api_Kept_State(node, s, pint_previous)) return Api_Store_Modulus(node, s);
         s.C1 = tb * (a.K0 * (tphi * a.sin_beta * (1.0 / a.cos_alpha + 1.0) - ta) + ta * a.Kp);
-        if (std::fabs(theta) <= kLevelGround) {
+        if (level) {
             s.C2 = a.Kp - a.Ka;
             s.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tphi) - a.Ka;
             s.Pus = (s.C1 * z + s.C2 * b) * g * z;
@@ -289,9 +342,9 @@ void Compute_PY_API_Sand(int L) {
                 Write_Layout(Report, "(/,'The above p-y curve was computed using the internal default value of k.',/)");
             return PyNodeEnd::Done;
         }
-        PY_Store_Modulus(k, PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es, nullptr);
-        return PyNodeEnd::Stored;
-    });
+        if (level) Api_Keep_State(node, s, pint);
+        return Api_Store_Modulus(node, s);
+    }, kept_modulus);
 }
 
 }  // namespace tovak

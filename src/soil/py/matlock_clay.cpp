@@ -126,6 +126,29 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
     return true;
 }
 
+// ---- Depth-only state: on flat ground the curve's constants depend on the
+// node's depths and layer alone (a sloping-ground factor follows the
+// deflection), so the first pass of a step keeps them for the later ones.
+// What they are computed from (strength, unit weight, J, epsilon-50, width,
+// the multipliers) is looked up at the same depths, and the curve depth is
+// part of the key.
+struct MatlockClayState {
+    double Xr = 0.0, z = 0.0, pu = 0.0, pc = 0.0, pz = 0.0, y50 = 0.0, Ei = 0.0;
+    double pm = 1.0, ym = 1.0;
+};
+PyDepthState<MatlockClayState> g_matlock_states;
+
+// The modulus at the deflection y entering the curve. Below the small
+// deflection the curve is the line Ei y, so the multiplied curve's modulus is
+// Ei times pm / ym, as above it: without the multipliers a large pm made the
+// modulus jump there and the solution cycle.
+PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
+    const auto curve = [&](double yi) {
+        return Matlock_Curve(yi, st.pu, st.pc, st.pz, st.y50, st.z, st.Xr, st.Ei, cyclic);
+    };
+    return PY_Secant(y, kSmallDeflection * st.y50, (st.pm / st.ym) * st.Ei, st.pm, st.ym, curve);
+}
+
 }  // namespace
 
 bool Matlock_Cyclic_Heading() { return RunOptions.NumberOfCycles >= kCyclicHeadingCycles; }
@@ -169,40 +192,54 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     values.JAtX = values.JDefault;
     double pu_previous = 0.0;
 
+    // A modulus that is not a number takes the present path, which stops the run.
+    const auto kept_modulus = [cyclic](const MatlockClayState& st, double y, double& Es) {
+        Es = Matlock_Modulus(st, y, cyclic).Es;
+        return std::isfinite(Es);
+    };
     MatlockClayNode n;
     n.layer = L;
-    PY_Node_Loop(L, [&](const PyNode& node) {
+    PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround, g_matlock_states, [&](const PyNode& node) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
 
         if (!Matlock_Node_Inputs(node, var, n)) return PyNodeEnd::Stop;
         const double b = n.b, c = n.c, g = n.gamma, J = n.J, e50 = n.e50;
-        const double Xr = std::max(2.5 * b, 6.0 * c * b / (g * b + J * c));
+        const double z_curve = PY_Curve_Depth(node, tol);
+        const bool flat = std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround;
+        const MatlockClayState* kept = flat ? g_matlock_states.Find(node, z_curve) : nullptr;
+        const MatlockClayState st = kept != nullptr ? *kept : [&] {
+            const double Xr = std::max(2.5 * b, 6.0 * c * b / (g * b + J * c));
 
-        double z = PY_Curve_Depth(node, tol);
-        if (var.z0_below_transition && d.xv > Xr) z = d.z0;
-        double Np = 3.0 + g * z / c + J * z / b;
+            double z = z_curve;
+            if (var.z0_below_transition && d.xv > Xr) z = d.z0;
+            double Np = 3.0 + g * z / c + J * z / b;
 
-        n.Xr = Xr;
-        n.z = z;
-        n.Np = Np;
-        n.y50 = 2.5 * e50 * b;
-        if (node.print) var.print_description(n);
+            n.Xr = Xr;
+            n.z = z;
+            n.Np = Np;
+            n.y50 = 2.5 * e50 * b;
+            if (node.print) var.print_description(n);
 
-        const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-        const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
-        n.S = PY_Sloping_Factor(Y, f, SmallDeflectionSign::None);
-        n.positive_factor = f.positive_y;
-        n.negative_factor = f.negative_y;
-        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) Np *= n.S;
+            const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+            const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
+            n.S = PY_Sloping_Factor(Y, f, SmallDeflectionSign::None);
+            n.positive_factor = f.positive_y;
+            n.negative_factor = f.negative_y;
+            if (!flat) Np *= n.S;
 
-        const double pu = Np < 9.0 ? c * b * Np : 9.0 * c * b;
-        const double pc = kCyclicPlateau * pu;
-        const double pz = std::min(pc, pc * z / Xr);
-        const double y50 = n.y50;
-        const double Ei = kTangent * pu / (kTangentY * y50);
-        n.pu = pu;
-        n.pc = pc;
+            const double pu = Np < 9.0 ? c * b * Np : 9.0 * c * b;
+            const double pc = kCyclicPlateau * pu;
+            const double pz = std::min(pc, pc * z / Xr);
+            const double y50 = n.y50;
+            const double Ei = kTangent * pu / (kTangentY * y50);
+            n.pu = pu;
+            n.pc = pc;
+            const MatlockClayState made{Xr, z, pu, pc, pz, y50, Ei, n.pm, n.ym};
+            if (flat) g_matlock_states.Keep(node, z_curve, made);
+            return made;
+        }();
+        const double Xr = st.Xr, z = st.z, pu = st.pu, pc = st.pc, pz = st.pz, y50 = st.y50, Ei = st.Ei;
         if (node.print) var.print_resistances(n);
 
         // Soft clay's integral ends at the last node.
@@ -219,15 +256,10 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
                 var.print_point);
             return PyNodeEnd::Done;
         }
-        const double y = PY_Relative_Deflection(k, n.ym);
-        // Below the small deflection the curve is the line Ei y, so the
-        // multiplied curve's modulus is Ei times pm / ym, as above it: without
-        // the multipliers a large pm made the modulus jump there and the
-        // solution cycle.
-        const PySecant Es = PY_Secant(y, kSmallDeflection * y50, (n.pm / n.ym) * Ei, n.pm, n.ym, curve);
+        const PySecant Es = Matlock_Modulus(st, PY_Relative_Deflection(k, n.ym), cyclic);
         if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    });
+    }, kept_modulus);
 }
 
 }  // namespace tovak

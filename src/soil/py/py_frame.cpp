@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -22,21 +24,12 @@
 #include "engine/model/run_status.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "engine/warning_log.h"
 #include "soil/layering_correction.h"
 #include "soil/soil_properties.h"
 #include "soil/strength_at_depth.h"
 
 namespace tovak {
-
-bool PY_Print_Mode() { return RunOptions.i_PrintPYCurves != 0; }
-
-PyNodeDepths PY_Node_Depths(int k) {
-    PyNodeDepths d;
-    d.x = PileNodes.XNode(k);
-    d.xv = PY_Print_Mode() ? PileNodes.XNode(k) : PileNodes.XVertNode(k);
-    d.z0 = d.xv - PileNodes.XGroundSurface;
-    return d;
-}
 
 double PY_Deflection_At_Printed_Depth(int k) {
     const PileNodesRecord& nodes = PileNodes;
@@ -76,7 +69,129 @@ KeptNodeInputs* Kept_Inputs(const PyNode& n) {
 
 }  // namespace
 
-void PY_Keep_Node_Inputs(bool keep) { g_node_inputs.Start(keep); }
+namespace {
+bool g_keeping = false;
+std::uint64_t g_step_generation = 1;
+}  // namespace
+
+std::uint64_t PY_Step_Generation() { return g_step_generation; }
+
+void PY_Keep_Node_Inputs(bool keep) {
+    g_node_inputs.Start(keep);
+    g_keeping = keep;
+    ++g_step_generation;
+}
+
+namespace {
+
+// What a layer's pass starts from, besides its nodes' depths, or leaves: the
+// layer integrals of layers 1 .. L and their copies (the layering correction
+// reads those above L, and fills in a vanishing one from its copy), the
+// equivalent depth of L's top, the rock layers above, the working soil values.
+struct LayerBounds {
+    std::array<std::uint64_t, kMaxLayers + 1> integral{}, copy{};
+    std::uint64_t equivalent_top = 0;
+    int rock_layers_above = 0;
+    PyDepthValuesRecord values;
+};
+
+struct KeptLayer {
+    std::uint64_t generation = 0;  // no generation is 0
+    int first = 0, last = 0;
+    LayerBounds before, after;
+    std::array<double, 5> pile{};  // the pile properties the last node left
+    WarningRuns warnings;
+};
+std::array<KeptLayer, kMaxLayers + 1> g_kept_layers{};
+std::array<double, kMaxNodeSlots + 1> g_kept_moduli{};
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+bool Same_Values(const PyDepthValuesRecord& a, const PyDepthValuesRecord& b) {
+    const auto same = [](double x, double y) { return Bits(x) == Bits(y); };
+    return same(a.DiameterAtX, b.DiameterAtX) && same(a.CohesionAtX, b.CohesionAtX) &&
+           same(a.AvgCohesionAtX, b.AvgCohesionAtX) && same(a.AvgGammaAtX, b.AvgGammaAtX) &&
+           same(a.JAtX, b.JAtX) && same(a.JDefault, b.JDefault) && same(a.PhiAtX, b.PhiAtX) &&
+           same(a.AlphaAtX, b.AlphaAtX) && same(a.BetaAtX, b.BetaAtX) && same(a.K0AtX, b.K0AtX) &&
+           same(a.KaAtX, b.KaAtX) && same(a.KpAtX, b.KpAtX) && same(a.ZBelowGroundAtX, b.ZBelowGroundAtX) &&
+           a.b_AtNode == b.b_AtNode;
+}
+
+void Take_Bounds(int L, LayerBounds& b) {
+    const SoilLayerTableRecord& t = SoilLayerTable;
+    for (int j = 1; j <= L; ++j) {
+        b.integral[static_cast<std::size_t>(j)] = Bits(t.FIntegralLayer(j));
+        b.copy[static_cast<std::size_t>(j)] = Bits(t.FIntegralLayerCopy(j));
+    }
+    b.equivalent_top = Bits(t.XEquivDepthLayerTop(L));
+    b.rock_layers_above = t.i_Rock_Layers_Above;
+    b.values = PyDepthValues;
+}
+
+// Whether layer L's pass starts now from bounds b.
+bool Starts_From(int L, const LayerBounds& b) {
+    const SoilLayerTableRecord& t = SoilLayerTable;
+    if (b.equivalent_top != Bits(t.XEquivDepthLayerTop(L)) || b.rock_layers_above != t.i_Rock_Layers_Above ||
+        !Same_Values(b.values, PyDepthValues))
+        return false;
+    for (int j = 1; j <= L; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        if (b.integral[i] != Bits(t.FIntegralLayer(j)) || b.copy[i] != Bits(t.FIntegralLayerCopy(j))) return false;
+    }
+    return true;
+}
+
+KeptLayer& Kept_Layer(int L) { return g_kept_layers[static_cast<std::size_t>(L)]; }
+
+}  // namespace
+
+bool PY_May_Keep_Layer(int L, const PyNode& n, bool keeps) {
+    return keeps && g_keeping && Fast_Paths_On() && !n.print && !Soil_Movement_Applied() && !Error_Stop() && L >= 1 &&
+           L <= kMaxLayers && n.first >= 1 && n.last <= kMaxNodeSlots && n.first <= n.last;
+}
+
+void PY_Start_Keeping_Layer(int L, const PyNode& n) {
+    KeptLayer& kept = Kept_Layer(L);
+    kept.generation = 0;
+    kept.first = n.first;
+    kept.last = n.last;
+    Take_Bounds(L, kept.before);
+    kept.warnings = WarningRuns{};
+    Capture_Warnings(&kept.warnings);
+}
+
+void PY_Finish_Keeping_Layer(int L, bool complete) {
+    Capture_Warnings(nullptr);
+    KeptLayer& kept = Kept_Layer(L);
+    if (!complete || kept.warnings.overflow) return;
+    Take_Bounds(L, kept.after);
+    const PileNodesRecord& p = PileNodes;
+    kept.pile = {p.PileWidthAtX, p.PilePoleWidthAtX, p.PileInertiaAtX, p.PileAreaAtX, p.PileEIAtX};
+    kept.generation = g_step_generation;
+}
+
+bool PY_Layer_Starts_As_Kept(int L, const PyNode& n) {
+    const KeptLayer& kept = Kept_Layer(L);
+    return kept.generation == g_step_generation && kept.first == n.first && kept.last == n.last &&
+           Starts_From(L, kept.before);
+}
+
+void PY_Finish_Kept_Layer(int L) {
+    const KeptLayer& kept = Kept_Layer(L);
+    Replay_Warnings(kept.warnings);
+    SoilLayerTableRecord& t = SoilLayerTable;
+    for (int j = 1; j <= L; ++j) t.FIntegralLayer(j) = std::bit_cast<double>(kept.after.integral[static_cast<std::size_t>(j)]);
+    t.XEquivDepthLayerTop(L) = std::bit_cast<double>(kept.after.equivalent_top);
+    PyDepthValues = kept.after.values;
+    PileNodesRecord& p = PileNodes;
+    p.PileWidthAtX = kept.pile[0];
+    p.PilePoleWidthAtX = kept.pile[1];
+    p.PileInertiaAtX = kept.pile[2];
+    p.PileAreaAtX = kept.pile[3];
+    p.PileEIAtX = kept.pile[4];
+}
+
+double& PY_Kept_Modulus(int k) { return g_kept_moduli[static_cast<std::size_t>(k)]; }
 
 bool PY_Pile_Width(const PyNode& n, double& b) {
     // In store mode x is the node's own depth XNode(k), whose properties the
@@ -213,7 +328,6 @@ double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv) {
     return Interpolate_Between_Points(xv, d_top, d_bot, v(2 * L - 1), v(2 * L));
 }
 
-double PY_Relative_Deflection(int k, double ym) { return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym; }
 
 void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom) {
     SoilLayerTableRecord& layers = SoilLayerTable;

@@ -12,18 +12,28 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "engine/fast_paths.h"
+#include "engine/kept_slots.h"
+#include "engine/model/pile_nodes.h"
+
 #include "engine/model/py_depth_values.h"
+#include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
 
 namespace tovak {
 
-// True in print mode (the printed curves of the first load case).
-bool PY_Print_Mode();
+// True in print mode (the printed curves of the first load case). Inline,
+// with the two below: every node of every pass asks for them.
+inline bool PY_Print_Mode() { return RunOptions.i_PrintPYCurves != 0; }
 
 // Depths of node (or printed depth) k: x along the pile, xv for soil values
 // (the vertical depth in store mode, the printed depth in print mode), z0
@@ -33,7 +43,13 @@ struct PyNodeDepths {
     double xv = 0.0;
     double z0 = 0.0;
 };
-PyNodeDepths PY_Node_Depths(int k);
+inline PyNodeDepths PY_Node_Depths(int k) {
+    PyNodeDepths d;
+    d.x = PileNodes.XNode(k);
+    d.xv = PY_Print_Mode() ? PileNodes.XNode(k) : PileNodes.XVertNode(k);
+    d.z0 = d.xv - PileNodes.XGroundSurface;
+    return d;
+}
 
 // ---- The node loop
 
@@ -185,7 +201,9 @@ void PY_Keep_Node_Inputs(bool keep);
 double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv);
 
 // |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
-double PY_Relative_Deflection(int k, double ym);
+inline double PY_Relative_Deflection(int k, double ym) {
+    return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym;
+}
 
 // Adds the ultimate resistance pu of node n to the integral of its layer
 // that the layering correction takes: by the trapezoid rule from the
@@ -258,6 +276,136 @@ void PY_Print_Labelled_Integer(std::string_view label, int value);
 
 // One point of a printed curve: 3 blanks, y, 5 blanks, p (each in width 12).
 void PY_Print_Curve_Point(double y, double p);
+
+// ---- A node's depth-only state, kept through the passes of a step
+
+// What a criterion computes at a node from the node's depths and layer
+// alone (its curve constants) is the same at every pass of a step, so the
+// first pass keeps it and the later ones find it again. Nothing is kept or
+// found while the fast paths are off (engine/fast_paths.h).
+
+// A number of its own for every run of a step's iterations, taken each time
+// the node inputs' keeping is turned on or off and never reset: a state is
+// found only in the run of iterations that kept it, never in another step
+// or another call.
+std::uint64_t PY_Step_Generation();
+
+// Node slots of one criterion's depth-only State, each found again only in
+// the generation, the layer and at the depths (along the pile, vertical,
+// and the curve's own depth z, which the layering correction sets) it was
+// kept for; a printed depth and a node whose inputs are not kept keep nothing.
+template <class State>
+class PyDepthState {
+public:
+    const State* Find(const PyNode& n, double z) const {
+        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return nullptr;
+        const Slot& s = slots_[static_cast<std::size_t>(n.k)];
+        return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
+    }
+    // The state node k of layer L kept in this generation at depths d, at
+    // whatever curve depth: for a layer whose pass starts as the keeping
+    // pass started, which gives every node the curve depth it had then.
+    const State* Find_At(int L, int k, const PyNodeDepths& d) const {
+        if (k < 1 || k > kMaxNodeSlots) return nullptr;
+        const Slot& s = slots_[static_cast<std::size_t>(k)];
+        const Key& key = s.key;
+        return s.generation == PY_Step_Generation() && key.layer == L && key.x == DepthBits(d.x) &&
+                       key.xv == DepthBits(d.xv)
+                   ? &s.state
+                   : nullptr;
+    }
+    void Keep(const PyNode& n, double z, const State& state) {
+        if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return;
+        slots_[static_cast<std::size_t>(n.k)] = {PY_Step_Generation(), Key_Of(n, z), state};
+    }
+
+private:
+    struct Key {
+        int layer = 0;
+        DepthBits x, xv, z;
+        bool operator==(const Key&) const = default;
+    };
+    struct Slot {
+        std::uint64_t generation = 0;  // no generation is 0
+        Key key{};
+        State state{};
+    };
+    static Key Key_Of(const PyNode& n, double z) {
+        return {n.layer, DepthBits(n.d.x), DepthBits(n.d.xv), DepthBits(z)};
+    }
+    std::array<Slot, static_cast<std::size_t>(kMaxNodeSlots) + 1> slots_{};
+};
+
+// ---- A layer's later passes over its kept states
+
+// Whether layer L's pass over n's range may keep its states or take kept
+// ones: a criterion that `keeps` them (on flat ground, say), keeping on,
+// store mode, no soil movement, no stop, and a range within the node slots.
+bool PY_May_Keep_Layer(int L, const PyNode& n, bool keeps);
+// The pass that keeps: what it starts from (the layer integrals down to L
+// and their copies, the equivalent depth of L's top, the count of rock
+// layers above, PyDepthValues) is kept with its range, and its warnings are
+// captured from here on.
+void PY_Start_Keeping_Layer(int L, const PyNode& n);
+// The end of that pass: the capture stops, and with `complete` (every node
+// kept a state) what the pass left (the integrals, the equivalent depth,
+// PyDepthValues, the pile properties of the last node) is kept with its
+// warnings; else the layer keeps nothing.
+void PY_Finish_Keeping_Layer(int L, bool complete);
+// A later pass of the same generation starts from what the keeping pass
+// started from, bit for bit: every node's curve depth and constants are
+// those kept, so only the deflections have moved.
+bool PY_Layer_Starts_As_Kept(int L, const PyNode& n);
+// The end of a pass over kept states: the warnings of the keeping pass
+// counted again and what it left put back.
+void PY_Finish_Kept_Layer(int L);
+
+// The moduli of a layer's pass over its kept states, stored only once every
+// node has one.
+double& PY_Kept_Modulus(int k);
+
+// PY_Node_Loop for a criterion that keeps a node's depth-only State in
+// `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a later pass of a step whose every node kept its state and whose
+// start is the keeping pass's runs one loop, deflection to modulus, by
+// `modulus(state, y, Es)` (false where the modulus is one the present path
+// must handle: the layer then takes it); every other pass runs
+// `node_routine` as PY_Node_Loop does, and keeps the layer where it can.
+template <class State, class NodeRoutine, class Modulus>
+void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDepthState<State>& states,
+                       NodeRoutine&& node_routine, Modulus&& modulus) {
+    PyNode n;
+    if (!PY_Begin_Range(L, n)) return;
+    const bool may_keep = PY_May_Keep_Layer(L, n, keeps);
+    if (may_keep && PY_Layer_Starts_As_Kept(L, n)) {
+        bool all = true;
+        for (int k = n.first; k <= n.last && all; ++k) {
+            const State* s = states.Find_At(L, k, PY_Node_Depths(k));
+            all = s != nullptr && modulus(*s, PY_Relative_Deflection(k, s->ym), PY_Kept_Modulus(k));
+        }
+        if (all) {
+            for (int k = n.first; k <= n.last; ++k) PileNodes.EsNode(k) = PY_Kept_Modulus(k);
+            PY_Finish_Kept_Layer(L);
+            return;
+        }
+    }
+    if (may_keep) PY_Start_Keeping_Layer(L, n);
+    for (n.k = n.first; n.k <= n.last; ++n.k) {
+        PY_Begin_Node(n, rules);
+        const PyNodeEnd end = node_routine(n);
+        if (end == PyNodeEnd::Stop) {
+            if (may_keep) PY_Finish_Keeping_Layer(L, false);
+            return;
+        }
+        if (end == PyNodeEnd::Stored && !PY_Store_Soil_Movement_Load(n.k, n.d.x)) {
+            if (may_keep) PY_Finish_Keeping_Layer(L, false);
+            return;
+        }
+    }
+    if (!may_keep) return;
+    bool complete = true;
+    for (int k = n.first; k <= n.last && complete; ++k) complete = states.Find_At(L, k, PY_Node_Depths(k)) != nullptr;
+    PY_Finish_Keeping_Layer(L, complete);
+}
 
 // ---- The node's inputs found kept: inline, as every node of every
 // iteration asks for them; the lookups made afresh keep what they find.

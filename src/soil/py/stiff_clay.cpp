@@ -97,6 +97,30 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
     return true;
 }
 
+// ---- Depth-only state: on flat ground the subgrade modulus and the
+// resistances depend on the node's depths and layer alone (a sloping-ground
+// factor follows the deflection), so the first pass of a step keeps them for
+// the later ones. What they are computed from (strength, unit weight, width,
+// the layer's k) is looked up at the same depths, and the curve depth is
+// part of the key.
+struct WelchReeseState {
+    double ks = 0.0, pct = 0.0, pcd = 0.0, pu = 0.0;
+    double b = 0.0, y50 = 0.0, kz = 0.0, pm = 1.0, ym = 1.0;
+};
+PyDepthState<WelchReeseState> g_welch_reese_states;
+
+// The modulus at the deflection y entering the curve: with k the initial
+// slope k z at zero deflection; without, the secant of the static curve at
+// 2e-5 b, with the multipliers.
+double Welch_Reese_Modulus(const WelchReeseState& st, double y, double N, bool cyclic, bool with_k) {
+    const auto curve = [&](double yi) { return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, N, cyclic, with_k); };
+    const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
+    const PySecant secant = PY_Secant(y, small, st.kz, st.pm, st.ym, curve);
+    if (secant.initial && !with_k)
+        return (st.pm / st.ym) * 0.5 * st.pu * std::pow(st.y50 / (kSmallDeflectionOfWidth * st.b), 0.75) / st.y50;
+    return secant.Es;
+}
+
 }  // namespace
 
 bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::string_view code, int number, double& c,
@@ -119,9 +143,11 @@ double Stiff_Clay_Layer_K(int L, double xv) {
     return layers.KLayerTop(L) + (layers.KLayerBottom(L) - layers.KLayerTop(L)) * (xv - layers.XLayerTop(L)) / thickness;
 }
 
+bool Stiff_Clay_Storable_Modulus(double Es) { return std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es)); }
+
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
     PileNodes.EsNode(k) = Es;
-    if (std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es))) return true;
+    if (Stiff_Clay_Storable_Modulus(Es)) return true;
     for (Channel ch : {Message, Report})
         Write_Layout(ch,
                      "(/,'**** Runtime Error No. 51 ****',/,/,"
@@ -188,43 +214,55 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const double N = options.NumberOfCycles;
     double pu_previous = 0.0, c_previous = 0.0;
 
+    // A negative or infinite modulus takes the present path, which stops the run.
+    const auto kept_modulus = [N, cyclic, &var](const WelchReeseState& st, double y, double& Es) {
+        Es = Welch_Reese_Modulus(st, y, N, cyclic, var.with_k);
+        return Stiff_Clay_Storable_Modulus(Es);
+    };
     WelchReeseNode n;
     n.layer = L;
-    PY_Node_Loop(L, [&](const PyNode& node) {
+    PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround, g_welch_reese_states, [&](const PyNode& node) {
         const int k = node.k;
         const PyNodeDepths& d = node.d;
 
         if (!Welch_Reese_Node_Inputs(node, var, c_previous, n)) return PyNodeEnd::Stop;
         const double b = n.b, c = n.c, g = n.gamma, e50 = n.e50;
         const double z = PY_Curve_Depth(node, kStiffClayLayerAboveHead);
-        double ks = 0.0;
-        if (var.with_k) {
-            ks = Stiff_Clay_Layer_K(L, d.xv);
-            if (layers.KLayerTop(L) == 0.0) {
-                if (General_Units()) {
-                    PY_Stop_No_Default_In_General_Units(L, var.name, "subgrade modulus k");
-                    return PyNodeEnd::Stop;
-                }
-                ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
+        // General units have no default k: the layer stops at its first node,
+        // before any state of it is kept.
+        if (var.with_k && layers.KLayerTop(L) == 0.0 && General_Units()) {
+            PY_Stop_No_Default_In_General_Units(L, var.name, "subgrade modulus k");
+            return PyNodeEnd::Stop;
+        }
+        const bool flat = std::fabs(nodes.EffectiveSlopeAngle) <= kFlatGround;
+        const WelchReeseState* kept = flat ? g_welch_reese_states.Find(node, z) : nullptr;
+        const WelchReeseState st = kept != nullptr ? *kept : [&] {
+            double ks = 0.0;
+            if (var.with_k) {
+                ks = Stiff_Clay_Layer_K(L, d.xv);
+                if (layers.KLayerTop(L) == 0.0) ks = Welch_Reese_Default_K(c, options.IUNITS, cyclic);
             }
-        }
 
-        double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
-        if (std::fabs(nodes.EffectiveSlopeAngle) > kFlatGround) {
-            const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
-            const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
-            // With k a deflection of exactly the sign tolerance counts as neither sign.
-            pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
-        }
-        const double pcd = 9.0 * c * b;
-        const double pu = std::min(pct, pcd);
+            double pct = (g * b + 0.5 * c) * z + 3.0 * b * c;
+            if (!flat) {
+                const double Y = node.print ? PY_Deflection_At_Printed_Depth(k) : nodes.YNode(k);
+                const PySlopingFactors& f = PY_Clay_Sloping_Factors(kSin45);
+                // With k a deflection of exactly the sign tolerance counts as neither sign.
+                pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
+            }
+            const double pcd = 9.0 * c * b;
+            const WelchReeseState made{ks, pct, pcd, std::min(pct, pcd), b, 2.5 * e50 * b, ks * z, n.pm, n.ym};
+            if (flat) g_welch_reese_states.Keep(node, z, made);
+            return made;
+        }();
+        const double ks = st.ks, pct = st.pct, pcd = st.pcd, pu = st.pu;
 
         PY_Add_To_Layer_Integral(node, pu, pu_previous);
         PY_Surface_Layer_Integral(node, 3.0 * n.ca_layer_1 * b + pu);
         c_previous = c;
 
-        const double y50 = 2.5 * e50 * b;
-        const double kz = ks * z;
+        const double y50 = st.y50;
+        const double kz = st.kz;
         const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, var.with_k); };
         if (node.print) {
             n.z = z;
@@ -246,17 +284,10 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
             return PyNodeEnd::Done;
         }
 
-        const double y = PY_Relative_Deflection(k, n.ym);
-        // With k the initial slope k z at zero deflection; without, the
-        // secant of the static curve at 2e-5 b, with the multipliers.
-        const double small = var.with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * b;
-        const PySecant secant = PY_Secant(y, small, kz, n.pm, n.ym, curve);
-        double Es = secant.Es;
-        if (secant.initial && !var.with_k)
-            Es = (n.pm / n.ym) * 0.5 * pu * std::pow(y50 / (kSmallDeflectionOfWidth * b), 0.75) / y50;
+        const double Es = Welch_Reese_Modulus(st, PY_Relative_Deflection(k, n.ym), N, cyclic, var.with_k);
         if (!Stiff_Clay_Store_Modulus(L, k, Es)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    });
+    }, kept_modulus);
 }
 
 }  // namespace tovak

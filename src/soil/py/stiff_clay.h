@@ -50,6 +50,8 @@ bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::stri
 // is stored as it is: the initial pass sets it to 0, and in the iterations
 // the solution it spoils stops the run with run-time error 28.
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es);
+// Whether Es is a modulus Stiff_Clay_Store_Modulus stores without stopping.
+bool Stiff_Clay_Storable_Modulus(double Es);
 
 // ---- Welch and Reese: p = 0.5 pu (y / y50)^(1/4), pu reached at 16 y50
 
