@@ -141,32 +141,28 @@ int Eliminate_In_Order(double* m, double* rhs, double* x, int n, double& growth)
 }
 
 // Gaussian elimination of the leading n by n block with partial pivoting (of
-// each column the row of the largest entry) on copies of matrix and right
-// side, which are left as they are. Returns the least pivot in magnitude.
-double Eliminate_With_Pivoting(const double* m, const double* rhs, double* x, int n) {
-    double w[kHeadOrder * kHeadOrder];
-    double r[kHeadOrder];
-    std::copy(m, m + kHeadOrder * kHeadOrder, w);
-    std::copy(rhs, rhs + kHeadOrder, r);
+// each column the row of the largest entry). Overwrites matrix and right
+// side. Returns the least pivot in magnitude.
+double Eliminate_With_Pivoting(double* m, double* rhs, double* x, int n) {
     double least = HUGE_VAL;
     for (int j = 1; j <= n - 1; ++j) {
         int p = j;
         for (int i = j + 1; i <= n; ++i)
-            if (std::fabs(A(w, i, j)) > std::fabs(A(w, p, j))) p = i;
+            if (std::fabs(A(m, i, j)) > std::fabs(A(m, p, j))) p = i;
         if (p != j) {
-            for (int l = j; l <= n; ++l) std::swap(A(w, j, l), A(w, p, l));
-            std::swap(r[j - 1], r[p - 1]);
+            for (int l = j; l <= n; ++l) std::swap(A(m, j, l), A(m, p, l));
+            std::swap(rhs[j - 1], rhs[p - 1]);
         }
-        least = std::min(least, std::fabs(A(w, j, j)));
+        least = std::min(least, std::fabs(A(m, j, j)));
         for (int i = j + 1; i <= n; ++i) {
-            if (A(w, i, j) == 0.0) continue;
-            const double f = A(w, i, j) / A(w, j, j);
-            for (int l = j + 1; l <= n; ++l) A(w, i, l) -= f * A(w, j, l);
-            r[i - 1] -= f * r[j - 1];
+            if (A(m, i, j) == 0.0) continue;
+            const double f = A(m, i, j) / A(m, j, j);
+            for (int l = j + 1; l <= n; ++l) A(m, i, l) -= f * A(m, j, l);
+            rhs[i - 1] -= f * rhs[j - 1];
         }
     }
-    Back_Substitute(w, r, x, n);
-    return std::min(least, std::fabs(A(w, n, n)));
+    Back_Substitute(m, rhs, x, n);
+    return std::min(least, std::fabs(A(m, n, n)));
 }
 
 // An elimination in the rows' order whose entries grow past this many times
