@@ -261,6 +261,15 @@ struct TipShearTerms {
 // to every digit; a stiffer one would only overflow the pivot.
 constexpr double kPinnedTipRatio = 1e15;
 
+// The largest force in magnitude of the tip-shear curve, the measure of its
+// agreement tests.
+double Largest_Tip_Shear() {
+    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    return largest;
+}
+
 // The tip shear of a solution agrees with the curve when it is the curve's
 // at a deflection within the convergence tolerance of the tip deflection it
 // found (the tolerance is all the iteration asks of any deflection), give or
@@ -338,8 +347,7 @@ int Tip_Shear_Knees(double steepest, Table<double, kMaxTipShearPoints>& knee) {
 bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest, bool pinned, double band) {
     const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
     if (n <= 0) return true;
-    double largest = 0.0;
-    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    const double largest = Largest_Tip_Shear();
     if (pinned && Tip_Held_At_Rest(y, vt, steepest)) return true;
     const double width = band > 0.0 ? band : 0.0;
     double lo = Tip_Shear(y, held, steepest), hi = lo;
@@ -447,9 +455,7 @@ constexpr double kKneeShearAgreement = 1e-6;
 // is the curve's there, as above; if so `on_curve` is the curve's shear
 // nearest to it (between the two pieces' shears at the knee).
 bool Tip_Shear_At_Knee(double knee, double vt, double held, double steepest, double& on_curve) {
-    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
-    double largest = 0.0;
-    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    const double largest = Largest_Tip_Shear();
     // The pieces on either side: their shears at the knee, each continued to it.
     const double w = std::fabs(knee), side = knee < 0.0 ? -1.0 : 1.0;
     const TipShearPiece below = Tip_Shear_Piece(w, held, steepest);
