@@ -216,6 +216,8 @@ struct TipShearPiece {
     double slope = 0.0;
     double from = 0.0;
     double force = 0.0;
+    // The piece's shear at the deflection magnitude w (continued past its ends).
+    double at(double w) const { return force + slope * (w - from); }
 };
 
 TipShearPiece Tip_Shear_Piece(double w, double held, double steepest) {
@@ -240,7 +242,7 @@ TipShearPiece Tip_Shear_Piece(double w, double held, double steepest) {
 // The tip shear of the curve at the tip deflection y, of the sign of y.
 double Tip_Shear(double y, double held, double steepest) {
     const TipShearPiece p = Tip_Shear_Piece(std::fabs(y), held, steepest);
-    const double vt = p.force + p.slope * (std::fabs(y) - p.from);
+    const double vt = p.at(std::fabs(y));
     return y < 0.0 ? -vt : vt;
 }
 
@@ -460,8 +462,8 @@ bool Tip_Shear_At_Knee(double knee, double vt, double held, double steepest, dou
     const double w = std::fabs(knee), side = knee < 0.0 ? -1.0 : 1.0;
     const TipShearPiece below = Tip_Shear_Piece(w, held, steepest);
     const TipShearPiece above = Tip_Shear_Piece(std::nextafter(w, HUGE_VAL), held, steepest);
-    const double v_below = side * (below.force + below.slope * (w - below.from));
-    const double v_above = side * (above.force + above.slope * (w - above.from));
+    const double v_below = side * below.at(w);
+    const double v_above = side * above.at(w);
     const double lo = std::min(v_below, v_above), hi = std::max(v_below, v_above);
     const double give = kKneeShearAgreement * largest;
     if (!(vt >= lo - give && vt <= hi + give)) return false;
