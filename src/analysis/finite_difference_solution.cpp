@@ -141,32 +141,28 @@ int Eliminate_In_Order(double* m, double* rhs, double* x, int n, double& growth)
 }
 
 // Gaussian elimination of the leading n by n block with partial pivoting (of
-// each column the row of the largest entry) on copies of matrix and right
-// side, which are left as they are. Returns the least pivot in magnitude.
-double Eliminate_With_Pivoting(const double* m, const double* rhs, double* x, int n) {
-    double w[kHeadOrder * kHeadOrder];
-    double r[kHeadOrder];
-    std::copy(m, m + kHeadOrder * kHeadOrder, w);
-    std::copy(rhs, rhs + kHeadOrder, r);
+// each column the row of the largest entry). Overwrites matrix and right
+// side. Returns the least pivot in magnitude.
+double Eliminate_With_Pivoting(double* m, double* rhs, double* x, int n) {
     double least = HUGE_VAL;
     for (int j = 1; j <= n - 1; ++j) {
         int p = j;
         for (int i = j + 1; i <= n; ++i)
-            if (std::fabs(A(w, i, j)) > std::fabs(A(w, p, j))) p = i;
+            if (std::fabs(A(m, i, j)) > std::fabs(A(m, p, j))) p = i;
         if (p != j) {
-            for (int l = j; l <= n; ++l) std::swap(A(w, j, l), A(w, p, l));
-            std::swap(r[j - 1], r[p - 1]);
+            for (int l = j; l <= n; ++l) std::swap(A(m, j, l), A(m, p, l));
+            std::swap(rhs[j - 1], rhs[p - 1]);
         }
-        least = std::min(least, std::fabs(A(w, j, j)));
+        least = std::min(least, std::fabs(A(m, j, j)));
         for (int i = j + 1; i <= n; ++i) {
-            if (A(w, i, j) == 0.0) continue;
-            const double f = A(w, i, j) / A(w, j, j);
-            for (int l = j + 1; l <= n; ++l) A(w, i, l) -= f * A(w, j, l);
-            r[i - 1] -= f * r[j - 1];
+            if (A(m, i, j) == 0.0) continue;
+            const double f = A(m, i, j) / A(m, j, j);
+            for (int l = j + 1; l <= n; ++l) A(m, i, l) -= f * A(m, j, l);
+            rhs[i - 1] -= f * rhs[j - 1];
         }
     }
-    Back_Substitute(w, r, x, n);
-    return std::min(least, std::fabs(A(w, n, n)));
+    Back_Substitute(m, rhs, x, n);
+    return std::min(least, std::fabs(A(m, n, n)));
 }
 
 // An elimination in the rows' order whose entries grow past this many times
@@ -220,6 +216,8 @@ struct TipShearPiece {
     double slope = 0.0;
     double from = 0.0;
     double force = 0.0;
+    // The piece's shear at the deflection magnitude w (continued past its ends).
+    double at(double w) const { return force + slope * (w - from); }
 };
 
 TipShearPiece Tip_Shear_Piece(double w, double held, double steepest) {
@@ -244,7 +242,7 @@ TipShearPiece Tip_Shear_Piece(double w, double held, double steepest) {
 // The tip shear of the curve at the tip deflection y, of the sign of y.
 double Tip_Shear(double y, double held, double steepest) {
     const TipShearPiece p = Tip_Shear_Piece(std::fabs(y), held, steepest);
-    const double vt = p.force + p.slope * (std::fabs(y) - p.from);
+    const double vt = p.at(std::fabs(y));
     return y < 0.0 ? -vt : vt;
 }
 
@@ -264,6 +262,15 @@ struct TipShearTerms {
 // A tip spring of this many times the tip row's bending terms holds the tip
 // to every digit; a stiffer one would only overflow the pivot.
 constexpr double kPinnedTipRatio = 1e15;
+
+// The largest force in magnitude of the tip-shear curve, the measure of its
+// agreement tests.
+double Largest_Tip_Shear() {
+    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    return largest;
+}
 
 // The tip shear of a solution agrees with the curve when it is the curve's
 // at a deflection within the convergence tolerance of the tip deflection it
@@ -342,8 +349,7 @@ int Tip_Shear_Knees(double steepest, Table<double, kMaxTipShearPoints>& knee) {
 bool Tip_Shear_On_Curve(double y, double vt, double held, double steepest, bool pinned, double band) {
     const int n = Tip_Shear_Applied() ? std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints) : 0;
     if (n <= 0) return true;
-    double largest = 0.0;
-    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    const double largest = Largest_Tip_Shear();
     if (pinned && Tip_Held_At_Rest(y, vt, steepest)) return true;
     const double width = band > 0.0 ? band : 0.0;
     double lo = Tip_Shear(y, held, steepest), hi = lo;
@@ -451,15 +457,13 @@ constexpr double kKneeShearAgreement = 1e-6;
 // is the curve's there, as above; if so `on_curve` is the curve's shear
 // nearest to it (between the two pieces' shears at the knee).
 bool Tip_Shear_At_Knee(double knee, double vt, double held, double steepest, double& on_curve) {
-    const int n = std::min(TipShearCurve.i_Tip_Shear_Points, kMaxTipShearPoints);
-    double largest = 0.0;
-    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(TipShearCurve.VTipShear(i)));
+    const double largest = Largest_Tip_Shear();
     // The pieces on either side: their shears at the knee, each continued to it.
     const double w = std::fabs(knee), side = knee < 0.0 ? -1.0 : 1.0;
     const TipShearPiece below = Tip_Shear_Piece(w, held, steepest);
     const TipShearPiece above = Tip_Shear_Piece(std::nextafter(w, HUGE_VAL), held, steepest);
-    const double v_below = side * (below.force + below.slope * (w - below.from));
-    const double v_above = side * (above.force + above.slope * (w - above.from));
+    const double v_below = side * below.at(w);
+    const double v_above = side * above.at(w);
     const double lo = std::min(v_below, v_above), hi = std::max(v_below, v_above);
     const double give = kKneeShearAgreement * largest;
     if (!(vt >= lo - give && vt <= hi + give)) return false;
