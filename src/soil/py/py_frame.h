@@ -96,20 +96,28 @@ bool PY_Begin_Range(int L, PyNode& n);
 // the node's kept inputs.
 void PY_Begin_Node(PyNode& n, const PyLoopRules& rules);
 
-// Runs `node_routine(n)` over the nodes (or printed depths) of layer L's
-// range, and after a stored modulus the node's soil-movement load. Where
-// there is a range, `before_nodes()` runs first: the criterion's tests of
-// the whole layer, false when they stopped the run.
+// Runs `node_routine(n)` over the nodes (or printed depths) of n's range,
+// and after a stored modulus the node's soil-movement load: false where a
+// node stopped the pass.
+template <class NodeRoutine>
+bool PY_Run_Nodes(PyNode& n, const PyLoopRules& rules, NodeRoutine&& node_routine) {
+    for (n.k = n.first; n.k <= n.last; ++n.k) {
+        PY_Begin_Node(n, rules);
+        const PyNodeEnd end = node_routine(n);
+        if (end == PyNodeEnd::Stop) return false;
+        if (end == PyNodeEnd::Stored && !PY_Store_Soil_Movement_Load(n.k, n.d.x)) return false;
+    }
+    return true;
+}
+
+// PY_Run_Nodes over layer L's range. Where there is a range,
+// `before_nodes()` runs first: the criterion's tests of the whole layer,
+// false when they stopped the run.
 template <class BeforeNodes, class NodeRoutine>
 void PY_Node_Loop(int L, const PyLoopRules& rules, BeforeNodes&& before_nodes, NodeRoutine&& node_routine) {
     PyNode n;
     if (!PY_Begin_Range(L, n) || !before_nodes()) return;
-    for (n.k = n.first; n.k <= n.last; ++n.k) {
-        PY_Begin_Node(n, rules);
-        const PyNodeEnd end = node_routine(n);
-        if (end == PyNodeEnd::Stop) return;
-        if (end == PyNodeEnd::Stored && !PY_Store_Soil_Movement_Load(n.k, n.d.x)) return;
-    }
+    PY_Run_Nodes(n, rules, node_routine);
 }
 template <class NodeRoutine>
 void PY_Node_Loop(int L, const PyLoopRules& rules, NodeRoutine&& node_routine) {
@@ -365,11 +373,13 @@ void PY_Finish_Kept_Layer(int L);
 double& PY_Kept_Modulus(int k);
 
 // PY_Node_Loop for a criterion that keeps a node's depth-only State in
-// `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a later pass of a step whose every node kept its state and whose
-// start is the keeping pass's runs one loop, deflection to modulus, by
+// `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a
+// later pass of a step whose every node kept its state and whose start is
+// the keeping pass's runs one loop, deflection to modulus, by
 // `modulus(state, y, Es)` (false where the modulus is one the present path
 // must handle: the layer then takes it); every other pass runs
-// `node_routine` as PY_Node_Loop does, and keeps the layer where it can.
+// `node_routine` by PY_Run_Nodes, as PY_Node_Loop does, and keeps the layer
+// where it can.
 template <class State, class NodeRoutine, class Modulus>
 void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDepthState<State>& states,
                        NodeRoutine&& node_routine, Modulus&& modulus) {
@@ -389,20 +399,9 @@ void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDept
         }
     }
     if (may_keep) PY_Start_Keeping_Layer(L, n);
-    for (n.k = n.first; n.k <= n.last; ++n.k) {
-        PY_Begin_Node(n, rules);
-        const PyNodeEnd end = node_routine(n);
-        if (end == PyNodeEnd::Stop) {
-            if (may_keep) PY_Finish_Keeping_Layer(L, false);
-            return;
-        }
-        if (end == PyNodeEnd::Stored && !PY_Store_Soil_Movement_Load(n.k, n.d.x)) {
-            if (may_keep) PY_Finish_Keeping_Layer(L, false);
-            return;
-        }
-    }
+    const bool ran = PY_Run_Nodes(n, rules, node_routine);
     if (!may_keep) return;
-    bool complete = true;
+    bool complete = ran;
     for (int k = n.first; k <= n.last && complete; ++k) complete = states.Find_At(L, k, PY_Node_Depths(k)) != nullptr;
     PY_Finish_Keeping_Layer(L, complete);
 }
