@@ -15,6 +15,7 @@
 #include "analysis/fd_pile_model.h"
 #include "analysis/node_results.h"
 #include "support/beam_on_foundation.h"
+#include "support/lateral_input.h"
 #include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/pile_head_load_cases.h"
@@ -390,6 +391,63 @@ TEST(FiniteDifferenceSolution, ShortRigidPileReproducersPrintTheBeam) {
         // The head deflection prints five digits.
         EXPECT_NEAR(head[static_cast<std::size_t>(test::NodeColumn::Deflection)] / exact.Y(0), 1.0, 3e-4);
     }
+}
+
+// The stiffest of the reproducers in SI, every value converted exactly (the
+// section in mm, mm2 and mm4): its head system is as ill-conditioned in
+// either system of units, and the pivoted solve gives the SI file the beam it
+// gives the US one, to the precision the sweep keeps on such a pile (a few
+// 1e-5 of the shear: the two reports' head shears differ by 4e-5 of the
+// load, so they are held to the beam, not to each other's digits): every
+// shear within 1e-3 of the load, every moment within 1e-3 of the largest,
+// and the head within 3e-4 of the exact beam and of the US head.
+TEST(FiniteDifferenceSolution, ShortRigidPileInSIPrintsTheBeamOfItsUSTwin) {
+    using test::Num;
+    const std::string us = test::Repro_File("short-rigid-pile-free-head-8ft-k1-n500", "in.dat");
+    const double m = test::kFootToMetre, mm = 25.4, kpa = test::kPsiToKpa, kn = test::kPoundToKilonewton;
+    const std::pair<std::string, std::string> to_si[] = {
+        {"Units USCS\n", "Units SI\n"},
+        {"MaxDeflection 1000.0\n", "MaxDeflection " + Num(1000.0 * test::kInchToMetre) + "\n"},
+        {"Tolerance 1.0E-10\n", "Tolerance " + Num(1.0e-10 * test::kInchToMetre) + "\n"},
+        {"11\n8.0\n2\n29000000.0\n24.0\n24.0\n452.3893421\n452.3893421\n16286.0\n16286.0\n",
+         "11\n" + Num(8.0 * m) + "\n2\n" + Num(29.0e6 * kpa) + "\n" + Num(24.0 * mm) + "\n" + Num(24.0 * mm) +
+             "\n" + Num(452.3893421 * mm * mm) + "\n" + Num(452.3893421 * mm * mm) + "\n" +
+             Num(16286.0 * mm * mm * mm * mm) + "\n" + Num(16286.0 * mm * mm * mm * mm) + "\n"},
+        {"13 0.0 18.0\n50.0 1.0\n50.0 1.0\n", "13 0.0 " + Num(18.0 * m) + "\n" + Num(50.0 * 0.15708746322685) +
+                                                     " " + Num(test::kPciToKnPerM3) + "\n" +
+                                                     Num(50.0 * 0.15708746322685) + " " + Num(test::kPciToKnPerM3) +
+                                                     "\n"},
+        {"1 1 1000.0 0.0 0.0 1\n", "1 1 " + Num(1000.0 * kn) + " 0.0 0.0 1\n"},
+    };
+    std::string si = us;
+    for (const auto& [from, to] : to_si) {
+        ASSERT_NE(si.find(from), std::string::npos) << from;
+        si = test::Replaced(si, from, to);
+    }
+    const test::RunResult r_us = test::Run_Input(us), r_si = test::Run_Input(si);
+    ASSERT_EQ(r_us.status, 0) << r_us.messages;
+    ASSERT_EQ(r_si.status, 0) << r_si.messages;
+    BeamOnFoundation exact(kRigidPileEI, kRigidPileWidth, 0.0, 96.0);
+    exact.Solve(test::Shear_Is(kRigidPileShear), Second_Head_Condition(kShortPileHeads[0]), test::Moment_Is(0),
+                test::Shear_Is(0));
+    const auto si_tables = test::Node_Tables(r_si.report_lines()), us_tables = test::Node_Tables(r_us.report_lines());
+    ASSERT_EQ(si_tables.size(), 1u);
+    ASSERT_EQ(us_tables.size(), 1u);
+    ASSERT_EQ(si_tables[0].size(), 501u);
+    const auto column = [](const test::NodeTableRow& row, test::NodeColumn c) {
+        return row[static_cast<std::size_t>(c)];
+    };
+    const double largest = std::fabs(exact.Largest_Moment());
+    for (const test::NodeTableRow& row : si_tables[0]) {
+        const double x = column(row, test::NodeColumn::Depth) / test::kInchToMetre;
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(column(row, test::NodeColumn::Shear) / kn, exact.Shear(x), 1e-3 * kRigidPileShear);
+        EXPECT_NEAR(column(row, test::NodeColumn::Moment) / (kn * test::kInchToMetre), exact.Moment(x),
+                    1e-3 * largest);
+    }
+    const double head = column(si_tables[0][0], test::NodeColumn::Deflection) / test::kInchToMetre;
+    EXPECT_NEAR(head / exact.Y(0), 1.0, 3e-4);
+    EXPECT_NEAR(head / column(us_tables[0][0], test::NodeColumn::Deflection), 1.0, 3e-4);
 }
 
 // ---------------------------------------------------------------------------
