@@ -602,18 +602,22 @@ TEST(SoftClayRuns, HeadDeflectionAndMomentMatchAnIndependentSolution) {
 // secant moduli magnify where the deflection crosses zero, reaches 4e-6 of
 // the springs' Es h there), for a nonlinear pipe and an elastic one, static
 // and cyclic, under a head shear, a shear with a moment and a fixed head with
-// thrust.
+// thrust; and under p- and y-multipliers, which the small-deflection piece
+// takes as the curve does.
 TEST(SoftClayRuns, SITwinPrintsTheSameNumbers) {
     struct Case {
         int code;
         bool elastic;
         const char* loading;
+        double pm = 1.0, ym = 1.0;  // GROUP EFFECT FACTORS over the pile, none where both are 1
     };
     const Case cases[] = {{1, false, "STATIC     1"}, {15, false, "CYCLIC    20"}, {15, true, "STATIC     1"},
-                          {1, true, "CYCLIC   100"}};
+                          {1, true, "CYCLIC   100"}, {1, false, "STATIC     1", 5.0, 2.0},
+                          {15, true, "CYCLIC    20", 20.0, 1.0}};
     const double lb = test::kPoundToKilonewton, in_lb = lb * test::kInchToMetre;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.code) + (c.elastic ? " elastic " : " pipe ") + c.loading);
+        SCOPED_TRACE(std::to_string(c.code) + (c.elastic ? " elastic " : " pipe ") + c.loading + " pm " +
+                     std::to_string(c.pm) + " ym " + std::to_string(c.ym));
         std::string report[2];
         for (bool si : {false, true}) {
             const double ft = si ? test::kFootToMetre : 1.0, pcf = si ? 0.15708746322685 : 1.0,
@@ -630,8 +634,18 @@ TEST(SoftClayRuns, SITwinPrintsTheSameNumbers) {
             run.loads = "1 1 " + test::Num(20000.0 * f) + " 0.0 0.0 1\n2 1 " + test::Num(40000.0 * f) + " " +
                         test::Num(1.2e6 * m) + " 0.0 1\n3 2 " + test::Num(30000.0 * f) + " 0.0 " +
                         test::Num(100000.0 * f) + " 1\n";
-            const test::RunResult r = test::Run_Input(run.Text());
+            std::string text = run.Text();
+            if (c.pm != 1.0 || c.ym != 1.0) {
+                const std::string factors = " " + test::Num(c.pm) + " " + test::Num(c.ym) + "\n";
+                text = test::Replaced(text, "UsePYModifiers NO\n", "UsePYModifiers YES\n");
+                text = test::Replaced(text, "LOADING\n",
+                                      "GROUP EFFECT FACTORS\n2\n1 0.0" + factors + "2 " + test::Num(70.0 * ft) +
+                                          factors + "LOADING\n");
+            }
+            const test::RunResult r = test::Run_Input(text);
             ASSERT_EQ(r.status, 0) << r.messages;
+            EXPECT_EQ(test::Contains(r.report, "p-y Modification Factors for Group Action"),
+                      c.pm != 1.0 || c.ym != 1.0);
             report[si] = r.report;
         }
         EXPECT_EQ(test::Twin_Report_Differences(report[0], report[1], 1e-5), "");
