@@ -515,16 +515,18 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
     const auto Rr = R.proved(1, v), Er = E.proved(1, v), qr = q.proved(1, v);
     const auto Dr = D.proved(1, v), ar = a.proved(1, v), br = b.proved(1, v), cr = c.proved(1, v), dr = d.proved(1, v);
     for (int k = v - 2; k >= 1; --k) {
+        // Each value read once: the row writes row k of the five elimination
+        // tables alone, none of them R, E or q.
+        const double Rk = Rr(k), Rk1 = Rr(k + 1);
+        const double a1 = ar(k + 1), a2 = ar(k + 2), b1 = br(k + 1), b2 = br(k + 2);
         const double Rkm1 = (k == 1) ? R0 : Rr(k - 1);
-        const double T = 2.0 * Rr(k) + (2.0 - ar(k + 2)) * Rr(k + 1) - Ph2;
-        Dr(k) = (2.0 * Rr(k) - Ph2) * (2.0 - ar(k + 1)) + Er(k) * h4 + Rkm1 +
-                ((1.0 - br(k + 2)) - ar(k + 1) * (2.0 - ar(k + 2))) * Rr(k + 1);
-        ar(k) = (2.0 * (Rr(k) + Rkm1) - (1.0 - br(k + 1)) * Ph2 -
-                 (2.0 * Rr(k) + (2.0 - ar(k + 2)) * Rr(k + 1)) * br(k + 1)) /
-                Dr(k);
-        br(k) = Rkm1 / Dr(k);
-        cr(k) = (qr(k) * h4 + cr(k + 1) * T - cr(k + 2) * Rr(k + 1)) / Dr(k);
-        dr(k) = (dr(k + 1) * T - dr(k + 2) * Rr(k + 1)) / Dr(k);
+        const double T = 2.0 * Rk + (2.0 - a2) * Rk1 - Ph2;
+        const double Dk = (2.0 * Rk - Ph2) * (2.0 - a1) + Er(k) * h4 + Rkm1 + ((1.0 - b2) - a1 * (2.0 - a2)) * Rk1;
+        Dr(k) = Dk;
+        ar(k) = (2.0 * (Rk + Rkm1) - (1.0 - b1) * Ph2 - (2.0 * Rk + (2.0 - a2) * Rk1) * b1) / Dk;
+        br(k) = Rkm1 / Dk;
+        cr(k) = (qr(k) * h4 + cr(k + 1) * T - cr(k + 2) * Rk1) / Dk;
+        dr(k) = (dr(k + 1) * T - dr(k + 2) * Rk1) / Dk;
     }
 }
 
