@@ -382,11 +382,40 @@ void Update_By_Runs(int t, double P, int thrusts, bool thrust_ok) {
     const auto plastic = pn.b_Plastic_Node.proved(1, v);
     const double h2 = pn.HIncrement * pn.HIncrement;
 
+    int read = -1;  // the table section whose rows are held
+    TableRows at_t, at_next;
+    // The stiffness of node i from the rows held, its moment in the table's unit.
+    // Inlined at both its calls, which cost more out of line.
+    const auto Table_Node = [&](int i) __attribute__((always_inline)) {
+        bool known = false;
+        double phi = 0.0;
+        const auto curvature = [&] {
+            if (!known) {
+                phi = i == v ? 0.0
+                      : i == 1 ? std::fabs((y(2) - 2.0 * y(1) + pn.YNode0) / h2)
+                               : std::fabs((y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2);
+                known = true;
+            }
+            return phi;
+        };
+        const auto lookup = [&](TableRows& rows) {
+            return Secant_EI(M(i), rows.M, rows.C, rows.E, rows.points, scale, plastic(i), curvature,
+                             [&rows](double at) {
+                                 rows.segment = Segment_Of(rows.C, rows.points, rows.rising, rows.segment, at);
+                                 return rows.segment;
+                             });
+        };
+        const double E1 = at_t.points == 0 ? R(i) : lookup(at_t);
+        R(i) = E1;
+        if (toward_next) {
+            const double E2 = at_next.points == 0 ? R(i) : lookup(at_next);
+            R(i) = E2 - (E2 - E1) * (T_next - P) / (T_next - T_at);
+        }
+    };
+
     int run_section = -1, type = kNoSectionType;
     int d = 0;  // table section of the previous node
     SectionDepths depths;
-    int read = -1;  // the table section whose rows are held
-    TableRows at_t, at_next;
     for (int i = 1; i <= v; ++i) {
         // Elastic sections keep the stiffness the caller set.
         if (section(i) != run_section) {
@@ -429,29 +458,15 @@ void Update_By_Runs(int t, double P, int thrusts, bool thrust_ok) {
         // The table of thrust t, interpolated toward thrust t + 1 (see the
         // loop below for a section without table t + 1).
         if (!thrust_ok) continue;
-        bool known = false;
-        double phi = 0.0;
-        const auto curvature = [&] {
-            if (!known) {
-                phi = i == v ? 0.0
-                      : i == 1 ? std::fabs((y(2) - 2.0 * y(1) + pn.YNode0) / h2)
-                               : std::fabs((y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2);
-                known = true;
-            }
-            return phi;
-        };
-        const auto lookup = [&](TableRows& rows) {
-            return Secant_EI(M(i), rows.M, rows.C, rows.E, rows.points, scale, plastic(i), curvature,
-                             [&rows](double at) {
-                                 rows.segment = Segment_Of(rows.C, rows.points, rows.rising, rows.segment, at);
-                                 return rows.segment;
-                             });
-        };
-        const double E1 = at_t.points == 0 ? R(i) : lookup(at_t);
-        R(i) = E1;
-        if (toward_next) {
-            const double E2 = at_next.points == 0 ? R(i) : lookup(at_next);
-            R(i) = E2 - (E2 - E1) * (T_next - P) / (T_next - T_at);
+        Table_Node(i);
+        // The interior nodes that follow in the run: of the same section
+        // and table section, they ask none of the questions above again.
+        while (i >= 2 && i + 1 < v && section(i + 1) == run_section && depths.Hold(X(i + 1))) {
+            ++i;
+            M(i) = Moment_From_Deflections(y(i - 1), y(i), y(i + 1), R(i), h2);
+            if (us) M(i) = M(i) / kPoundsPerKip;
+            plastic(i) = false;
+            Table_Node(i);
         }
     }
 }
