@@ -5,7 +5,9 @@
 ** input and the reports number sections, layers and nodes. All access goes
 ** through at() / operator(), which assert the index lies in 1 .. N, so a wrong
 ** index dies in a test instead of corrupting a neighbouring table. Code that
-** computes an index from input data proves it in range before using it.
+** computes an index from input data proves it in range before using it. A
+** hot loop may prove its whole range once instead (ProvedRange), where the
+** loop's own bounds keep every index it reads inside that range.
 */
 #ifndef TOVAK_ENGINE_MODEL_ONE_BASED_H
 #define TOVAK_ENGINE_MODEL_ONE_BASED_H
