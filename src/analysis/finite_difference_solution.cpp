@@ -511,16 +511,22 @@ void Eliminate_From_Tip(double Ph2, const TipShearTerms& tip, RowArray& D, RowAr
     d(w) = d(v) * (2.0 * R(w) - Ph2) / D(w);
 
     const double R0 = Stiffness_Above_Head();
+    // Rows v - 2 .. 1 read nodes 1 .. v alone (node k - 1 from k = 2, k + 2 at most v).
+    const auto Rr = R.proved(1, v), Er = E.proved(1, v), qr = q.proved(1, v);
+    const auto Dr = D.proved(1, v), ar = a.proved(1, v), br = b.proved(1, v), cr = c.proved(1, v), dr = d.proved(1, v);
     for (int k = v - 2; k >= 1; --k) {
-        const double Rkm1 = (k == 1) ? R0 : R(k - 1);
-        const double T = 2.0 * R(k) + (2.0 - a(k + 2)) * R(k + 1) - Ph2;
-        D(k) = (2.0 * R(k) - Ph2) * (2.0 - a(k + 1)) + E(k) * h4 + Rkm1 +
-               ((1.0 - b(k + 2)) - a(k + 1) * (2.0 - a(k + 2))) * R(k + 1);
-        a(k) = (2.0 * (R(k) + Rkm1) - (1.0 - b(k + 1)) * Ph2 - (2.0 * R(k) + (2.0 - a(k + 2)) * R(k + 1)) * b(k + 1)) /
-               D(k);
-        b(k) = Rkm1 / D(k);
-        c(k) = (q(k) * h4 + c(k + 1) * T - c(k + 2) * R(k + 1)) / D(k);
-        d(k) = (d(k + 1) * T - d(k + 2) * R(k + 1)) / D(k);
+        // Each value read once: the row writes row k of the five elimination
+        // tables alone, none of them R, E or q.
+        const double Rk = Rr(k), Rk1 = Rr(k + 1);
+        const double a1 = ar(k + 1), a2 = ar(k + 2), b1 = br(k + 1), b2 = br(k + 2);
+        const double Rkm1 = (k == 1) ? R0 : Rr(k - 1);
+        const double T = 2.0 * Rk + (2.0 - a2) * Rk1 - Ph2;
+        const double Dk = (2.0 * Rk - Ph2) * (2.0 - a1) + Er(k) * h4 + Rkm1 + ((1.0 - b2) - a1 * (2.0 - a2)) * Rk1;
+        Dr(k) = Dk;
+        ar(k) = (2.0 * (Rk + Rkm1) - (1.0 - b1) * Ph2 - (2.0 * Rk + (2.0 - a2) * Rk1) * b1) / Dk;
+        br(k) = Rkm1 / Dk;
+        cr(k) = (qr(k) * h4 + cr(k + 1) * T - cr(k + 2) * Rk1) / Dk;
+        dr(k) = (dr(k + 1) * T - dr(k + 2) * Rk1) / Dk;
     }
 }
 
@@ -784,13 +790,14 @@ std::optional<HeadSystemPivot> Solve_For_Tip_Terms(int iteration, SmallPivot on_
     y(2) = y2;
     pn.YNode0 = y0;
     pn.YNodeMinus1 = ym1;
+    const auto yr = y.proved(1, v), ar = a.proved(1, v), br = b.proved(1, v), cr = c.proved(1, v), dr = d.proved(1, v);
     for (int k = 3; k <= v; ++k) {
-        const double yk = a(k) * y(k - 1) - b(k) * y(k - 2) + c(k) + d(k);
-        if (std::fabs(y(k) - yk) > dymax) {
-            dymax = std::fabs(y(k) - yk);
+        const double yk = ar(k) * yr(k - 1) - br(k) * yr(k - 2) + cr(k) + dr(k);
+        if (std::fabs(yr(k) - yk) > dymax) {
+            dymax = std::fabs(yr(k) - yk);
             node = k;
         }
-        y(k) = yk;
+        yr(k) = yk;
     }
     pn.dYmax = dymax;
     pn.i_dYmax_Node = node;

@@ -3,13 +3,17 @@
 // elastic-plastic sections; plastic nodes; US customary scaling; tables that
 // cannot be read.
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "analysis/analysis.h"
 #include "support/beam_on_foundation.h"
 #include "analysis/nonlinear_ei.h"
+#include "engine/fast_paths.h"
 #include "engine/model/axial_thrust_list.h"
+#include "engine/model/analysis_results.h"
 #include "engine/model/codes.h"
 #include "engine/model/moment_curvature_tables.h"
 #include "engine/model/pile_nodes.h"
@@ -241,6 +245,133 @@ TEST(UpdateNonlinearEI, NothingToLookUpLeavesTheStiffness) {
         Update_Nonlinear_EI(c.t, 150.0);
         for (int i = 3; i <= PileNodes.i_Number_of_Nodes; ++i)
             ASSERT_EQ(PileNodes.EINode(i), 1.3e5) << c.name << ", node " << i;
+    }
+}
+
+// Tables of twelve points for section s and thrusts 1 .. 3 (100, 200, 300),
+// and a pile whose curvature rises from the head to 0.009 at midlength and
+// falls to the tip: its nodes pass below the first point, through every
+// segment up and down, and beyond the last point.
+void Set_Up_Pile_Through_Every_Segment(int s) {
+    Set_Up_Bent_Pile(0.0);
+    PileNodesRecord& pn = PileNodes;
+    const double L = pn.XPileLength, pi = std::acos(-1.0);
+    const double k = pi / L, c = 0.009 / (k * k);
+    for (int i = 0; i <= pn.i_Number_of_Nodes + 1; ++i) {
+        const double y = -c * std::sin(k * (i - 1) * pn.HIncrement);
+        if (i == 0) pn.YNode0 = y;
+        else pn.YNode(i) = y;
+    }
+    MomentCurvatureTablesRecord& mc = MomentCurvatureTables;
+    for (int t = 1; t <= 3; ++t) {
+        for (int j = 1; j <= 12; ++j) {
+            const double C = 0.0006 * j, M = (100.0 + 30.0 * std::sqrt(j)) * (1.0 + 0.1 * t);
+            mc.CurveCurvature(s, t, j) = C;
+            mc.CurveMoment(s, t, j) = M;
+            mc.CurveEI(s, t, j) = M / C;
+        }
+        mc.i_Curve_Points(s, t) = 12;
+        AxialThrustList.AxialThrust(t) = 100.0 * t;
+    }
+    AxialThrustList.i_Number_of_Thrusts = 3;
+}
+
+// The stiffness update a run of nodes at a time (the fast path) against the
+// node-by-node one, from the same records, with the segments of each node
+// kept through the step or not: every node's stiffness, moment (in the
+// table's unit) and plastic flag, bit for bit, over the shapes a run must
+// not hide.
+TEST(UpdateNonlinearEI, RunsOfNodesGiveTheBitsOfNodeByNode) {
+    struct Case {
+        const char* name;
+        int t;
+        double P;
+        void (*shape)();
+        bool yields = true;  // some node lies beyond its table's last point or its capacity
+    };
+    const Case cases[] = {
+        {"between two thrusts", 1, 150.0, [] {}},
+        {"at the first thrust: its table alone", 1, 100.0, [] {}},
+        {"above the last thrust", 3, 350.0, [] {}},
+        {"US customary units", 2, 250.0, [] {
+             RunOptions.IUNITS = kUnitsUS;
+             for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.EINode(i) *= 1000.0;
+         }},
+        {"curvatures that fall inside a table",
+         1, 150.0,
+         [] {
+             MomentCurvatureTables.CurveCurvature(1, 1, 6) = 0.0011;
+             MomentCurvatureTables.CurveCurvature(1, 2, 9) = 0.0;
+         }},
+        {"a curvature that is not a number inside a table", 1, 150.0,
+         [] { MomentCurvatureTables.CurveCurvature(1, 1, 7) = std::nan(""); }},
+        {"fewer tables than thrusts: no table t + 1", 1, 150.0,
+         [] { MomentCurvatureTables.i_Curve_Points(1, 2) = 0; }},
+        {"fewer tables than thrusts: no table t", 2, 250.0,
+         [] {
+             MomentCurvatureTables.i_Curve_Points(1, 2) = 0;
+             MomentCurvatureTables.i_Curve_Points(1, 3) = 0;
+         },
+         false},
+        {"a table of one point", 1, 150.0, [] { MomentCurvatureTables.i_Curve_Points(1, 1) = 1; }},
+        {"a thrust index beyond the list", 4, 150.0, [] {}, false},
+        {"an empty thrust list", 0, 150.0, [] { AxialThrustList.i_Number_of_Thrusts = 0; }, false},
+        {"two table sections by depth, the nodes below the last bottom keeping theirs", 1, 150.0,
+         [] {
+             Set_Up_Pile_Through_Every_Segment(2);
+             PileSectionTableRecord& st = PileSectionTable;
+             const double L = PileNodes.XPileLength;
+             st.i_Number_of_Sections = 2;
+             st.i_Section_Points = 4;
+             st.XSectionPointDepth(2) = 0.4 * L;
+             st.XSectionPointDepth(3) = 0.4 * L;
+             st.XSectionPointDepth(4) = 0.8 * L;
+             st.Section(2).i_Section_Type_Input = kDrilledShaft;
+             for (int j = 1; j <= 12; ++j) MomentCurvatureTables.CurveMoment(2, 1, j) *= 1.5;
+         }},
+        {"an elastic section and nodes without a section between table nodes", 1, 150.0,
+         [] {
+             PileSectionTable.Section(2).i_Section_Type_Input = kElasticSection;
+             for (int i = 8; i <= 15; ++i) PileSectionTable.i_SectionOfNode(i) = 2;
+             for (int i = 20; i <= 22; ++i) PileSectionTable.i_SectionOfNode(i) = 0;
+         }},
+        {"an elastic-plastic section whose capacity tapers", 1, 150.0,
+         [] {
+             Set_Property_EI(kEI);
+             PileSectionTable.Section(1).i_Section_Type_Input = kElasticPlasticSection;
+             for (int i = 1; i <= PileNodes.i_Number_of_Nodes; ++i) PileNodes.McapNode(i) = 900.0 - 20.0 * i;
+             PileNodes.McapNode(5) = 0.0;
+         }},
+    };
+    auto& pn = PileNodes;
+    for (const Case& c : cases) {
+        for (const bool keep : {false, true}) {
+            Set_Up_Pile_Through_Every_Segment(1);
+            c.shape();
+            const auto before = std::make_unique<PileNodesRecord>(pn);
+            const AnalysisResultsRecord results = AnalysisResults;
+            Keep_EI_Segments(keep);
+            Set_Fast_Paths(false);
+            Update_Nonlinear_EI(c.t, c.P);
+            const auto by_node = std::make_unique<PileNodesRecord>(pn);
+            pn = *before;
+            AnalysisResults = results;
+            Set_Fast_Paths(true);
+            Update_Nonlinear_EI(c.t, c.P);
+            Keep_EI_Segments(false);
+            const int v = pn.i_Number_of_Nodes;
+            int plastic = 0;
+            for (int i = 1; i <= v; ++i) {
+                EXPECT_EQ(std::memcmp(&pn.EINode(i), &by_node->EINode(i), sizeof(double)), 0)
+                    << c.name << (keep ? ", kept" : "") << ", stiffness of node " << i << ": " << pn.EINode(i)
+                    << " against " << by_node->EINode(i);
+                EXPECT_EQ(std::memcmp(&pn.MNode(i), &by_node->MNode(i), sizeof(double)), 0)
+                    << c.name << (keep ? ", kept" : "") << ", moment of node " << i;
+                EXPECT_EQ(pn.b_Plastic_Node(i), by_node->b_Plastic_Node(i)) << c.name << ", node " << i;
+                plastic += pn.b_Plastic_Node(i) ? 1 : 0;
+            }
+            EXPECT_EQ(plastic > 0, c.yields) << c.name;
+        }
     }
 }
 

@@ -10,7 +10,8 @@
 // multipliers, soil movement, steps that move the node depths (a length
 // study, a pushover), a curve that is not a number, the iteration and
 // deflection limits (whose runs print after a stiffness update), an
-// elastic-plastic section and the stress column of an elastic one.
+// elastic-plastic section, the stress column of an elastic one and a
+// section with fewer tables than the list holds thrusts.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -114,6 +115,21 @@ const std::vector<Case>& Cases() {
          {{"24\n24\n0.5\n0.5\n36.913713679680072\n36.913713679680072\n2549.3533510029047\n2549.3533510029047",
            "24\n18\n0.5\n0.5\n36.913713679680072\n15.0\n2549.3533510029047\n1400.0"}}},
         {"stress of an elastic section", "tests/data", "elastic-subgrade-pile.dat", {}},
+        // A shaft over a section of user curves, whose three thrusts replace
+        // the list: the shaft has one table, and its nodes none toward the
+        // next thrust.
+        {"a section of fewer tables than thrusts over user curves",
+         "examples/drilled-shaft",
+         "drilled-shaft.dat",
+         {{"SECTIONS\n1\n1\n1\n60.0", "SECTIONS\n2\n1\n1\n30.0"},
+          {"3.0\n0.0\nSOIL LAYERS",
+           "3.0\n0.0\n2\n13\n30.0\n36.0\n3\n"
+           "100000.0\n3\n1.1E6\n3.3E11\n1.1E7\n2.2E11\n3.3E7\n5.5E10\n"
+           "150000.0\n3\n1.0E6\n3.0E11\n1.0E7\n2.0E11\n3.0E7\n5.0E10\n"
+           "200000.0\n3\n9.0E5\n2.7E11\n9.0E6\n1.8E11\n2.7E7\n4.5E10\nSOIL LAYERS"},
+          {"1 1 20000.0 0.0 100000.0 1", "1 1 20000.0 0.0 120000.0 1"},
+          {"2 1 40000.0 0.0 100000.0 1", "2 1 40000.0 0.0 120000.0 1"},
+          {"3 1 60000.0 0.0 100000.0 1", "3 1 60000.0 0.0 120000.0 1"}}},
         {"length study and pushover", "tests/data/repro/length-study-changes-following-modes", "in.dat", {}},
         {"pushover stopped early", "tests/data/repro/pushover-stops-early-status0", "in.dat", {}},
         {"soft clay whose printed curve is not a number",

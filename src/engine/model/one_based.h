@@ -5,7 +5,9 @@
 ** input and the reports number sections, layers and nodes. All access goes
 ** through at() / operator(), which assert the index lies in 1 .. N, so a wrong
 ** index dies in a test instead of corrupting a neighbouring table. Code that
-** computes an index from input data proves it in range before using it.
+** computes an index from input data proves it in range before using it. A
+** hot loop may prove its whole range once instead (ProvedRange), where the
+** loop's own bounds keep every index it reads inside that range.
 */
 #ifndef TOVAK_ENGINE_MODEL_ONE_BASED_H
 #define TOVAK_ENGINE_MODEL_ONE_BASED_H
@@ -16,6 +18,36 @@
 #include <cstddef>
 
 namespace tovak {
+
+// Slots first .. last of a one-based table, proved to lie in the table once,
+// where the view is made (a range outside the table stops there, as the
+// checked accessor stops), and read or written through the view without a
+// check of their own: for a hot loop whose bounds keep every index it reads
+// in the range it proved before it started. A sanitizer build checks each
+// index against the proved range besides.
+template <typename T>
+class ProvedRange {
+public:
+    ProvedRange() = default;
+    // The view of slots first .. last of the table whose slot 1 is *slot_one
+    // and whose capacity is `capacity`.
+    ProvedRange(T* slot_one, int capacity, int first, int last)
+        : slot_one_(slot_one), first_(first), last_(last) {
+        assert(first >= 1 && first <= last && last <= capacity);
+    }
+    T& operator()(int i) const {
+#ifdef __SANITIZE_ADDRESS__
+        assert(i >= first_ && i <= last_);
+#endif
+        return slot_one_[i - 1];
+    }
+    int first() const { return first_; }
+    int last() const { return last_; }
+
+private:
+    T* slot_one_ = nullptr;
+    int first_ = 1, last_ = 0;  // empty until made from a table
+};
 
 template <typename T, int N>
 struct Table {
@@ -35,6 +67,10 @@ struct Table {
 
     static constexpr bool in_range(int i) { return i >= 1 && i <= N; }
     void fill(const T& v) { slot.fill(v); }
+
+    // Slots first .. last, proved once (see ProvedRange).
+    ProvedRange<T> proved(int first, int last) { return {slot.data(), N, first, last}; }
+    ProvedRange<const T> proved(int first, int last) const { return {slot.data(), N, first, last}; }
 };
 
 // Two-dimensional one-based table, both indices checked; the first index
@@ -103,6 +139,8 @@ struct Table3 {
         const T* first_;
     };
     Row row(int i, int j) const { return Row(&at(i, j, 1)); }
+    // Points 1 .. last of the row (i, j), proved once (see ProvedRange).
+    ProvedRange<const T> proved_row(int i, int j, int last) const { return {&at(i, j, 1), K, 1, last}; }
 
     void fill(const T& v) { slot.fill(v); }
 
@@ -228,6 +266,7 @@ public:
     T& operator()(int i, int j, int k) { return at(i, j, k); }
     const T& operator()(int i, int j, int k) const { return at(i, j, k); }
     Row row(int i, int j) const { return cells_.row(i, j); }
+    ProvedRange<const T> proved_row(int i, int j, int last) const { return cells_.proved_row(i, j, last); }
 
     void fill(const T& v) {
         reached_.fill(M);
