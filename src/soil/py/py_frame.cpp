@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cmath>
 #include <numbers>
@@ -191,7 +192,10 @@ void PY_Finish_Kept_Layer(int L) {
     p.PileEIAtX = kept.pile[4];
 }
 
-double& PY_Kept_Modulus(int k) { return g_kept_moduli[static_cast<std::size_t>(k)]; }
+double* PY_Kept_Moduli(int first, int last) {
+    assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
+    return g_kept_moduli.data() + first;
+}
 
 bool PY_Pile_Width(const PyNode& n, double& b) {
     // In store mode x is the node's own depth XNode(k), whose properties the

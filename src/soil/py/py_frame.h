@@ -12,7 +12,9 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -208,9 +210,12 @@ void PY_Keep_Node_Inputs(bool keep);
 // slope to follow: it keeps its top value.
 double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv);
 
-// |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
+// |Y - Ysoil| / ym: the deflection entering the curve, of a node whose pile
+// deflects by Y and whose soil moves by Ysoil.
+inline double PY_Relative_Deflection(double Y, double Ysoil, double ym) { return std::fabs(Y - Ysoil) / ym; }
+// The same of node k: YNode(k) and YSoilNode(k).
 inline double PY_Relative_Deflection(int k, double ym) {
-    return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym;
+    return PY_Relative_Deflection(PileNodes.YNode(k), PileNodes.YSoilNode(k), ym);
 }
 
 // Adds the ultimate resistance pu of node n to the integral of its layer
@@ -285,6 +290,23 @@ void PY_Print_Labelled_Integer(std::string_view label, int value);
 // One point of a printed curve: 3 blanks, y, 5 blanks, p (each in width 12).
 void PY_Print_Curve_Point(double y, double p);
 
+// ---- A node table over a range proved once
+
+// The cells first .. last of a one-based table, for a loop that then reads
+// them by offset 0 .. last - first: the range is checked here, once, as the
+// table checks each index, so a wrong one stops the run here. An empty range
+// (last = first - 1) is none to read.
+template <class T, int N>
+const T* PY_Range_Cells(const Table<T, N>& t, int first, int last) {
+    assert(first >= 1 && last <= N && first <= last + 1);
+    return t.slot.data() + (first - 1);
+}
+template <class T, int N>
+T* PY_Range_Cells(Table<T, N>& t, int first, int last) {
+    assert(first >= 1 && last <= N && first <= last + 1);
+    return t.slot.data() + (first - 1);
+}
+
 // ---- A node's depth-only state, kept through the passes of a step
 
 // What a criterion computes at a node from the node's depths and layer
@@ -310,17 +332,28 @@ public:
         const Slot& s = slots_[static_cast<std::size_t>(n.k)];
         return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
     }
-    // The state node k of layer L kept in this generation at depths d, at
-    // whatever curve depth: for a layer whose pass starts as the keeping
+    // For the nodes first .. last of layer L in order (a range within the
+    // node slots, checked once here), `each(i, state)` with i = k - first
+    // and the state node k kept in this generation at its present depths,
+    // at whatever curve depth: for a layer whose pass starts as the keeping
     // pass started, which gives every node the curve depth it had then.
-    const State* Find_At(int L, int k, const PyNodeDepths& d) const {
-        if (k < 1 || k > kMaxNodeSlots) return nullptr;
-        const Slot& s = slots_[static_cast<std::size_t>(k)];
-        const Key& key = s.key;
-        return s.generation == PY_Step_Generation() && key.layer == L && key.x == DepthBits(d.x) &&
-                       key.xv == DepthBits(d.xv)
-                   ? &s.state
-                   : nullptr;
+    // False at the first node that kept none, or for which `each` is false.
+    template <class Each>
+    bool For_Each_Kept(int L, int first, int last, Each&& each) const {
+        assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
+        const std::uint64_t generation = PY_Step_Generation();
+        const PileNodesRecord& nodes = PileNodes;
+        const double* x = PY_Range_Cells(nodes.XNode, first, last);
+        const double* xv = PY_Range_Cells(PY_Print_Mode() ? nodes.XNode : nodes.XVertNode, first, last);
+        const Slot* slot = slots_.data() + first;
+        const int count = last - first + 1;
+        for (int i = 0; i < count; ++i) {
+            const Slot& s = slot[i];
+            if (s.generation != generation || s.key.layer != L || s.key.x != DepthBits(x[i]) ||
+                s.key.xv != DepthBits(xv[i]) || !each(i, s.state))
+                return false;
+        }
+        return true;
     }
     void Keep(const PyNode& n, double z, const State& state) {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return;
@@ -368,9 +401,10 @@ bool PY_Layer_Starts_As_Kept(int L, const PyNode& n);
 // counted again and what it left put back.
 void PY_Finish_Kept_Layer(int L);
 
-// The moduli of a layer's pass over its kept states, stored only once every
-// node has one.
-double& PY_Kept_Modulus(int k);
+// The moduli of nodes first .. last of a layer's pass over its kept states
+// (a range within the node slots), stored only once every node has one:
+// the cell of node k at offset k - first.
+double* PY_Kept_Moduli(int first, int last);
 
 // PY_Node_Loop for a criterion that keeps a node's depth-only State in
 // `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a
@@ -386,14 +420,18 @@ void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDept
     PyNode n;
     if (!PY_Begin_Range(L, n)) return;
     const bool may_keep = PY_May_Keep_Layer(L, n, keeps);
+    // The range lies within the node slots where the layer may keep.
+    const int first = n.first, last = n.last;
     if (may_keep && PY_Layer_Starts_As_Kept(L, n)) {
-        bool all = true;
-        for (int k = n.first; k <= n.last && all; ++k) {
-            const State* s = states.Find_At(L, k, PY_Node_Depths(k));
-            all = s != nullptr && modulus(*s, PY_Relative_Deflection(k, s->ym), PY_Kept_Modulus(k));
-        }
+        PileNodesRecord& nodes = PileNodes;
+        const double* Y = PY_Range_Cells(nodes.YNode, first, last);
+        const double* Ysoil = PY_Range_Cells(nodes.YSoilNode, first, last);
+        double* Es = PY_Kept_Moduli(first, last);
+        const bool all = states.For_Each_Kept(L, first, last, [&](int i, const State& s) {
+            return modulus(s, PY_Relative_Deflection(Y[i], Ysoil[i], s.ym), Es[i]);
+        });
         if (all) {
-            for (int k = n.first; k <= n.last; ++k) PileNodes.EsNode(k) = PY_Kept_Modulus(k);
+            std::copy(Es, Es + (last - first + 1), PY_Range_Cells(nodes.EsNode, first, last));
             PY_Finish_Kept_Layer(L);
             return;
         }
@@ -401,8 +439,7 @@ void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDept
     if (may_keep) PY_Start_Keeping_Layer(L, n);
     const bool ran = PY_Run_Nodes(n, rules, node_routine);
     if (!may_keep) return;
-    bool complete = ran;
-    for (int k = n.first; k <= n.last && complete; ++k) complete = states.Find_At(L, k, PY_Node_Depths(k)) != nullptr;
+    const bool complete = ran && states.For_Each_Kept(L, first, last, [](int, const State&) { return true; });
     PY_Finish_Keeping_Layer(L, complete);
 }
 
