@@ -65,7 +65,7 @@ struct ApiSandNode {
 // limit of the tanh form, instead of 0 times tanh(0 / 0). Of a node's
 // values (ApiSandNode) or of its kept state: z, A, pu and k.
 template <class Node>
-double Api_Curve(const Node& s, double y) {
+[[gnu::always_inline]] inline double Api_Curve(const Node& s, double y) {
     if (s.z < kSurfaceDepth) return 0.0;
     const double Apu = s.A * s.pu;
     if (Apu == 0.0) return 0.0;
@@ -216,7 +216,7 @@ void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
 // The secant modulus at the deflection y entering the curve, of a node's
 // values or of its kept state.
 template <class Node>
-double Api_Modulus(const Node& s, double y) {
+[[gnu::always_inline]] inline double Api_Modulus(const Node& s, double y) {
     const auto curve = [&](double yi) { return Api_Curve(s, yi); };
     return PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es;
 }

@@ -138,11 +138,25 @@ struct MatlockClayState {
 };
 PyDepthState<MatlockClayState> g_matlock_states;
 
+// p(y) of the curve, unmultiplied, for y >= 0: the tangent Ei y at very small
+// deflections, then 0.5 pu (y / y50)^(1/3), with the static or cyclic tail.
+// Inline, with the modulus below: a layer's pass over its kept states is
+// little else.
+[[gnu::always_inline]] inline double Matlock_Curve(double y, double pu, double pc, double pz, double y50, double z, double Xr, double Ei,
+                     bool cyclic) {
+    if (y < kSmallDeflection * y50) return Ei * y;
+    if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, kExponent) : pu;
+    if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, kExponent);
+    if (z >= Xr) return pc;
+    if (y > 15.0 * y50) return pz;
+    return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
+}
+
 // The modulus at the deflection y entering the curve. Below the small
 // deflection the curve is the line Ei y, so the multiplied curve's modulus is
 // Ei times pm / ym, as above it: without the multipliers a large pm made the
 // modulus jump there and the solution cycle.
-PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
+[[gnu::always_inline]] inline PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
     const auto curve = [&](double yi) {
         return Matlock_Curve(yi, st.pu, st.pc, st.pz, st.y50, st.z, st.Xr, st.Ei, cyclic);
     };
@@ -172,16 +186,6 @@ double Matlock_Default_E50(double c, int iunits) {
     if (below(double(13.888889f))) return double(0.005f);
     if (below(double(27.777779f))) return double(0.005f);
     return double(0.004f);
-}
-
-double Matlock_Curve(double y, double pu, double pc, double pz, double y50, double z, double Xr, double Ei,
-                     bool cyclic) {
-    if (y < kSmallDeflection * y50) return Ei * y;
-    if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, kExponent) : pu;
-    if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, kExponent);
-    if (z >= Xr) return pc;
-    if (y > 15.0 * y50) return pz;
-    return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
 }
 
 void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {

@@ -109,10 +109,27 @@ struct WelchReeseState {
 };
 PyDepthState<WelchReeseState> g_welch_reese_states;
 
+// p(y) of the curve, unmultiplied, for y >= 0. N is the number of cycles
+// (cyclic loading); kz the initial slope, used only with k. Inline, with the
+// modulus below: a layer's pass over its kept states is little else.
+[[gnu::always_inline]] inline double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k) {
+    // Every curve starts at the origin (also when y50 is 0 and the power
+    // law has no value there).
+    if (y <= 0.0) return 0.0;
+    double p = 0.0;
+    if (!cyclic) {
+        if (y > kUltimateAtY50 * y50) return pu;
+        p = 0.5 * pu * std::pow(y / y50, 0.25);
+    } else {
+        p = std::min(pu, 0.5 * pu * std::pow(y / ((1.0 + kCyclicStretch * std::log10(N)) * y50), 0.25));
+    }
+    return with_k ? std::min(p, kz * y) : p;
+}
+
 // The modulus at the deflection y entering the curve: with k the initial
 // slope k z at zero deflection; without, the secant of the static curve at
 // 2e-5 b, with the multipliers.
-double Welch_Reese_Modulus(const WelchReeseState& st, double y, double N, bool cyclic, bool with_k) {
+[[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double N, bool cyclic, bool with_k) {
     const auto curve = [&](double yi) { return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, N, cyclic, with_k); };
     const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
     const PySecant secant = PY_Secant(y, small, st.kz, st.pm, st.ym, curve);
@@ -188,20 +205,6 @@ double Welch_Reese_Default_K(double c, int iunits, bool cyclic) {
     };
     const bool us = iunits == kUnitsUS;
     return kTable[Welch_Reese_Strength_Class(c, iunits)][(us ? 0 : 2) + (cyclic ? 1 : 0)];
-}
-
-double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k) {
-    // Every curve starts at the origin (also when y50 is 0 and the power
-    // law has no value there).
-    if (y <= 0.0) return 0.0;
-    double p = 0.0;
-    if (!cyclic) {
-        if (y > kUltimateAtY50 * y50) return pu;
-        p = 0.5 * pu * std::pow(y / y50, 0.25);
-    } else {
-        p = std::min(pu, 0.5 * pu * std::pow(y / ((1.0 + kCyclicStretch * std::log10(N)) * y50), 0.25));
-    }
-    return with_k ? std::min(p, kz * y) : p;
 }
 
 void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {

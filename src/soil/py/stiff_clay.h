@@ -109,10 +109,6 @@ double Welch_Reese_Default_E50(double c, int iunits);
 // The default subgrade modulus by strength class and loading (pci, kN/m3).
 double Welch_Reese_Default_K(double c, int iunits, bool cyclic);
 
-// p(y) of the curve, unmultiplied, for y >= 0. N is the number of cycles
-// (cyclic loading); kz the initial slope, used only with k.
-double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k);
-
 }  // namespace tovak
 
 #endif
