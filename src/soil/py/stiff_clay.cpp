@@ -160,8 +160,6 @@ double Stiff_Clay_Layer_K(int L, double xv) {
     return layers.KLayerTop(L) + (layers.KLayerBottom(L) - layers.KLayerTop(L)) * (xv - layers.XLayerTop(L)) / thickness;
 }
 
-bool Stiff_Clay_Storable_Modulus(double Es) { return std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es)); }
-
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
     PileNodes.EsNode(k) = Es;
     if (Stiff_Clay_Storable_Modulus(Es)) return true;
@@ -218,8 +216,8 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     double pu_previous = 0.0, c_previous = 0.0;
 
     // A negative or infinite modulus takes the present path, which stops the run.
-    const auto kept_modulus = [N, cyclic, &var](const WelchReeseState& st, double y, double& Es) {
-        Es = Welch_Reese_Modulus(st, y, N, cyclic, var.with_k);
+    const auto kept_modulus = [N, cyclic, with_k = var.with_k](const WelchReeseState& st, double y, double& Es) {
+        Es = Welch_Reese_Modulus(st, y, N, cyclic, with_k);
         return Stiff_Clay_Storable_Modulus(Es);
     };
     WelchReeseNode n;

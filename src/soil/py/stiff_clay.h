@@ -11,6 +11,7 @@
 #ifndef TOVAK_SOIL_PY_STIFF_CLAY_H
 #define TOVAK_SOIL_PY_STIFF_CLAY_H
 
+#include <cmath>
 #include <string_view>
 
 #include "soil/py/py_frame.h"
@@ -51,7 +52,8 @@ bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::stri
 // the solution it spoils stops the run with run-time error 28.
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es);
 // Whether Es is a modulus Stiff_Clay_Store_Modulus stores without stopping.
-bool Stiff_Clay_Storable_Modulus(double Es);
+// Inline: a pass over kept states asks it at every node.
+inline bool Stiff_Clay_Storable_Modulus(double Es) { return std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es)); }
 
 // ---- Welch and Reese: p = 0.5 pu (y / y50)^(1/4), pu reached at 16 y50
 
