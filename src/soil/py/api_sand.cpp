@@ -256,9 +256,11 @@ void Compute_PY_API_Sand(int L) {
     bool default_k = false;
     ApiSandNode s;
     s.layer = L;
-    const auto kept_modulus = [](const ApiSandState& st, double y, double& Es) {
-        Es = Api_Modulus(st, y);
-        return true;
+    const auto kept_pass = [L](int first, int last) {
+        return PY_Kept_Pass(L, first, last, g_api_sand_states, [](const ApiSandState& st, double y, double& Es) {
+            Es = Api_Modulus(st, y);
+            return true;
+        });
     };
     PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kLevelGround, g_api_sand_states, [&](const PyNode& node) {
         const int k = node.k;
@@ -344,7 +346,7 @@ void Compute_PY_API_Sand(int L) {
         }
         if (level) Api_Keep_State(node, s, pint);
         return Api_Store_Modulus(node, s);
-    }, kept_modulus);
+    }, kept_pass);
 }
 
 }  // namespace tovak

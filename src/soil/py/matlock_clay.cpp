@@ -197,9 +197,11 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     double pu_previous = 0.0;
 
     // A modulus that is not a number takes the present path, which stops the run.
-    const auto kept_modulus = [cyclic](const MatlockClayState& st, double y, double& Es) {
-        Es = Matlock_Modulus(st, y, cyclic).Es;
-        return std::isfinite(Es);
+    const auto kept_pass = [L, cyclic](int first, int last) {
+        return PY_Kept_Pass(L, first, last, g_matlock_states, [cyclic](const MatlockClayState& st, double y, double& Es) {
+            Es = Matlock_Modulus(st, y, cyclic).Es;
+            return std::isfinite(Es);
+        });
     };
     MatlockClayNode n;
     n.layer = L;
@@ -263,7 +265,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         const PySecant Es = Matlock_Modulus(st, PY_Relative_Deflection(k, n.ym), cyclic);
         if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    }, kept_modulus);
+    }, kept_pass);
 }
 
 }  // namespace tovak

@@ -330,7 +330,7 @@ public:
     const State* Find(const PyNode& n, double z) const {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return nullptr;
         const Slot& s = slots_[static_cast<std::size_t>(n.k)];
-        return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
+        return s.owner == Owner(PY_Step_Generation(), n.layer) && s.key == Key_Of(n, z) ? &s.state : nullptr;
     }
     // For the nodes first .. last of layer L in order (a range within the
     // node slots, checked once here), `each(i, state)` with i = k - first
@@ -341,7 +341,7 @@ public:
     template <class Each>
     bool For_Each_Kept(int L, int first, int last, Each&& each) const {
         assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
-        const std::uint64_t generation = PY_Step_Generation();
+        const std::uint64_t owner = Owner(PY_Step_Generation(), L);
         const PileNodesRecord& nodes = PileNodes;
         const double* x = PY_Range_Cells(nodes.XNode, first, last);
         const double* xv = PY_Range_Cells(PY_Print_Mode() ? nodes.XNode : nodes.XVertNode, first, last);
@@ -349,31 +349,36 @@ public:
         const int count = last - first + 1;
         for (int i = 0; i < count; ++i) {
             const Slot& s = slot[i];
-            if (s.generation != generation || s.key.layer != L || s.key.x != DepthBits(x[i]) ||
-                s.key.xv != DepthBits(xv[i]) || !each(i, s.state))
+            if (s.owner != owner || s.key.x != DepthBits(x[i]) || s.key.xv != DepthBits(xv[i]) ||
+                !each(i, s.state))
                 return false;
         }
         return true;
     }
     void Keep(const PyNode& n, double z, const State& state) {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return;
-        slots_[static_cast<std::size_t>(n.k)] = {PY_Step_Generation(), Key_Of(n, z), state};
+        const std::uint64_t owner = Owner(PY_Step_Generation(), n.layer);
+        if (owner != 0) slots_[static_cast<std::size_t>(n.k)] = {owner, Key_Of(n, z), state};
     }
 
 private:
+    // The generation and the layer a state was kept for, as one number
+    // (layers 1 .. kMaxLayers take the low bits); 0, kept by no slot, for a
+    // layer outside the table.
+    static_assert(kMaxLayers < 64);
+    static std::uint64_t Owner(std::uint64_t generation, int L) {
+        return L >= 1 && L <= kMaxLayers ? generation << 6 | static_cast<std::uint64_t>(L) : 0;
+    }
     struct Key {
-        int layer = 0;
         DepthBits x, xv, z;
         bool operator==(const Key&) const = default;
     };
     struct Slot {
-        std::uint64_t generation = 0;  // no generation is 0
+        std::uint64_t owner = 0;  // none: no generation is 0
         Key key{};
         State state{};
     };
-    static Key Key_Of(const PyNode& n, double z) {
-        return {n.layer, DepthBits(n.d.x), DepthBits(n.d.xv), DepthBits(z)};
-    }
+    static Key Key_Of(const PyNode& n, double z) { return {DepthBits(n.d.x), DepthBits(n.d.xv), DepthBits(z)}; }
     std::array<Slot, static_cast<std::size_t>(kMaxNodeSlots) + 1> slots_{};
 };
 
@@ -406,35 +411,42 @@ void PY_Finish_Kept_Layer(int L);
 // the cell of node k at offset k - first.
 double* PY_Kept_Moduli(int first, int last);
 
+// The one loop of a later pass over layer L's kept states, nodes first ..
+// last (a range within the node slots): deflection to modulus, by
+// `modulus(state, y, Es)` (false where the modulus is one the present path
+// must handle). True where every node kept its state and took a modulus:
+// the moduli are then stored.
+template <class State, class Modulus>
+bool PY_Kept_Pass(int L, int first, int last, const PyDepthState<State>& states, Modulus&& modulus) {
+    PileNodesRecord& nodes = PileNodes;
+    const double* Y = PY_Range_Cells(nodes.YNode, first, last);
+    const double* Ysoil = PY_Range_Cells(nodes.YSoilNode, first, last);
+    double* Es = PY_Kept_Moduli(first, last);
+    const bool all = states.For_Each_Kept(L, first, last, [&](int i, const State& s) {
+        return modulus(s, PY_Relative_Deflection(Y[i], Ysoil[i], s.ym), Es[i]);
+    });
+    if (all) std::copy(Es, Es + (last - first + 1), PY_Range_Cells(nodes.EsNode, first, last));
+    return all;
+}
+
 // PY_Node_Loop for a criterion that keeps a node's depth-only State in
 // `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a
 // later pass of a step whose every node kept its state and whose start is
-// the keeping pass's runs one loop, deflection to modulus, by
-// `modulus(state, y, Es)` (false where the modulus is one the present path
-// must handle: the layer then takes it); every other pass runs
-// `node_routine` by PY_Run_Nodes, as PY_Node_Loop does, and keeps the layer
-// where it can.
-template <class State, class NodeRoutine, class Modulus>
+// the keeping pass's runs `kept_pass(first, last)`, PY_Kept_Pass with the
+// criterion's modulus (false where the layer must take the present path);
+// every other pass runs `node_routine` by PY_Run_Nodes, as PY_Node_Loop
+// does, and keeps the layer where it can.
+template <class State, class NodeRoutine, class KeptPass>
 void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDepthState<State>& states,
-                       NodeRoutine&& node_routine, Modulus&& modulus) {
+                       NodeRoutine&& node_routine, KeptPass&& kept_pass) {
     PyNode n;
     if (!PY_Begin_Range(L, n)) return;
     const bool may_keep = PY_May_Keep_Layer(L, n, keeps);
     // The range lies within the node slots where the layer may keep.
     const int first = n.first, last = n.last;
-    if (may_keep && PY_Layer_Starts_As_Kept(L, n)) {
-        PileNodesRecord& nodes = PileNodes;
-        const double* Y = PY_Range_Cells(nodes.YNode, first, last);
-        const double* Ysoil = PY_Range_Cells(nodes.YSoilNode, first, last);
-        double* Es = PY_Kept_Moduli(first, last);
-        const bool all = states.For_Each_Kept(L, first, last, [&](int i, const State& s) {
-            return modulus(s, PY_Relative_Deflection(Y[i], Ysoil[i], s.ym), Es[i]);
-        });
-        if (all) {
-            std::copy(Es, Es + (last - first + 1), PY_Range_Cells(nodes.EsNode, first, last));
-            PY_Finish_Kept_Layer(L);
-            return;
-        }
+    if (may_keep && PY_Layer_Starts_As_Kept(L, n) && kept_pass(first, last)) {
+        PY_Finish_Kept_Layer(L);
+        return;
     }
     if (may_keep) PY_Start_Keeping_Layer(L, n);
     const bool ran = PY_Run_Nodes(n, rules, node_routine);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
@@ -215,10 +216,20 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const double N = options.NumberOfCycles;
     double pu_previous = 0.0, c_previous = 0.0;
 
-    // A negative or infinite modulus takes the present path, which stops the run.
-    const auto kept_modulus = [N, cyclic, with_k = var.with_k](const WelchReeseState& st, double y, double& Es) {
-        Es = Welch_Reese_Modulus(st, y, N, cyclic, with_k);
-        return Stiff_Clay_Storable_Modulus(Es);
+    // A negative or infinite modulus takes the present path, which stops the
+    // run. The loop is made for each pair of the two flags, which are the
+    // same at every node.
+    const auto kept_pass = [L, N, cyclic, with_k = var.with_k](int first, int last) {
+        const auto pass = [&](auto with_k_flag, auto cyclic_flag) {
+            return PY_Kept_Pass(L, first, last, g_welch_reese_states, [N](const WelchReeseState& st, double y, double& Es) {
+                Es = Welch_Reese_Modulus(st, y, N, decltype(cyclic_flag)::value, decltype(with_k_flag)::value);
+                return Stiff_Clay_Storable_Modulus(Es);
+            });
+        };
+        using Yes = std::true_type;
+        using No = std::false_type;
+        if (with_k) return cyclic ? pass(Yes{}, Yes{}) : pass(Yes{}, No{});
+        return cyclic ? pass(No{}, Yes{}) : pass(No{}, No{});
     };
     WelchReeseNode n;
     n.layer = L;
@@ -288,7 +299,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         const double Es = Welch_Reese_Modulus(st, PY_Relative_Deflection(k, n.ym), N, cyclic, var.with_k);
         if (!Stiff_Clay_Store_Modulus(L, k, Es)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    }, kept_modulus);
+    }, kept_pass);
 }
 
 }  // namespace tovak

@@ -11,7 +11,7 @@
 #ifndef TOVAK_SOIL_PY_STIFF_CLAY_H
 #define TOVAK_SOIL_PY_STIFF_CLAY_H
 
-#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "soil/py/py_frame.h"
@@ -53,7 +53,9 @@ bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::stri
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es);
 // Whether Es is a modulus Stiff_Clay_Store_Modulus stores without stopping.
 // Inline: a pass over kept states asks it at every node.
-inline bool Stiff_Clay_Storable_Modulus(double Es) { return std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es)); }
+// (Not a number, or neither negative nor infinite: the two tests below are
+// false for a NaN.)
+inline bool Stiff_Clay_Storable_Modulus(double Es) { return !(Es < 0.0) && Es != std::numeric_limits<double>::infinity(); }
 
 // ---- Welch and Reese: p = 0.5 pu (y / y50)^(1/4), pu reached at 16 y50
 
