@@ -217,7 +217,7 @@ void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
 // values or of its kept state.
 template <class Node>
 [[gnu::always_inline]] inline double Api_Modulus(const Node& s, double y) {
-    const auto curve = [&](double yi) { return Api_Curve(s, yi); };
+    const auto curve = [&] [[gnu::always_inline]] (double yi) { return Api_Curve(s, yi); };
     return PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es;
 }
 

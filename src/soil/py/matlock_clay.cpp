@@ -157,7 +157,7 @@ PyDepthState<MatlockClayState> g_matlock_states;
 // Ei times pm / ym, as above it: without the multipliers a large pm made the
 // modulus jump there and the solution cycle.
 [[gnu::always_inline]] inline PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
-    const auto curve = [&](double yi) {
+    const auto curve = [&] [[gnu::always_inline]] (double yi) {
         return Matlock_Curve(yi, st.pu, st.pc, st.pz, st.y50, st.z, st.Xr, st.Ei, cyclic);
     };
     return PY_Secant(y, kSmallDeflection * st.y50, (st.pm / st.ym) * st.Ei, st.pm, st.ym, curve);

@@ -147,7 +147,7 @@ struct PySecant {
     bool initial = false;  // y was below `small`
 };
 template <class Curve>
-PySecant PY_Secant(double y, double small, double initial, double pm, double ym, Curve&& p) {
+[[gnu::always_inline]] inline PySecant PY_Secant(double y, double small, double initial, double pm, double ym, Curve&& p) {
     if (y < small) return {initial, true};
     return {pm * p(y) / (ym * y), false};
 }
@@ -337,14 +337,16 @@ public:
     // and the state node k kept in this generation at its present depths,
     // at whatever curve depth: for a layer whose pass starts as the keeping
     // pass started, which gives every node the curve depth it had then.
-    // False at the first node that kept none, or for which `each` is false.
+    // False at the first node that kept none, or for which `each` is false,
+    // and in print mode, which keeps nothing.
     template <class Each>
     bool For_Each_Kept(int L, int first, int last, Each&& each) const {
         assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
+        if (PY_Print_Mode()) return false;
         const std::uint64_t owner = Owner(PY_Step_Generation(), L);
         const PileNodesRecord& nodes = PileNodes;
         const double* x = PY_Range_Cells(nodes.XNode, first, last);
-        const double* xv = PY_Range_Cells(PY_Print_Mode() ? nodes.XNode : nodes.XVertNode, first, last);
+        const double* xv = PY_Range_Cells(nodes.XVertNode, first, last);
         const Slot* slot = slots_.data() + first;
         const int count = last - first + 1;
         for (int i = 0; i < count; ++i) {

@@ -131,7 +131,9 @@ PyDepthState<WelchReeseState> g_welch_reese_states;
 // slope k z at zero deflection; without, the secant of the static curve at
 // 2e-5 b, with the multipliers.
 [[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double N, bool cyclic, bool with_k) {
-    const auto curve = [&](double yi) { return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, N, cyclic, with_k); };
+    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+        return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, N, cyclic, with_k);
+    };
     const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
     const PySecant secant = PY_Secant(y, small, st.kz, st.pm, st.ym, curve);
     if (secant.initial && !with_k)
