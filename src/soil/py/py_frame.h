@@ -30,6 +30,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "soil/range_cells.h"
 
 namespace tovak {
 
@@ -290,23 +291,6 @@ void PY_Print_Labelled_Integer(std::string_view label, int value);
 // One point of a printed curve: 3 blanks, y, 5 blanks, p (each in width 12).
 void PY_Print_Curve_Point(double y, double p);
 
-// ---- A node table over a range proved once
-
-// The cells first .. last of a one-based table, for a loop that then reads
-// them by offset 0 .. last - first: the range is checked here, once, as the
-// table checks each index, so a wrong one stops the run here. An empty range
-// (last = first - 1) is none to read.
-template <class T, int N>
-const T* PY_Range_Cells(const Table<T, N>& t, int first, int last) {
-    assert(first >= 1 && last <= N && first <= last + 1);
-    return t.slot.data() + (first - 1);
-}
-template <class T, int N>
-T* PY_Range_Cells(Table<T, N>& t, int first, int last) {
-    assert(first >= 1 && last <= N && first <= last + 1);
-    return t.slot.data() + (first - 1);
-}
-
 // ---- A node's depth-only state, kept through the passes of a step
 
 // What a criterion computes at a node from the node's depths and layer
@@ -345,8 +329,8 @@ public:
         if (PY_Print_Mode()) return false;
         const std::uint64_t owner = Owner(PY_Step_Generation(), L);
         const PileNodesRecord& nodes = PileNodes;
-        const double* x = PY_Range_Cells(nodes.XNode, first, last);
-        const double* xv = PY_Range_Cells(nodes.XVertNode, first, last);
+        const double* x = Range_Cells(nodes.XNode, first, last);
+        const double* xv = Range_Cells(nodes.XVertNode, first, last);
         const Slot* slot = slots_.data() + first;
         const int count = last - first + 1;
         for (int i = 0; i < count; ++i) {
@@ -421,13 +405,13 @@ double* PY_Kept_Moduli(int first, int last);
 template <class State, class Modulus>
 bool PY_Kept_Pass(int L, int first, int last, const PyDepthState<State>& states, Modulus&& modulus) {
     PileNodesRecord& nodes = PileNodes;
-    const double* Y = PY_Range_Cells(nodes.YNode, first, last);
-    const double* Ysoil = PY_Range_Cells(nodes.YSoilNode, first, last);
+    const double* Y = Range_Cells(nodes.YNode, first, last);
+    const double* Ysoil = Range_Cells(nodes.YSoilNode, first, last);
     double* Es = PY_Kept_Moduli(first, last);
     const bool all = states.For_Each_Kept(L, first, last, [&](int i, const State& s) {
         return modulus(s, PY_Relative_Deflection(Y[i], Ysoil[i], s.ym), Es[i]);
     });
-    if (all) std::copy(Es, Es + (last - first + 1), PY_Range_Cells(nodes.EsNode, first, last));
+    if (all) std::copy(Es, Es + (last - first + 1), Range_Cells(nodes.EsNode, first, last));
     return all;
 }
 
