@@ -110,10 +110,16 @@ struct WelchReeseState {
 };
 PyDepthState<WelchReeseState> g_welch_reese_states;
 
-// p(y) of the curve, unmultiplied, for y >= 0. N is the number of cycles
-// (cyclic loading); kz the initial slope, used only with k. Inline, with the
-// modulus below: a layer's pass over its kept states is little else.
-[[gnu::always_inline]] inline double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k) {
+// The cyclic stretch 1 + 0.6 log10 N of the curve along y for N cycles:
+// the same at every node, so each call of a criterion routine takes it once.
+double Cyclic_Stretch(double N) { return 1.0 + kCyclicStretch * std::log10(N); }
+
+// p(y) of the curve, unmultiplied, for y >= 0. `stretch` is Cyclic_Stretch
+// of the number of cycles (cyclic loading only); kz the initial slope, used
+// only with k. Inline, with the modulus below: a layer's pass over its kept
+// states is little else.
+[[gnu::always_inline]] inline double Welch_Reese_Curve(double y, double pu, double y50, double kz, double stretch,
+                                                       bool cyclic, bool with_k) {
     // Every curve starts at the origin (also when y50 is 0 and the power
     // law has no value there).
     if (y <= 0.0) return 0.0;
@@ -122,7 +128,7 @@ PyDepthState<WelchReeseState> g_welch_reese_states;
         if (y > kUltimateAtY50 * y50) return pu;
         p = 0.5 * pu * std::pow(y / y50, 0.25);
     } else {
-        p = std::min(pu, 0.5 * pu * std::pow(y / ((1.0 + kCyclicStretch * std::log10(N)) * y50), 0.25));
+        p = std::min(pu, 0.5 * pu * std::pow(y / (stretch * y50), 0.25));
     }
     return with_k ? std::min(p, kz * y) : p;
 }
@@ -130,9 +136,10 @@ PyDepthState<WelchReeseState> g_welch_reese_states;
 // The modulus at the deflection y entering the curve: with k the initial
 // slope k z at zero deflection; without, the secant of the static curve at
 // 2e-5 b, with the multipliers.
-[[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double N, bool cyclic, bool with_k) {
+[[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double stretch, bool cyclic,
+                                                         bool with_k) {
     const auto curve = [&] [[gnu::always_inline]] (double yi) {
-        return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, N, cyclic, with_k);
+        return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, stretch, cyclic, with_k);
     };
     const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
     const PySecant secant = PY_Secant(y, small, st.kz, st.pm, st.ym, curve);
@@ -221,10 +228,11 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     // A negative or infinite modulus takes the present path, which stops the
     // run. The loop is made for each pair of the two flags, which are the
     // same at every node.
-    const auto kept_pass = [L, N, cyclic, with_k = var.with_k](int first, int last) {
+    const double stretch = cyclic ? Cyclic_Stretch(N) : 1.0;
+    const auto kept_pass = [L, stretch, cyclic, with_k = var.with_k](int first, int last) {
         const auto pass = [&](auto with_k_flag, auto cyclic_flag) {
-            return PY_Kept_Pass(L, first, last, g_welch_reese_states, [N](const WelchReeseState& st, double y, double& Es) {
-                Es = Welch_Reese_Modulus(st, y, N, decltype(cyclic_flag)::value, decltype(with_k_flag)::value);
+            return PY_Kept_Pass(L, first, last, g_welch_reese_states, [stretch](const WelchReeseState& st, double y, double& Es) {
+                Es = Welch_Reese_Modulus(st, y, stretch, decltype(cyclic_flag)::value, decltype(with_k_flag)::value);
                 return Stiff_Clay_Storable_Modulus(Es);
             });
         };
@@ -277,7 +285,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
 
         const double y50 = st.y50;
         const double kz = st.kz;
-        const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, var.with_k); };
+        const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, stretch, cyclic, var.with_k); };
         if (node.print) {
             n.z = z;
             n.ks = ks;
@@ -298,7 +306,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
             return PyNodeEnd::Done;
         }
 
-        const double Es = Welch_Reese_Modulus(st, PY_Relative_Deflection(k, n.ym), N, cyclic, var.with_k);
+        const double Es = Welch_Reese_Modulus(st, PY_Relative_Deflection(k, n.ym), stretch, cyclic, var.with_k);
         if (!Stiff_Clay_Store_Modulus(L, k, Es)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
     }, kept_pass);
