@@ -95,9 +95,18 @@ struct PyLoopRules {
 // first node below 1, a last beyond the node capacity, a layer outside the
 // table). Sets everything of `n` but k and its depths.
 bool PY_Begin_Range(int L, PyNode& n);
+// The kept inputs of node n, emptied where its depths moved; nullptr for a
+// printed depth, a node outside the slots or while keeping is off, which
+// are looked up afresh.
+KeptNodeInputs* PY_Kept_Node_Inputs(const PyNode& n);
 // Node n.k: the layer integral cleared where the rules ask, the depths and
-// the node's kept inputs.
-void PY_Begin_Node(PyNode& n, const PyLoopRules& rules);
+// the node's kept inputs. Inline, as the integral's steps below: every node
+// of a pass that is not over kept states begins here.
+inline void PY_Begin_Node(PyNode& n, const PyLoopRules& rules) {
+    if (rules.clears_layer_integral && !n.print && n.is_first()) SoilLayerTable.FIntegralLayer(n.layer) = 0.0;
+    n.d = PY_Node_Depths(n.k);
+    n.kept = PY_Kept_Node_Inputs(n);
+}
 
 // Runs `node_routine(n)` over the nodes (or printed depths) of n's range,
 // and after a stored modulus the node's soil-movement load: false where a
@@ -223,12 +232,24 @@ inline double PY_Relative_Deflection(int k, double ym) {
 // that the layering correction takes: by the trapezoid rule from the
 // previous node, whose resistance `previous` carries and then takes pu, and
 // (with `to_layer_bottom`) at the last node at pu on to the layer bottom.
-void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom = true);
+inline void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom = true) {
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    const int L = n.layer;
+    if (n.k != n.first) layers.FIntegralLayer(L) += (previous + pu) * n.h / 2.0;
+    if (to_layer_bottom && n.k == n.last) layers.FIntegralLayer(L) += (layers.XLayerBottom(L) - n.d.x) * pu;
+    previous = pu;
+}
 // Where the ground surface lies above the pile head, the first layer's
 // integral is instead that of a resistance rising linearly over the layer
 // from its value at the layer top to its value at the node: half the layer's
 // thickness times `top_plus_node`, the sum of the two.
-void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node);
+inline void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node) {
+    // The pile head lies below the ground surface: the first layer's integral rule.
+    const double head_below_ground = double(-1e-5f);
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    if (n.layer == 1 && PileNodes.XGroundSurface < head_below_ground)
+        layers.FIntegralLayer(1) = top_plus_node * 0.5 * (layers.XLayerBottom(1) - layers.XLayerTop(1));
+}
 
 // The clays' sloping-ground factors for the effective slope theta: F1 =
 // 1 / (1 + tan a) where deflection and slope have the same sign, F2 =
