@@ -107,6 +107,7 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
 struct WelchReeseState {
     double ks = 0.0, pct = 0.0, pcd = 0.0, pu = 0.0;
     double b = 0.0, y50 = 0.0, kz = 0.0, pm = 1.0, ym = 1.0;
+    double half_pu = 0.0, y_ultimate = 0.0;  // 0.5 pu, and 16 y50 where the static curve reaches pu
 };
 PyDepthState<WelchReeseState> g_welch_reese_states;
 
@@ -114,23 +115,31 @@ PyDepthState<WelchReeseState> g_welch_reese_states;
 // the same at every node, so each call of a criterion routine takes it once.
 double Cyclic_Stretch(double N) { return 1.0 + kCyclicStretch * std::log10(N); }
 
-// p(y) of the curve, unmultiplied, for y >= 0. `stretch` is Cyclic_Stretch
-// of the number of cycles (cyclic loading only); kz the initial slope, used
-// only with k. Inline, with the modulus below: a layer's pass over its kept
-// states is little else.
-[[gnu::always_inline]] inline double Welch_Reese_Curve(double y, double pu, double y50, double kz, double stretch,
-                                                       bool cyclic, bool with_k) {
+// The state of a node from its subgrade modulus, resistances, width, y50,
+// initial slope kz and multipliers.
+WelchReeseState Welch_Reese_State(double ks, double pct, double pcd, double b, double y50, double kz, double pm,
+                                  double ym) {
+    const double pu = std::min(pct, pcd);
+    return {ks, pct, pcd, pu, b, y50, kz, pm, ym, 0.5 * pu, kUltimateAtY50 * y50};
+}
+
+// p(y) of the curve of state st, unmultiplied, for y >= 0: 0.5 pu (y /
+// y50)^(1/4) up to pu. `stretch` is Cyclic_Stretch of the number of cycles
+// (cyclic loading only); the initial slope kz bounds it only with k. Inline,
+// with the modulus below: a layer's pass over its kept states is little else.
+[[gnu::always_inline]] inline double Welch_Reese_Curve(double y, const WelchReeseState& st, double stretch, bool cyclic,
+                                                       bool with_k) {
     // Every curve starts at the origin (also when y50 is 0 and the power
     // law has no value there).
     if (y <= 0.0) return 0.0;
     double p = 0.0;
     if (!cyclic) {
-        if (y > kUltimateAtY50 * y50) return pu;
-        p = 0.5 * pu * std::pow(y / y50, 0.25);
+        if (y > st.y_ultimate) return st.pu;
+        p = st.half_pu * std::pow(y / st.y50, 0.25);
     } else {
-        p = std::min(pu, 0.5 * pu * std::pow(y / (stretch * y50), 0.25));
+        p = std::min(st.pu, st.half_pu * std::pow(y / (stretch * st.y50), 0.25));
     }
-    return with_k ? std::min(p, kz * y) : p;
+    return with_k ? std::min(p, st.kz * y) : p;
 }
 
 // The modulus at the deflection y entering the curve: with k the initial
@@ -139,7 +148,7 @@ double Cyclic_Stretch(double N) { return 1.0 + kCyclicStretch * std::log10(N); }
 [[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double stretch, bool cyclic,
                                                          bool with_k) {
     const auto curve = [&] [[gnu::always_inline]] (double yi) {
-        return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, stretch, cyclic, with_k);
+        return Welch_Reese_Curve(yi, st, stretch, cyclic, with_k);
     };
     const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
     const PySecant secant = PY_Secant(y, small, st.kz, st.pm, st.ym, curve);
@@ -273,7 +282,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
                 pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
             }
             const double pcd = 9.0 * c * b;
-            const WelchReeseState made{ks, pct, pcd, std::min(pct, pcd), b, 2.5 * e50 * b, ks * z, n.pm, n.ym};
+            const WelchReeseState made = Welch_Reese_State(ks, pct, pcd, b, 2.5 * e50 * b, ks * z, n.pm, n.ym);
             if (flat) g_welch_reese_states.Keep(node, z, made);
             return made;
         }();
@@ -284,8 +293,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         c_previous = c;
 
         const double y50 = st.y50;
-        const double kz = st.kz;
-        const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, stretch, cyclic, var.with_k); };
+        const auto curve = [&](double y) { return Welch_Reese_Curve(y, st, stretch, cyclic, var.with_k); };
         if (node.print) {
             n.z = z;
             n.ks = ks;
