@@ -65,15 +65,16 @@ struct ApiSandNode {
 // p(y) for y >= 0. With no resistance (A pu = 0) the curve is p = 0, the
 // limit of the tanh form, instead of 0 times tanh(0 / 0). Of a node's
 // values (ApiSandNode) or of its kept state: z, A, pu and k.
-// The curve from its constants: the curve depth z, A pu and k z.
-[[gnu::always_inline]] inline double Api_Curve_Of(double z, double Apu, double kz, double y) {
-    if (z < kSurfaceDepth) return 0.0;
-    if (Apu == 0.0) return 0.0;
-    return Apu * std::tanh(kz * y / Apu);
+// Whether the curve of curve depth z and A pu is p = 0.
+bool Api_No_Curve(double z, double Apu) { return z < kSurfaceDepth || Apu == 0.0; }
+// The curve from its constants: whether it is p = 0, A pu and k z.
+[[gnu::always_inline]] inline double Api_Curve_Of(bool no_curve, double Apu, double kz, double y) {
+    return no_curve ? 0.0 : Apu * std::tanh(kz * y / Apu);
 }
 template <class Node>
 [[gnu::always_inline]] inline double Api_Curve(const Node& s, double y) {
-    return Api_Curve_Of(s.z, s.A * s.pu, s.k * s.z, y);
+    const double Apu = s.A * s.pu;
+    return Api_Curve_Of(Api_No_Curve(s.z, Apu), Apu, s.k * s.z, y);
 }
 
 // The curve at 3 b / 80 that the layer integral sums, for each node: at
@@ -192,6 +193,7 @@ struct ApiSandState {
     double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pu = 0.0, k = 0.0, kzr = 0.0, A = 0.0, pint = 0.0;
     double z = 0.0, pm = 1.0, ym = 1.0;
     double Apu = 0.0, kz = 0.0;  // A pu and k z, the curve's constants with z
+    bool no_curve = false;       // above the surface depth, or A pu = 0: p = 0
 };
 PyDepthState<ApiSandState> g_api_sand_states;
 
@@ -215,8 +217,9 @@ bool Api_Kept_State(const PyNode& node, ApiSandNode& s, double& pint_previous) {
 }
 
 void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
+    const double Apu = s.A * s.pu;
     g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint, s.z, s.pm, s.ym,
-                                       s.A * s.pu, s.k * s.z});
+                                       Apu, s.k * s.z, Api_No_Curve(s.z, Apu)});
 }
 
 // The secant modulus at the deflection y entering the curve, of a node's
@@ -224,7 +227,7 @@ void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
 template <class Node>
 [[gnu::always_inline]] inline double Api_Modulus(const Node& s, double y) {
     const auto curve = [&] [[gnu::always_inline]] (double yi) {
-        if constexpr (std::is_same_v<Node, ApiSandState>) return Api_Curve_Of(s.z, s.Apu, s.kz, yi);
+        if constexpr (std::is_same_v<Node, ApiSandState>) return Api_Curve_Of(s.no_curve, s.Apu, s.kz, yi);
         else return Api_Curve(s, yi);
     };
     return PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es;
