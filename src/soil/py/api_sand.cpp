@@ -62,15 +62,16 @@ struct ApiSandNode {
     double pm = 1.0, ym = 1.0;
 };
 
-// p(y) for y >= 0. With no resistance (A pu = 0) the curve is p = 0, the
-// limit of the tanh form, instead of 0 times tanh(0 / 0). Of a node's
-// values (ApiSandNode) or of its kept state: z, A, pu and k.
-// Whether the curve of curve depth z and A pu is p = 0.
+// Whether the curve of curve depth z and A pu is p = 0: above the surface
+// depth, and with no resistance (A pu = 0), where p = 0 is the limit of the
+// tanh form instead of 0 times tanh(0 / 0).
 bool Api_No_Curve(double z, double Apu) { return z < kSurfaceDepth || Apu == 0.0; }
-// The curve from its constants: whether it is p = 0, A pu and k z.
+// p(y) for y >= 0 from the curve's constants: whether it is p = 0, A pu and
+// k z (a kept state holds them).
 [[gnu::always_inline]] inline double Api_Curve_Of(bool no_curve, double Apu, double kz, double y) {
     return no_curve ? 0.0 : Apu * std::tanh(kz * y / Apu);
 }
+// p(y) of a node's values (ApiSandNode): z, A, pu and k.
 template <class Node>
 [[gnu::always_inline]] inline double Api_Curve(const Node& s, double y) {
     const double Apu = s.A * s.pu;
