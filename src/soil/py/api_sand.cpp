@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <type_traits>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
@@ -61,15 +62,20 @@ struct ApiSandNode {
     double pm = 1.0, ym = 1.0;
 };
 
-// p(y) for y >= 0. With no resistance (A pu = 0) the curve is p = 0, the
-// limit of the tanh form, instead of 0 times tanh(0 / 0). Of a node's
-// values (ApiSandNode) or of its kept state: z, A, pu and k.
+// Whether the curve of curve depth z and A pu is p = 0: above the surface
+// depth, and with no resistance (A pu = 0), where p = 0 is the limit of the
+// tanh form instead of 0 times tanh(0 / 0).
+bool Api_No_Curve(double z, double Apu) { return z < kSurfaceDepth || Apu == 0.0; }
+// p(y) for y >= 0 from the curve's constants: whether it is p = 0, A pu and
+// k z (a kept state holds them).
+[[gnu::always_inline]] inline double Api_Curve_Of(bool no_curve, double Apu, double kz, double y) {
+    return no_curve ? 0.0 : Apu * std::tanh(kz * y / Apu);
+}
+// p(y) of a node's values (ApiSandNode): z, A, pu and k.
 template <class Node>
-double Api_Curve(const Node& s, double y) {
-    if (s.z < kSurfaceDepth) return 0.0;
+[[gnu::always_inline]] inline double Api_Curve(const Node& s, double y) {
     const double Apu = s.A * s.pu;
-    if (Apu == 0.0) return 0.0;
-    return Apu * std::tanh(s.k * s.z * y / Apu);
+    return Api_Curve_Of(Api_No_Curve(s.z, Apu), Apu, s.k * s.z, y);
 }
 
 // The curve at 3 b / 80 that the layer integral sums, for each node: at
@@ -187,6 +193,8 @@ double Sloping_Factor(double Y, double theta, double t, double previous) {
 struct ApiSandState {
     double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pu = 0.0, k = 0.0, kzr = 0.0, A = 0.0, pint = 0.0;
     double z = 0.0, pm = 1.0, ym = 1.0;
+    double Apu = 0.0, kz = 0.0;  // A pu and k z, the curve's constants with z
+    bool no_curve = false;       // above the surface depth, or A pu = 0: p = 0
 };
 PyDepthState<ApiSandState> g_api_sand_states;
 
@@ -210,14 +218,19 @@ bool Api_Kept_State(const PyNode& node, ApiSandNode& s, double& pint_previous) {
 }
 
 void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
-    g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint, s.z, s.pm, s.ym});
+    const double Apu = s.A * s.pu;
+    g_api_sand_states.Keep(node, s.z, {s.C1, s.C2, s.C3, s.Pus, s.Pud, s.pu, s.k, s.kzr, s.A, pint, s.z, s.pm, s.ym,
+                                       Apu, s.k * s.z, Api_No_Curve(s.z, Apu)});
 }
 
 // The secant modulus at the deflection y entering the curve, of a node's
-// values or of its kept state.
+// values or of its kept state (with its kept constants).
 template <class Node>
-double Api_Modulus(const Node& s, double y) {
-    const auto curve = [&](double yi) { return Api_Curve(s, yi); };
+[[gnu::always_inline]] inline double Api_Modulus(const Node& s, double y) {
+    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+        if constexpr (std::is_same_v<Node, ApiSandState>) return Api_Curve_Of(s.no_curve, s.Apu, s.kz, yi);
+        else return Api_Curve(s, yi);
+    };
     return PY_Secant(y, kSmallDeflection, s.kzr, s.pm, s.ym, curve).Es;
 }
 
@@ -256,9 +269,11 @@ void Compute_PY_API_Sand(int L) {
     bool default_k = false;
     ApiSandNode s;
     s.layer = L;
-    const auto kept_modulus = [](const ApiSandState& st, double y, double& Es) {
-        Es = Api_Modulus(st, y);
-        return true;
+    const auto kept_pass = [L](int first, int last) {
+        return PY_Kept_Pass(L, first, last, g_api_sand_states, [](const ApiSandState& st, double y, double& Es) {
+            Es = Api_Modulus(st, y);
+            return true;
+        });
     };
     PY_Kept_Node_Loop(L, PyLoopRules{}, std::fabs(nodes.EffectiveSlopeAngle) <= kLevelGround, g_api_sand_states, [&](const PyNode& node) {
         const int k = node.k;
@@ -344,7 +359,7 @@ void Compute_PY_API_Sand(int L) {
         }
         if (level) Api_Keep_State(node, s, pint);
         return Api_Store_Modulus(node, s);
-    }, kept_modulus);
+    }, kept_pass);
 }
 
 }  // namespace tovak

@@ -158,9 +158,10 @@ double Held_Soil_Modulus(int k) {
     const SoilLayerTableRecord& s = SoilLayerTable;
     const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
     for (int L = 1; L <= layers; ++L) {
+        // The node's own layer first: it is asked for every node.
+        if (s.i_TopNodeInLayer(L) == 0 || k < s.i_TopNodeInLayer(L) || k > s.i_BottomNodeInLayer(L)) continue;
         const SoilCriterion* c = Layer_Criterion(L);
-        if (c == nullptr || c->held_modulus_psi <= 0.0 || s.i_TopNodeInLayer(L) == 0) continue;
-        if (k < s.i_TopNodeInLayer(L) || k > s.i_BottomNodeInLayer(L)) continue;
+        if (c == nullptr || c->held_modulus_psi <= 0.0) continue;
         return *US_Bound_In_Units(c->held_modulus_psi, kExactKpaPerPsi, RunOptions.IUNITS,
                                   InGeneralUnits::AsWritten);
     }

@@ -135,18 +135,40 @@ bool Matlock_Node_Inputs(const PyNode& node, const MatlockClayVariant& var, Matl
 struct MatlockClayState {
     double Xr = 0.0, z = 0.0, pu = 0.0, pc = 0.0, pz = 0.0, y50 = 0.0, Ei = 0.0;
     double pm = 1.0, ym = 1.0;
+    // The small deflection, below which the curve is the line Ei y, the
+    // modulus there with the multipliers, and 0.5 pu.
+    double small = 0.0, initial = 0.0, half_pu = 0.0;
 };
 PyDepthState<MatlockClayState> g_matlock_states;
+
+MatlockClayState Matlock_State(double Xr, double z, double pu, double pc, double pz, double y50, double Ei, double pm,
+                               double ym) {
+    return {Xr, z, pu, pc, pz, y50, Ei, pm, ym, kSmallDeflection * y50, (pm / ym) * Ei, 0.5 * pu};
+}
+
+// p(y) of the curve of state st, unmultiplied, for y >= 0: the tangent Ei y
+// at very small deflections, then 0.5 pu (y / y50)^(1/3), with the static or
+// cyclic tail. Inline, with the modulus below: a layer's pass over its kept
+// states is little else.
+[[gnu::always_inline]] inline double Matlock_Curve(double y, const MatlockClayState& st, bool cyclic) {
+    const double y50 = st.y50;
+    if (y < st.small) return st.Ei * y;
+    if (!cyclic) return y <= 8.0 * y50 ? st.half_pu * std::pow(y / y50, kExponent) : st.pu;
+    if (y <= 3.0 * y50) return st.half_pu * std::pow(y / y50, kExponent);
+    if (st.z >= st.Xr) return st.pc;
+    if (y > 15.0 * y50) return st.pz;
+    return st.pc + (y - 3.0 * y50) * (st.pz - st.pc) / (12.0 * y50);
+}
 
 // The modulus at the deflection y entering the curve. Below the small
 // deflection the curve is the line Ei y, so the multiplied curve's modulus is
 // Ei times pm / ym, as above it: without the multipliers a large pm made the
 // modulus jump there and the solution cycle.
-PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
-    const auto curve = [&](double yi) {
-        return Matlock_Curve(yi, st.pu, st.pc, st.pz, st.y50, st.z, st.Xr, st.Ei, cyclic);
+[[gnu::always_inline]] inline PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
+    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+        return Matlock_Curve(yi, st, cyclic);
     };
-    return PY_Secant(y, kSmallDeflection * st.y50, (st.pm / st.ym) * st.Ei, st.pm, st.ym, curve);
+    return PY_Secant(y, st.small, st.initial, st.pm, st.ym, curve);
 }
 
 }  // namespace
@@ -174,16 +196,6 @@ double Matlock_Default_E50(double c, int iunits) {
     return double(0.004f);
 }
 
-double Matlock_Curve(double y, double pu, double pc, double pz, double y50, double z, double Xr, double Ei,
-                     bool cyclic) {
-    if (y < kSmallDeflection * y50) return Ei * y;
-    if (!cyclic) return y <= 8.0 * y50 ? 0.5 * pu * std::pow(y / y50, kExponent) : pu;
-    if (y <= 3.0 * y50) return 0.5 * pu * std::pow(y / y50, kExponent);
-    if (z >= Xr) return pc;
-    if (y > 15.0 * y50) return pz;
-    return pc + (y - 3.0 * y50) * (pz - pc) / (12.0 * y50);
-}
-
 void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     const PileNodesRecord& nodes = PileNodes;
     PyDepthValuesRecord& values = PyDepthValues;
@@ -193,9 +205,11 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
     double pu_previous = 0.0;
 
     // A modulus that is not a number takes the present path, which stops the run.
-    const auto kept_modulus = [cyclic](const MatlockClayState& st, double y, double& Es) {
-        Es = Matlock_Modulus(st, y, cyclic).Es;
-        return std::isfinite(Es);
+    const auto kept_pass = [L, cyclic](int first, int last) {
+        return PY_Kept_Pass(L, first, last, g_matlock_states, [cyclic](const MatlockClayState& st, double y, double& Es) {
+            Es = Matlock_Modulus(st, y, cyclic).Es;
+            return std::isfinite(Es);
+        });
     };
     MatlockClayNode n;
     n.layer = L;
@@ -235,18 +249,18 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
             const double Ei = kTangent * pu / (kTangentY * y50);
             n.pu = pu;
             n.pc = pc;
-            const MatlockClayState made{Xr, z, pu, pc, pz, y50, Ei, n.pm, n.ym};
+            const MatlockClayState made = Matlock_State(Xr, z, pu, pc, pz, y50, Ei, n.pm, n.ym);
             if (flat) g_matlock_states.Keep(node, z_curve, made);
             return made;
         }();
-        const double Xr = st.Xr, z = st.z, pu = st.pu, pc = st.pc, pz = st.pz, y50 = st.y50, Ei = st.Ei;
+        const double pu = st.pu, y50 = st.y50;
         if (node.print) var.print_resistances(n);
 
         // Soft clay's integral ends at the last node.
         PY_Add_To_Layer_Integral(node, pu, pu_previous, false);
         PY_Surface_Layer_Integral(node, 3.0 * c * b + pu);
 
-        const auto curve = [&](double y) { return Matlock_Curve(y, pu, pc, pz, y50, z, Xr, Ei, cyclic); };
+        const auto curve = [&](double y) { return Matlock_Curve(y, st, cyclic); };
         if (node.print) {
             Write_Layout(Report, "(/,T6,'y, ',A,T25,'p, ',A)", PY_Length_Unit(),
                          UnitLabels.ForcePerLengthLabel.trimmed());
@@ -259,7 +273,7 @@ void Compute_PY_Matlock_Clay(int L, const MatlockClayVariant& var) {
         const PySecant Es = Matlock_Modulus(st, PY_Relative_Deflection(k, n.ym), cyclic);
         if (!PY_Store_Modulus(k, Es.Es, Es.initial ? &var.nan_initial : &var.nan_secant)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    }, kept_modulus);
+    }, kept_pass);
 }
 
 }  // namespace tovak

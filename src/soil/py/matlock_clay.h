@@ -82,11 +82,6 @@ double Matlock_Static_Flat_Pu(const MatlockClayNode& n);
 // kPa in SI; general units have no default).
 double Matlock_Default_E50(double c, int iunits);
 
-// p(y) of the curve, unmultiplied, for y >= 0: the tangent Ei y at very small
-// deflections, then 0.5 pu (y / y50)^(1/3), with the static or cyclic tail.
-double Matlock_Curve(double y, double pu, double pc, double pz, double y50, double z, double Xr, double Ei,
-                     bool cyclic);
-
 }  // namespace tovak
 
 #endif

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cmath>
 #include <numbers>
@@ -59,15 +60,12 @@ struct NodeInputsKey {
 };
 KeptSlots<NodeInputsKey, KeptNodeInputs, kMaxNodeSlots> g_node_inputs;
 
-// The kept inputs of node n, emptied where its depths moved; nullptr for a
-// printed depth, a node outside the slots or while keeping is off, which
-// are looked up afresh.
-KeptNodeInputs* Kept_Inputs(const PyNode& n) {
+}  // namespace
+
+KeptNodeInputs* PY_Kept_Node_Inputs(const PyNode& n) {
     if (n.print) return nullptr;
     return g_node_inputs.Take(n.k, {DepthBits(n.d.x), DepthBits(n.d.xv)});
 }
-
-}  // namespace
 
 namespace {
 bool g_keeping = false;
@@ -191,7 +189,10 @@ void PY_Finish_Kept_Layer(int L) {
     p.PileEIAtX = kept.pile[4];
 }
 
-double& PY_Kept_Modulus(int k) { return g_kept_moduli[static_cast<std::size_t>(k)]; }
+double* PY_Kept_Moduli(int first, int last) {
+    assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
+    return g_kept_moduli.data() + first;
+}
 
 bool PY_Pile_Width(const PyNode& n, double& b) {
     // In store mode x is the node's own depth XNode(k), whose properties the
@@ -272,8 +273,6 @@ double PY_E50_Afresh(const PyNode& n) {
 namespace {
 // Below this a slope or a deflection counts as neither sign.
 constexpr double kSignTolerance = 1e-20;
-// The pile head lies below the ground surface: the first layer's integral rule.
-const double kHeadBelowGround = double(-1e-5f);
 }  // namespace
 
 const PySlopingFactors& PY_Clay_Sloping_Factors(double sin45) {
@@ -329,19 +328,7 @@ double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv) {
 }
 
 
-void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom) {
-    SoilLayerTableRecord& layers = SoilLayerTable;
-    const int L = n.layer;
-    if (n.k != n.first) layers.FIntegralLayer(L) += (previous + pu) * n.h / 2.0;
-    if (to_layer_bottom && n.k == n.last) layers.FIntegralLayer(L) += (layers.XLayerBottom(L) - n.d.x) * pu;
-    previous = pu;
-}
 
-void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node) {
-    SoilLayerTableRecord& layers = SoilLayerTable;
-    if (n.layer == 1 && PileNodes.XGroundSurface < kHeadBelowGround)
-        layers.FIntegralLayer(1) = top_plus_node * 0.5 * (layers.XLayerBottom(1) - layers.XLayerTop(1));
-}
 
 bool PY_Begin_Range(int L, PyNode& n) {
     const PileNodesRecord& nodes = PileNodes;
@@ -353,11 +340,6 @@ bool PY_Begin_Range(int L, PyNode& n) {
     return n.first >= 1 && n.last <= kMaxNodes && L >= 1 && L <= kMaxLayers;
 }
 
-void PY_Begin_Node(PyNode& n, const PyLoopRules& rules) {
-    if (rules.clears_layer_integral && !n.print && n.is_first()) SoilLayerTable.FIntegralLayer(n.layer) = 0.0;
-    n.d = PY_Node_Depths(n.k);
-    n.kept = Kept_Inputs(n);
-}
 
 double PY_Curve_Depth(const PyNode& n, double above_head, bool once_per_run) {
     const SoilLayerTableRecord& layers = SoilLayerTable;

@@ -12,7 +12,9 @@
 #ifndef TOVAK_SOIL_PY_PY_FRAME_H
 #define TOVAK_SOIL_PY_PY_FRAME_H
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,7 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
+#include "soil/range_cells.h"
 
 namespace tovak {
 
@@ -92,9 +95,18 @@ struct PyLoopRules {
 // first node below 1, a last beyond the node capacity, a layer outside the
 // table). Sets everything of `n` but k and its depths.
 bool PY_Begin_Range(int L, PyNode& n);
+// The kept inputs of node n, emptied where its depths moved; nullptr for a
+// printed depth, a node outside the slots or while keeping is off, which
+// are looked up afresh.
+KeptNodeInputs* PY_Kept_Node_Inputs(const PyNode& n);
 // Node n.k: the layer integral cleared where the rules ask, the depths and
-// the node's kept inputs.
-void PY_Begin_Node(PyNode& n, const PyLoopRules& rules);
+// the node's kept inputs. Inline, as the integral's steps below: every node
+// of a pass that is not over kept states begins here.
+inline void PY_Begin_Node(PyNode& n, const PyLoopRules& rules) {
+    if (rules.clears_layer_integral && !n.print && n.is_first()) SoilLayerTable.FIntegralLayer(n.layer) = 0.0;
+    n.d = PY_Node_Depths(n.k);
+    n.kept = PY_Kept_Node_Inputs(n);
+}
 
 // Runs `node_routine(n)` over the nodes (or printed depths) of n's range,
 // and after a stored modulus the node's soil-movement load: false where a
@@ -145,7 +157,7 @@ struct PySecant {
     bool initial = false;  // y was below `small`
 };
 template <class Curve>
-PySecant PY_Secant(double y, double small, double initial, double pm, double ym, Curve&& p) {
+[[gnu::always_inline]] inline PySecant PY_Secant(double y, double small, double initial, double pm, double ym, Curve&& p) {
     if (y < small) return {initial, true};
     return {pm * p(y) / (ym * y), false};
 }
@@ -208,21 +220,36 @@ void PY_Keep_Node_Inputs(bool keep);
 // slope to follow: it keeps its top value.
 double PY_Layer_Point_Value(int L, const LayerPointArray& v, double xv);
 
-// |YNode(k) - YSoilNode(k)| / ym: the deflection entering the curve.
+// |Y - Ysoil| / ym: the deflection entering the curve, of a node whose pile
+// deflects by Y and whose soil moves by Ysoil.
+inline double PY_Relative_Deflection(double Y, double Ysoil, double ym) { return std::fabs(Y - Ysoil) / ym; }
+// The same of node k: YNode(k) and YSoilNode(k).
 inline double PY_Relative_Deflection(int k, double ym) {
-    return std::fabs(PileNodes.YNode(k) - PileNodes.YSoilNode(k)) / ym;
+    return PY_Relative_Deflection(PileNodes.YNode(k), PileNodes.YSoilNode(k), ym);
 }
 
 // Adds the ultimate resistance pu of node n to the integral of its layer
 // that the layering correction takes: by the trapezoid rule from the
 // previous node, whose resistance `previous` carries and then takes pu, and
 // (with `to_layer_bottom`) at the last node at pu on to the layer bottom.
-void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom = true);
+inline void PY_Add_To_Layer_Integral(const PyNode& n, double pu, double& previous, bool to_layer_bottom = true) {
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    const int L = n.layer;
+    if (n.k != n.first) layers.FIntegralLayer(L) += (previous + pu) * n.h / 2.0;
+    if (to_layer_bottom && n.k == n.last) layers.FIntegralLayer(L) += (layers.XLayerBottom(L) - n.d.x) * pu;
+    previous = pu;
+}
 // Where the ground surface lies above the pile head, the first layer's
 // integral is instead that of a resistance rising linearly over the layer
 // from its value at the layer top to its value at the node: half the layer's
 // thickness times `top_plus_node`, the sum of the two.
-void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node);
+inline void PY_Surface_Layer_Integral(const PyNode& n, double top_plus_node) {
+    // The pile head lies below the ground surface: the first layer's integral rule.
+    const double head_below_ground = double(-1e-5f);
+    SoilLayerTableRecord& layers = SoilLayerTable;
+    if (n.layer == 1 && PileNodes.XGroundSurface < head_below_ground)
+        layers.FIntegralLayer(1) = top_plus_node * 0.5 * (layers.XLayerBottom(1) - layers.XLayerTop(1));
+}
 
 // The clays' sloping-ground factors for the effective slope theta: F1 =
 // 1 / (1 + tan a) where deflection and slope have the same sign, F2 =
@@ -308,39 +335,57 @@ public:
     const State* Find(const PyNode& n, double z) const {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return nullptr;
         const Slot& s = slots_[static_cast<std::size_t>(n.k)];
-        return s.generation == PY_Step_Generation() && s.key == Key_Of(n, z) ? &s.state : nullptr;
+        return s.owner == Owner(PY_Step_Generation(), n.layer) && s.key == Key_Of(n, z) ? &s.state : nullptr;
     }
-    // The state node k of layer L kept in this generation at depths d, at
-    // whatever curve depth: for a layer whose pass starts as the keeping
+    // For the nodes first .. last of layer L in order (a range within the
+    // node slots, checked once here), `each(i, state)` with i = k - first
+    // and the state node k kept in this generation at its present depths,
+    // at whatever curve depth: for a layer whose pass starts as the keeping
     // pass started, which gives every node the curve depth it had then.
-    const State* Find_At(int L, int k, const PyNodeDepths& d) const {
-        if (k < 1 || k > kMaxNodeSlots) return nullptr;
-        const Slot& s = slots_[static_cast<std::size_t>(k)];
-        const Key& key = s.key;
-        return s.generation == PY_Step_Generation() && key.layer == L && key.x == DepthBits(d.x) &&
-                       key.xv == DepthBits(d.xv)
-                   ? &s.state
-                   : nullptr;
+    // False at the first node that kept none, or for which `each` is false,
+    // and in print mode, which keeps nothing.
+    template <class Each>
+    bool For_Each_Kept(int L, int first, int last, Each&& each) const {
+        assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
+        if (PY_Print_Mode()) return false;
+        const std::uint64_t owner = Owner(PY_Step_Generation(), L);
+        const PileNodesRecord& nodes = PileNodes;
+        const double* x = Range_Cells(nodes.XNode, first, last);
+        const double* xv = Range_Cells(nodes.XVertNode, first, last);
+        const Slot* slot = slots_.data() + first;
+        const int count = last - first + 1;
+        for (int i = 0; i < count; ++i) {
+            const Slot& s = slot[i];
+            if (s.owner != owner || s.key.x != DepthBits(x[i]) || s.key.xv != DepthBits(xv[i]) ||
+                !each(i, s.state))
+                return false;
+        }
+        return true;
     }
     void Keep(const PyNode& n, double z, const State& state) {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return;
-        slots_[static_cast<std::size_t>(n.k)] = {PY_Step_Generation(), Key_Of(n, z), state};
+        const std::uint64_t owner = Owner(PY_Step_Generation(), n.layer);
+        if (owner != 0) slots_[static_cast<std::size_t>(n.k)] = {owner, Key_Of(n, z), state};
     }
 
 private:
+    // The generation and the layer a state was kept for, as one number
+    // (layers 1 .. kMaxLayers take the low bits); 0, kept by no slot, for a
+    // layer outside the table.
+    static_assert(kMaxLayers < 64);
+    static std::uint64_t Owner(std::uint64_t generation, int L) {
+        return L >= 1 && L <= kMaxLayers ? generation << 6 | static_cast<std::uint64_t>(L) : 0;
+    }
     struct Key {
-        int layer = 0;
         DepthBits x, xv, z;
         bool operator==(const Key&) const = default;
     };
     struct Slot {
-        std::uint64_t generation = 0;  // no generation is 0
+        std::uint64_t owner = 0;  // none: no generation is 0
         Key key{};
         State state{};
     };
-    static Key Key_Of(const PyNode& n, double z) {
-        return {n.layer, DepthBits(n.d.x), DepthBits(n.d.xv), DepthBits(z)};
-    }
+    static Key Key_Of(const PyNode& n, double z) { return {DepthBits(n.d.x), DepthBits(n.d.xv), DepthBits(z)}; }
     std::array<Slot, static_cast<std::size_t>(kMaxNodeSlots) + 1> slots_{};
 };
 
@@ -368,41 +413,52 @@ bool PY_Layer_Starts_As_Kept(int L, const PyNode& n);
 // counted again and what it left put back.
 void PY_Finish_Kept_Layer(int L);
 
-// The moduli of a layer's pass over its kept states, stored only once every
-// node has one.
-double& PY_Kept_Modulus(int k);
+// The moduli of nodes first .. last of a layer's pass over its kept states
+// (a range within the node slots), stored only once every node has one:
+// the cell of node k at offset k - first.
+double* PY_Kept_Moduli(int first, int last);
+
+// The one loop of a later pass over layer L's kept states, nodes first ..
+// last (a range within the node slots): deflection to modulus, by
+// `modulus(state, y, Es)` (false where the modulus is one the present path
+// must handle). True where every node kept its state and took a modulus:
+// the moduli are then stored.
+template <class State, class Modulus>
+bool PY_Kept_Pass(int L, int first, int last, const PyDepthState<State>& states, Modulus&& modulus) {
+    PileNodesRecord& nodes = PileNodes;
+    const double* Y = Range_Cells(nodes.YNode, first, last);
+    const double* Ysoil = Range_Cells(nodes.YSoilNode, first, last);
+    double* Es = PY_Kept_Moduli(first, last);
+    const bool all = states.For_Each_Kept(L, first, last, [&](int i, const State& s) {
+        return modulus(s, PY_Relative_Deflection(Y[i], Ysoil[i], s.ym), Es[i]);
+    });
+    if (all) std::copy(Es, Es + (last - first + 1), Range_Cells(nodes.EsNode, first, last));
+    return all;
+}
 
 // PY_Node_Loop for a criterion that keeps a node's depth-only State in
 // `states` (where `keeps`: a pass that keeps none is PY_Node_Loop's): a
 // later pass of a step whose every node kept its state and whose start is
-// the keeping pass's runs one loop, deflection to modulus, by
-// `modulus(state, y, Es)` (false where the modulus is one the present path
-// must handle: the layer then takes it); every other pass runs
-// `node_routine` by PY_Run_Nodes, as PY_Node_Loop does, and keeps the layer
-// where it can.
-template <class State, class NodeRoutine, class Modulus>
+// the keeping pass's runs `kept_pass(first, last)`, PY_Kept_Pass with the
+// criterion's modulus (false where the layer must take the present path);
+// every other pass runs `node_routine` by PY_Run_Nodes, as PY_Node_Loop
+// does, and keeps the layer where it can.
+template <class State, class NodeRoutine, class KeptPass>
 void PY_Kept_Node_Loop(int L, const PyLoopRules& rules, bool keeps, const PyDepthState<State>& states,
-                       NodeRoutine&& node_routine, Modulus&& modulus) {
+                       NodeRoutine&& node_routine, KeptPass&& kept_pass) {
     PyNode n;
     if (!PY_Begin_Range(L, n)) return;
     const bool may_keep = PY_May_Keep_Layer(L, n, keeps);
-    if (may_keep && PY_Layer_Starts_As_Kept(L, n)) {
-        bool all = true;
-        for (int k = n.first; k <= n.last && all; ++k) {
-            const State* s = states.Find_At(L, k, PY_Node_Depths(k));
-            all = s != nullptr && modulus(*s, PY_Relative_Deflection(k, s->ym), PY_Kept_Modulus(k));
-        }
-        if (all) {
-            for (int k = n.first; k <= n.last; ++k) PileNodes.EsNode(k) = PY_Kept_Modulus(k);
-            PY_Finish_Kept_Layer(L);
-            return;
-        }
+    // The range lies within the node slots where the layer may keep.
+    const int first = n.first, last = n.last;
+    if (may_keep && PY_Layer_Starts_As_Kept(L, n) && kept_pass(first, last)) {
+        PY_Finish_Kept_Layer(L);
+        return;
     }
     if (may_keep) PY_Start_Keeping_Layer(L, n);
     const bool ran = PY_Run_Nodes(n, rules, node_routine);
     if (!may_keep) return;
-    bool complete = ran;
-    for (int k = n.first; k <= n.last && complete; ++k) complete = states.Find_At(L, k, PY_Node_Depths(k)) != nullptr;
+    const bool complete = ran && states.For_Each_Kept(L, first, last, [](int, const State&) { return true; });
     PY_Finish_Keeping_Layer(L, complete);
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/error_stop.h"
 #include "engine/model/codes.h"
@@ -106,14 +107,49 @@ bool Welch_Reese_Node_Inputs(const PyNode& node, const WelchReeseVariant& var, d
 struct WelchReeseState {
     double ks = 0.0, pct = 0.0, pcd = 0.0, pu = 0.0;
     double b = 0.0, y50 = 0.0, kz = 0.0, pm = 1.0, ym = 1.0;
+    double half_pu = 0.0, y_ultimate = 0.0;  // 0.5 pu, and 16 y50 where the static curve reaches pu
 };
 PyDepthState<WelchReeseState> g_welch_reese_states;
+
+// The cyclic stretch 1 + 0.6 log10 N of the curve along y for N cycles:
+// the same at every node, so each call of a criterion routine takes it once.
+double Cyclic_Stretch(double N) { return 1.0 + kCyclicStretch * std::log10(N); }
+
+// The state of a node from its subgrade modulus, resistances, width, y50,
+// initial slope kz and multipliers.
+WelchReeseState Welch_Reese_State(double ks, double pct, double pcd, double b, double y50, double kz, double pm,
+                                  double ym) {
+    const double pu = std::min(pct, pcd);
+    return {ks, pct, pcd, pu, b, y50, kz, pm, ym, 0.5 * pu, kUltimateAtY50 * y50};
+}
+
+// p(y) of the curve of state st, unmultiplied, for y >= 0: 0.5 pu (y /
+// y50)^(1/4) up to pu. `stretch` is Cyclic_Stretch of the number of cycles
+// (cyclic loading only); the initial slope kz bounds it only with k. Inline,
+// with the modulus below: a layer's pass over its kept states is little else.
+[[gnu::always_inline]] inline double Welch_Reese_Curve(double y, const WelchReeseState& st, double stretch, bool cyclic,
+                                                       bool with_k) {
+    // Every curve starts at the origin (also when y50 is 0 and the power
+    // law has no value there).
+    if (y <= 0.0) return 0.0;
+    double p = 0.0;
+    if (!cyclic) {
+        if (y > st.y_ultimate) return st.pu;
+        p = st.half_pu * std::pow(y / st.y50, 0.25);
+    } else {
+        p = std::min(st.pu, st.half_pu * std::pow(y / (stretch * st.y50), 0.25));
+    }
+    return with_k ? std::min(p, st.kz * y) : p;
+}
 
 // The modulus at the deflection y entering the curve: with k the initial
 // slope k z at zero deflection; without, the secant of the static curve at
 // 2e-5 b, with the multipliers.
-double Welch_Reese_Modulus(const WelchReeseState& st, double y, double N, bool cyclic, bool with_k) {
-    const auto curve = [&](double yi) { return Welch_Reese_Curve(yi, st.pu, st.y50, st.kz, N, cyclic, with_k); };
+[[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double stretch, bool cyclic,
+                                                         bool with_k) {
+    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+        return Welch_Reese_Curve(yi, st, stretch, cyclic, with_k);
+    };
     const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
     const PySecant secant = PY_Secant(y, small, st.kz, st.pm, st.ym, curve);
     if (secant.initial && !with_k)
@@ -142,8 +178,6 @@ double Stiff_Clay_Layer_K(int L, double xv) {
     if (thickness == 0.0) return layers.KLayerTop(L);
     return layers.KLayerTop(L) + (layers.KLayerBottom(L) - layers.KLayerTop(L)) * (xv - layers.XLayerTop(L)) / thickness;
 }
-
-bool Stiff_Clay_Storable_Modulus(double Es) { return std::isnan(Es) || (Es >= 0.0 && !std::isinf(Es)); }
 
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es) {
     PileNodes.EsNode(k) = Es;
@@ -190,20 +224,6 @@ double Welch_Reese_Default_K(double c, int iunits, bool cyclic) {
     return kTable[Welch_Reese_Strength_Class(c, iunits)][(us ? 0 : 2) + (cyclic ? 1 : 0)];
 }
 
-double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k) {
-    // Every curve starts at the origin (also when y50 is 0 and the power
-    // law has no value there).
-    if (y <= 0.0) return 0.0;
-    double p = 0.0;
-    if (!cyclic) {
-        if (y > kUltimateAtY50 * y50) return pu;
-        p = 0.5 * pu * std::pow(y / y50, 0.25);
-    } else {
-        p = std::min(pu, 0.5 * pu * std::pow(y / ((1.0 + kCyclicStretch * std::log10(N)) * y50), 0.25));
-    }
-    return with_k ? std::min(p, kz * y) : p;
-}
-
 void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const PileNodesRecord& nodes = PileNodes;
     const SoilLayerTableRecord& layers = SoilLayerTable;
@@ -214,10 +234,21 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
     const double N = options.NumberOfCycles;
     double pu_previous = 0.0, c_previous = 0.0;
 
-    // A negative or infinite modulus takes the present path, which stops the run.
-    const auto kept_modulus = [N, cyclic, &var](const WelchReeseState& st, double y, double& Es) {
-        Es = Welch_Reese_Modulus(st, y, N, cyclic, var.with_k);
-        return Stiff_Clay_Storable_Modulus(Es);
+    // A negative or infinite modulus takes the present path, which stops the
+    // run. The loop is made for each pair of the two flags, which are the
+    // same at every node.
+    const double stretch = cyclic ? Cyclic_Stretch(N) : 1.0;
+    const auto kept_pass = [L, stretch, cyclic, with_k = var.with_k](int first, int last) {
+        const auto pass = [&](auto with_k_flag, auto cyclic_flag) {
+            return PY_Kept_Pass(L, first, last, g_welch_reese_states, [stretch](const WelchReeseState& st, double y, double& Es) {
+                Es = Welch_Reese_Modulus(st, y, stretch, decltype(cyclic_flag)::value, decltype(with_k_flag)::value);
+                return Stiff_Clay_Storable_Modulus(Es);
+            });
+        };
+        using Yes = std::true_type;
+        using No = std::false_type;
+        if (with_k) return cyclic ? pass(Yes{}, Yes{}) : pass(Yes{}, No{});
+        return cyclic ? pass(No{}, Yes{}) : pass(No{}, No{});
     };
     WelchReeseNode n;
     n.layer = L;
@@ -251,7 +282,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
                 pct *= var.with_k && Y == kSignTolerance ? 1.0 : PY_Sloping_Factor(Y, f, SmallDeflectionSign::Negative);
             }
             const double pcd = 9.0 * c * b;
-            const WelchReeseState made{ks, pct, pcd, std::min(pct, pcd), b, 2.5 * e50 * b, ks * z, n.pm, n.ym};
+            const WelchReeseState made = Welch_Reese_State(ks, pct, pcd, b, 2.5 * e50 * b, ks * z, n.pm, n.ym);
             if (flat) g_welch_reese_states.Keep(node, z, made);
             return made;
         }();
@@ -262,8 +293,7 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
         c_previous = c;
 
         const double y50 = st.y50;
-        const double kz = st.kz;
-        const auto curve = [&](double y) { return Welch_Reese_Curve(y, pu, y50, kz, N, cyclic, var.with_k); };
+        const auto curve = [&](double y) { return Welch_Reese_Curve(y, st, stretch, cyclic, var.with_k); };
         if (node.print) {
             n.z = z;
             n.ks = ks;
@@ -284,10 +314,10 @@ void Compute_PY_Welch_Reese_Clay(int L, const WelchReeseVariant& var) {
             return PyNodeEnd::Done;
         }
 
-        const double Es = Welch_Reese_Modulus(st, PY_Relative_Deflection(k, n.ym), N, cyclic, var.with_k);
+        const double Es = Welch_Reese_Modulus(st, PY_Relative_Deflection(k, n.ym), stretch, cyclic, var.with_k);
         if (!Stiff_Clay_Store_Modulus(L, k, Es)) return PyNodeEnd::Stop;
         return PyNodeEnd::Stored;
-    }, kept_modulus);
+    }, kept_pass);
 }
 
 }  // namespace tovak

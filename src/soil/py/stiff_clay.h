@@ -11,6 +11,7 @@
 #ifndef TOVAK_SOIL_PY_STIFF_CLAY_H
 #define TOVAK_SOIL_PY_STIFF_CLAY_H
 
+#include <limits>
 #include <string_view>
 
 #include "soil/py/py_frame.h"
@@ -51,7 +52,10 @@ bool Stiff_Clay_Strength(const PyNode& n, std::string_view zero_block, std::stri
 // the solution it spoils stops the run with run-time error 28.
 bool Stiff_Clay_Store_Modulus(int L, int k, double Es);
 // Whether Es is a modulus Stiff_Clay_Store_Modulus stores without stopping.
-bool Stiff_Clay_Storable_Modulus(double Es);
+// Inline: a pass over kept states asks it at every node.
+// (Not a number, or neither negative nor infinite: the two tests below are
+// false for a NaN.)
+inline bool Stiff_Clay_Storable_Modulus(double Es) { return !(Es < 0.0) && Es != std::numeric_limits<double>::infinity(); }
 
 // ---- Welch and Reese: p = 0.5 pu (y / y50)^(1/4), pu reached at 16 y50
 
@@ -108,10 +112,6 @@ double Welch_Reese_Default_E50(double c, int iunits);
 
 // The default subgrade modulus by strength class and loading (pci, kN/m3).
 double Welch_Reese_Default_K(double c, int iunits, bool cyclic);
-
-// p(y) of the curve, unmultiplied, for y >= 0. N is the number of cycles
-// (cyclic loading); kz the initial slope, used only with k.
-double Welch_Reese_Curve(double y, double pu, double y50, double kz, double N, bool cyclic, bool with_k);
 
 }  // namespace tovak
 

@@ -120,6 +120,74 @@ TEST(PyFrameKeptAngles, ANodeTakesItsNewFrictionAngle) {
     EXPECT_NEAR(a.tan_beta_minus_phi, std::tan(std::numbers::pi / 4.0 - 0.25), 1e-15);
 }
 
+// A layer's kept states are found over its node range only as they were
+// kept: in the same run of iterations, for the same layer, at every node of
+// the range and at the nodes' present depths, bit for bit, and never in
+// print mode; the pass sees them in node order and ends at the first node
+// its modulus refuses.
+TEST(PyFrameKeptStates, FoundOverTheRangeOnlyAsKept) {
+    struct State {
+        double v = 0.0;
+    };
+    struct Case {
+        const char* what;
+        int layer, first, last;
+        int moved_node;        // its vertical depth moved by one step of its last bit (0: none)
+        int kept_by_layer_3;   // a node kept afresh for layer 3 after the range (0: none)
+        bool new_generation;   // the keeping turned on again in between
+        bool print_mode;
+        int refused_at;        // the node whose modulus the pass refuses (0: none)
+        bool found;
+        int visited;
+    } cases[] = {
+        {"as kept", 2, 3, 5, 0, 0, false, false, 0, true, 3},
+        {"another layer", 3, 3, 5, 0, 0, false, false, 0, false, 0},
+        {"a node moved", 2, 3, 5, 4, 0, false, false, 0, false, 1},
+        {"a node kept since for another layer", 2, 3, 5, 0, 4, false, false, 0, false, 1},
+        {"another run of iterations", 2, 3, 5, 0, 0, true, false, 0, false, 0},
+        {"print mode", 2, 3, 5, 0, 0, false, true, 0, false, 0},
+        {"a node that kept none", 2, 2, 5, 0, 0, false, false, 0, false, 0},
+        {"a refused modulus", 2, 3, 5, 0, 0, false, false, 4, false, 2},
+    };
+    static PyDepthState<State> states;  // a slot for every node: not on the stack
+    for (const Case& c : cases) {
+        Reset_Engine_State();
+        for (int k = 1; k <= 6; ++k) {
+            PileNodes.XNode(k) = 0.5 * (k - 1);
+            PileNodes.XVertNode(k) = 0.25 * (k - 1);
+        }
+        PY_Keep_Node_Inputs(true);
+        KeptNodeInputs inputs;
+        PyNode n;
+        n.layer = 2;
+        n.kept = &inputs;
+        for (n.k = 3; n.k <= 5; ++n.k) {
+            n.d = PY_Node_Depths(n.k);
+            states.Keep(n, 1.0, State{10.0 * n.k});
+        }
+        if (c.kept_by_layer_3 != 0) {
+            n.layer = 3;
+            n.k = c.kept_by_layer_3;
+            n.d = PY_Node_Depths(n.k);
+            states.Keep(n, 1.0, State{-1.0});
+        }
+        if (c.moved_node != 0)
+            PileNodes.XVertNode(c.moved_node) = std::nextafter(PileNodes.XVertNode(c.moved_node), 100.0);
+        if (c.new_generation) PY_Keep_Node_Inputs(true);
+        RunOptions.i_PrintPYCurves = c.print_mode ? 1 : 0;
+        std::vector<double> seen;
+        const bool found = states.For_Each_Kept(c.layer, c.first, c.last, [&](int i, const State& s) {
+            EXPECT_EQ(s.v, 10.0 * (c.first + i)) << c.what;
+            seen.push_back(s.v);
+            return c.first + i != c.refused_at;
+        });
+        EXPECT_EQ(found, c.found) << c.what;
+        EXPECT_EQ(static_cast<int>(seen.size()), c.visited) << c.what;
+    }
+    PY_Keep_Node_Inputs(false);
+    Reset_All_Records();
+}
+
 class PyFrameModulus : public test::OutputChannelsTest {};
 
 // A modulus that is not a number (an infinity included) writes the block

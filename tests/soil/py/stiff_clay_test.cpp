@@ -7,6 +7,7 @@
 // is 0 at its top, and moduli that no spring can have.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -583,6 +584,22 @@ TEST(StiffClayShared, NegativeModulusStopsTheRun) {
     const test::RunResult r = test::Run_Input(test::Clay_Input(run));
     EXPECT_EQ(r.status, 251);
     EXPECT_TRUE(Has_Line(r.report_lines(), "Problem:  The soil modulus computed for node 2 in soil layer 1 is negative."));
+}
+
+// The moduli a stiff clay stores without stopping: a number neither
+// negative nor infinite, and a modulus that is not a number (run-time error
+// 28 stops its solution later); negative zero is not negative.
+TEST(StiffClayShared, StorableModuli) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double Es;
+        bool storable;
+    } cases[] = {
+        {0.0, true},          {-0.0, true},  {4.9e-324, true}, {1.0e300, true},
+        {std::numeric_limits<double>::max(), true}, {std::nan(""), true}, {-4.9e-324, false},
+        {-1.0, false},        {inf, false},  {-inf, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Stiff_Clay_Storable_Modulus(c.Es), c.storable) << c.Es;
 }
 
 // The three stiff clays in one profile, static and cyclic: both load cases
