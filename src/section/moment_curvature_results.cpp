@@ -15,6 +15,7 @@
 #include "engine/model/section_work_record.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/channels.h"
+#include "engine/report/compiled_layout.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "engine/report/report_writers.h"
@@ -102,7 +103,7 @@ void Store_Moment_Curvature_Results() {
             m.CurveCurvature(s, t, i) = w.BendingCurvature(i, t);
             Write_Plot_Record_5(w.BendingMoment(i, t), w.BendingStiffness(i, t), w.BendingCurvature(i, t), s, t, i);
             if (!path.empty())
-                Write_Layout(MEIReport, "(ES15.8,ES15.8)", us ? w.BendingMoment(i, t) * 1000.0 : w.BendingMoment(i, t),
+                Write_Compiled_Layout<"(ES15.8,ES15.8)">(MEIReport, us ? w.BendingMoment(i, t) * 1000.0 : w.BendingMoment(i, t),
                              w.BendingCurvature(i, t));
         }
         if (!path.empty() && !Close_Channel(MEIReport)) {

@@ -71,6 +71,33 @@ void Integer_Field(FieldText& out, long long value, int w, int m = -1);
 void Fixed_Field(FieldText& out, double x, int w, int d);
 void Scientific_Field(FieldText& out, double x, int w, int d);
 void Text_Field(FieldText& out, std::string_view text, int w);
+
+// The same fields as characters at `out`, for the writers that put a field
+// straight where it goes (the compiled layouts of engine/report/compiled_layout.h
+// and the report's real-number cells); the field primitives above are made
+// of them.
+// The w characters of Fw.d (scientific false) or ESw.d for a finite x, in
+// `out` (room for kPlainFieldRoom): the digits the exact scaling gives,
+// right-justified in blanks. 0 when the field needs more than that (a value
+// left to to_chars, one that does not fit its field, a field too wide), which
+// the field primitives then write: only the plain case is done here, and it
+// gives their very characters.
+inline constexpr int kPlainFieldRoom = 64;
+std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out);
+// The characters of Iw.m (w = 0: as few as needed) at `out`, which has room
+// for Integer_Room(w, m) of them; their number, or 0 when the value does not
+// fit w (the field is then asterisks).
+constexpr std::size_t Integer_Room(int w, int m) {
+    const int most = 1 + (m > 20 ? m : 20);  // a sign, the zeros of Iw.m or the at most 20 digits
+    return static_cast<std::size_t>(w > most ? w : most);
+}
+std::size_t Integer_Chars(long long value, int w, int m, char* out);
+// Aw of a text: the blanks before it and the part of it that shows.
+struct TextFieldParts {
+    std::size_t blanks;
+    std::string_view text;
+};
+TextFieldParts Text_Field_Of(std::string_view text, int w);
 void Logical_Field(FieldText& out, bool b, int w);
 
 std::string Format_Integer(long long value, int w, int m = -1);

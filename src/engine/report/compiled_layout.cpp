@@ -1,0 +1,71 @@
+/*
+** The writer of compiled layouts: one line straight into the channel's
+** buffer, or nothing when the line goes through the layout writer.
+*/
+#include "engine/report/compiled_layout.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace tovak {
+
+bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<const CompiledValue> values) {
+    char* const line = Line_Room(ch, layout.longest_line);
+    if (line == nullptr) return false;
+    std::size_t pos = 0;  // where the next item goes
+    std::size_t end = 0;  // the characters of the line so far
+    std::size_t vi = 0;
+    // The place of the next n characters, blanks before it up to pos; null
+    // where they would write over the line (a tab back) or pass its room.
+    const auto next = [&](std::size_t n) -> char* {
+        if (pos < end || pos + n > layout.longest_line) return nullptr;
+        std::memset(line + end, ' ', pos - end);
+        char* const at = line + pos;
+        pos += n;
+        end = pos;
+        return at;
+    };
+    for (const layout::Item& it : layout.items) {
+        switch (it.kind) {
+            case layout::Kind::Text: {
+                char* const at = next(it.text_size);
+                if (at == nullptr) return false;
+                std::memcpy(at, layout.texts.data() + it.text_at, it.text_size);
+                break;
+            }
+            case layout::Kind::X:
+            case layout::Kind::TR: pos += static_cast<std::size_t>(it.w); break;
+            case layout::Kind::T: pos = static_cast<std::size_t>(it.w > 0 ? it.w - 1 : 0); break;
+            case layout::Kind::Fixed:
+            case layout::Kind::Sci: {
+                const double x = values[vi++].real;
+                char* const at = next(static_cast<std::size_t>(it.w));
+                if (at == nullptr || !std::isfinite(x) || Plain_Number_Field(x, it.kind == layout::Kind::Sci, it.w, it.d, at) == 0)
+                    return false;
+                break;
+            }
+            case layout::Kind::Int: {
+                if (pos < end || pos + Integer_Room(it.w, it.d) > layout.longest_line) return false;
+                std::memset(line + end, ' ', pos - end);
+                const std::size_t n = Integer_Chars(values[vi++].whole, it.w, it.d, line + pos);
+                if (n == 0) return false;  // asterisks
+                pos += n;
+                end = pos;
+                break;
+            }
+            case layout::Kind::Alpha: {
+                const TextFieldParts parts = Text_Field_Of(values[vi++].text, it.w);
+                char* const at = next(parts.blanks + parts.text.size());
+                if (at == nullptr) return false;
+                std::memset(at, ' ', parts.blanks);
+                if (!parts.text.empty()) std::memcpy(at + parts.blanks, parts.text.data(), parts.text.size());
+                break;
+            }
+            default: return false;  // no compiled layout holds one
+        }
+    }
+    End_Line_In_Room(ch, end);
+    return true;
+}
+
+}  // namespace tovak
