@@ -69,7 +69,7 @@ void Print_Moment_Curvature_Rows(int t) {
             if (columns == KindColumns::WithCasingAndCore) Print_Real_Number(w.MaxCoreStress(i, t), kRowField);
         }
         const std::string_view marks = w.RunMessageMarks(i, t).view();
-        Write_Layout(Report, "(TR2,3A1)", marks.substr(0, 1), marks.substr(1, 1), marks.substr(2, 1));
+        Write_Compiled_Layout<"(TR2,3A1)">(Report, marks.substr(0, 1), marks.substr(1, 1), marks.substr(2, 1));
     }
 }
 

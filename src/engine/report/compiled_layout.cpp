@@ -8,9 +8,21 @@
 #include <cstring>
 
 namespace tovak {
+namespace {
+
+// The most characters a compiled layout adds to a line left open.
+constexpr std::size_t kContinuedLineRoom = 256;
+
+}  // namespace
 
 bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<const CompiledValue> values) {
-    char* const line = Line_Room(ch, layout.longest_line);
+    // A line left open goes on from its end (a tab counts from there, as
+    // in the layout writer): the rest is made here and appended to it.
+    char continued_room[kContinuedLineRoom];
+    const bool continued = ch != StdErr && Line_Is_Open(ch);
+    char* const line = !continued ? Line_Room(ch, layout.longest_line)
+                       : layout.longest_line <= kContinuedLineRoom ? continued_room
+                                                                    : nullptr;
     if (line == nullptr) return false;
     std::size_t pos = 0;  // where the next item goes
     std::size_t end = 0;  // the characters of the line so far
@@ -64,7 +76,12 @@ bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<cons
             default: return false;  // no compiled layout holds one
         }
     }
-    End_Line_In_Room(ch, end);
+    if (continued) {
+        Append_To_Line(ch, std::string_view(line, end));
+        End_Line(ch);
+    } else {
+        End_Line_In_Room(ch, end);
+    }
     return true;
 }
 

@@ -12,7 +12,7 @@
 ** and ES, an integer for I, a text for A): anything else does not compile.
 ** A line the plain writing cannot give as the layout writer gives it goes
 ** through the layout writer instead, with everything that writer does for
-** it: a line open on the channel, a buffer without room for the line, a
+** it: a buffer without room for the line, a
 ** value not finite or printed as asterisks (the net of
 ** engine/report/non_finite_net.h), a tab back over what is written. With the
 ** fast paths off (engine/fast_paths.h) every line goes that way.
@@ -50,8 +50,9 @@ struct CompiledItems {
 };
 
 // Writes the values through the layout as one line straight into the
-// channel's buffer; false, with nothing written, for a line that goes
-// through the layout writer (see above).
+// channel's buffer, or at the end of a line left open on it, and ends the
+// line; false, with nothing written, for a line that goes through the
+// layout writer (see above).
 bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<const CompiledValue> values);
 
 namespace detail {

@@ -100,14 +100,15 @@ std::string Real_Number_Field(double x, int w) {
 }
 
 void Print_Real_Number(double x, int w) {
-    if (!Channel_Is_Open(Report)) return;
     if (Fast_Paths_On()) {
+        // A finite value: nothing to note, and nothing written without a file.
         char cell[kPlainFieldRoom + 1];
         if (const std::size_t n = Plain_Real_Number_Cell(x, w, cell); n != 0) {
             Append_To_Line(Report, std::string_view(cell, n));
             return;
         }
     }
+    if (!Channel_Is_Open(Report)) return;
     if (!std::isfinite(x))
         Note_Non_Finite_Field(Report, Channel_Lines_Written(Report) + 1,
                               static_cast<int>(Open_Line_Buffer(Report).size()) + 1, w);
