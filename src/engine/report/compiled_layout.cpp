@@ -31,7 +31,7 @@ bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<cons
     // where they would write over the line (a tab back) or pass its room.
     const auto next = [&](std::size_t n) -> char* {
         if (pos < end || pos + n > layout.longest_line) return nullptr;
-        std::memset(line + end, ' ', pos - end);
+        Put_Short_Blanks(line + end, pos - end);
         char* const at = line + pos;
         pos += n;
         end = pos;
@@ -58,7 +58,7 @@ bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<cons
             }
             case layout::Kind::Int: {
                 if (pos < end || pos + Integer_Room(it.w, it.d) > layout.longest_line) return false;
-                std::memset(line + end, ' ', pos - end);
+                Put_Short_Blanks(line + end, pos - end);
                 const std::size_t n = Integer_Chars(values[vi++].whole, it.w, it.d, line + pos);
                 if (n == 0) return false;  // asterisks
                 pos += n;
@@ -69,8 +69,8 @@ bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<cons
                 const TextFieldParts parts = Text_Field_Of(values[vi++].text, it.w);
                 char* const at = next(parts.blanks + parts.text.size());
                 if (at == nullptr) return false;
-                std::memset(at, ' ', parts.blanks);
-                if (!parts.text.empty()) std::memcpy(at + parts.blanks, parts.text.data(), parts.text.size());
+                Put_Short_Blanks(at, parts.blanks);
+                Put_Short_Chars(at + parts.blanks, parts.text.data(), parts.text.size());
                 break;
             }
             default: return false;  // no compiled layout holds one

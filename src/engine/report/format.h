@@ -83,6 +83,10 @@ void Text_Field(FieldText& out, std::string_view text, int w);
 // the field primitives then write: only the plain case is done here, and it
 // gives their very characters.
 inline constexpr int kPlainFieldRoom = 64;
+// The n characters at `from` (n blanks) put at `out`, which do not overlap:
+// the few characters of a field in a few word stores rather than a call.
+void Put_Short_Chars(char* out, const char* from, std::size_t n);
+void Put_Short_Blanks(char* out, std::size_t n);
 std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out);
 // The characters of Iw.m (w = 0: as few as needed) at `out`, which has room
 // for Integer_Room(w, m) of them; their number, or 0 when the value does not
