@@ -49,7 +49,7 @@ struct RealCellForm {
     double value = 0.0;
 };
 
-RealCellForm Real_Cell_Form(double x, int w) {
+[[gnu::always_inline]] inline RealCellForm Real_Cell_Form(double x, int w) {
     assert(w >= 8);
     double y = std::fabs(x) < 1e-12 ? 0.0 : x;
     if (!std::isfinite(y)) return {true};
@@ -75,7 +75,7 @@ void Real_Number_Chars(FieldText& out, double x, int w) {
     else Fixed_Field(out, form.value, w - 1, form.d);
 }
 
-// The same field straight into `cell` (room for kPlainFieldRoom + 1): its
+// The same field straight into `cell` (room for w characters): its
 // w characters, or 0 for a field only Real_Number_Chars writes (a value
 // not finite, one that does not fit its field, a field too wide).
 std::size_t Plain_Real_Number_Cell(double x, int w, char* cell) {
@@ -115,6 +115,25 @@ void Print_Real_Number(double x, int w) {
     FieldText field;
     Real_Number_Chars(field, x, w);
     Append(field.View());
+}
+
+void Print_Real_Numbers(std::span<const double> values, int w) {
+    if (Fast_Paths_On()) {
+        // The plain cells in one piece; from the first that is not plain
+        // on, one by one.
+        constexpr std::size_t kRowRoom = 1024;
+        char row[kRowRoom];
+        std::size_t size = 0;
+        std::size_t k = 0;
+        for (; k < values.size() && size + static_cast<std::size_t>(w) <= kRowRoom; ++k) {
+            const std::size_t n = Plain_Real_Number_Cell(values[k], w, row + size);
+            if (n == 0) break;
+            size += n;
+        }
+        if (size > 0) Append_To_Line(Report, std::string_view(row, size));
+        values = values.subspan(k);
+    }
+    for (double x : values) Print_Real_Number(x, w);
 }
 
 void Print_Integer_Number(int i, int& w) {
