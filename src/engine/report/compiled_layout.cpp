@@ -18,11 +18,17 @@ constexpr std::size_t kContinuedLineRoom = 256;
 bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<const CompiledValue> values) {
     // A line left open goes on from its end (a tab counts from there, as
     // in the layout writer): the rest is made here and appended to it.
+    std::size_t room = layout.longest_line;
+    if (layout.free_texts) {
+        std::size_t v = 0;
+        for (const layout::Item& it : layout.items) {
+            if (it.kind == layout::Kind::Alpha && it.w <= 0) room += values[v].text.size();
+            if (layout::Is_Data(it.kind)) ++v;
+        }
+    }
     char continued_room[kContinuedLineRoom];
     const bool continued = ch != StdErr && Line_Is_Open(ch);
-    char* const line = !continued ? Line_Room(ch, layout.longest_line)
-                       : layout.longest_line <= kContinuedLineRoom ? continued_room
-                                                                    : nullptr;
+    char* const line = !continued ? Line_Room(ch, room) : room <= kContinuedLineRoom ? continued_room : nullptr;
     if (line == nullptr) return false;
     std::size_t pos = 0;  // where the next item goes
     std::size_t end = 0;  // the characters of the line so far
@@ -30,7 +36,7 @@ bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<cons
     // The place of the next n characters, blanks before it up to pos; null
     // where they would write over the line (a tab back) or pass its room.
     const auto next = [&](std::size_t n) -> char* {
-        if (pos < end || pos + n > layout.longest_line) return nullptr;
+        if (pos < end || pos + n > room) return nullptr;
         Put_Short_Blanks(line + end, pos - end);
         char* const at = line + pos;
         pos += n;
@@ -57,7 +63,7 @@ bool Write_Compiled_Line(Channel ch, const CompiledItems& layout, std::span<cons
                 break;
             }
             case layout::Kind::Int: {
-                if (pos < end || pos + Integer_Room(it.w, it.d) > layout.longest_line) return false;
+                if (pos < end || pos + Integer_Room(it.w, it.d) > room) return false;
                 Put_Short_Blanks(line + end, pos - end);
                 const std::size_t n = Integer_Chars(values[vi++].whole, it.w, it.d, line + pos);
                 if (n == 0) return false;  // asterisks

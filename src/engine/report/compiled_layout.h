@@ -45,8 +45,10 @@ struct CompiledValue {
 struct CompiledItems {
     std::span<const layout::Item> items;
     std::string_view texts;
-    // The most characters its line takes, an A field of no width aside.
+    // The most characters its line takes, the texts of its A fields of no
+    // width aside, and whether it has one.
     std::size_t longest_line = 0;
+    bool free_texts = false;
 };
 
 // Writes the values through the layout as one line straight into the
@@ -73,6 +75,7 @@ struct CompiledLayout {
     std::array<layout::Item, ItemCount> items{};
     std::array<char, TextSize> texts{};
     std::size_t longest_line = 0;
+    bool free_texts = false;
 };
 
 template <LayoutChars L>
@@ -94,7 +97,10 @@ consteval auto Compile_Layout() {
                 if (it.w < 1 || it.w > kPlainFieldRoom) throw "a compiled F or ES field has a width of 1 to 64";
                 pos += static_cast<std::size_t>(it.w);
                 break;
-            case layout::Kind::Alpha: pos += static_cast<std::size_t>(it.w > 0 ? it.w : 0); break;
+            case layout::Kind::Alpha:
+                pos += static_cast<std::size_t>(it.w > 0 ? it.w : 0);
+                c.free_texts = c.free_texts || it.w <= 0;
+                break;
             case layout::Kind::X:
             case layout::Kind::TR: pos += static_cast<std::size_t>(it.w); break;
             case layout::Kind::T: pos = std::max(pos, static_cast<std::size_t>(it.w > 0 ? it.w - 1 : 0)); break;
@@ -148,7 +154,7 @@ void Write_Compiled_Layout(Channel ch, const Args&... args) {
         constexpr const auto& compiled = detail::kCompiledLayout<L>;
         const CompiledValue values[sizeof...(Args) + 1] = {detail::To_Compiled_Value(args)..., CompiledValue{}};
         const CompiledItems items{compiled.items, std::string_view(compiled.texts.data(), compiled.texts.size()),
-                                  compiled.longest_line};
+                                  compiled.longest_line, compiled.free_texts};
         if (Write_Compiled_Line(ch, items, std::span<const CompiledValue>(values, sizeof...(Args)))) return;
     }
     Write_Layout(ch, LayoutLiteral(L.text), args...);
