@@ -57,46 +57,6 @@ std::span<char> Decimal_Digits(double x, int d, bool scientific, char (&local)[k
 
 }  // namespace
 
-namespace {
-
-// Copies n bytes from `from` to `out` as the stores of a word of W bytes
-// and one more ending at n, which overlap where n < 2 W (W <= n <= 2 W).
-template <std::size_t W>
-[[gnu::always_inline]] inline void Put_Two_Words(char* out, const char* from, std::size_t n) {
-    char a[W], b[W];
-    std::memcpy(a, from, W);
-    std::memcpy(b, from + n - W, W);
-    std::memcpy(out, a, W);
-    std::memcpy(out + n - W, b, W);
-}
-
-constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                              ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-
-}  // namespace
-
-void Put_Short_Chars(char* out, const char* from, std::size_t n) {
-    if (n == 0) return;
-    if (n < 4) {
-        out[0] = from[0];
-        out[n / 2] = from[n / 2];
-        out[n - 1] = from[n - 1];
-    } else if (n < 8) {
-        Put_Two_Words<4>(out, from, n);
-    } else if (n <= 16) {
-        Put_Two_Words<8>(out, from, n);
-    } else if (n <= 32) {
-        Put_Two_Words<16>(out, from, n);
-    } else {
-        std::memcpy(out, from, n);
-    }
-}
-
-void Put_Short_Blanks(char* out, std::size_t n) {
-    if (n <= sizeof kBlanks) Put_Short_Chars(out, kBlanks, n);
-    else std::memset(out, ' ', n);
-}
-
 std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out) {
     if (w < 1 || w > kPlainFieldRoom) return 0;
     if (x == 0.0) x = 0.0;  // no sign on a zero
