@@ -120,7 +120,7 @@ std::size_t Integer_Chars(long long value, int w, int m, char* out) {
     const bool negative = value < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value);
-    char digits[20];
+    char digits[kPlainFieldRoom];  // the at most 20 digits
     const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
     const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
     const std::size_t zeros = m > 0 && n < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - n : 0;
