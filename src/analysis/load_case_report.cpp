@@ -186,8 +186,8 @@ void Print_Node_Row(int i, double y, double M, double V, double p) {
     double spring = pn.EsNode(i) * pn.HIncrement;
     if (i == 1 || i == v) spring /= 2.0;
     Print_Real_Number(depth, 10);
-    for (double x : {y, M, V, ar.SNodeCur, ar.StressNodeCur, pn.EINode(i), p, spring, pn.QLoadNode(i)})
-        Print_Real_Number(x, 11);
+    const double cells[] = {y, M, V, ar.SNodeCur, ar.StressNodeCur, pn.EINode(i), p, spring, pn.QLoadNode(i)};
+    Print_Real_Numbers(cells, 11);
     End_Output_Line();
 }
 

@@ -4,6 +4,8 @@
 #include "section/moment_curvature_results.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/error_stop.h"
@@ -15,6 +17,7 @@
 #include "engine/model/section_work_record.h"
 #include "engine/model/unit_labels.h"
 #include "engine/report/channels.h"
+#include "engine/report/compiled_layout.h"
 #include "engine/report/format.h"
 #include "engine/report/plot_records.h"
 #include "engine/report/report_writers.h"
@@ -52,23 +55,24 @@ void Print_Moment_Curvature_Rows(int t) {
     const WorkingSectionRecord& w = SectionWorkRecord;
     const KindColumns columns = Table_Columns(Current_Kind_Row(), w.i_Reinforcement_Type);
     for (int i = 1; i <= w.i_Points_Of_Thrust(t); ++i) {
-        Print_Real_Number(w.BendingCurvature(i, t), kRowField);
-        Print_Real_Number(w.BendingMoment(i, t), kRowField);
-        Print_Real_Number(w.BendingStiffness(i, t), kRowField);
-        Print_Real_Number(w.DepthToNeutralAxis(i, t), kRowField);
+        std::array<double, 10> row{};
+        std::size_t n = 0;
+        for (double x : {w.BendingCurvature(i, t), w.BendingMoment(i, t), w.BendingStiffness(i, t),
+                         w.DepthToNeutralAxis(i, t)})
+            row[n++] = x;
         if (columns == KindColumns::PipeStress) {
-            Print_Real_Number(w.MaxCasingStress(i, t), kRowField);
+            row[n++] = w.MaxCasingStress(i, t);
         } else if (columns != KindColumns::None) {
-            Print_Real_Number(w.MaxCompStrain(i, t), kRowField);
-            Print_Real_Number(w.TensionFaceStrain(i, t), kRowField);
-            Print_Real_Number(w.MaxConcreteStress(i, t), kRowField);
-            Print_Real_Number(w.MaxSteelStress(i, t), kRowField);
+            for (double x : {w.MaxCompStrain(i, t), w.TensionFaceStrain(i, t), w.MaxConcreteStress(i, t),
+                             w.MaxSteelStress(i, t)})
+                row[n++] = x;
             if (columns == KindColumns::WithCasing || columns == KindColumns::WithCasingAndCore)
-                Print_Real_Number(w.MaxCasingStress(i, t), kRowField);
-            if (columns == KindColumns::WithCasingAndCore) Print_Real_Number(w.MaxCoreStress(i, t), kRowField);
+                row[n++] = w.MaxCasingStress(i, t);
+            if (columns == KindColumns::WithCasingAndCore) row[n++] = w.MaxCoreStress(i, t);
         }
+        Print_Real_Numbers(std::span<const double>(row.data(), n), kRowField);
         const std::string_view marks = w.RunMessageMarks(i, t).view();
-        Write_Layout(Report, "(TR2,3A1)", marks.substr(0, 1), marks.substr(1, 1), marks.substr(2, 1));
+        Write_Compiled_Layout<"(TR2,3A1)">(Report, marks.substr(0, 1), marks.substr(1, 1), marks.substr(2, 1));
     }
 }
 
@@ -102,7 +106,7 @@ void Store_Moment_Curvature_Results() {
             m.CurveCurvature(s, t, i) = w.BendingCurvature(i, t);
             Write_Plot_Record_5(w.BendingMoment(i, t), w.BendingStiffness(i, t), w.BendingCurvature(i, t), s, t, i);
             if (!path.empty())
-                Write_Layout(MEIReport, "(ES15.8,ES15.8)", us ? w.BendingMoment(i, t) * 1000.0 : w.BendingMoment(i, t),
+                Write_Compiled_Layout<"(ES15.8,ES15.8)">(MEIReport, us ? w.BendingMoment(i, t) * 1000.0 : w.BendingMoment(i, t),
                              w.BendingCurvature(i, t));
         }
         if (!path.empty() && !Close_Channel(MEIReport)) {

@@ -450,6 +450,30 @@ void End_Line(Channel ch) {
     s.line_open = false;
 }
 
+void Append_To_Line(Channel ch, std::string_view text) {
+    if (!Is_Output(ch)) return;
+    ChannelState& s = State(ch);
+    if (s.fd < 0) return;
+    s.line.append(text);
+    s.line_open = true;
+}
+
+char* Line_Room(Channel ch, std::size_t most) {
+    if (!Is_Output(ch)) return nullptr;
+    ChannelState& s = State(ch);
+    // The condition of Emit's single copy, for the longest line.
+    if (s.fd < 0 || s.line_open || most >= kOutputBufferSize - s.buffered) return nullptr;
+    return Output_Buffer(ch) + s.buffered;
+}
+
+void End_Line_In_Room(Channel ch, std::size_t size) {
+    ChannelState& s = State(ch);
+    assert(Is_Output(ch) && s.fd >= 0 && !s.line_open && size < kOutputBufferSize - s.buffered);
+    Output_Buffer(ch)[s.buffered + size] = '\n';
+    s.buffered += size + 1;
+    ++s.lines;
+}
+
 void Write_Line(Channel ch, std::string_view text) {
     if (!Writable(ch)) return;
     ChannelState& s = State(ch);

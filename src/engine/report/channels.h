@@ -134,6 +134,19 @@ bool Line_Is_Open(Channel ch);
 void Mark_Line_Open(Channel ch);
 // Ends the line being assembled; when none is open, writes an empty line.
 void End_Line(Channel ch);
+// Appends the text to the line being assembled and leaves it open, on an
+// output channel whose file is open; does nothing otherwise.
+void Append_To_Line(Channel ch, std::string_view text);
+
+// Room for a whole line of at most `most` characters straight in the
+// channel's buffer: its address, when the channel writes a file, no line is
+// open on it and the buffer holds the line and its end as it stands (the
+// line then goes out in the very writes it would have gone out in through
+// End_Line); null otherwise. The line is there once End_Line_In_Room ends
+// it; a line never ended leaves nothing.
+char* Line_Room(Channel ch, std::size_t most);
+// Ends the line of `size` characters written at Line_Room's address.
+void End_Line_In_Room(Channel ch, std::size_t size);
 
 // Writes a whole line (continuing an open one).
 void Write_Line(Channel ch, std::string_view text);

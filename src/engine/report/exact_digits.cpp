@@ -151,6 +151,69 @@ bool Scaled_Rounded(std::uint64_t m, int e, int k, Wide& q) {
     return true;
 }
 
+// Scaled_Rounded for the common case, in 64-bit words: 5^|k| below 2^64
+// and q, the bits shifted out and the operands of a division all within
+// 64 bits; false (q unset) for any other, which Scaled_Rounded then does.
+// The same exact rounding, so the same q.
+constexpr int kMostShortFives = 27;  // 5^27 < 2^64
+constexpr std::array<std::uint64_t, kMostShortFives + 1> kShortPowersOfFive = [] {
+    std::array<std::uint64_t, kMostShortFives + 1> p{};
+    for (int k = 0; k <= kMostShortFives; ++k)
+        p[static_cast<std::size_t>(k)] = static_cast<std::uint64_t>(kPowersOfFive[static_cast<std::size_t>(k)]);
+    return p;
+}();
+static_assert(kPowersOfFive[kMostShortFives] >> 64 == 0, "the short powers of five fit in 64 bits");
+
+[[gnu::always_inline]] inline bool Short_Scaled_Rounded(std::uint64_t m, int e, int k, std::uint64_t& q) {
+    if (k >= 0) {
+        // m * 10^k * 2^e = (m * 5^k) / 2^t, t = -(e + k) from 1 to 63.
+        if (k > kMostShortFives) return false;
+        const int t = -(e + k);
+        if (t < 1 || t > 63) return false;
+        const Wide n = Wide(m) * kShortPowersOfFive[static_cast<std::size_t>(k)];
+        const auto high = static_cast<std::uint64_t>(n >> 64);
+        const auto low = static_cast<std::uint64_t>(n);
+        if ((high >> t) != 0) return false;
+        q = (high << (64 - t)) | (low >> t);
+        const std::uint64_t rest = low & ((std::uint64_t(1) << t) - 1);
+        const std::uint64_t half = std::uint64_t(1) << (t - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) {
+            if (q == ~std::uint64_t(0)) return false;
+            ++q;
+        }
+        return true;
+    }
+    // m * 2^e / 10^j = (m * 2^(e - j)) / 5^j.
+    const int j = -k;
+    if (j > kMostShortFives) return false;
+    const std::uint64_t five = kShortPowersOfFive[static_cast<std::size_t>(j)];
+    const int shift = e - j;
+    std::uint64_t numerator = m;
+    std::uint64_t denominator = five;
+    if (shift >= 0) {
+        if (shift > 63 || (m >> (63 - shift)) != 0) return false;  // m * 2^shift below 2^63
+        numerator <<= shift;
+    } else {
+        if (shift < -63 || (five >> (63 + shift)) != 0) return false;  // 5^j * 2^-shift below 2^63
+        denominator <<= -shift;
+    }
+    q = numerator / denominator;
+    const std::uint64_t r = numerator % denominator;
+    const std::uint64_t rest = denominator - r;
+    if (r > rest || (r == rest && (q & 1) != 0)) ++q;  // q below 2^63 / 5
+    return true;
+}
+
+// q = m * 2^e * 10^k rounded, by the short scaling where it does.
+[[gnu::always_inline]] inline bool Scaled(std::uint64_t m, int e, int k, Wide& q) {
+    std::uint64_t short_q = 0;
+    if (Short_Scaled_Rounded(m, e, k, short_q)) {
+        q = short_q;
+        return true;
+    }
+    return Scaled_Rounded(m, e, k, q);
+}
+
 // The eight decimal digits of v < 10^8, zeros before, as the characters of
 // a little-endian word: split into lanes of four, two and one digits, each
 // lane divided by multiplying with a reciprocal exact for its range.
@@ -231,7 +294,7 @@ std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, std::span<cha
     if (m == 0) {
         q = 0;
     } else if (!scientific) {
-        if (!Scaled_Rounded(m, e, d, q)) return 0;
+        if (!Scaled(m, e, d, q)) return 0;
     } else {
         // floor(log10(2^b)) for the binary exponent b of x is the decimal
         // exponent or one short of it; one more when x lies above the double
@@ -247,7 +310,7 @@ std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, std::span<cha
             std::fabs(x) > kNearTens[static_cast<std::size_t>(next)])
             ++exponent;
         for (int pass = 0;; ++pass) {
-            if (pass == 3 || !Scaled_Rounded(m, e, d - exponent, q)) return 0;
+            if (pass == 3 || !Scaled(m, e, d - exponent, q)) return 0;
             if (q < kPowersOfTen[static_cast<std::size_t>(d) + 1]) break;
             ++exponent;
         }
@@ -256,9 +319,23 @@ std::size_t Exact_Decimal_Digits(double x, int d, bool scientific, std::span<cha
     char* const out = room.data();
     char* p = out;
     if ((bits >> 63) != 0) *p++ = '-';
-    const int length = Decimal_Length(q);
+    // The exponent form has d + 1 digits, one before the point.
+    const int length = scientific ? d + 1 : Decimal_Length(q);
     const int whole = length > d + 1 ? length - d : 1;  // digits before the point
-    if (std::endian::native == std::endian::little && length <= 16 && d < 16) {
+    if (std::endian::native == std::endian::little && whole + d <= 8) {
+        // Eight digits or fewer with their zeros: the whole part and the
+        // decimals stored from one word, each in one go.
+        const std::uint64_t all = Eight_Digit_Characters(static_cast<std::uint32_t>(q));
+        const std::uint64_t whole_part = all >> (8 * (8 - whole - d));
+        std::memcpy(p, &whole_part, 8);
+        p += whole;
+        if (d > 0) {
+            const std::uint64_t decimals = all >> (8 * (8 - d));
+            *p = '.';
+            std::memcpy(p + 1, &decimals, 8);
+            p += d + 1;
+        }
+    } else if (std::endian::native == std::endian::little && length <= 16 && d < 16) {
         // All sixteen digits, zeros before, held in a register: the whole
         // part and then the decimals after the point, each stored in one
         // go (the bytes past a part's end are written over or left unused).

@@ -4,10 +4,10 @@
 #include "engine/report/format.h"
 
 #include "engine/report/exact_digits.h"
+#include "engine/report/layout_items.h"
 #include "engine/report/non_finite_net.h"
 
 #include <cassert>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <array>
@@ -55,15 +55,8 @@ std::span<char> Decimal_Digits(double x, int d, bool scientific, char (&local)[k
     return std::span<char>(spill.data(), r.ptr);
 }
 
-// The widest field the plain path below builds on the stack.
-constexpr int kPlainFieldRoom = 64;
+}  // namespace
 
-// The w characters of Fw.d (scientific false) or ESw.d for a finite x, in
-// `out` (room for kPlainFieldRoom): the digits the exact scaling gives,
-// right-justified in blanks. 0 when the field needs more than that (a value
-// left to to_chars, one that does not fit its field, a field too wide), which
-// the general path then writes: only the plain case is done here, and it
-// gives the general path's very characters.
 std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out) {
     if (w < 1 || w > kPlainFieldRoom) return 0;
     if (x == 0.0) x = 0.0;  // no sign on a zero
@@ -78,12 +71,10 @@ std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* ou
     }
     if (n > static_cast<std::size_t>(w)) return 0;
     const std::size_t blanks = static_cast<std::size_t>(w) - n;
-    std::memset(out, ' ', blanks);
-    std::memcpy(out + blanks, digits, n);
+    Put_Short_Blanks(out, blanks);
+    Put_Short_Chars(out + blanks, digits, n);
     return static_cast<std::size_t>(w);
 }
-
-}  // namespace
 
 void FieldText::Append(std::string_view s) {
     // An empty view may have no address at all (std::string_view()), and
@@ -125,24 +116,37 @@ void FieldText::Padded(std::string_view s, int w) {
     }
 }
 
-void Integer_Field(FieldText& out, long long value, int w, int m) {
+std::size_t Integer_Chars(long long value, int w, int m, char* out) {
     const bool negative = value < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value);
-    // A sign, the zeros of Iw.m and the at most 20 digits of the magnitude.
-    char digits[24];
+    char digits[kPlainFieldRoom];  // the at most 20 digits
     const auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
     const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
     const std::size_t zeros = m > 0 && n < static_cast<std::size_t>(m) ? static_cast<std::size_t>(m) - n : 0;
     const std::size_t size = (negative ? 1 : 0) + zeros + n;
-    if (w > 0 && size > static_cast<std::size_t>(w)) {
-        out.Stars(w);
-        return;
+    if (w > 0 && size > static_cast<std::size_t>(w)) return 0;
+    const std::size_t blanks = w > 0 ? static_cast<std::size_t>(w) - size : 0;
+    char* p = out;
+    Put_Short_Blanks(p, blanks);
+    p += blanks;
+    if (negative) *p++ = '-';
+    if (zeros > 0) std::memset(p, '0', zeros);
+    Put_Short_Chars(p + zeros, digits, n);
+    return blanks + size;
+}
+
+void Integer_Field(FieldText& out, long long value, int w, int m) {
+    char local[64];
+    std::string wide;
+    char* chars = local;
+    if (Integer_Room(w, m) > sizeof local) {
+        wide.resize(Integer_Room(w, m));
+        chars = wide.data();
     }
-    if (w > 0) out.Repeat(' ', static_cast<std::size_t>(w) - size);
-    if (negative) out.Append("-");
-    out.Repeat('0', zeros);
-    out.Append(std::string_view(digits, n));
+    const std::size_t n = Integer_Chars(value, w, m, chars);
+    if (n == 0) out.Stars(w);
+    else out.Append(std::string_view(chars, n));
 }
 
 void Fixed_Field(FieldText& out, double x, int w, int d) {
@@ -200,10 +204,16 @@ void Scientific_Field(FieldText& out, double x, int w, int d) {
     out.Padded(std::string_view(digits.data(), n), w);
 }
 
+TextFieldParts Text_Field_Of(std::string_view text, int w) {
+    if (w <= 0) return {0, text};
+    if (text.size() >= static_cast<std::size_t>(w)) return {0, text.substr(0, static_cast<std::size_t>(w))};
+    return {static_cast<std::size_t>(w) - text.size(), text};
+}
+
 void Text_Field(FieldText& out, std::string_view text, int w) {
-    if (w <= 0) out.Append(text);
-    else if (text.size() >= static_cast<std::size_t>(w)) out.Append(text.substr(0, static_cast<std::size_t>(w)));
-    else out.Padded(text, w);
+    const TextFieldParts parts = Text_Field_Of(text, w);
+    out.Repeat(' ', parts.blanks);
+    out.Append(parts.text);
 }
 
 void Logical_Field(FieldText& out, bool b, int w) {
@@ -264,175 +274,11 @@ std::string Format_Logical(bool b, int w) {
 
 namespace {
 
-enum class Kind : unsigned char { Text, Int, Fixed, Sci, Alpha, Logical, X, T, TR, TL, Slash, Colon, Dollar };
-
-struct Item {
-    Kind kind;
-    int w = 0;
-    int d = -1;  // decimals, or minimum digits for Iw.m
-    // A text item's text: its place in its layout's texts.
-    std::uint32_t text_at = 0;
-    std::uint32_t text_size = 0;
-};
-
-// A parsed layout: its items, repeat counts and groups expanded, and the
-// texts of its text items in one string, so that an item stays small (a
-// cached layout of a few hundred items is a few kilobytes).
-struct Layout {
-    std::vector<Item> items;
-    std::string texts;
-    bool has_data = false;   // an item takes a value
-    bool ends_open = false;  // the last item is $: the line stays open
-
-    std::string_view Text(const Item& it) const { return std::string_view(texts).substr(it.text_at, it.text_size); }
-};
-
-bool Is_Data(Kind k) { return k == Kind::Int || k == Kind::Fixed || k == Kind::Sci || k == Kind::Alpha || k == Kind::Logical; }
-
-struct Parser {
-    std::string_view s;
-    std::string& texts;
-    std::size_t p = 0;
-
-    void Skip_Blanks() {
-        while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
-    }
-    bool Digit() const { return p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])); }
-    int Number() {
-        int n = 0;
-        while (Digit()) n = n * 10 + (s[p++] - '0');
-        return n;
-    }
-    char Upper() const { return p < s.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(s[p]))) : '\0'; }
-
-    // A quoted text, a doubled quote standing for one, appended to the texts.
-    Item Quoted() {
-        Item it{Kind::Text, 0, -1, static_cast<std::uint32_t>(texts.size()), 0};
-        char q = s[p++];
-        while (p < s.size()) {
-            if (s[p] == q) {
-                if (p + 1 < s.size() && s[p + 1] == q) {
-                    texts.push_back(q);
-                    p += 2;
-                    continue;
-                }
-                ++p;
-                it.text_size = static_cast<std::uint32_t>(texts.size() - it.text_at);
-                return it;
-            }
-            texts.push_back(s[p++]);
-        }
-        assert(!"unterminated text in a layout");
-        it.text_size = static_cast<std::uint32_t>(texts.size() - it.text_at);
-        return it;
-    }
-
-    // w[.d]: the width and the optional second number.
-    void Width(Item& it) {
-        it.w = Number();
-        if (p < s.size() && s[p] == '.') {
-            ++p;
-            it.d = Number();
-        }
-    }
-
-    // Parses items up to the closing parenthesis (or the end) into out,
-    // expanding repeat counts and groups.
-    void List(std::vector<Item>& out) {
-        while (true) {
-            Skip_Blanks();
-            if (p >= s.size()) return;
-            char c = s[p];
-            if (c == ')') {
-                ++p;
-                return;
-            }
-            if (c == ',') {
-                ++p;
-                continue;
-            }
-            int repeat = 1;
-            bool counted = false;
-            if (Digit()) {
-                repeat = Number();
-                counted = true;
-                Skip_Blanks();
-                c = p < s.size() ? s[p] : '\0';
-            }
-            // The unit is parsed in place at the end of out, then repeated.
-            const std::size_t unit_start = out.size();
-            if (c == '(') {
-                ++p;
-                List(out);
-            } else if (c == '\'' || c == '"') {
-                out.push_back(Quoted());
-            } else if (c == '/') {
-                ++p;
-                out.push_back(Item{Kind::Slash});
-            } else if (c == ':') {
-                ++p;
-                out.push_back(Item{Kind::Colon});
-            } else if (c == '$') {
-                ++p;
-                out.push_back(Item{Kind::Dollar});
-            } else {
-                char u = Upper();
-                ++p;
-                Item it{Kind::Text};
-                if (u == 'X') {
-                    it.kind = Kind::X;
-                    it.w = counted ? repeat : 1;
-                    repeat = 1;
-                } else if (u == 'T') {
-                    char v = Upper();
-                    if (v == 'R' || v == 'L') ++p;
-                    it.kind = v == 'R' ? Kind::TR : v == 'L' ? Kind::TL : Kind::T;
-                    it.w = Number();
-                } else if (u == 'E' && Upper() == 'S') {
-                    ++p;
-                    it.kind = Kind::Sci;
-                    Width(it);
-                } else if (u == 'F') {
-                    it.kind = Kind::Fixed;
-                    Width(it);
-                } else if (u == 'I') {
-                    it.kind = Kind::Int;
-                    Width(it);
-                } else if (u == 'A') {
-                    it.kind = Kind::Alpha;
-                    it.w = Digit() ? Number() : -1;
-                } else if (u == 'L') {
-                    it.kind = Kind::Logical;
-                    it.w = Number();
-                } else {
-                    assert(!"unknown item in a layout");
-                    continue;
-                }
-                out.push_back(it);
-            }
-            const std::size_t unit_end = out.size();
-            if (repeat == 0) out.resize(unit_start);  // a count of 0: the unit is not there
-            if (repeat > 1) {
-                out.reserve(unit_start + (unit_end - unit_start) * static_cast<std::size_t>(repeat));
-                for (int r = 1; r < repeat; ++r)
-                    for (std::size_t k = unit_start; k < unit_end; ++k) out.push_back(out[k]);
-            }
-        }
-    }
-};
-
-Layout Parse_Layout(std::string_view layout) {
-    Layout parsed;
-    Parser parser{layout, parsed.texts};
-    parser.Skip_Blanks();
-    if (parser.p < layout.size() && layout[parser.p] == '(') ++parser.p;
-    parser.List(parsed.items);
-    parsed.items.shrink_to_fit();
-    parsed.texts.shrink_to_fit();
-    for (const Item& it : parsed.items) parsed.has_data = parsed.has_data || Is_Data(it.kind);
-    parsed.ends_open = !parsed.items.empty() && parsed.items.back().kind == Kind::Dollar;
-    return parsed;
-}
+using layout::Is_Data;
+using layout::Item;
+using layout::Kind;
+using layout::Layout;
+using layout::Parse_Layout;
 
 struct Layout_Hash {
     using is_transparent = void;

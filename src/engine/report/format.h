@@ -24,6 +24,7 @@
 #define TOVAK_ENGINE_REPORT_FORMAT_H
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -71,6 +72,74 @@ void Integer_Field(FieldText& out, long long value, int w, int m = -1);
 void Fixed_Field(FieldText& out, double x, int w, int d);
 void Scientific_Field(FieldText& out, double x, int w, int d);
 void Text_Field(FieldText& out, std::string_view text, int w);
+
+// The same fields as characters at `out`, for the writers that put a field
+// straight where it goes (the compiled layouts of engine/report/compiled_layout.h
+// and the report's real-number cells); the field primitives above are made
+// of them.
+// The w characters of Fw.d (scientific false) or ESw.d for a finite x, at
+// `out` (room for w, at most kPlainFieldRoom): the digits the exact scaling gives,
+// right-justified in blanks. 0 when the field needs more than that (a value
+// left to to_chars, one that does not fit its field, a field too wide), which
+// the field primitives then write: only the plain case is done here, and it
+// gives their very characters.
+inline constexpr int kPlainFieldRoom = 64;
+std::size_t Plain_Number_Field(double x, bool scientific, int w, int d, char* out);
+// The characters of Iw.m (w = 0: as few as needed) at `out`, which has room
+// for Integer_Room(w, m) of them; their number, or 0 when the value does not
+// fit w (the field is then asterisks).
+constexpr std::size_t Integer_Room(int w, int m) {
+    const int most = 1 + (m > 20 ? m : 20);  // a sign, the zeros of Iw.m or the at most 20 digits
+    return static_cast<std::size_t>(w > most ? w : most);
+}
+std::size_t Integer_Chars(long long value, int w, int m, char* out);
+// Aw of a text: the blanks before it and the part of it that shows.
+struct TextFieldParts {
+    std::size_t blanks;
+    std::string_view text;
+};
+TextFieldParts Text_Field_Of(std::string_view text, int w);
+
+// The n characters at `from` (n blanks) put at `out`, which do not overlap:
+// the few characters of a field in a few word stores rather than a call.
+namespace detail {
+// Copies n bytes from `from` to `out` as the stores of a word of W bytes
+// and one more ending at n, which overlap where n < 2 W (W <= n <= 2 W).
+template <std::size_t W>
+[[gnu::always_inline]] inline void Put_Two_Words(char* out, const char* from, std::size_t n) {
+    char a[W], b[W];
+    std::memcpy(a, from, W);
+    std::memcpy(b, from + n - W, W);
+    std::memcpy(out, a, W);
+    std::memcpy(out + n - W, b, W);
+}
+
+inline constexpr char kBlanks[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+}  // namespace detail
+
+inline void Put_Short_Chars(char* out, const char* from, std::size_t n) {
+    if (n == 0) return;
+    if (n < 4) {
+        out[0] = from[0];
+        out[n / 2] = from[n / 2];
+        out[n - 1] = from[n - 1];
+    } else if (n < 8) {
+        detail::Put_Two_Words<4>(out, from, n);
+    } else if (n <= 16) {
+        detail::Put_Two_Words<8>(out, from, n);
+    } else if (n <= 32) {
+        detail::Put_Two_Words<16>(out, from, n);
+    } else {
+        std::memcpy(out, from, n);
+    }
+}
+
+inline void Put_Short_Blanks(char* out, std::size_t n) {
+    if (n <= sizeof detail::kBlanks) Put_Short_Chars(out, detail::kBlanks, n);
+    else std::memset(out, ' ', n);
+}
 void Logical_Field(FieldText& out, bool b, int w);
 
 std::string Format_Integer(long long value, int w, int m = -1);

@@ -4,6 +4,7 @@
 #include "engine/report/plot_records.h"
 
 #include "engine/model/codes.h"
+#include "engine/report/compiled_layout.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -119,62 +120,53 @@ void Write_Plot_Record_4_Elastic(int points, double thrust, double moment_capaci
 
 void Write_Plot_Record_5(double moment, double ei, double curvature, int section, int thrust, int point) {
     if (US())
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5 : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=',I0,"
-                     "', AxLd#=',I0,', CurvPnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5 : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=',I0,"
+                              "', AxLd#=',I0,', CurvPnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
     else if (General_Units())
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5 : Moment (F-L), EI (F-L^2), Curvature (rad/L) for Sect#=',I0,"
-                     "', AxLd#=',I0,', CurvPnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5 : Moment (F-L), EI (F-L^2), Curvature (rad/L) for Sect#=',I0,"
+                              "', AxLd#=',I0,', CurvPnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
     else
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5 : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=',I0,"
-                     "', AxLd#=',I0,', CurvPnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5 : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=',I0,"
+                              "', AxLd#=',I0,', CurvPnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
 }
 
 void Write_Plot_Record_5_User(double moment, double ei, double curvature, int section, int thrust, int point) {
-    Write_Layout(Plot, "(3ES15.7,T81,'Line 5 : Moment, EI, Curvature for Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
-                 moment, ei, curvature, section, thrust, point);
+    Write_Compiled_Layout<"(3ES15.7,T81,'Line 5 : Moment, EI, Curvature for Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)">(
+        Plot, moment, ei, curvature, section, thrust, point);
 }
 
 void Write_Plot_Record_5_Elastic(double moment, double ei, double curvature, int section, int thrust, int point,
                                  bool us) {
     if (us)
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5 : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
-                     "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5 : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
+                              "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
     else if (General_Units())
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5 : Elastic Moment (F-L), EI (F-L^2), Curvature (rad/L) for "
-                     "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5 : Elastic Moment (F-L), EI (F-L^2), Curvature (rad/L) for "
+                              "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
     else
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5 : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
-                     "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5 : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
+                              "Sect#=',I0,', AxLd#=',I0,', CurvPnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
 }
 
 void Write_Plot_Record_5a(double moment, double ei, double curvature, int section, int thrust, int point, bool us) {
     if (us)
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5a : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for "
-                     "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5a : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for "
+                              "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
     else if (General_Units())
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5a : Elas-Plas Moment (F-L), EI (F-L^2), Curvature (rad/L) for "
-                     "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5a : Elas-Plas Moment (F-L), EI (F-L^2), Curvature (rad/L) for "
+                              "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
     else
-        Write_Layout(Plot,
-                     "(3ES15.7,T105,'Line 5a : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
-                     "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)",
-                     moment, ei, curvature, section, thrust, point);
+        Write_Compiled_Layout<"(3ES15.7,T105,'Line 5a : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for "
+                              "Sect#=',I0,', AxLd#=',I0,', Pnt#=',I0)">(
+            Plot, moment, ei, curvature, section, thrust, point);
 }
 
 void Write_Plot_Record_6(int number_of_curves) {
@@ -196,15 +188,15 @@ void Write_Plot_Record_7_Soft_Clay_With_J(double depth, int points, int curve) {
 
 void Write_Plot_Record_8(int point, double y, double p, std::string_view soil) {
     if (US())
-        Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(in), p(lb/in), for ',A)", y, p, point, soil);
+        Write_Compiled_Layout<"(2ES15.7,T105,'Line 8(',I0,'): y(in), p(lb/in), for ',A)">(Plot, y, p, point, soil);
     else if (General_Units())
-        Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(L), p(F/L), for ',A)", y, p, point, soil);
+        Write_Compiled_Layout<"(2ES15.7,T105,'Line 8(',I0,'): y(L), p(F/L), for ',A)">(Plot, y, p, point, soil);
     else
-        Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I0,'): y(m), p(kN/m), for ',A)", y, p, point, soil);
+        Write_Compiled_Layout<"(2ES15.7,T105,'Line 8(',I0,'): y(m), p(kN/m), for ',A)">(Plot, y, p, point, soil);
 }
 
 void Write_Plot_Record_8_Liquefied_Sand(int point, double y, double p) {
-    Write_Layout(Plot, "(2ES15.7,T105,'Line 8(',I2,'): y, p, for liquefied sand')", y, p, point);
+    Write_Compiled_Layout<"(2ES15.7,T105,'Line 8(',I2,'): y, p, for liquefied sand')">(Plot, y, p, point);
 }
 
 void Write_Plot_Record_9(int number_of_cases, int number_of_nodes, int iunits) {
@@ -214,17 +206,14 @@ void Write_Plot_Record_9(int number_of_cases, int number_of_nodes, int iunits) {
 
 void Write_Plot_Record_10(int node, double depth, double y, double moment, double shear, double p, double ei) {
     if (US())
-        Write_Layout(Plot,
-                     "(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)')",
-                     depth, y, moment, shear, p, ei, node);
+        Write_Compiled_Layout<"(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)')">(
+            Plot, depth, y, moment, shear, p, ei, node);
     else if (General_Units())
-        Write_Layout(Plot,
-                     "(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(L), M(F-L), V(F), p(F/L), EI(F-L2)')",
-                     depth, y, moment, shear, p, ei, node);
+        Write_Compiled_Layout<"(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(L), M(F-L), V(F), p(F/L), EI(F-L2)')">(
+            Plot, depth, y, moment, shear, p, ei, node);
     else
-        Write_Layout(Plot,
-                     "(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)')",
-                     depth, y, moment, shear, p, ei, node);
+        Write_Compiled_Layout<"(6ES15.7,T105,'Line 10(',I3,') : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)')">(
+            Plot, depth, y, moment, shear, p, ei, node);
 }
 
 void Write_Plot_Record_11(int points, int load_case) {
@@ -243,30 +232,27 @@ void Write_Plot_Record_11_Zero(int load_case, bool lrfd) {
 
 void Write_Plot_Record_12(double pile_length, double ytop, double max_moment, double max_shear) {
     if (US())
-        Write_Layout(Plot, "(4ES15.7,T105,'Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)')",
-                     pile_length, ytop, max_moment, max_shear);
+        Write_Compiled_Layout<"(4ES15.7,T105,'Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)')">(
+            Plot, pile_length, ytop, max_moment, max_shear);
     else if (General_Units())
-        Write_Layout(Plot, "(4ES15.7,T105,'Line 12: pile length (L), Ytop (L), Max Moment(F-L), Max Shear(F)')",
-                     pile_length, ytop, max_moment, max_shear);
+        Write_Compiled_Layout<"(4ES15.7,T105,'Line 12: pile length (L), Ytop (L), Max Moment(F-L), Max Shear(F)')">(
+            Plot, pile_length, ytop, max_moment, max_shear);
     else
-        Write_Layout(Plot, "(4ES15.7,T105,'Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)')",
-                     pile_length, ytop, max_moment, max_shear);
+        Write_Compiled_Layout<"(4ES15.7,T105,'Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)')">(
+            Plot, pile_length, ytop, max_moment, max_shear);
 }
 
 void Write_Plot_Record_13(double head_shear, double head_deflection, double max_moment, double max_shear,
                           double head_rotation) {
     if (US())
-        Write_Layout(Plot,
-                     "(5ES15.7,T105,'Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)')",
-                     head_shear, head_deflection, max_moment, max_shear, head_rotation);
+        Write_Compiled_Layout<"(5ES15.7,T105,'Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)')">(
+            Plot, head_shear, head_deflection, max_moment, max_shear, head_rotation);
     else if (General_Units())
-        Write_Layout(Plot,
-                     "(5ES15.7,T105,'Line 13: TopV(F), TopY(L), Max Moment(F-L), Max Shear(F), Rotation(rad)')",
-                     head_shear, head_deflection, max_moment, max_shear, head_rotation);
+        Write_Compiled_Layout<"(5ES15.7,T105,'Line 13: TopV(F), TopY(L), Max Moment(F-L), Max Shear(F), Rotation(rad)')">(
+            Plot, head_shear, head_deflection, max_moment, max_shear, head_rotation);
     else
-        Write_Layout(Plot,
-                     "(5ES15.7,T105,'Line 13: TopV(kN) TopY(m), Max Moment(kN-m), Max Shear(kN), Rotation(rad)')",
-                     head_shear, head_deflection, max_moment, max_shear, head_rotation);
+        Write_Compiled_Layout<"(5ES15.7,T105,'Line 13: TopV(kN) TopY(m), Max Moment(kN-m), Max Shear(kN), Rotation(rad)')">(
+            Plot, head_shear, head_deflection, max_moment, max_shear, head_rotation);
 }
 
 void Write_Plot_Record_14(int number_of_values) {
@@ -292,7 +278,7 @@ void Write_Plot_Record_16_Zero() {
 
 void Write_Plot_Record_17_Pushover(int point, int condition, double ytop, double mtop, double mmax, double vmax,
                                    double x_mmax, double x_vmax) {
-    Write_Layout(Plot, "(2I5,6ES15.7,T105,'Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax')", point,
+    Write_Compiled_Layout<"(2I5,6ES15.7,T105,'Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax')">(Plot, point,
                  condition, ytop, mtop, mmax, vmax, x_mmax, x_vmax);
 }
 
@@ -313,15 +299,14 @@ void Write_Plot_Record_17_Buckling(int points, double capacity, double slope, do
 
 void Write_Plot_Record_18(double thrust, double ytop, double max_moment, double max_shear) {
     if (US())
-        Write_Layout(Plot,
-                     "(4ES15.7,T105,'Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)')",
-                     thrust, ytop, max_moment, max_shear);
+        Write_Compiled_Layout<"(4ES15.7,T105,'Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)')">(
+            Plot, thrust, ytop, max_moment, max_shear);
     else if (General_Units())
-        Write_Layout(Plot, "(4ES15.7,T105,'Line 18: axial thrust (F), Ytop (L), Max Moment(F-L), Max Shear(F)')",
-                     thrust, ytop, max_moment, max_shear);
+        Write_Compiled_Layout<"(4ES15.7,T105,'Line 18: axial thrust (F), Ytop (L), Max Moment(F-L), Max Shear(F)')">(
+            Plot, thrust, ytop, max_moment, max_shear);
     else
-        Write_Layout(Plot, "(4ES15.7,T105,'Line 18: axial thrust (kN), Ytop (m), Max Moment(kN-m), Max Shear(kN)')",
-                     thrust, ytop, max_moment, max_shear);
+        Write_Compiled_Layout<"(4ES15.7,T105,'Line 18: axial thrust (kN), Ytop (m), Max Moment(kN-m), Max Shear(kN)')">(
+            Plot, thrust, ytop, max_moment, max_shear);
 }
 
 void Write_Plot_Record_18_Zero() {

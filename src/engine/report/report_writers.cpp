@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/fast_paths.h"
 #include "engine/model/fixed_text.h"
 #include "engine/report/channels.h"
 #include "engine/report/format.h"
@@ -14,11 +15,7 @@
 namespace tovak {
 namespace {
 
-void Append(std::string_view s) {
-    if (!Channel_Is_Open(Report)) return;
-    Open_Line_Buffer(Report).append(s);
-    Mark_Line_Open(Report);
-}
+void Append(std::string_view s) { Append_To_Line(Report, s); }
 
 // A power of ten rounded to single precision, widened back: the thresholds of
 // the form selection are single-precision values.
@@ -43,35 +40,74 @@ const FormThresholds& Thresholds_Of_Width(int w) {
     return t;
 }
 
-// The field of Print_Real_Number, into out.
-void Real_Number_Chars(FieldText& out, double x, int w) {
+// The field of a real-number cell after its blank: F or ES of w - 1
+// characters with d decimals, of `value` (0 for a value too small to show).
+struct RealCellForm {
+    bool not_a_number = false;  // "  Not-a-Number" in A(w) instead
+    bool scientific = false;
+    int d = 0;
+    double value = 0.0;
+};
+
+[[gnu::always_inline]] inline RealCellForm Real_Cell_Form(double x, int w) {
     assert(w >= 8);
     double y = std::fabs(x) < 1e-12 ? 0.0 : x;
-    if (!std::isfinite(y)) {
+    if (!std::isfinite(y)) return {true};
+    const auto [t1, t2, t3] = Thresholds_Of_Width(w);
+    const double a = std::fabs(y);
+    if (a == 0.0 || a < 1e-25) return {false, false, w - 8, 0.0};
+    if (a > t1) return {false, true, w - 8, y};
+    if (a > 10000.0) return {false, false, 0, y};
+    if (a > t2) return {false, false, w - 7, y};
+    if (a >= t3) return {false, false, w - 5, y};
+    return {false, true, w - 8, y};
+}
+
+// The field of Print_Real_Number, into out.
+void Real_Number_Chars(FieldText& out, double x, int w) {
+    const RealCellForm form = Real_Cell_Form(x, w);
+    if (form.not_a_number) {
         Text_Field(out, "  Not-a-Number", w);
         return;
     }
-    const int f = w - 1;
-    const auto [t1, t2, t3] = Thresholds_Of_Width(w);
-    const double a = std::fabs(y);
     out.Append(" ");
-    if (a == 0.0 || a < 1e-25) Fixed_Field(out, 0.0, f, w - 8);
-    else if (a > t1) Scientific_Field(out, y, f, w - 8);
-    else if (a > 10000.0) Fixed_Field(out, y, f, 0);
-    else if (a > t2) Fixed_Field(out, y, f, w - 7);
-    else if (a >= t3) Fixed_Field(out, y, f, w - 5);
-    else Scientific_Field(out, y, f, w - 8);
+    if (form.scientific) Scientific_Field(out, form.value, w - 1, form.d);
+    else Fixed_Field(out, form.value, w - 1, form.d);
+}
+
+// The same field straight into `cell` (room for w characters): its
+// w characters, or 0 for a field only Real_Number_Chars writes (a value
+// not finite, one that does not fit its field, a field too wide).
+std::size_t Plain_Real_Number_Cell(double x, int w, char* cell) {
+    if (w - 1 > kPlainFieldRoom) return 0;
+    const RealCellForm form = Real_Cell_Form(x, w);
+    if (form.not_a_number) return 0;
+    cell[0] = ' ';
+    if (Plain_Number_Field(form.value, form.scientific, w - 1, form.d, cell + 1) == 0) return 0;
+    return static_cast<std::size_t>(w);
 }
 
 }  // namespace
 
 std::string Real_Number_Field(double x, int w) {
+    if (Fast_Paths_On()) {
+        char cell[kPlainFieldRoom + 1];
+        if (const std::size_t n = Plain_Real_Number_Cell(x, w, cell); n != 0) return std::string(cell, n);
+    }
     FieldText field;
     Real_Number_Chars(field, x, w);
     return std::string(field.View());
 }
 
 void Print_Real_Number(double x, int w) {
+    if (Fast_Paths_On()) {
+        // A finite value: nothing to note, and nothing written without a file.
+        char cell[kPlainFieldRoom + 1];
+        if (const std::size_t n = Plain_Real_Number_Cell(x, w, cell); n != 0) {
+            Append_To_Line(Report, std::string_view(cell, n));
+            return;
+        }
+    }
     if (!Channel_Is_Open(Report)) return;
     if (!std::isfinite(x))
         Note_Non_Finite_Field(Report, Channel_Lines_Written(Report) + 1,
@@ -79,6 +115,25 @@ void Print_Real_Number(double x, int w) {
     FieldText field;
     Real_Number_Chars(field, x, w);
     Append(field.View());
+}
+
+void Print_Real_Numbers(std::span<const double> values, int w) {
+    if (Fast_Paths_On()) {
+        // The plain cells in one piece; from the first that is not plain
+        // on, one by one.
+        constexpr std::size_t kRowRoom = 1024;
+        char row[kRowRoom];
+        std::size_t size = 0;
+        std::size_t k = 0;
+        for (; k < values.size() && size + static_cast<std::size_t>(w) <= kRowRoom; ++k) {
+            const std::size_t n = Plain_Real_Number_Cell(values[k], w, row + size);
+            if (n == 0) break;
+            size += n;
+        }
+        if (size > 0) Append_To_Line(Report, std::string_view(row, size));
+        values = values.subspan(k);
+    }
+    for (double x : values) Print_Real_Number(x, w);
 }
 
 void Print_Integer_Number(int i, int& w) {

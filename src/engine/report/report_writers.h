@@ -8,6 +8,7 @@
 #ifndef TOVAK_ENGINE_REPORT_REPORT_WRITERS_H
 #define TOVAK_ENGINE_REPORT_REPORT_WRITERS_H
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ namespace tovak {
 // magnitude; "  Not-a-Number" in A(w) for a value that is not a number
 // (infinities included). Needs w >= 8.
 void Print_Real_Number(double x, int w);
+// The cells of Print_Real_Number for each value in turn, all of width w.
+void Print_Real_Numbers(std::span<const double> values, int w);
 // The field Print_Real_Number writes, as text.
 std::string Real_Number_Field(double x, int w);
 

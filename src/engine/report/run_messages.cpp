@@ -3,6 +3,7 @@
 */
 #include "engine/report/run_messages.h"
 
+#include "engine/report/compiled_layout.h"
 #include "engine/report/format.h"
 
 namespace tovak {
@@ -38,15 +39,13 @@ void Message_Load_Case_Start(int load_case) {
 
 void Message_Iteration_Progress(int load_case, int iteration, double ytop, double dymax, int node, double delta,
                                 bool also_report) {
-    Write_Layout(Message,
-                 "('Analysis Case ',I0,',',T20,'Iteration ',I0,',',T36,'Y(top) =',ES12.4,', dYmax =',ES12.4,"
-                 "', Node ',I0,', Delta dYmax =',ES12.4)",
-                 load_case, iteration, ytop, dymax, node, delta);
+    Write_Compiled_Layout<"('Analysis Case ',I0,',',T20,'Iteration ',I0,',',T36,'Y(top) =',ES12.4,', dYmax =',ES12.4,"
+                          "', Node ',I0,', Delta dYmax =',ES12.4)">(Message, load_case, iteration, ytop, dymax, node,
+                                                                     delta);
     if (also_report)
-        Write_Layout(Report,
-                     "('For Analysis Case ',I0,', Iteration ',I0,',',T37,' Y(top) =',ES12.4,', dYmax =',ES12.4,"
-                     "', Node ',I0,', Delta dYmax =',ES12.4)",
-                     load_case, iteration, ytop, dymax, node, delta);
+        Write_Compiled_Layout<"('For Analysis Case ',I0,', Iteration ',I0,',',T37,' Y(top) =',ES12.4,', dYmax =',"
+                              "ES12.4,', Node ',I0,', Delta dYmax =',ES12.4)">(Report, load_case, iteration, ytop,
+                                                                                dymax, node, delta);
 }
 
 void Message_Case_Converged(int load_case) {

@@ -151,6 +151,26 @@ TEST(DecimalDigits, EveryBinaryExponentAndTheLimitsOfTheScaling) {
     EXPECT_TRUE(All_Same_As_To_Chars(wide, 12));
 }
 
+TEST(DecimalDigits, TheEdgesOfTheScalingInWords) {
+    // The common values are scaled in 64-bit words while 5^k fits one (k up
+    // to 27) and 1 to 63 bits are shifted out: values whose fixed form with d
+    // decimals shifts out 0, 1, 63 or 64 bits (odd mantissas make exact ties
+    // at one bit), in both forms and 0 to 29 decimals; and fixed forms whose
+    // digits come to 2^64, where the words stop holding them.
+    std::mt19937_64 random(64);
+    std::vector<double> values;
+    const std::uint64_t least = std::uint64_t(1) << 52;
+    for (int d = 0; d <= 29; ++d)
+        for (int t : {0, 1, 2, 11, 62, 63, 64, 65})
+            for (std::uint64_t m : {least, 2 * least - 1, (random() >> 11) | least, (random() >> 11) | least | 1})
+                values.push_back(std::ldexp(static_cast<double>(m), -t - d));
+    for (int d = 0; d <= 19; ++d) {
+        const double x = std::ldexp(1.0, 64) / std::pow(10.0, d);
+        values.insert(values.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, INFINITY)});
+    }
+    EXPECT_TRUE(All_Same_As_To_Chars(With_Negatives(values), 29));
+}
+
 // A field of width w: the text of width 0 right-justified in blanks; when it
 // is one too long, a fixed form drops its zero before the point; else w stars.
 std::string Field_Of_Width(double x, int w, int d, bool scientific) {

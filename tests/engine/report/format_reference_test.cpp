@@ -19,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fast_paths.h"
+#include "engine/report/compiled_layout.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
+#include "support/output_channels.h"
 
 namespace tovak {
 namespace {
@@ -199,10 +202,37 @@ TEST(FieldsAsBefore, FixedAndExponentForms) {
     }
 }
 
+// The cells through the report's plain writer (fast paths on) and through
+// the field primitives (off).
 TEST(FieldsAsBefore, RealNumberCellsOfEveryWidth) {
-    for (double x : All_Values())
-        for (int w = 8; w <= 22; ++w)
-            ASSERT_EQ(Real_Number_Field(x, w), previous::Real_Number_Field(x, w)) << "width " << w << " of " << Shown(x);
+    for (bool fast : {true, false}) {
+        Set_Fast_Paths(fast);
+        for (double x : All_Values())
+            for (int w = 8; w <= 22; ++w)
+                ASSERT_EQ(Real_Number_Field(x, w), previous::Real_Number_Field(x, w))
+                    << "width " << w << " of " << Shown(x) << (fast ? "" : " without the fast paths");
+    }
+    Set_Fast_Paths(true);
+}
+
+// The fields of a compiled layout, written straight into the plot file's
+// buffer, for every value of the table.
+class CompiledFieldsAsBefore : public test::OutputChannelsTest {};
+
+TEST_F(CompiledFieldsAsBefore, EveryValueInEveryKindOfField) {
+    std::vector<std::string> expected;
+    int k = 0;
+    for (double x : All_Values()) {
+        Write_Compiled_Layout<"(F10.3,ES15.7,F9.0,ES12.4,F20.16,I5,ES15.8)">(Plot, x, x, x, x, x, k, -x);
+        expected.push_back(previous::Format_Fixed(x, 10, 3) + previous::Format_Scientific(x, 15, 7) +
+                           previous::Format_Fixed(x, 9, 0) + previous::Format_Scientific(x, 12, 4) +
+                           previous::Format_Fixed(x, 20, 16) + previous::Format_Integer(k, 5, -1) +
+                           previous::Format_Scientific(-x, 15, 8));
+        k = (k * 7 + 13) % 200000 - 50000;
+    }
+    const std::vector<std::string> lines = Lines(Plot);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t j = 0; j < lines.size(); ++j) ASSERT_EQ(lines[j], expected[j]) << "value " << Shown(All_Values()[j]);
 }
 
 TEST(FieldsAsBefore, Integers) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fast_paths.h"
 #include "engine/report/format.h"
 #include "engine/report/report_writers.h"
 #include "support/output_channels.h"
@@ -61,10 +62,15 @@ TEST(PrintRealNumber, FormChosenByMagnitude) {
         {"infinity is not a number", inf, 12, "  Not-a-Numb"},
         {"width 12 again after other widths", 1.5e10, 12, "  1.5000E+10"},
     };
-    for (const RealCase& c : cases) {
-        EXPECT_EQ(Real_Number_Field(c.x, c.w), c.expected) << c.what;
-        EXPECT_EQ(Real_Number_Field(c.x, c.w).size(), static_cast<std::size_t>(c.w)) << c.what;
+    // Through the report's plain writer and through the field primitives.
+    for (bool fast : {true, false}) {
+        Set_Fast_Paths(fast);
+        for (const RealCase& c : cases) {
+            EXPECT_EQ(Real_Number_Field(c.x, c.w), c.expected) << c.what << (fast ? "" : " without the fast paths");
+            EXPECT_EQ(Real_Number_Field(c.x, c.w).size(), static_cast<std::size_t>(c.w)) << c.what;
+        }
     }
+    Set_Fast_Paths(true);
 }
 
 TEST(FieldPrimitives, IntegerFixedScientificText) {
