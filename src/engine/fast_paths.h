@@ -1,7 +1,10 @@
 /*
 ** The switch of the engine's fast paths: the p-y passes over a node's kept
-** depth-only state and the stiffness update that takes a node's moment
-** alone. Each keeps every byte of the path it replaces; a test harness
+** depth-only state, the stiffness update that takes a node's moment alone
+** and runs a section's nodes at a time, and the lines of the most-printed
+** layouts written straight into their file's buffer (layouts parsed when
+** the engine is compiled, rows of real-number cells in one piece). Each
+** keeps every byte of the path it replaces; a test harness
 ** turns them off to compare every file of a run both ways. On at load;
 ** Reset_Engine_State turns them back on. The exported entry point has no
 ** way to reach it.
