@@ -30,7 +30,6 @@
 #include "engine/model/run_options.h"
 #include "engine/model/run_status.h"
 #include "engine/model/soil_layer_table.h"
-#include "soil/range_cells.h"
 
 namespace tovak {
 
@@ -348,15 +347,16 @@ public:
     bool For_Each_Kept(int L, int first, int last, Each&& each) const {
         assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
         if (PY_Print_Mode()) return false;
+        if (first > last) return true;  // a range of no node has every node kept
         const std::uint64_t owner = Owner(PY_Step_Generation(), L);
         const PileNodesRecord& nodes = PileNodes;
-        const double* x = Range_Cells(nodes.XNode, first, last);
-        const double* xv = Range_Cells(nodes.XVertNode, first, last);
+        const auto x = nodes.XNode.proved(first, last);
+        const auto xv = nodes.XVertNode.proved(first, last);
         const Slot* slot = slots_.data() + first;
         const int count = last - first + 1;
         for (int i = 0; i < count; ++i) {
             const Slot& s = slot[i];
-            if (s.owner != owner || s.key.x != DepthBits(x[i]) || s.key.xv != DepthBits(xv[i]) ||
+            if (s.owner != owner || s.key.x != DepthBits(x(first + i)) || s.key.xv != DepthBits(xv(first + i)) ||
                 !each(i, s.state))
                 return false;
         }
@@ -425,14 +425,18 @@ double* PY_Kept_Moduli(int first, int last);
 // the moduli are then stored.
 template <class State, class Modulus>
 bool PY_Kept_Pass(int L, int first, int last, const PyDepthState<State>& states, Modulus&& modulus) {
+    if (first > last) return states.For_Each_Kept(L, first, last, [](int, const State&) { return true; });
     PileNodesRecord& nodes = PileNodes;
-    const double* Y = Range_Cells(nodes.YNode, first, last);
-    const double* Ysoil = Range_Cells(nodes.YSoilNode, first, last);
+    const auto Y = nodes.YNode.proved(first, last);
+    const auto Ysoil = nodes.YSoilNode.proved(first, last);
     double* Es = PY_Kept_Moduli(first, last);
     const bool all = states.For_Each_Kept(L, first, last, [&](int i, const State& s) {
-        return modulus(s, PY_Relative_Deflection(Y[i], Ysoil[i], s.ym), Es[i]);
+        return modulus(s, PY_Relative_Deflection(Y(first + i), Ysoil(first + i), s.ym), Es[i]);
     });
-    if (all) std::copy(Es, Es + (last - first + 1), Range_Cells(nodes.EsNode, first, last));
+    if (all) {
+        const auto stored = nodes.EsNode.proved(first, last);
+        for (int k = first; k <= last; ++k) stored(k) = Es[k - first];
+    }
     return all;
 }
 
