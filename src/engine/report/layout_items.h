@@ -28,23 +28,25 @@ struct Item {
 };
 
 // A parsed layout: its items, repeat counts and groups expanded, and the
-// texts of its text items in one string, so that an item stays small (a
+// texts of its text items in one run of characters, so that an item stays small (a
 // cached layout of a few hundred items is a few kilobytes).
 struct Layout {
     std::vector<Item> items;
-    std::string texts;
+    // A vector, not a string: a string's short-string buffer is not usable in
+    // every compiler's constant expressions.
+    std::vector<char> texts;
     bool has_data = false;   // an item takes a value
     bool ends_open = false;  // the last item is $: the line stays open
     bool faulty = false;     // the parser met an item it does not know
 
-    constexpr std::string_view Text(const Item& it) const { return std::string_view(texts).substr(it.text_at, it.text_size); }
+    constexpr std::string_view Text(const Item& it) const { return std::string_view(texts.data(), texts.size()).substr(it.text_at, it.text_size); }
 };
 
 constexpr bool Is_Data(Kind k) { return k == Kind::Int || k == Kind::Fixed || k == Kind::Sci || k == Kind::Alpha || k == Kind::Logical; }
 
 struct Parser {
     std::string_view s;
-    std::string& texts;
+    std::vector<char>& texts;
     std::size_t p = 0;
     bool faulty = false;  // an unknown item or a text without its closing quote
 
