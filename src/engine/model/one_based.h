@@ -19,6 +19,16 @@
 
 namespace tovak {
 
+// A build with AddressSanitizer checks each index of a proved range besides
+// (GCC names such a build by a macro, clang by a feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define TOVAK_CHECK_PROVED_INDICES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOVAK_CHECK_PROVED_INDICES 1
+#endif
+#endif
+
 // Slots first .. last of a one-based table, proved to lie in the table once,
 // where the view is made (a range outside the table stops there, as the
 // checked accessor stops), and read or written through the view without a
@@ -36,7 +46,7 @@ public:
         assert(first >= 1 && first <= last && last <= capacity);
     }
     T& operator()(int i) const {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TOVAK_CHECK_PROVED_INDICES
         assert(i >= first_ && i <= last_);
 #endif
         return slot_one_[i - 1];

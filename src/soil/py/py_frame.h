@@ -342,7 +342,7 @@ public:
     // at whatever curve depth: for a layer whose pass starts as the keeping
     // pass started, which gives every node the curve depth it had then.
     // False at the first node that kept none, or for which `each` is false,
-    // and in print mode, which keeps nothing.
+    // for a layer outside the table and in print mode, which keep nothing.
     template <class Each>
     bool For_Each_Kept(int L, int first, int last, Each&& each) const {
         assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
@@ -365,16 +365,19 @@ public:
     void Keep(const PyNode& n, double z, const State& state) {
         if (n.kept == nullptr || n.k < 1 || n.k > kMaxNodeSlots || !Fast_Paths_On()) return;
         const std::uint64_t owner = Owner(PY_Step_Generation(), n.layer);
-        if (owner != 0) slots_[static_cast<std::size_t>(n.k)] = {owner, Key_Of(n, z), state};
+        if (owner != kNoOwner) slots_[static_cast<std::size_t>(n.k)] = {owner, Key_Of(n, z), state};
     }
 
 private:
     // The generation and the layer a state was kept for, as one number
-    // (layers 1 .. kMaxLayers take the low bits); 0, kept by no slot, for a
-    // layer outside the table.
+    // (layers 1 .. kMaxLayers take the low bits); kNoOwner, held by no slot,
+    // for a layer outside the table. (Not 0, the owner of a slot never
+    // kept: a lookup for such a layer would find that slot's empty state at
+    // a node of depth 0.)
     static_assert(kMaxLayers < 64);
+    static constexpr std::uint64_t kNoOwner = ~std::uint64_t(0);
     static std::uint64_t Owner(std::uint64_t generation, int L) {
-        return L >= 1 && L <= kMaxLayers ? generation << 6 | static_cast<std::uint64_t>(L) : 0;
+        return L >= 1 && L <= kMaxLayers ? generation << 6 | static_cast<std::uint64_t>(L) : kNoOwner;
     }
     struct Key {
         DepthBits x, xv, z;

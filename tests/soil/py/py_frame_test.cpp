@@ -123,7 +123,7 @@ TEST(PyFrameKeptAngles, ANodeTakesItsNewFrictionAngle) {
 // A layer's kept states are found over its node range only as they were
 // kept: in the same run of iterations, for the same layer, at every node of
 // the range and at the nodes' present depths, bit for bit, and never in
-// print mode; the pass sees them in node order and ends at the first node
+// print mode or for a layer outside the table; the pass sees them in node order and ends at the first node
 // its modulus refuses.
 TEST(PyFrameKeptStates, FoundOverTheRangeOnlyAsKept) {
     struct State {
@@ -148,6 +148,9 @@ TEST(PyFrameKeptStates, FoundOverTheRangeOnlyAsKept) {
         {"print mode", 2, 3, 5, 0, 0, false, true, 0, false, 0},
         {"a node that kept none", 2, 2, 5, 0, 0, false, false, 0, false, 0},
         {"a refused modulus", 2, 3, 5, 0, 0, false, false, 4, false, 2},
+        // Node 1 lies at depth 0 and kept nothing: its slot is still empty.
+        {"a layer below the table", 0, 1, 2, 0, 0, false, false, 0, false, 0},
+        {"a layer past the table", kMaxLayers + 1, 1, 2, 0, 0, false, false, 0, false, 0},
     };
     static PyDepthState<State> states;  // a slot for every node: not on the stack
     for (const Case& c : cases) {
@@ -183,6 +186,19 @@ TEST(PyFrameKeptStates, FoundOverTheRangeOnlyAsKept) {
         });
         EXPECT_EQ(found, c.found) << c.what;
         EXPECT_EQ(static_cast<int>(seen.size()), c.visited) << c.what;
+    }
+    // Nor does a node's own lookup find a state for a layer outside the
+    // table at the empty slot of node 1, at depth 0.
+    Reset_Engine_State();
+    PY_Keep_Node_Inputs(true);
+    KeptNodeInputs inputs;
+    PyNode n;
+    n.kept = &inputs;
+    n.k = 1;
+    n.d = PY_Node_Depths(1);
+    for (int layer : {0, kMaxLayers + 1}) {
+        n.layer = layer;
+        EXPECT_EQ(states.Find(n, 0.0), nullptr) << layer;
     }
     PY_Keep_Node_Inputs(false);
     Reset_All_Records();
