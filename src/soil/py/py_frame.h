@@ -347,8 +347,8 @@ public:
     bool For_Each_Kept(int L, int first, int last, Each&& each) const {
         assert(first >= 1 && last <= kMaxNodeSlots && first <= last + 1);
         if (PY_Print_Mode()) return false;
-        if (first > last) return true;  // a range of no node has every node kept
         const std::uint64_t owner = Owner(PY_Step_Generation(), L);
+        if (first > last) return owner != kNoOwner;  // a range of no node has every node kept
         const PileNodesRecord& nodes = PileNodes;
         const auto x = nodes.XNode.proved(first, last);
         const auto xv = nodes.XVertNode.proved(first, last);

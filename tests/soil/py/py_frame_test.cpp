@@ -151,6 +151,8 @@ TEST(PyFrameKeptStates, FoundOverTheRangeOnlyAsKept) {
         // Node 1 lies at depth 0 and kept nothing: its slot is still empty.
         {"a layer below the table", 0, 1, 2, 0, 0, false, false, 0, false, 0},
         {"a layer past the table", kMaxLayers + 1, 1, 2, 0, 0, false, false, 0, false, 0},
+        {"a range of no node", 2, 4, 3, 0, 0, false, false, 0, true, 0},
+        {"a range of no node of a layer past the table", kMaxLayers + 1, 4, 3, 0, 0, false, false, 0, false, 0},
     };
     static PyDepthState<State> states;  // a slot for every node: not on the stack
     for (const Case& c : cases) {
