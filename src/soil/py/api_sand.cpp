@@ -227,7 +227,7 @@ void Api_Keep_State(const PyNode& node, const ApiSandNode& s, double pint) {
 // values or of its kept state (with its kept constants).
 template <class Node>
 [[gnu::always_inline]] inline double Api_Modulus(const Node& s, double y) {
-    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+    const auto curve = [&](double yi) __attribute__((always_inline)) {
         if constexpr (std::is_same_v<Node, ApiSandState>) return Api_Curve_Of(s.no_curve, s.Apu, s.kz, yi);
         else return Api_Curve(s, yi);
     };

@@ -165,7 +165,7 @@ MatlockClayState Matlock_State(double Xr, double z, double pu, double pc, double
 // Ei times pm / ym, as above it: without the multipliers a large pm made the
 // modulus jump there and the solution cycle.
 [[gnu::always_inline]] inline PySecant Matlock_Modulus(const MatlockClayState& st, double y, bool cyclic) {
-    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+    const auto curve = [&](double yi) __attribute__((always_inline)) {
         return Matlock_Curve(yi, st, cyclic);
     };
     return PY_Secant(y, st.small, st.initial, st.pm, st.ym, curve);

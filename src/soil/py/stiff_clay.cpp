@@ -147,7 +147,7 @@ WelchReeseState Welch_Reese_State(double ks, double pct, double pcd, double b, d
 // 2e-5 b, with the multipliers.
 [[gnu::always_inline]] inline double Welch_Reese_Modulus(const WelchReeseState& st, double y, double stretch, bool cyclic,
                                                          bool with_k) {
-    const auto curve = [&] [[gnu::always_inline]] (double yi) {
+    const auto curve = [&](double yi) __attribute__((always_inline)) {
         return Welch_Reese_Curve(yi, st, stretch, cyclic, with_k);
     };
     const double small = with_k ? kZeroDeflectionWithK : kSmallDeflectionOfWidth * st.b;
