@@ -58,16 +58,21 @@ int Table_Points(int d, int t) {
     return (n >= 1 && n <= kMaxCurvePoints) ? n : 0;
 }
 
+// |y''| of node i of v from the deflections y (y0 the head's imaginary node
+// above node 1, h2 the squared increment); 0 at the tip. Inlined: read once
+// a node of every stiffness update, where its call cost more than its few
+// differences.
+template <class Deflections>
+[[gnu::always_inline]] inline double Curvature_Of(const Deflections& y, int i, int v, double y0, double h2) {
+    if (i == v) return 0.0;
+    if (i == 1) return std::fabs((y(2) - 2.0 * y(1) + y0) / h2);
+    return std::fabs((y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2);
+}
+
 // |y''| of node i in the current solution; 0 at the tip.
-// Inlined: read once a node of every stiffness update, where its call cost
-// more than its few differences.
 [[gnu::always_inline]] inline double Node_Curvature(int i) {
     const PileNodesRecord& pn = PileNodes;
-    const NodeArray& y = pn.YNode;
-    const double h2 = pn.HIncrement * pn.HIncrement;
-    if (i == pn.i_Number_of_Nodes) return 0.0;
-    if (i == 1) return std::fabs((y(2) - 2.0 * y(1) + pn.YNode0) / h2);
-    return std::fabs((y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2);
+    return Curvature_Of(pn.YNode, i, pn.i_Number_of_Nodes, pn.YNode0, pn.HIncrement * pn.HIncrement);
 }
 
 // The first section whose bottom (depth-table point 2d) is at or below the
@@ -391,9 +396,7 @@ void Update_By_Runs(int t, double P, int thrusts, bool thrust_ok) {
         double phi = 0.0;
         const auto curvature = [&] {
             if (!known) {
-                phi = i == v ? 0.0
-                      : i == 1 ? std::fabs((y(2) - 2.0 * y(1) + pn.YNode0) / h2)
-                               : std::fabs((y(i + 1) - 2.0 * y(i) + y(i - 1)) / h2);
+                phi = Curvature_Of(y, i, v, pn.YNode0, h2);
                 known = true;
             }
             return phi;
