@@ -131,6 +131,10 @@ const std::vector<Case>& Cases() {
           {"2 1 40000.0 0.0 100000.0 1", "2 1 40000.0 0.0 120000.0 1"},
           {"3 1 60000.0 0.0 100000.0 1", "3 1 60000.0 0.0 120000.0 1"}}},
         {"length study and pushover", "tests/data/repro/length-study-changes-following-modes", "in.dat", {}},
+        // SI: node moments enter the tables unscaled, and the layouts print SI labels.
+        {"SI pipe with a tip-shear curve and printed curves", "tests/data", "si-pipe-tip-shear-printed-curves.dat", {}},
+        {"SI pipe with a tip-shear curve", "tests/data", "si-pipe-tip-shear-printed-curves.dat",
+         {{"PrintPYCurves YES", "PrintPYCurves NO"}}},
         {"pushover stopped early", "tests/data/repro/pushover-stops-early-status0", "in.dat", {}},
         {"soft clay whose printed curve is not a number",
          "tests/data/repro/soft-clay-zero-c-at-interface-printed-curve-nan",
